@@ -18,9 +18,11 @@
 #include "UILabelAtlas.h"
 #include "cocos2d.h"
 #include "support/ScopedTableRow.h"
+#include "support/WidgetNamed.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
+using testsupport::widgetNamed;
 
 namespace {
 
@@ -56,10 +58,10 @@ protected:
     // "figures glow|cover|complete" of a row.
     static std::string looks(RewardElement* pRow)
     {
-        std::string strLooks = pRow->getFigures()->getStringValue();
+        std::string strLooks = widgetNamed<cocos2d::ui::LabelAtlas>(pRow, "AtlasLabel_13")->getStringValue();
         if (pRow->getGlow() && pRow->getGlow()->isVisible()) strLooks += " glow";
-        if (pRow->getCoverBlack()->isVisible()) strLooks += " cover";
-        if (pRow->getCompleteMark()->isVisible()) strLooks += " complete";
+        if (widgetNamed(pRow, "Image_black")->isVisible()) strLooks += " cover";
+        if (widgetNamed(pRow, "img_complete")->isVisible()) strLooks += " complete";
         return strLooks;
     }
 
@@ -80,10 +82,10 @@ TEST_F(AchievementViewsTest, StarStepsFollowWhatWasReceived)
     EXPECT_EQ(std::string(pRow->getRewardName()->getStringValue()), "Reach 3 stars");
     EXPECT_EQ(looks(pRow), "1/1 glow");
     EXPECT_TRUE(pRow->isStarDue());
-    EXPECT_FLOAT_EQ(pRow->getProgressFill()->getScaleX(), 1);
+    EXPECT_FLOAT_EQ(widgetNamed(pRow, "Image_progress_green")->getScaleX(), 1);
     EXPECT_EQ(pRow->getCrystalBar()->getLabel()->getString(), std::string("20"));
 
-    pRow->recevieReward(pRow->getReceiveButton());
+    pRow->recevieReward(widgetNamed<cocos2d::ui::Button>(pRow, "btn_getReward"));
     EXPECT_EQ(sounds(kClick), 1);
     EXPECT_EQ(body(0), "81 89 7A 02 03");
     replyTo(0, "09 00");
@@ -91,7 +93,7 @@ TEST_F(AchievementViewsTest, StarStepsFollowWhatWasReceived)
     EXPECT_EQ(pRow->getStarTarget(), 4);
     EXPECT_EQ(looks(pRow), "1/1 glow");
 
-    pRow->recevieReward(pRow->getReceiveButton());
+    pRow->recevieReward(widgetNamed<cocos2d::ui::Button>(pRow, "btn_getReward"));
     EXPECT_EQ(sounds(kClick), 1);
     replyTo(1, "09 00");
     pRow->setRewardDetail(RewardOrderVo::kStar);
@@ -99,7 +101,7 @@ TEST_F(AchievementViewsTest, StarStepsFollowWhatWasReceived)
     EXPECT_EQ(looks(pRow), "0/1 cover");
     EXPECT_FALSE(pRow->isStarDue());
     // A pending step plays the click and sends nothing.
-    pRow->recevieReward(pRow->getReceiveButton());
+    pRow->recevieReward(widgetNamed<cocos2d::ui::Button>(pRow, "btn_getReward"));
     EXPECT_EQ(sounds(kClick), 1);
     EXPECT_EQ(m_sink.requests().size(), 2u);
 }
@@ -111,7 +113,7 @@ TEST_F(AchievementViewsTest, EveryStarReceivedShowsTheCompleteMark)
     module()->setSelectPetId(10001);
     RewardElement* pRow = rewardRow(RewardOrderVo::kStar);
     EXPECT_EQ(looks(pRow), "0/1 complete");
-    EXPECT_FALSE(pRow->getReceiveButton()->isVisible());
+    EXPECT_FALSE(widgetNamed<cocos2d::ui::Button>(pRow, "btn_getReward")->isVisible());
 }
 
 TEST_F(AchievementViewsTest, AStarBelowThePreviousThresholdShowsAnEmptyStep)
@@ -122,7 +124,7 @@ TEST_F(AchievementViewsTest, AStarBelowThePreviousThresholdShowsAnEmptyStep)
     RewardElement* pRow = rewardRow(RewardOrderVo::kStar);
     EXPECT_EQ(pRow->getStarTarget(), 5);
     EXPECT_EQ(looks(pRow), "0/1 cover");
-    EXPECT_FLOAT_EQ(pRow->getProgressFill()->getScaleX(), 0);
+    EXPECT_FLOAT_EQ(widgetNamed(pRow, "Image_progress_green")->getScaleX(), 0);
 }
 
 TEST_F(AchievementViewsTest, RowsOfAHeroNotOwnedSendNothing)
@@ -136,7 +138,8 @@ TEST_F(AchievementViewsTest, RowsOfAHeroNotOwnedSendNothing)
     EXPECT_EQ(std::string(pGain->getRewardName()->getStringValue()), "Gather the hero");
     RewardElement* pQuality = rewardRow(RewardOrderVo::kQuality);
     EXPECT_EQ(looks(pQuality), "0/1 cover");
-    for (RewardElement* pRow : {pStar, pGain, pQuality}) pRow->recevieReward(pRow->getReceiveButton());
+    for (RewardElement* pRow : {pStar, pGain, pQuality})
+        pRow->recevieReward(widgetNamed<cocos2d::ui::Button>(pRow, "btn_getReward"));
     EXPECT_EQ(sounds(kClick), 0);
     EXPECT_TRUE(m_sink.requests().empty());
 }
@@ -147,11 +150,11 @@ TEST_F(AchievementViewsTest, GainAndQualityClaimsSendTheirKinds)
     module()->setSelectPetId(10001);
     RewardElement* pGain = rewardRow(RewardOrderVo::kGain);
     EXPECT_EQ(looks(pGain), "1/1 glow");
-    pGain->recevieReward(pGain->getReceiveButton());
+    pGain->recevieReward(widgetNamed<cocos2d::ui::Button>(pGain, "btn_getReward"));
     RewardElement* pQuality = rewardRow(RewardOrderVo::kQuality);
     EXPECT_EQ(pQuality->getQualityTarget(), 2);
     EXPECT_EQ(looks(pQuality), "1/1 glow");
-    pQuality->recevieReward(pQuality->getReceiveButton());
+    pQuality->recevieReward(widgetNamed<cocos2d::ui::Button>(pQuality, "btn_getReward"));
     EXPECT_EQ(body(0), "81 89 7A 01 FF FF FF FF 0F");
     EXPECT_EQ(body(1), "81 89 7A 03 02");
     // The gain was received in the client map: the next draw shows it complete.
@@ -206,13 +209,13 @@ TEST_F(AchievementViewsTest, ATapSelectsOnlyWhenItStartsAndEndsOnOneHead)
 
     ASSERT_TRUE(pBeasts->isOnhitBegan(centreOf(pFirst)));
     EXPECT_FALSE(pBeasts->isOnhitEnd(centreOf(pSecond)));
-    EXPECT_FALSE(pFirst->getImgSelected()->isVisible());
+    EXPECT_FALSE(widgetNamed(pFirst, "img_selected")->isVisible());
     EXPECT_EQ(module()->getSelectPetId(), 0);
 
     ASSERT_TRUE(pBeasts->isOnhitBegan(centreOf(pSecond)));
     EXPECT_TRUE(pBeasts->isOnhitEnd(centreOf(pSecond)));
-    EXPECT_TRUE(pSecond->getImgSelected()->isVisible());
-    EXPECT_FALSE(pOther->getImgSelected()->isVisible());
+    EXPECT_TRUE(widgetNamed(pSecond, "img_selected")->isVisible());
+    EXPECT_FALSE(widgetNamed(pOther, "img_selected")->isVisible());
     EXPECT_EQ(module()->getSelectPetId(), pSecond->getPetId());
 }
 
@@ -227,7 +230,7 @@ TEST_F(AchievementViewsTest, MarkersFollowEachHerosState)
         RacePetHead* pHead = RacePetHead::create();
         pHead->setShowEnable(bShow);
         pHead->setPetDetail(nPetId);
-        return pHead->getImgNew()->isVisible();
+        return widgetNamed(pHead, "icon_new")->isVisible();
     };
     // Received quality of a grade above the hero's: nothing waits.
     EXPECT_FALSE(marker(10001, true));
@@ -256,7 +259,7 @@ TEST_F(AchievementViewsTest, CombinationHeadsStandInAscendingOrderJoinedByPlusSi
         CCNode* pNode = static_cast<CCNode*>(pChild);
         if (RacePetHead* pHead = dynamic_cast<RacePetHead*>(pNode)) {
             heads.push_back(pNode->getPositionX());
-            dark.push_back(pHead->getCoverBlack()->isVisible());
+            dark.push_back(widgetNamed(pHead, "head_black")->isVisible());
         } else {
             plus.push_back(pNode->getPositionX());
         }
@@ -287,7 +290,7 @@ TEST_F(AchievementViewsTest, BoardCountsHeroesAndEveryCrystal)
     own(10003, 2000003, 1);
     AchievementBoard* pBoard = onStage(AchievementBoard::create());
     ASSERT_NE(pBoard, nullptr);
-    EXPECT_EQ(std::string(pBoard->getPetCountLabel()->getStringValue()), "3/40");
+    EXPECT_EQ(std::string(widgetNamed<cocos2d::ui::Label>(pBoard, "teamCount")->getStringValue()), "3/40");
     EXPECT_EQ(AchievementBoard::totalCrystal(), 6890);
     // No hero of race 1: the race-2 hero of the lowest petOrder (row 40).
     EXPECT_EQ(module()->getSelectPetId(), 10001 + 40 % 6);
@@ -333,23 +336,23 @@ TEST_F(AchievementViewsTest, CombinationRowsClaimOnlyWhenComplete)
         return pRow;
     };
     CombinationElement* pIncomplete = row(1);
-    EXPECT_TRUE(pIncomplete->getDarkLayer()->isVisible());
+    EXPECT_TRUE(widgetNamed(pIncomplete, "img_darkLayer")->isVisible());
     EXPECT_FALSE(pIncomplete->getGlow()->isVisible());
-    pIncomplete->onUIButton(pIncomplete->getReceiveButton());
+    pIncomplete->onUIButton(widgetNamed<cocos2d::ui::Button>(pIncomplete, "btn_receive"));
     EXPECT_TRUE(m_sink.requests().empty());
     EXPECT_EQ(pIncomplete->getRewardBar()->getLabel()->getString(), std::string("30"));
 
     CombinationElement* pComplete = row(2);
-    EXPECT_FALSE(pComplete->getDarkLayer()->isVisible());
+    EXPECT_FALSE(widgetNamed(pComplete, "img_darkLayer")->isVisible());
     EXPECT_TRUE(pComplete->getGlow()->isVisible());
     EXPECT_EQ(pComplete->getRewardBar(), nullptr);
     module()->setGainCrystalNum(30);
-    pComplete->onUIButton(pComplete->getReceiveButton());
-    pComplete->onUIButton(pComplete->getReceiveButton());
+    pComplete->onUIButton(widgetNamed<cocos2d::ui::Button>(pComplete, "btn_receive"));
+    pComplete->onUIButton(widgetNamed<cocos2d::ui::Button>(pComplete, "btn_receive"));
     EXPECT_EQ(m_sink.sentRequests(), (std::vector<std::string>{"10.10"}));
     EXPECT_EQ(body(0), "02");
-    EXPECT_TRUE(pComplete->getReceivedMark()->isVisible());
-    EXPECT_FALSE(pComplete->getReceiveButton()->isVisible());
+    EXPECT_TRUE(widgetNamed(pComplete, "img_receive")->isVisible());
+    EXPECT_FALSE(widgetNamed<cocos2d::ui::Button>(pComplete, "btn_receive")->isVisible());
     replyTo(0, "0A 00");
     // Without a reward row the claim gives no crystal, and the pop-up says so.
     EXPECT_EQ(module()->getGainCrystalNum(), 0);

@@ -15,10 +15,12 @@
 #include "UILabel.h"
 #include "UILabelAtlas.h"
 #include "support/NodeText.h"
+#include "support/WidgetNamed.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace cocos2d::ui;
+using testsupport::widgetNamed;
 
 namespace {
 
@@ -33,7 +35,7 @@ protected:
     std::string iconOf(unsigned int uIndex)
     {
         NoticeActivityCell* pCell = entryAt(uIndex);
-        return pCell ? pCell->getTypeImage()->getTextureName() : "<no cell>";
+        return pCell ? widgetNamed<ImageView>(pCell, "img_activity_type")->getTextureName() : "<no cell>";
     }
     void touchEntry(unsigned int uIndex)
     {
@@ -78,7 +80,8 @@ TEST_F(ActivityCentreTest, ANoticeTitleNamesTheIconRowAndMayGiveThePageATitleOfI
         EXPECT_EQ(loggedLines("names no ActivityIconConfig row"), c.m_nLogged);
         touchEntry(1);
         EXPECT_EQ(board()->getShownPage(), board()->getNoticeView());
-        EXPECT_EQ(std::string(board()->getActivityTitleLabel()->getStringValue()), c.m_pszPage);
+        EXPECT_EQ(std::string(widgetNamed<Label>(board(), "lb_activity_title")->getStringValue()),
+                  c.m_pszPage);
         EXPECT_EQ(testsupport::collectText(board()->getNoticeView()->getContent()), "Feast for all.");
         closeAll();
         Singleton<NoticeManager>::instance()->respSendPushDeleteToPlayers(llId);
@@ -112,7 +115,8 @@ TEST_F(ActivityCentreTest, TheSignInTabHighlightsTheFirstEntryAndShowsTheCalenda
     EXPECT_TRUE(board()->getSignInView()->isVisible());
     EXPECT_FALSE(board()->getNoticeView()->isVisible());
     // March in the server zone; three days signed.
-    EXPECT_EQ(std::string(static_cast<LabelAtlas*>(board()->getMonthLabel())->getStringValue()), "3");
+    EXPECT_EQ(std::string(static_cast<LabelAtlas*>(widgetNamed(board(), "Atlas_Month"))->getStringValue()),
+              "3");
     EXPECT_EQ(std::string(static_cast<LabelAtlas*>(board()->getCountLabel())->getStringValue()), "3");
 }
 
@@ -156,7 +160,7 @@ TEST_F(ActivityCentreTest, ANoticeGoneSinceTheListWasBuiltShowsAnEmptyPage)
     events.addNotifyInterface(board(), false);
     board()->tableCellTouched(board()->getTable(), pCell);
     EXPECT_EQ(board()->getShownPage(), board()->getNoticeView());
-    EXPECT_EQ(std::string(board()->getActivityTitleLabel()->getStringValue()), "");
+    EXPECT_EQ(std::string(widgetNamed<Label>(board(), "lb_activity_title")->getStringValue()), "");
     EXPECT_EQ(testsupport::collectText(board()->getNoticeView()->getContent()), "");
 }
 

@@ -20,10 +20,12 @@
 #include "UILabel.h"
 #include "support/NodeText.h"
 #include "support/ShownTip.h"
+#include "support/WidgetNamed.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace cocos2d::ui;
+using testsupport::widgetNamed;
 
 namespace {
 
@@ -38,7 +40,7 @@ protected:
             SinInCell* pDay = dayAt(i);
             if (!pDay) return strLooks + "?";
             const bool bBlink = pDay->getSelectImage()->isVisible() && pDay->getSelectImage()->numberOfRunningActions() > 0;
-            strLooks += pDay->getMaskImage()->isVisible() ? "M" : bBlink ? "B" : ".";
+            strLooks += widgetNamed<ImageView>(pDay, "Image_Mask")->isVisible() ? "M" : bBlink ? "B" : ".";
         }
         return strLooks;
     }
@@ -82,14 +84,15 @@ TEST_F(SignInTest, ADayShowsItsRewardCountAndTheVipDoubleMark)
     openActivity();
     SinInCell* pThird = dayAt(2);
     ASSERT_NE(pThird, nullptr);
-    EXPECT_TRUE(pThird->getVipImage()->isVisible());
-    EXPECT_EQ(std::string(pThird->getVipLabel()->getStringValue()), "V2 double");
-    EXPECT_TRUE(ccc3BEqual(pThird->getVipLabel()->getColor(), ccc3(153, 43, 0)));
+    EXPECT_TRUE(widgetNamed<ImageView>(pThird, "Image_Vip")->isVisible());
+    EXPECT_EQ(std::string(widgetNamed<Label>(pThird, "Label_Vip")->getStringValue()), "V2 double");
+    EXPECT_TRUE(ccc3BEqual(widgetNamed<Label>(pThird, "Label_Vip")->getColor(), ccc3(153, 43, 0)));
     EXPECT_EQ(std::string(dayAt(4)->getNumLabel()->getStringValue()), "5");
     EXPECT_EQ(std::string(dayAt(5)->getNumLabel()->getStringValue()), "50");
-    EXPECT_FALSE(dayAt(4)->getVipImage()->isVisible());
-    EXPECT_EQ(dayAt(4)->getRewardImage()->getNodes()->count(), 1u) << "the item's icon";
-    EXPECT_EQ(dayAt(5)->getRewardImage()->getNodes()->count(), 1u) << "the crystal's icon";
+    EXPECT_FALSE(widgetNamed<ImageView>(dayAt(4), "Image_Vip")->isVisible());
+    EXPECT_EQ(widgetNamed<ImageView>(dayAt(4), "Image_Reward")->getNodes()->count(), 1u) << "the item's icon";
+    EXPECT_EQ(widgetNamed<ImageView>(dayAt(5), "Image_Reward")->getNodes()->count(), 1u)
+        << "the crystal's icon";
 }
 
 TEST_F(SignInTest, AVipDoubleDayOnceSignedSignsAgainAtItsLevelAndOffersRechargeBelow)

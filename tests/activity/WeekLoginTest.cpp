@@ -24,10 +24,12 @@
 #include "support/JsonRow.h"
 #include "support/OwnedPets.h"
 #include "support/ScopedTableRow.h"
+#include "support/WidgetNamed.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace cocos2d::ui;
+using testsupport::widgetNamed;
 
 namespace {
 
@@ -46,7 +48,9 @@ protected:
         WeekLoginTaskDataSource& source = weekView()->getDataSource();
         for (unsigned int i = 0; i < source.getTasks().size(); ++i) {
             WeekLoginCell* pCell = dynamic_cast<WeekLoginCell*>(source.tableCellAtIndex(weekView()->getTable(), i));
-            strMarks += pCell->getCompleteFlag()->isVisible() ? "C" : pCell->getNewFlag()->isVisible() ? "N" : ".";
+            strMarks += widgetNamed(pCell, "img_complete")->isVisible() ? "C"
+                        : widgetNamed(pCell, "img_new")->isVisible()    ? "N"
+                                                                        : ".";
         }
         return strMarks;
     }
@@ -119,10 +123,12 @@ TEST_F(WeekLoginTest, AnItemsNameTakesItsCountFromTwoOn)
     reportWeek({{83001, kWaiting}});
     openWeekLogin();
     weekView()->setWeekLoginTask(day("71030"));
-    EXPECT_EQ(std::string(weekView()->getItemNameLabel()->getStringValue()), "Stamina Potion");
-    EXPECT_EQ(weekView()->getGoodsBox()->getTag(), 0);
+    EXPECT_EQ(std::string(widgetNamed<Label>(weekView(), "lb_item_name")->getStringValue()),
+              "Stamina Potion");
+    EXPECT_EQ(widgetNamed(weekView(), "box_soulstone")->getTag(), 0);
     weekView()->setWeekLoginTask(day("71031"));
-    EXPECT_EQ(std::string(weekView()->getItemNameLabel()->getStringValue()), "Stamina Potion x3");
+    EXPECT_EQ(std::string(widgetNamed<Label>(weekView(), "lb_item_name")->getStringValue()),
+              "Stamina Potion x3");
     EXPECT_EQ(stateGroup(), "box_btn_draw");
 }
 
@@ -134,7 +140,7 @@ TEST_F(WeekLoginTest, AHerosDayShowsItsFigureStarsAndTheSkillsOfShownKinds)
     // Day 7: hero 10001, whose quality-5 skills are of icon types 1, 2, 3 and 1.
     weekView()->setWeekLoginTask(Singleton<TaskManager>::instance()->getTaskConfig(kTaskWeekLogin, 83007));
     ASSERT_NE(weekView()->getHeroModel(), nullptr);
-    EXPECT_EQ(std::string(weekView()->getPetNameLabel()->getStringValue()), "Ember Fox");
+    EXPECT_EQ(std::string(widgetNamed<Label>(weekView(), "lb_pet_name")->getStringValue()), "Ember Fox");
     std::vector<int> skills;
     for (MstKingSkill* pSkill : weekView()->getSkillIcons()) skills.push_back(pSkill->getSkillBaseVo()->getSkillId());
     EXPECT_EQ(skills, std::vector<int>({50001, 50012, 50004}));
@@ -166,10 +172,10 @@ TEST_F(WeekLoginTest, ADayWithoutAnApplicableDropShowsEmptyHoldersAndGrid)
     openWeekLogin();
     // Day 3's one drop is for kings of job 3.
     EXPECT_EQ(weekView()->getShownTask()->getTaskId(), 83003);
-    EXPECT_EQ(weekView()->getGoodsBox()->getNodes()->count(), 0u);
-    EXPECT_EQ(weekView()->getGoodsBox()->getTag(), -1);
+    EXPECT_EQ(widgetNamed(weekView(), "box_soulstone")->getNodes()->count(), 0u);
+    EXPECT_EQ(widgetNamed(weekView(), "box_soulstone")->getTag(), -1);
     EXPECT_EQ(weekView()->getHeroModel(), nullptr);
-    EXPECT_EQ(std::string(weekView()->getItemNameLabel()->getStringValue()), "");
+    EXPECT_EQ(std::string(widgetNamed<Label>(weekView(), "lb_item_name")->getStringValue()), "");
     EXPECT_TRUE(weekView()->getRewardGrid()->getItems().empty());
     EXPECT_TRUE(Singleton<TaskManager>::instance()->getTaskCRewardVo().empty());
     EXPECT_EQ(stateGroup(), "box_btn_draw") << "the state still follows the row";

@@ -15,10 +15,12 @@
 #include "UILabel.h"
 #include "support/BoardLooks.h"
 #include "support/ScopedTableRow.h"
+#include "support/WidgetNamed.h"
 #include "testing/TouchDriver.h"
 
 USING_NS_CC;
 using namespace cocos2d::ui;
+using testsupport::widgetNamed;
 
 namespace {
 
@@ -80,8 +82,8 @@ TEST_F(ArenaBoardsTest, BuyingStopsAtTheVipAllowance)
     ScopedTableRow vip(VipConfig, 0, R"({"level": 0, "buyArenaFightAdd": 2})");
     loadPage(2, 0);
     BuyFightTimesBoard* pBoard = open(new BuyFightTimesBoard());
-    EXPECT_EQ(text(pBoard->getBuyTimeLabel()), "Bought today: 2/2");
-    EXPECT_EQ(text(pBoard->getCostLabel()), "20") << "formula 10034's text";
+    EXPECT_EQ(text(widgetNamed<Label>(pBoard, "Label_BuyTime")), "Bought today: 2/2");
+    EXPECT_EQ(text(widgetNamed<Label>(pBoard, "Label_CostCrystal")), "20") << "formula 10034's text";
     press(pBoard, "Button_Confirm");
     EXPECT_FALSE(testsupport::isBoardShown(pBoard));
     EXPECT_TRUE(m_sink.requests().empty());
@@ -97,7 +99,7 @@ TEST_F(ArenaBoardsTest, AMissingVipRowLeavesTheCountEmptyAndBuysNothing)
     setOwnAttribute(RoleKey::kVipLevel, 99);
     loadPage(0, 0);
     BuyFightTimesBoard* pBoard = open(new BuyFightTimesBoard());
-    EXPECT_EQ(text(pBoard->getBuyTimeLabel()), "");
+    EXPECT_EQ(text(widgetNamed<Label>(pBoard, "Label_BuyTime")), "");
     EXPECT_TRUE(m_harness.captureLog().contains("VipConfig"));
     press(pBoard, "Button_Confirm");
     EXPECT_TRUE(m_sink.requests().empty());
@@ -107,7 +109,7 @@ TEST_F(ArenaBoardsTest, TheCoolDownBoardShowsItsCostAndSendsOnConfirm)
 {
     loadPage(0, 0);
     RemoveArenaCdBoard* pBoard = open(new RemoveArenaCdBoard());
-    EXPECT_EQ(text(pBoard->getCostLabel()), "0");
+    EXPECT_EQ(text(widgetNamed<Label>(pBoard, "Label_CostCrystal")), "0");
     testsupport::takePlayedEffects("click.mp3");
     press(pBoard, "Button_Confirm");
     EXPECT_EQ(m_sink.sentRequests(), (std::vector<std::string>{"16.10"}));
@@ -115,7 +117,7 @@ TEST_F(ArenaBoardsTest, TheCoolDownBoardShowsItsCostAndSendsOnConfirm)
     EXPECT_FALSE(testsupport::isBoardShown(pBoard));
 
     ReflashPlayerBoard* pReflash = open(new ReflashPlayerBoard());
-    EXPECT_EQ(text(pReflash->getCostLabel()), "20") << "the layout's own text";
+    EXPECT_EQ(text(widgetNamed<Label>(pReflash, "Label_GoldCost")), "20") << "the layout's own text";
     press(pReflash, "Button_Confirm");
     EXPECT_EQ(m_sink.sentRequests().back(), "16.3");
 }

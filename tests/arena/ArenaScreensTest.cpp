@@ -33,10 +33,12 @@
 #include "support/PostedHooks.h"
 #include "support/ScopedTableRow.h"
 #include "support/ShownTip.h"
+#include "support/WidgetNamed.h"
 #include "testing/TouchDriver.h"
 
 USING_NS_CC;
 using namespace cocos2d::ui;
+using testsupport::widgetNamed;
 
 namespace {
 
@@ -155,7 +157,7 @@ TEST_F(ArenaScreensTest, OpponentsStandInAnArchWithTheBestPlacedSelected)
     ArenaPlayer* pBest = playerOfRank(3);
     ASSERT_NE(pBest, nullptr);
     EXPECT_EQ(pBest->getPlayerState(), kArenaPlayerSelected);
-    EXPECT_TRUE(pBest->getModelLight()->isVisible());
+    EXPECT_TRUE(widgetNamed(pBest, "ImageView_ModelLight")->isVisible());
     EXPECT_EQ(playerOfRank(40)->getPlayerState(), kArenaPlayerIdle);
     Widget* pChallenge = UIHelper::seekWidgetByName(pBest->getRootUIWidget(), "Box_Button_Challenge");
     bool bHooked = false;
@@ -191,7 +193,7 @@ TEST_F(ArenaScreensTest, BubblesShowOnNineRollsOfTenWithFourIdleOpponents)
         m_pView->updatePlayerBubble(0);
         bool bAny = false;
         for (ArenaPlayer* pPlayer : m_pView->getPlayers()) {
-            const bool bBubble = pPlayer->getBubbleBox()->getNodes()->count() > 0;
+            const bool bBubble = widgetNamed(pPlayer, "Box_Panel_Bubble")->getNodes()->count() > 0;
             if (pPlayer->getPlayerState() == kArenaPlayerSelected) {
                 EXPECT_FALSE(bBubble) << "never on the selected";
             }
@@ -211,9 +213,9 @@ TEST_F(ArenaScreensTest, CountdownRunsAgainstTheServerClockAndGivesTheButtonBack
     showView();
     ArenaPlayer* pPlayer = m_pView->getPlayers()[0];
     EXPECT_FALSE(pPlayer->isChallengeShown());
-    EXPECT_EQ(labelText(pPlayer->getCdLabel()), "02:05");
+    EXPECT_EQ(labelText(widgetNamed<Label>(pPlayer, "Label_Cd")), "02:05");
     m_harness.advance(1.0);
-    EXPECT_EQ(labelText(pPlayer->getCdLabel()), "02:04");
+    EXPECT_EQ(labelText(widgetNamed<Label>(pPlayer, "Label_Cd")), "02:04");
     m_harness.advance(125.0);
     EXPECT_TRUE(pPlayer->isChallengeShown());
     EXPECT_FALSE(CCDirector::sharedDirector()->getScheduler()->isScheduled(schedule_selector(ArenaPlayer::updateCdTime),
@@ -342,13 +344,13 @@ TEST_F(ArenaScreensTest, RecordRowsPickTheirSentenceColourAndRevenge)
         pCell->setRecordData(record(c.trend, c.win, c.side, 5, 12));
         EXPECT_EQ(pCell->getSentence(), Singleton<LocalString>::instance()->replaceString(c.key, "Rival"));
         EXPECT_NE(pCell->getSentence().find("Rival"), std::string::npos);
-        const ccColor3B colour = pCell->getRankingLabel()->getColor();
+        const ccColor3B colour = widgetNamed<Label>(pCell, "Label_ranking")->getColor();
         EXPECT_TRUE(colour.r == c.colour.r && colour.g == c.colour.g && colour.b == c.colour.b);
-        EXPECT_EQ(pCell->getUpImage()->isVisible(), c.trend == 1);
-        EXPECT_EQ(pCell->getDownImage()->isVisible(), c.trend == 2);
-        EXPECT_EQ(pCell->getRevengeButton()->isVisible(), c.revenge);
-        EXPECT_EQ(pCell->getWinImage()->isVisible(), c.win == 1);
-        EXPECT_EQ(labelText(pCell->getRankingLabel()), "12");
+        EXPECT_EQ(widgetNamed(pCell, "Image_up")->isVisible(), c.trend == 1);
+        EXPECT_EQ(widgetNamed(pCell, "Image_down")->isVisible(), c.trend == 2);
+        EXPECT_EQ(widgetNamed<Button>(pCell, "Button_revenge")->isVisible(), c.revenge);
+        EXPECT_EQ(widgetNamed(pCell, "Image_Win")->isVisible(), c.win == 1);
+        EXPECT_EQ(labelText(widgetNamed<Label>(pCell, "Label_ranking")), "12");
     }
 }
 

@@ -35,11 +35,13 @@
 #include "support/OwnedPets.h"
 #include "support/ScopedTableRow.h"
 #include "support/ShownTip.h"
+#include "support/WidgetNamed.h"
 #include "testing/TouchDriver.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace cocos2d::ui;
+using testsupport::widgetNamed;
 
 namespace {
 
@@ -150,7 +152,7 @@ protected:
         }
         return sites;
     }
-    std::string countText() { return m_pEditor->getFormatNumLabel()->getStringValue(); }
+    std::string countText() { return widgetNamed<Label>(m_pEditor, "lb_format_num")->getStringValue(); }
     // Whether the pages' record of that pet is marked in battle; false when the pages lack it.
     bool pageMarked(long long llId)
     {
@@ -183,7 +185,7 @@ TEST_F(DefenseFormatTest, BothLayoutsBindEveryWidget)
     EXPECT_FALSE(m_harness.captureLog().contains("is not exist"));
     EXPECT_EQ(m_pGrid->getCells()->count(), 9u);
     EXPECT_EQ(m_pGrid->getDragHead()->getZOrder(), 10);
-    EXPECT_EQ(std::string(m_pView->getHonorLabel()->getStringValue()), "55");
+    EXPECT_EQ(std::string(widgetNamed<Label>(m_pView, "Label_Honor")->getStringValue()), "55");
     EXPECT_EQ(m_pView->getResBar()->getPosition(), ccp(170, 0));
     for (int i = 0; i < 3; ++i) EXPECT_EQ(m_pEditor->getKingStand(i)->getNodes()->count(), 1u) << "king figure " << i;
     EXPECT_EQ(countText(), "(4/5)");
@@ -468,7 +470,7 @@ TEST_F(DefenseFormatTest, AttributeUpdateRefreshesHonourAndDropsTheHeldUnit)
     setOwnAttribute(RoleKey::kHonour, 99);
     Singleton<LoginManager>::instance()->m_attributeEvents.notifyInterface(
         [](IUpdateAttribute* pListener) { pListener->updateAttribuite(); });
-    EXPECT_EQ(std::string(m_pView->getHonorLabel()->getStringValue()), "99");
+    EXPECT_EQ(std::string(widgetNamed<Label>(m_pView, "Label_Honor")->getStringValue()), "99");
     EXPECT_EQ(m_pEditor->getFormatState(), DefenseFormatComponent::kStateNone);
 }
 

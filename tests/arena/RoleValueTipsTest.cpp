@@ -16,9 +16,11 @@
 #include "UILabel.h"
 #include "support/BoardLooks.h"
 #include "support/ScopedTableRow.h"
+#include "support/WidgetNamed.h"
 
 USING_NS_CC;
 using namespace cocos2d::ui;
+using testsupport::widgetNamed;
 
 namespace {
 
@@ -139,7 +141,7 @@ TEST_F(RoleValueTipsTest, TheSeatNoteShowsItsLevelAndClosesOnConfirm)
     MstSiteOpenTip* pTip = MstSiteOpenTip::create(30);
     ASSERT_NE(pTip, nullptr);
     pTip->retain();
-    EXPECT_STREQ(pTip->getOpenLevelLabel()->getStringValue(), "30");
+    EXPECT_STREQ(widgetNamed<Label>(pTip, "Label_OpenLev")->getStringValue(), "30");
     pTip->pushUIBoard(false, nullptr, false, false);
     m_harness.step(20);
     ASSERT_TRUE(testsupport::isBoardShown(pTip));

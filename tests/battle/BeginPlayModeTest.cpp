@@ -109,7 +109,7 @@ TEST_F(BeginPlayModeTest, TheScriptRunsFromTheFirstDialogueThroughTheSkillTapToT
     EXPECT_TRUE(manager()->isStartFight());
     EXPECT_EQ(manager()->getSpeedIndex(), 2);
     EXPECT_FALSE(hud()->getBoxRoundWidget()->isVisible());
-    EXPECT_TRUE(hud()->getEndButton()->isVisible());
+    EXPECT_TRUE(dynamic_cast<cocos2d::ui::Button*>(hud()->getWidget("btn_end"))->isVisible());
     const std::vector<std::string>& calls = pAudio->getCallLog();
     EXPECT_TRUE(std::any_of(calls.begin(), calls.end(),
                             [](const std::string& s) { return s.find("bgm_opening_fight") != std::string::npos; }));

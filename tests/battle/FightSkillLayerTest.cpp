@@ -26,9 +26,11 @@
 #include "UILabelAtlas.h"
 #include "support/OwnedPets.h"
 #include "support/GameWorld.h"
+#include "support/WidgetNamed.h"
 
 USING_NS_CC;
 using namespace cocos2d::ui;
+using testsupport::widgetNamed;
 
 namespace {
 
@@ -98,15 +100,15 @@ TEST_F(FightSkillLayerTest, HitPointsShowCutToWholeNumbersAndABarWithoutDividing
     pHp->setHp(1520.7f);
     pHp->setMaxHp(2400);
     panel()->setHPProgress(pSite);
-    EXPECT_STREQ(panel()->getRedAtlalb()->getStringValue(), "1520/2400");
-    EXPECT_NEAR(panel()->getRedProgress()->getScaleX(), 0.634f, 0.001f);
+    EXPECT_STREQ(widgetNamed<LabelAtlas>(panel(), "atl_red")->getStringValue(), "1520/2400");
+    EXPECT_NEAR(widgetNamed<ImageView>(panel(), "img_progress_red")->getScaleX(), 0.634f, 0.001f);
 
     pHp->setHp(30);
     pHp->setMaxHp(0);
     panel()->setHPProgress(pSite);
-    EXPECT_STREQ(panel()->getRedAtlalb()->getStringValue(), "30/0");
-    EXPECT_FALSE(std::isnan(panel()->getRedProgress()->getScaleX()));
-    EXPECT_EQ(panel()->getRedProgress()->getScaleX(), 0.0f);
+    EXPECT_STREQ(widgetNamed<LabelAtlas>(panel(), "atl_red")->getStringValue(), "30/0");
+    EXPECT_FALSE(std::isnan(widgetNamed<ImageView>(panel(), "img_progress_red")->getScaleX()));
+    EXPECT_EQ(widgetNamed<ImageView>(panel(), "img_progress_red")->getScaleX(), 0.0f);
 }
 
 TEST_F(FightSkillLayerTest, AMonsterHidesThePanelTheBattlefieldJustShowed)

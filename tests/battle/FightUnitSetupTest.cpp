@@ -23,6 +23,7 @@
 #include "RecordingPlayMode.h"
 #include "support/ScopedTableRow.h"
 #include "support/StartRecords.h"
+#include "support/WidgetNamed.h"
 
 USING_NS_CC;
 using FightProtocol::UnitAttributesVO;
@@ -31,6 +32,7 @@ namespace {
 
 using testsupport::battleUnit;
 using testsupport::startRecord;
+using testsupport::widgetNamed;
 
 const long long kPlayerId = 1234567;
 const long long kRivalId = 7654321;
@@ -184,8 +186,10 @@ TEST_F(FightUnitSetupTest, BossPetScaleAndTheFirstOfTwoPetsOfOneKind)
     EXPECT_EQ(std::string(static_cast<ui::Label*>(pHud->getWidget("lb_name_boss"))->getStringValue()), "Ash King");
     EXPECT_TRUE(pHud->getWidget("box_boss_frame")->isVisible());
     EXPECT_FALSE(pHud->getWidget("box_role_progress_right")->isVisible()) << "the boss bar in its place";
-    EXPECT_EQ(std::string(pHud->getUnitProgressBoss()->getLayerLabel()->getStringValue()),
-              std::to_string(static_cast<int>(5000 / pHud->getUnitProgressBoss()->getHpPerLayer()) + 1));
+    EXPECT_EQ(
+        std::string(
+            widgetNamed<cocos2d::ui::LabelAtlas>(pHud->getUnitProgressBoss(), "lb_blood")->getStringValue()),
+        std::to_string(static_cast<int>(5000 / pHud->getUnitProgressBoss()->getHpPerLayer()) + 1));
 
     EXPECT_FLOAT_EQ(unitAt(0, 0, 2)->getScale(), 1.5f);
     ASSERT_NE(manager()->getEnemyPetSite(10001), nullptr);

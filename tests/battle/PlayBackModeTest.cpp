@@ -116,7 +116,7 @@ TEST_F(PlayBackModeTest, AnArenaReplayPlaysWithoutChoicesAndEndsOnTheReplayBoard
     EXPECT_FALSE(hud()->getSkillOptBar()->isEnable());
     EXPECT_FALSE(hud()->getRightOptBar()->isEnabled());
     EXPECT_TRUE(hud()->getLeftOptBar()->isEnabled());
-    EXPECT_TRUE(hud()->getEndButton()->isVisible());
+    EXPECT_TRUE(dynamic_cast<Button*>(hud()->getWidget("btn_end"))->isVisible());
 
     runUntil([this]() { return boardShown(); });
     EXPECT_TRUE(playback()->isWin());

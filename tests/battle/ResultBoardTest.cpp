@@ -40,6 +40,7 @@
 #include "support/RenderChecks.h"
 #include "support/ShownTip.h"
 #include "support/StageBattle.h"
+#include "support/WidgetNamed.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -47,6 +48,7 @@ using namespace cocos2d::ui;
 using FightProtocol::RewardVO;
 using testsupport::fromHex;
 using testsupport::reward;
+using testsupport::widgetNamed;
 
 namespace {
 
@@ -171,7 +173,7 @@ TEST_F(ResultBoardTest, TenShowableRewardsGiveEightIconsInTwoRowsAndSkipKindsWit
     ASSERT_NE(pCount, nullptr);
     EXPECT_EQ(std::string(pCount->getString()), "1");
     EXPECT_EQ(static_cast<GoodsIcon*>(pIcons->objectAtIndex(2))->getCountLabel(), nullptr);
-    EXPECT_FALSE(pBoard->getNoAward()->isVisible());
+    EXPECT_FALSE(widgetNamed(pBoard, "noAward")->isVisible());
 }
 
 // The counts of item rewards are tinted white; on digits drawn gold the tint left them gold. The digits are
@@ -244,7 +246,7 @@ TEST_F(ResultBoardTest, NoRewardRunsTheEndStepOnceAndSaysSo)
 {
     ResultBoard* pBoard = show(FightManager::FightTypeFriend, true, {reward(0, 3, 7)});
     EXPECT_EQ(pBoard->getIconList()->count(), 0u);
-    EXPECT_TRUE(pBoard->getNoAward()->isVisible());
+    EXPECT_TRUE(widgetNamed(pBoard, "noAward")->isVisible());
     EXPECT_FALSE(barShown(pBoard));
     runUntil([this, pBoard]() { return barShown(pBoard); }, 200);
     runFrames(200);
@@ -274,10 +276,10 @@ TEST_F(ResultBoardTest, AnArenaRankRiseShowsTheNewRankAndKeepsIt)
     ResultBoard* pBoard = show(FightManager::FightTypeArena, true, {reward(0, 100, 2)});
     EXPECT_TRUE(pBoard->isRankUp());
     EXPECT_EQ(mode()->getRank(), 95);
-    EXPECT_FALSE(pBoard->getRankTip()->isVisible());
+    EXPECT_FALSE(widgetNamed(pBoard, "rankUp")->isVisible());
     runUntil([this, pBoard]() { return barShown(pBoard); }, 200);
-    EXPECT_TRUE(pBoard->getRankTip()->isVisible());
-    EXPECT_EQ(std::string(static_cast<Label*>(pBoard->getRankUpNum())->getStringValue()), "95");
+    EXPECT_TRUE(widgetNamed(pBoard, "rankUp")->isVisible());
+    EXPECT_EQ(std::string(static_cast<Label*>(widgetNamed(pBoard, "upToNum"))->getStringValue()), "95");
     pBoard->close();
     runFrames(10);
 
@@ -285,7 +287,7 @@ TEST_F(ResultBoardTest, AnArenaRankRiseShowsTheNewRankAndKeepsIt)
     ResultBoard* pSecond = show(FightManager::FightTypeArena, true, {reward(0, 100, 2)});
     EXPECT_FALSE(pSecond->isRankUp());
     runUntil([this, pSecond]() { return barShown(pSecond); }, 200);
-    EXPECT_FALSE(pSecond->getRankTip()->isVisible());
+    EXPECT_FALSE(widgetNamed(pSecond, "rankUp")->isVisible());
 }
 
 TEST_F(ResultBoardTest, LossLayoutsByFightType)
@@ -305,7 +307,7 @@ TEST_F(ResultBoardTest, LossLayoutsByFightType)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.eType);
         ResultBoard* pBoard = show(row.eType, false, {reward(0, 100, 2)});
-        EXPECT_EQ(pBoard->getLostAwardPanel()->isVisible(), row.bAwardBox);
+        EXPECT_EQ(widgetNamed(pBoard, "box_award")->isVisible(), row.bAwardBox);
         EXPECT_EQ(pBoard->getIconList()->count(), row.bAwardBox ? 1u : 0u);
         EXPECT_EQ(widget(pBoard, "box_tableview")->isVisible(), row.bAdvice);
         runUntil([this, pBoard]() { return barShown(pBoard); }, 200);

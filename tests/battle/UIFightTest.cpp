@@ -114,7 +114,7 @@ TEST_F(UIFightTest, EveryWidgetOfTheShippedLayoutIsFound)
     EXPECT_NE(pHud->getAutoButton(), nullptr);
     EXPECT_NE(pHud->getSpeedButton(), nullptr);
     EXPECT_NE(pHud->getCountLabel(), nullptr);
-    EXPECT_NE(pHud->getEndButton(), nullptr);
+    EXPECT_NE(dynamic_cast<Button*>(pHud->getWidget("btn_end")), nullptr);
     for (int i = 0; i < UIFight::kGuiderCount; ++i) EXPECT_NE(pHud->getImageGuider(i), nullptr) << i;
     EXPECT_EQ(pHud->getImageGuider(UIFight::kGuiderCount), nullptr);
     EXPECT_EQ(pHud->getLeftOptBar(), widget("box_exit"));
@@ -203,12 +203,12 @@ TEST_F(UIFightTest, ADisabledHudRefusesItsButtonsAndDimsTheEndButton)
     m_world.runFrames(1);
     EXPECT_EQ(pSpeed->getCurrentState(), nState);
     EXPECT_FALSE(Singleton<PlayFightMode>::instance()->getAutoMode());
-    EXPECT_FALSE(hud()->getEndButton()->isBright());
-    EXPECT_FALSE(hud()->getEndButton()->isTouchEnabled());
+    EXPECT_FALSE(dynamic_cast<Button*>(hud()->getWidget("btn_end"))->isBright());
+    EXPECT_FALSE(dynamic_cast<Button*>(hud()->getWidget("btn_end"))->isTouchEnabled());
 
     hud()->setEnable(true);
-    EXPECT_TRUE(hud()->getEndButton()->isBright());
-    EXPECT_TRUE(hud()->getEndButton()->isTouchEnabled());
+    EXPECT_TRUE(dynamic_cast<Button*>(hud()->getWidget("btn_end"))->isBright());
+    EXPECT_TRUE(dynamic_cast<Button*>(hud()->getWidget("btn_end"))->isTouchEnabled());
     m_touch.tap(centreOf("box_speed_button"));
     m_world.runFrames(1);
     EXPECT_NE(pSpeed->getCurrentState(), nState);
@@ -232,8 +232,8 @@ TEST_F(UIFightTest, TheEndButtonClicksAndHandsItsTapToThePlayMode)
 
     // The end of the battle dims it, and a tap then reaches nobody.
     manager()->finishFight(false, false);
-    EXPECT_FALSE(hud()->getEndButton()->isBright());
-    EXPECT_FALSE(hud()->getEndButton()->isTouchEnabled());
+    EXPECT_FALSE(dynamic_cast<Button*>(hud()->getWidget("btn_end"))->isBright());
+    EXPECT_FALSE(dynamic_cast<Button*>(hud()->getWidget("btn_end"))->isTouchEnabled());
     m_mode.m_calls.clear();
     pAudio->clearCallLog();
     m_touch.tap(centreOf("btn_end"));

@@ -11,9 +11,11 @@
 #include "GameModule/GameFight/View/UnitBloodProgress.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "cocos-ext.h"
+#include "support/WidgetNamed.h"
 
 USING_NS_CC;
 using namespace cocos2d::ui;
+using testsupport::widgetNamed;
 
 namespace {
 
@@ -57,7 +59,8 @@ protected:
     }
     static bool countShown(UnitBloodProgress* pBar)
     {
-        return pBar->getLayerLabel()->isVisible() && pBar->getMultiplySign()->isVisible();
+        return widgetNamed<LabelAtlas>(pBar, "lb_blood")->isVisible() &&
+               widgetNamed(pBar, "multiply")->isVisible();
     }
 
     BattleWorld m_world;
@@ -93,7 +96,7 @@ TEST_F(UnitBloodProgressTest, LayersCountAndColoursOfTheTopLayer)
         pBar->updateBossHP(c.fHp, c.fMax, false);
         EXPECT_EQ(countShown(pBar), c.pszCount != nullptr);
         if (c.pszCount) {
-            EXPECT_EQ(std::string(pBar->getLayerLabel()->getStringValue()), c.pszCount);
+            EXPECT_EQ(std::string(widgetNamed<LabelAtlas>(pBar, "lb_blood")->getStringValue()), c.pszCount);
         }
         EXPECT_FLOAT_EQ(fill(pBar, "progress_3"), c.fTop);
         EXPECT_EQ(colour(pBar, "progress_3"), c.pszTop);
@@ -111,9 +114,9 @@ TEST_F(UnitBloodProgressTest, TheSameHitPointsAgainChangeNothing)
     UnitBloodProgress* pBar = makeBar();
     pBar->updateBossHP(5000, 5000, false);
     pBar->updateBossHP(2500, 5000, false);
-    pBar->getLayerLabel()->setStringValue("9");
+    widgetNamed<LabelAtlas>(pBar, "lb_blood")->setStringValue("9");
     pBar->updateBossHP(2500, 5000, true);
-    EXPECT_EQ(std::string(pBar->getLayerLabel()->getStringValue()), "9");
+    EXPECT_EQ(std::string(widgetNamed<LabelAtlas>(pBar, "lb_blood")->getStringValue()), "9");
     EXPECT_EQ(pBar->getImage("progress_2")->numberOfRunningActions(), 0u);
 }
 
@@ -122,7 +125,7 @@ TEST_F(UnitBloodProgressTest, AHitThatEmptiesTwoLayersDrainsTheTopLayerAfterTwoD
     UnitBloodProgress* pBar = makeBar();
     pBar->updateBossHP(5000, 5000, false);
     pBar->updateBossHP(2500, 5000, true);
-    EXPECT_EQ(std::string(pBar->getLayerLabel()->getStringValue()), "3");
+    EXPECT_EQ(std::string(widgetNamed<LabelAtlas>(pBar, "lb_blood")->getStringValue()), "3");
     EXPECT_FLOAT_EQ(fill(pBar, "progress_3"), 50) << "the top layer shows at once";
     // Half a bar takes 0.15 s; two emptied layers wait 0.3 s before the top layer's trail drains.
     const float fDuration = UnitBloodProgress::fillDuration(100, 50);

@@ -27,9 +27,11 @@
 #include "cocos-ext.h"
 #include "support/JsonRow.h"
 #include "support/ScopedTableRow.h"
+#include "support/WidgetNamed.h"
 
 USING_NS_CC;
 using namespace cocos2d::ui;
+using testsupport::widgetNamed;
 
 namespace {
 
@@ -229,7 +231,7 @@ TEST_F(DramaBoardTest, SkipButtonEndsTheDialogueAtOnce)
     ASSERT_TRUE(m_pBoard->haveDialogToPlayBeforFight());
     push();
     m_harness.advance(0.5);
-    Button* pSkip = m_pBoard->getSkipButton();
+    Button* pSkip = widgetNamed<Button>(m_pBoard->getDialogueFrame(), "Button_Skip");
     ASSERT_NE(pSkip, nullptr);
     EXPECT_TRUE(pSkip->isVisible());
     m_touches.tap(worldCentre(pSkip));

@@ -28,11 +28,13 @@
 #include "GameUI/Component/Head.h"
 #include "GameUI/Component/HeadCompFormat.h"
 #include "cocos-ext.h"
+#include "support/WidgetNamed.h"
 
 USING_NS_CC;
 using namespace cocos2d::ui;
 using testsupport::fromHex;
 using testsupport::toHex;
+using testsupport::widgetNamed;
 
 namespace {
 
@@ -189,10 +191,10 @@ TEST_F(FormatVariantsTest, ArenaRepliesStartPromptOrTip)
     m_harness.step(20);
     ArenaAlertBoard* pAlert = shownAlert();
     ASSERT_NE(pAlert, nullptr);
-    EXPECT_EQ(std::string(pAlert->getConfirmLabel()->getStringValue()), "Fight");
-    EXPECT_EQ(std::string(pAlert->getCancelLabel()->getStringValue()), "Cancel");
+    EXPECT_EQ(std::string(widgetNamed<Label>(pAlert, "Label_Confirm")->getStringValue()), "Fight");
+    EXPECT_EQ(std::string(widgetNamed<Label>(pAlert, "Label_Cancel")->getStringValue()), "Cancel");
     EXPECT_EQ(pEditor->getRank(), 5);
-    EXPECT_EQ(pAlert->getContentBox()->getNodes()->count(), 1u);
+    EXPECT_EQ(widgetNamed(pAlert, "box_content")->getNodes()->count(), 1u);
     pAlert->onUIButton(static_cast<Button*>(pAlert->getWidgetLayer()->getChildUIWidgetByName("btn_confirm")));
     ASSERT_EQ(sent().size(), 3u);
     EXPECT_EQ(sent()[2], "16.6");

@@ -24,10 +24,12 @@
 #include "GameModule/GameWorldMap/View/SkillShortTipBoard.h"
 #include "GameModule/RecordLookup.h"
 #include "cocos-ext.h"
+#include "support/WidgetNamed.h"
 
 USING_NS_CC;
 using namespace cocos2d::ui;
 using testsupport::toHex;
+using testsupport::widgetNamed;
 
 namespace {
 
@@ -151,7 +153,8 @@ TEST_P(FightRoomTest, FightMayLeaveRoomOnlyWhenHeroesAreOff)
     loadFormation(c.level, c.state);
     makeEditor();
     EXPECT_EQ(m_pEditor->checkFormatCanFight(), c.canUp);
-    EXPECT_EQ(m_pEditor->getFormatTipsBoard()->getFormatNumLabel()->getStringValue(), std::to_string(c.shown));
+    EXPECT_EQ(widgetNamed<Label>(m_pEditor->getFormatTipsBoard(), "Label_formatnum")->getStringValue(),
+              std::to_string(c.shown));
 }
 
 const FightRoomCase kFightRoomCases[] = {

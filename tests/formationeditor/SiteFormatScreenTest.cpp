@@ -21,10 +21,12 @@
 #include "GameData/TableNames.h"
 #include "GameUI/Component/FightCapacityNodeHelper.h"
 #include "cocos-ext.h"
+#include "support/WidgetNamed.h"
 
 USING_NS_CC;
 using namespace cocos2d::ui;
 using testsupport::toHex;
+using testsupport::widgetNamed;
 
 namespace {
 
@@ -107,7 +109,8 @@ TEST_F(SiteFormatScreenTest, FightButtonOpensTheTipWhileRoomStaysAndItsButtonsGo
     FormatCanUpTipsBoard* pTip = m_pEditor->getFormatTipsBoard();
     ASSERT_TRUE(shown(pTip));
     EXPECT_TRUE(sent().empty());
-    EXPECT_EQ(std::string(pTip->getFormatNumLabel()->getStringValue()), "1") << "one place left, two heroes off";
+    EXPECT_EQ(std::string(widgetNamed<Label>(pTip, "Label_formatnum")->getStringValue()), "1")
+        << "one place left, two heroes off";
     EXPECT_EQ(takeEffects("click.mp3"), 1);
 
     m_harness.step(40);
@@ -151,7 +154,7 @@ TEST_F(SiteFormatScreenTest, TickingThenUntickingTheBoxKeepsTheTipForThisEditorO
     showEditor(true);
     tapWidget(widget("btn_fight"));
     m_harness.step(40);
-    CheckBox* pBox = m_pEditor->getFormatTipsBoard()->getNoTipsBox();
+    CheckBox* pBox = widgetNamed<CheckBox>(m_pEditor->getFormatTipsBoard(), "cb_no_tips");
     tapWidget(pBox);
     EXPECT_FALSE(m_pEditor->getOpenFormatTips());
     EXPECT_FALSE(CCUserDefault::sharedUserDefault()->getBoolForKey("isOpenTipsBoard", true));
@@ -334,7 +337,7 @@ TEST_F(SiteFormatScreenTest, ShippedLayoutsGiveEveryWidget)
     EXPECT_FALSE(m_harness.captureLog().contains("is NULL")) << m_harness.captureLog().joined();
     FormatCanUpTipsBoard* pTip = m_pEditor->getFormatTipsBoard();
     EXPECT_EQ(pTip->getSiteFormat(), m_pEditor);
-    EXPECT_NE(pTip->getNoTipsBox(), nullptr);
+    EXPECT_NE(widgetNamed<CheckBox>(pTip, "cb_no_tips"), nullptr);
 }
 
 }  // namespace

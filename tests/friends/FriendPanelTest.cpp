@@ -18,6 +18,7 @@
 #include "support/ScopedTableRow.h"
 #include "support/BoardLooks.h"
 #include "support/HostileText.h"
+#include "support/WidgetNamed.h"
 #include "CoreController/UIController.h"
 #include "testing/TouchDriver.h"
 #include "UIButton.h"
@@ -30,6 +31,7 @@ USING_NS_CC_EXT;
 using namespace cocos2d::ui;
 using testsupport::listedPlayer;
 using testsupport::ScriptedFriend;
+using testsupport::widgetNamed;
 
 namespace {
 
@@ -127,7 +129,7 @@ TEST_F(FriendPanelTest, OnlyTheOwnRecordShowsTheEmptyPageAndNoFriendsAgainstTheL
     EXPECT_TRUE(visible("box_friend_empty"));
     EXPECT_FALSE(visible("box_friend_table"));
     EXPECT_EQ(labelText(m_pView, "lb_friend_num"), "0/50");
-    EXPECT_TRUE(sameColour(m_pView->getFriendCountLabel()->getColor(), gLightColor));
+    EXPECT_TRUE(sameColour(widgetNamed<Label>(m_pView, "lb_friend_num")->getColor(), gLightColor));
 }
 
 TEST_F(FriendPanelTest, FriendsUpToTheLevelsSizeReadRedAgainstTheLimitWithTheVipAddition)
@@ -138,7 +140,7 @@ TEST_F(FriendPanelTest, FriendsUpToTheLevelsSizeReadRedAgainstTheLimitWithTheVip
     openView();
     EXPECT_TRUE(visible("box_friend_table"));
     EXPECT_EQ(labelText(m_pView, "lb_friend_num"), "10/15");
-    EXPECT_TRUE(sameColour(m_pView->getFriendCountLabel()->getColor(), gRedColor));
+    EXPECT_TRUE(sameColour(widgetNamed<Label>(m_pView, "lb_friend_num")->getColor(), gRedColor));
 }
 
 TEST_F(FriendPanelTest, FriendsNamesShowAsWritten)
@@ -165,12 +167,13 @@ TEST_F(FriendPanelTest, TheThreeStrongestWearTheCrownsAndAnApplicationRecordNone
     for (const auto& crown : crowns) {
         FriendListCell* pRow = rowOf(crown.first);
         ASSERT_NE(pRow, nullptr) << crown.first;
-        EXPECT_TRUE(pRow->getRankImage()->isVisible()) << crown.first;
-        EXPECT_EQ(pRow->getRankImage()->getTextureName(), crown.second) << crown.first;
+        EXPECT_TRUE(widgetNamed<ImageView>(pRow, "img_rank_main")->isVisible()) << crown.first;
+        EXPECT_EQ(widgetNamed<ImageView>(pRow, "img_rank_main")->getTextureName(), crown.second)
+            << crown.first;
     }
     ASSERT_NE(rowOf(20001), nullptr);
     EXPECT_EQ(rowOf(20001)->getFriendEleVo()->getRank(), 4);
-    EXPECT_FALSE(rowOf(20001)->getRankImage()->isVisible());
+    EXPECT_FALSE(widgetNamed<ImageView>(rowOf(20001), "img_rank_main")->isVisible());
 
     FriendElementVo* pApplicant = FriendElementVo::create();
     pApplicant->setListType(FriendManager::kListApplications);
@@ -178,7 +181,7 @@ TEST_F(FriendPanelTest, TheThreeStrongestWearTheCrownsAndAnApplicationRecordNone
     FriendListCell* pCell = FriendListCell::create(m_pView->getFriendTouchBox());
     pCell->setFriendEleVo(pApplicant);
     pCell->setCrownHat(1);
-    EXPECT_FALSE(pCell->getRankImage()->isVisible());
+    EXPECT_FALSE(widgetNamed<ImageView>(pCell, "img_rank_main")->isVisible());
 }
 
 TEST_F(FriendPanelTest, TheOwnRowShowsItsPlaceAndItsHeadOpensNoProfile)

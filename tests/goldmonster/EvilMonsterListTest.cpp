@@ -23,6 +23,7 @@
 #include "support/BoardLooks.h"
 #include "support/FeatureWorld.h"
 #include "support/RecordingRequestSink.h"
+#include "support/WidgetNamed.h"
 #include "testing/Harness.h"
 
 USING_NS_CC;
@@ -31,6 +32,7 @@ using namespace cocos2d::ui;
 namespace {
 
 using goldmonstertest::kServerNow;
+using testsupport::widgetNamed;
 
 GoldMstProtocol::EvilMstVO monster(int nHp, long lEndFromNow, long long llStayMillis, long long llId)
 {
@@ -109,13 +111,13 @@ TEST_F(EvilMonsterListTest, AnEmptyListSaysSoAndTheRewardFlagDrivesReceiveAll)
     show.flag = 0;
     pPanel->backFightMstList(show);
     EXPECT_EQ(std::string(pPanel->getFightList()->getMessageLabel()->getStringValue()), text("12_noMonster"));
-    EXPECT_FALSE(pPanel->getRewardButton()->isTouchEnabled());
-    EXPECT_FALSE(pPanel->getRewardButton()->isBright());
+    EXPECT_FALSE(widgetNamed<Button>(pPanel, "box_btnGetAll")->isTouchEnabled());
+    EXPECT_FALSE(widgetNamed<Button>(pPanel, "box_btnGetAll")->isBright());
     show.flag = 1;
     show.evilMsts = {monster(3, 600, 1000, 1)};
     pPanel->backFightMstList(show);
-    EXPECT_TRUE(pPanel->getRewardButton()->isTouchEnabled());
-    EXPECT_TRUE(pPanel->getRewardButton()->isBright());
+    EXPECT_TRUE(widgetNamed<Button>(pPanel, "box_btnGetAll")->isTouchEnabled());
+    EXPECT_TRUE(widgetNamed<Button>(pPanel, "box_btnGetAll")->isBright());
     EXPECT_EQ(pPanel->getFightList()->getTableView()->getContainer()->getChildrenCount(), 1u);
 }
 
@@ -123,7 +125,7 @@ TEST_F(EvilMonsterListTest, RefreshLocksForNineSecondsAndLeavingEndsTheLock)
 {
     GoldMstListPanel* pPanel = shownPanel();
     ASSERT_NE(pPanel, nullptr);
-    Button* pRefresh = pPanel->getReflashButton();
+    Button* pRefresh = widgetNamed<Button>(pPanel, "box_btnReflash");
     pPanel->handleReflash();
     // The protocol has no request for the list: neither entering nor refreshing asks for one.
     EXPECT_TRUE(m_sink.sentRequests().empty());

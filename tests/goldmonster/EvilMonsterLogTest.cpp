@@ -18,11 +18,13 @@
 #include "support/FeatureWorld.h"
 #include "support/Hex.h"
 #include "support/RecordingRequestSink.h"
+#include "support/WidgetNamed.h"
 #include "testing/Harness.h"
 #include "testing/TouchDriver.h"
 
 USING_NS_CC;
 using namespace cocos2d::ui;
+using testsupport::widgetNamed;
 
 namespace {
 
@@ -83,18 +85,19 @@ TEST_F(EvilMonsterLogTest, ChallengeStatesShowTheirTextColourOrPicture)
         ChallListCell* pCell = ChallListCell::create(entry("Rook", 5, c.nResult, 3));
         ASSERT_NE(pCell, nullptr);
         EXPECT_EQ(textOf(pCell->getNameLabel()), "Rook");
-        EXPECT_EQ(pCell->getDelayPicture()->isVisible(), c.bPicture);
-        EXPECT_EQ(pCell->getChallengeLabel()->isVisible(), c.pszKey != nullptr);
+        EXPECT_EQ(widgetNamed(pCell, "dealy_pic")->isVisible(), c.bPicture);
+        EXPECT_EQ(widgetNamed<Label>(pCell, "challenge")->isVisible(), c.pszKey != nullptr);
         if (!c.pszKey) continue;
-        EXPECT_EQ(textOf(pCell->getChallengeLabel()), text(c.pszKey));
-        EXPECT_TRUE(sameColour(pCell->getChallengeLabel()->getColor(), c.colour));
+        EXPECT_EQ(textOf(widgetNamed<Label>(pCell, "challenge")), text(c.pszKey));
+        EXPECT_TRUE(sameColour(widgetNamed<Label>(pCell, "challenge")->getColor(), c.colour));
     }
     // A success keeps the layout's colour.
     ChallListCell* pPlain = ChallListCell::create(entry("Rook", 5, 3, 3));
     ChallListCell* pSuccess = ChallListCell::create(entry("Rook", 5, 2, 3));
     ASSERT_TRUE(pPlain && pSuccess);
-    EXPECT_EQ(textOf(pSuccess->getChallengeLabel()), text("12_challengeSuccess"));
-    EXPECT_TRUE(sameColour(pSuccess->getChallengeLabel()->getColor(), pPlain->getChallengeLabel()->getColor()));
+    EXPECT_EQ(textOf(widgetNamed<Label>(pSuccess, "challenge")), text("12_challengeSuccess"));
+    EXPECT_TRUE(sameColour(widgetNamed<Label>(pSuccess, "challenge")->getColor(),
+                           widgetNamed<Label>(pPlain, "challenge")->getColor()));
 }
 
 TEST_F(EvilMonsterLogTest, FriendStatesAndTheRequestByTheWholeId)
@@ -110,25 +113,25 @@ TEST_F(EvilMonsterLogTest, FriendStatesAndTheRequestByTheWholeId)
         SCOPED_TRACE(c.nFriend);
         ChallListCell* pCell = ChallListCell::create(entry("Rook", 5, 0, c.nFriend));
         ASSERT_NE(pCell, nullptr);
-        EXPECT_EQ(pCell->getAddButton()->isTouchEnabled(), c.bButton);
-        EXPECT_EQ(pCell->getApplying()->isVisible(), c.pszApplying != nullptr);
+        EXPECT_EQ(widgetNamed<Button>(pCell, "btn_add")->isTouchEnabled(), c.bButton);
+        EXPECT_EQ(widgetNamed<Label>(pCell, "applying")->isVisible(), c.pszApplying != nullptr);
         if (c.pszApplying) {
-            EXPECT_EQ(textOf(pCell->getApplying()), text(c.pszApplying));
+            EXPECT_EQ(textOf(widgetNamed<Label>(pCell, "applying")), text(c.pszApplying));
         }
     }
 
     const long long llFar = (1LL << 36) + 1;
     ChallListCell* pCell = ChallListCell::create(entry("Far", llFar, 0, 0));
     ASSERT_NE(pCell, nullptr);
-    pCell->addFriendCallback(pCell->getAddButton(), TOUCH_EVENT_BEGAN);
+    pCell->addFriendCallback(widgetNamed<Button>(pCell, "btn_add"), TOUCH_EVENT_BEGAN);
     EXPECT_TRUE(m_sink.requests().empty());
-    pCell->addFriendCallback(pCell->getAddButton(), TOUCH_EVENT_ENDED);
+    pCell->addFriendCallback(widgetNamed<Button>(pCell, "btn_add"), TOUCH_EVENT_ENDED);
     ASSERT_EQ(m_sink.sentRequests(), (std::vector<std::string>{"14.4"}));
     // player 2^36 + 1
     EXPECT_EQ(testsupport::toHex(m_sink.last().body()), "81 80 80 80 80 02");
-    EXPECT_FALSE(pCell->getAddButton()->isTouchEnabled());
-    EXPECT_EQ(textOf(pCell->getApplying()), text("12_applying"));
-    pCell->addFriendCallback(pCell->getAddButton(), TOUCH_EVENT_ENDED);
+    EXPECT_FALSE(widgetNamed<Button>(pCell, "btn_add")->isTouchEnabled());
+    EXPECT_EQ(textOf(widgetNamed<Label>(pCell, "applying")), text("12_applying"));
+    pCell->addFriendCallback(widgetNamed<Button>(pCell, "btn_add"), TOUCH_EVENT_ENDED);
     EXPECT_EQ(m_sink.requests().size(), 1u);
 }
 

@@ -25,10 +25,12 @@
 #include "support/FeatureWorld.h"
 #include "support/RecordingRequestSink.h"
 #include "support/ShownTip.h"
+#include "support/WidgetNamed.h"
 #include "testing/Harness.h"
 
 USING_NS_CC;
 using namespace cocos2d::ui;
+using testsupport::widgetNamed;
 
 namespace {
 
@@ -148,11 +150,11 @@ TEST_F(EvilMonsterRowTest, ARunningMonsterIsNewAndATapOpensItsScreenFromTheList)
     EXPECT_TRUE(sameColour(item()->getStateLabel()->getColor(), gLightColor));
     EXPECT_TRUE(boxShown("box_new"));
     EXPECT_EQ(textOf(item()->getNameLabel()), "Bramble Imp");
-    EXPECT_EQ(textOf(item()->getLevelLabel()), "12");
-    EXPECT_EQ(textOf(item()->getOwnerLabel()), "Owner");
-    EXPECT_EQ(textOf(item()->getHpLabel()),
+    EXPECT_EQ(textOf(widgetNamed<Label>(item(), "labMonsterLevel")), "12");
+    EXPECT_EQ(textOf(widgetNamed<Label>(item(), "LabOwnerName")), "Owner");
+    EXPECT_EQ(textOf(widgetNamed<Label>(item(), "LabHp")),
               Singleton<LocalString>::instance()->replaceString("12_monsterHp", 3, 20));
-    EXPECT_EQ(item()->getHeadLayer()->getNodes()->count(), 1u);
+    EXPECT_EQ(widgetNamed(item(), "headLayer")->getNodes()->count(), 1u);
     m_pCell->touchCell();
     GoldMonst* pPanel = Singleton<GoldMonst>::peekInstance();
     ASSERT_NE(pPanel, nullptr);
@@ -211,7 +213,7 @@ TEST_F(EvilMonsterRowTest, AMonsterTheTableLacksShowsWithoutNameOrHeadAndIsLogge
     m_harness.captureLog().clear();
     m_pCell->setEvilMstVo(vo);
     EXPECT_EQ(textOf(item()->getNameLabel()), "");
-    EXPECT_EQ(item()->getHeadLayer()->getNodes()->count(), 0u);
+    EXPECT_EQ(widgetNamed(item(), "headLayer")->getNodes()->count(), 0u);
     EXPECT_TRUE(m_harness.captureLog().contains("99999"));
     EXPECT_EQ(item()->getItemState(), MonsterItem::kStateRunning);
 }

@@ -27,10 +27,12 @@
 #include "support/GameWorld.h"
 #include "support/ScopedTableRow.h"
 #include "support/ShownTip.h"
+#include "support/WidgetNamed.h"
 #include "testing/Harness.h"
 
 USING_NS_CC;
 using namespace cocos2d::ui;
+using testsupport::widgetNamed;
 
 namespace {
 
@@ -144,22 +146,26 @@ TEST_F(EvilMonsterScreenTest, TheBarShowsTheCurrentLayerOverTheTintOfTheOneBenea
         ASSERT_NE(pWidget->getCurrentBar(), nullptr);
         EXPECT_EQ(pWidget->getCurrentBarImage(), c.pszImage);
         EXPECT_FLOAT_EQ(pWidget->getCurrentBar()->getPercent(), c.fFill);
-        EXPECT_EQ(pWidget->getUnderBar()->isVisible(), c.bUnderShown);
+        EXPECT_EQ(widgetNamed(pWidget, "blood_loadingbar")->isVisible(), c.bUnderShown);
         if (c.bUnderShown) {
-            EXPECT_TRUE(sameScreenColour(pWidget->getUnderBar()->getColor(), c.underTint));
+            EXPECT_TRUE(sameScreenColour(widgetNamed(pWidget, "blood_loadingbar")->getColor(), c.underTint));
         }
         const bool bCounted = *c.pszLayers != '\0';
-        EXPECT_EQ(pWidget->getLayerCountLabel()->isVisible(), bCounted);
-        EXPECT_EQ(pWidget->getLayerSign()->isVisible(), bCounted);
+        EXPECT_EQ(widgetNamed<Label>(pWidget, "loading_text")->isVisible(), bCounted);
+        EXPECT_EQ(widgetNamed(pWidget, "multiple")->isVisible(), bCounted);
         if (bCounted) {
-            EXPECT_EQ(textOf(pWidget->getLayerCountLabel()), c.pszLayers);
+            EXPECT_EQ(textOf(widgetNamed<Label>(pWidget, "loading_text")), c.pszLayers);
         }
         EXPECT_EQ(textOf(pWidget->getNameLabel()), "Bramble Imp");
-        EXPECT_EQ(textOf(pWidget->getLevelLabel()), "12");
-        EXPECT_EQ(pWidget->getModelLayer()->getNodes()->count(), 1u);
+        EXPECT_EQ(textOf(widgetNamed<Label>(pWidget, "levelLab")), "12");
+        EXPECT_EQ(widgetNamed(pWidget, "modelLayer")->getNodes()->count(), 1u);
         // A second drawing replaces the bar.
         pWidget->setHpColorAndPercent(static_cast<float>(c.nHp), static_cast<float>(c.nHpMax));
-        EXPECT_EQ(pWidget->getUnderBar()->getWidgetParent()->getChildByName("Panel_HpLoadingBar")->getNodes()->count(),
+        EXPECT_EQ(widgetNamed(pWidget, "blood_loadingbar")
+                      ->getWidgetParent()
+                      ->getChildByName("Panel_HpLoadingBar")
+                      ->getNodes()
+                      ->count(),
                   1u);
         m_pView->removeFromParent();
         CC_SAFE_RELEASE_NULL(m_pView);
@@ -175,26 +181,26 @@ TEST_F(EvilMonsterScreenTest, AMultiplierThePlayerCannotPayForKeepsTheRateInForc
     for (int nRate = 1; nRate <= VariationMstView::kRates; ++nRate)
         EXPECT_EQ(VariationMstView::vigourCost(nRate), kCosts[nRate - 1]);
 
-    EXPECT_FALSE(pView->getDamagePanel()->isVisible());
+    EXPECT_FALSE(widgetNamed(pView, "damage_panel")->isVisible());
     EXPECT_FALSE(pView->getDamageButton(0)->isEnabled());
     pView->handlePercent();
-    EXPECT_TRUE(pView->getDamagePanel()->isVisible());
+    EXPECT_TRUE(widgetNamed(pView, "damage_panel")->isVisible());
     EXPECT_TRUE(pView->getDamageButton(2)->isEnabled());
 
     testsupport::takeShownTip();
     pView->handleDamageBtn(pView->getDamageButton(2));
     EXPECT_EQ(testsupport::takeShownTip(), text("12_lackZhanyi"));
     EXPECT_EQ(pView->getDamageRate(), 1);
-    EXPECT_TRUE(pView->getDamagePanel()->isVisible());
+    EXPECT_TRUE(widgetNamed(pView, "damage_panel")->isVisible());
 
     pView->handleDamageBtn(pView->getDamageButton(1));
     EXPECT_EQ(pView->getDamageRate(), 2);
-    EXPECT_EQ(textOf(pView->getCostLabel()), "3");
-    EXPECT_EQ(textOf(pView->getPercentLabel()), text("12_damagePercent200") + "200%");
-    EXPECT_FALSE(pView->getDamagePanel()->isVisible());
+    EXPECT_EQ(textOf(widgetNamed<Label>(pView, "tiliCount")), "3");
+    EXPECT_EQ(textOf(widgetNamed<Label>(pView, "percent_text")), text("12_damagePercent200") + "200%");
+    EXPECT_FALSE(widgetNamed(pView, "damage_panel")->isVisible());
     EXPECT_FALSE(pView->getDamageButton(1)->isEnabled());
     // Only shown: nothing is spent.
-    EXPECT_EQ(textOf(pView->getZhanyiLabel()), "5");
+    EXPECT_EQ(textOf(widgetNamed<Label>(pView, "Label_zhanyi")), "5");
 }
 
 TEST_F(EvilMonsterScreenTest, WithoutARecordTheFightSaysTheMonsterHasGone)
@@ -202,8 +208,8 @@ TEST_F(EvilMonsterScreenTest, WithoutARecordTheFightSaysTheMonsterHasGone)
     VariationMstView* pView = shownView();
     ASSERT_NE(pView, nullptr);
     pView->setEvilMst(GoldMstProtocol::EvilMstInfoVO());
-    EXPECT_TRUE(pView->getFightButton()->isTouchEnabled());
-    EXPECT_TRUE(pView->getFightButton()->isBright());
+    EXPECT_TRUE(widgetNamed<Button>(pView, "btnFight")->isTouchEnabled());
+    EXPECT_TRUE(widgetNamed<Button>(pView, "btnFight")->isBright());
     EXPECT_EQ(pView->getMonsterWidget()->getCurrentBar(), nullptr);
     EXPECT_EQ(pView->getLeftTime(), 0);
     testsupport::takeShownTip();
@@ -220,19 +226,19 @@ TEST_F(EvilMonsterScreenTest, TheCountdownOfTheFightUnderWayEndsItsRecord)
     VariationMstView* pView = shownView();
     ASSERT_NE(pView, nullptr);
     pView->setEvilMst(pGold->getFightMstInfoVo());
-    EXPECT_TRUE(pView->getFightButton()->isTouchEnabled());
+    EXPECT_TRUE(widgetNamed<Button>(pView, "btnFight")->isTouchEnabled());
     EXPECT_EQ(pView->getLeftTime(), 89);
-    EXPECT_EQ(textOf(pView->getLeftTimeLabel()), "00:01:29");
-    EXPECT_EQ(textOf(pView->getLastExpLabel()), "320");
+    EXPECT_EQ(textOf(widgetNamed<Label>(pView, "Label_LeftTime")), "00:01:29");
+    EXPECT_EQ(textOf(widgetNamed<Label>(pView, "last_exp")), "320");
     // The screen took the record: the module's is cleared.
     EXPECT_EQ(pGold->getFightEvilMstVo().evilMstId, 0);
     // Each second's tick may come a frame late.
     m_harness.advance(88.5f);
     EXPECT_EQ(pView->getLeftTime(), 1);
-    EXPECT_EQ(textOf(pView->getLeftTimeLabel()), "00:00:01");
+    EXPECT_EQ(textOf(widgetNamed<Label>(pView, "Label_LeftTime")), "00:00:01");
     pGold->setFightMstInfoVo(info(monster(5, 10, 30, 90)));
     m_harness.advance(1.0f);
-    EXPECT_EQ(textOf(pView->getLeftTimeLabel()), "00:00:00");
+    EXPECT_EQ(textOf(widgetNamed<Label>(pView, "Label_LeftTime")), "00:00:00");
     EXPECT_EQ(pGold->getFightEvilMstVo().evilMstId, 0);
     m_harness.advance(3.0f);
     EXPECT_EQ(pView->getLeftTime(), 0);
@@ -246,14 +252,14 @@ TEST_F(EvilMonsterScreenTest, AnotherFightUnderWayShowsItsMonsterWithAnEmptyBar)
     ASSERT_NE(pView, nullptr);
     pView->getMonsterWidget()->setHpColorAndPercent(10, 30);
     pView->setEvilMst(info(monster(5, 10, 30, 90)));
-    EXPECT_FALSE(pView->getFightButton()->isTouchEnabled());
-    EXPECT_FALSE(pView->getFightButton()->isBright());
+    EXPECT_FALSE(widgetNamed<Button>(pView, "btnFight")->isTouchEnabled());
+    EXPECT_FALSE(widgetNamed<Button>(pView, "btnFight")->isBright());
     EXPECT_EQ(pView->getFightKey(), 6);
     EXPECT_EQ(textOf(pView->getMonsterWidget()->getNameLabel()), "Cave Bat");
     ASSERT_NE(pView->getMonsterWidget()->getCurrentBar(), nullptr);
     EXPECT_FLOAT_EQ(pView->getMonsterWidget()->getCurrentBar()->getPercent(), 0.0f);
     // The shown monster's own countdown replaces the stopped time.
-    EXPECT_EQ(textOf(pView->getLeftTimeLabel()), "00:01:29");
+    EXPECT_EQ(textOf(widgetNamed<Label>(pView, "Label_LeftTime")), "00:01:29");
 }
 
 TEST_F(EvilMonsterScreenTest, TheFightOpensTheEvilMonsterFormationWithTheRateAndTheMonster)
@@ -286,7 +292,7 @@ TEST_F(EvilMonsterScreenTest, AMonsterTheTableLacksShowsWithoutFigureOrName)
     m_harness.captureLog().clear();
     pView->setEvilMst(info(monster(5, 2500, 4000, 600, 99999)));
     EXPECT_EQ(textOf(pView->getMonsterWidget()->getNameLabel()), "");
-    EXPECT_EQ(pView->getMonsterWidget()->getModelLayer()->getNodes()->count(), 0u);
+    EXPECT_EQ(widgetNamed(pView->getMonsterWidget(), "modelLayer")->getNodes()->count(), 0u);
     EXPECT_TRUE(m_harness.captureLog().contains("99999"));
 }
 

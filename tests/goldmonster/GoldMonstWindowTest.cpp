@@ -33,6 +33,7 @@
 #include "support/PostedHooks.h"
 #include "support/RecordingRequestSink.h"
 #include "support/RenderChecks.h"
+#include "support/WidgetNamed.h"
 #include "testing/Harness.h"
 
 USING_NS_CC;
@@ -40,6 +41,7 @@ USING_NS_CC;
 namespace {
 
 using goldmonstertest::kServerNow;
+using testsupport::widgetNamed;
 
 class GoldMonstWindowTest : public ::testing::Test
 {
@@ -113,7 +115,7 @@ TEST_F(GoldMonstWindowTest, TheTowerShowsOnTheInteractionStateItIsGiven)
     ASSERT_NE(pTower->getEvilMonster(), nullptr);
     // Entering the stage shows the monster again with the time the state gave.
     EXPECT_EQ(pTower->getEvilMstCountdown(), 2 * 3600);
-    EXPECT_TRUE(pTower->getDrawPanel()->isVisible());
+    EXPECT_TRUE(widgetNamed(pTower, "Panel_Draw")->isVisible());
     // A second state changes nothing in the window.
     replyInteractInfo();
     EXPECT_EQ(pTower->getParent(), m_pWindow->getUIRootLayer());

@@ -23,11 +23,13 @@
 #include "support/FeatureWorld.h"
 #include "support/PostedHooks.h"
 #include "support/RecordingRequestSink.h"
+#include "support/WidgetNamed.h"
 #include "testing/Harness.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace cocos2d::ui;
+using testsupport::widgetNamed;
 
 namespace {
 
@@ -71,7 +73,7 @@ protected:
     // A world point inside the box, and one well beside it.
     static CCPoint insideBox(GoldMstRewardBoard* pBoard)
     {
-        Widget* pBox = pBoard->getRewardBox();
+        Widget* pBox = widgetNamed(pBoard, "ImageView_rewardBox");
         return pBox->convertToWorldSpace(ccp(pBox->getSize().width / 2, pBox->getSize().height / 2));
     }
 
@@ -87,16 +89,16 @@ TEST_F(GoldMstBoardsTest, TheRewardBoxShowsTheFirstRewardOnly)
     pBoard->setRewardVos({reward(1800, 500, 2), reward(10005, 3, 0), reward(30001, 1, 1)});
     EXPECT_EQ(textOf(pBoard->getNameLabel()), GoldMstRewardBoard::resourceName(2));
     EXPECT_FALSE(textOf(pBoard->getNameLabel()).empty());
-    EXPECT_EQ(pBoard->getGoodsContainer()->getNodes()->count(), 1u);
+    EXPECT_EQ(widgetNamed(pBoard, "Panel_Goods")->getNodes()->count(), 1u);
 
     // Resource types without a name of their own show none.
     for (int nType : {7, 8}) {
         pBoard->setRewardVos({reward(0, 5, nType)});
         EXPECT_EQ(textOf(pBoard->getNameLabel()), "") << nType;
-        EXPECT_EQ(pBoard->getGoodsContainer()->getNodes()->count(), 1u);
+        EXPECT_EQ(widgetNamed(pBoard, "Panel_Goods")->getNodes()->count(), 1u);
     }
     pBoard->setRewardVos({});
-    EXPECT_EQ(pBoard->getGoodsContainer()->getNodes()->count(), 0u);
+    EXPECT_EQ(widgetNamed(pBoard, "Panel_Goods")->getNodes()->count(), 0u);
     EXPECT_EQ(textOf(pBoard->getNameLabel()), "");
 }
 
@@ -174,9 +176,9 @@ TEST_F(GoldMstBoardsTest, TheFriendBoardShowsTheKingsHeadAndAsksAfterItsHook)
     AddFriendBoard* pBoard = AddFriendBoard::create(recommend);
     ASSERT_NE(pBoard, nullptr);
     EXPECT_EQ(textOf(pBoard->getNameLabel()), "Brann");
-    EXPECT_EQ(textOf(pBoard->getLevelLabel()), "27");
-    ASSERT_EQ(pBoard->getModelLayer()->getNodes()->count(), 1u);
-    Head* pHead = dynamic_cast<Head*>(pBoard->getModelLayer()->getNodes()->objectAtIndex(0));
+    EXPECT_EQ(textOf(widgetNamed<Label>(pBoard, "Label_Level")), "27");
+    ASSERT_EQ(widgetNamed(pBoard, "Panel_modelLayer")->getNodes()->count(), 1u);
+    Head* pHead = dynamic_cast<Head*>(widgetNamed(pBoard, "Panel_modelLayer")->getNodes()->objectAtIndex(0));
     ASSERT_NE(pHead, nullptr);
     EXPECT_EQ(pHead->getHeadId(), 1);
     EXPECT_EQ(pHead->getQuality(), 3);

@@ -22,11 +22,13 @@
 #include "UILabel.h"
 #include "support/FeatureWorld.h"
 #include "support/ScopedTableRow.h"
+#include "support/WidgetNamed.h"
 #include "testing/Harness.h"
 #include "testing/TouchDriver.h"
 
 USING_NS_CC;
 using namespace cocos2d::ui;
+using testsupport::widgetNamed;
 
 namespace {
 
@@ -132,7 +134,8 @@ TEST_F(HandbookTest, WithNothingCollectedEveryCellAndTheDetailAreUnknown)
     IllustratedHandbook* pBook = shownBook();
     ASSERT_NE(pBook, nullptr);
     EXPECT_EQ(pBook->getCurrentTab(), 1);
-    EXPECT_EQ(std::string(pBook->getCollectLabel()->getStringValue()), "0/" + std::to_string(bookMonsters()));
+    EXPECT_EQ(std::string(widgetNamed<Label>(pBook, "collect_count")->getStringValue()),
+              "0/" + std::to_string(bookMonsters()));
     ASSERT_FALSE(pBook->getMonsters().empty());
     for (int i = 0; i < static_cast<int>(pBook->getMonsters().size()); ++i) {
         IHCell* pCell = dynamic_cast<IHCell*>(pBook->cellForIndex(pBook->getCellView(), i));
@@ -140,16 +143,18 @@ TEST_F(HandbookTest, WithNothingCollectedEveryCellAndTheDetailAreUnknown)
         EXPECT_EQ(pCell->getHeadName(), "Illustration/nonactivated.png");
         EXPECT_EQ(pCell->getQualityFrame(), nullptr);
     }
-    ASSERT_EQ(pBook->getMonsterPanel()->getNodes()->count(), 1u);
-    CCSprite* pUnknown = dynamic_cast<CCSprite*>(pBook->getMonsterPanel()->getNodes()->objectAtIndex(0));
+    ASSERT_EQ(widgetNamed(pBook, "monster_Panel")->getNodes()->count(), 1u);
+    CCSprite* pUnknown =
+        dynamic_cast<CCSprite*>(widgetNamed(pBook, "monster_Panel")->getNodes()->objectAtIndex(0));
     ASSERT_NE(pUnknown, nullptr);
     EXPECT_EQ(std::string(pBook->getNameLabel()->getStringValue()), "");
-    EXPECT_FALSE(pBook->getHireButton()->isTouchEnabled());
-    EXPECT_FALSE(pBook->getHireButton()->isBright());
-    EXPECT_TRUE(pBook->getHireButton()->isVisible());
-    EXPECT_EQ(pBook->getHireButton()->getTitleText(), Singleton<LocalString>::instance()->getStringByKey("12_hire"));
-    EXPECT_FALSE(pBook->getAttrBox()->isVisible());
-    EXPECT_FALSE(pBook->getHiredPicture()->isVisible());
+    EXPECT_FALSE(widgetNamed<Button>(pBook, "button")->isTouchEnabled());
+    EXPECT_FALSE(widgetNamed<Button>(pBook, "button")->isBright());
+    EXPECT_TRUE(widgetNamed<Button>(pBook, "button")->isVisible());
+    EXPECT_EQ(widgetNamed<Button>(pBook, "button")->getTitleText(),
+              Singleton<LocalString>::instance()->getStringByKey("12_hire"));
+    EXPECT_FALSE(widgetNamed(pBook, "attr_text")->isVisible());
+    EXPECT_FALSE(widgetNamed(pBook, "hir_pic")->isVisible());
     for (int i = 0; i < IllustratedHandbook::kAttrs; ++i)
         EXPECT_EQ(std::string(pBook->getTotalLabel(i)->getStringValue()), "0");
 }
@@ -169,7 +174,7 @@ TEST_F(HandbookTest, TheListIsOrderedByTypeKeepingTheTableOrderAndFillsRowsOfSix
     pBook->onSelectItem(pBook->getTabBar(), 2);
     EXPECT_EQ(idsOf(pBook->getMonsters()), (std::vector<int>{50002, 50003, 50004, 50001}));
     EXPECT_EQ(pBook->numberOfCellsInTableView(pBook->getCellView()), 1u);
-    EXPECT_EQ(std::string(pBook->getCollectLabel()->getStringValue()), "0/17");
+    EXPECT_EQ(std::string(widgetNamed<Label>(pBook, "collect_count")->getStringValue()), "0/17");
     // The tab change chose the first monster.
     EXPECT_EQ(pBook->getSelectedIndex(), 0);
     ASSERT_NE(pBook->getSelectedCell(), nullptr);
@@ -295,7 +300,7 @@ TEST_F(HandbookTest, TheHireButtonTellsItsListenersOnlyOnATouchEndWithItsTag)
     ASSERT_NE(pBook, nullptr);
     HireRecorder hire;
     pBook->m_clickEvents.addNotifyInterface(&hire, false);
-    Button* pButton = pBook->getHireButton();
+    Button* pButton = widgetNamed<Button>(pBook, "button");
     pButton->setTag(IllustratedHandbook::kHireTag);
     pBook->btnCallBack(pButton, TOUCH_EVENT_BEGAN);
     EXPECT_TRUE(hire.m_calls.empty());

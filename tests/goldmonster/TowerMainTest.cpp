@@ -33,6 +33,7 @@
 #include "support/GameWorld.h"
 #include "support/PostedHooks.h"
 #include "support/ShownTip.h"
+#include "support/WidgetNamed.h"
 #include "testing/Harness.h"
 #include "testing/TouchDriver.h"
 
@@ -42,6 +43,7 @@ using namespace cocos2d::ui;
 namespace {
 
 using goldmonstertest::kServerNow;
+using testsupport::widgetNamed;
 // A skin with the figure bone, so that its figure has a hit rectangle, and an attack movement.
 const int kEvilMonster = 40002;
 
@@ -184,7 +186,7 @@ TEST_F(TowerMainTest, SeatStagesFollowTheRecordAndTheClock)
                      std::to_string(c.lStartedAgo) + " s ago");
         EXPECT_EQ(pBox->getMstSitStage(), c.eStage);
         EXPECT_EQ(pBox->getMstUnit() != nullptr, c.nMonsterId != 0);
-        EXPECT_EQ(pBox->getGoldProLayer()->isVisible(), c.eStage == kMstSitGrowing);
+        EXPECT_EQ(widgetNamed(pBox, "goldProgressLayer")->isVisible(), c.eStage == kMstSitGrowing);
         EXPECT_EQ(pBox->getGoldFull()->isVisible(), c.eStage == kMstSitGoldFull);
         if (c.eStage == kMstSitGoldFull) {
             EXPECT_EQ(std::string(pBox->getGoldLabel()->getStringValue()), "1000");
@@ -302,7 +304,7 @@ TEST_F(TowerMainTest, AnInfoWithoutMonsterShowsNoFigureAndAFirstInfoWithinADayNe
     m_pView->backMstInteractInfo(info(kEvilMonster, 3000));
     EXPECT_EQ(m_pView->getEvilMstState(), TowerMainView::kEvilMstShown);
     ASSERT_NE(m_pView->getEvilMonster(), nullptr);
-    EXPECT_EQ(m_pView->getEvilMonster()->getParent(), m_pView->getInterActPanel());
+    EXPECT_EQ(m_pView->getEvilMonster()->getParent(), widgetNamed(m_pView, "Panel_interact"));
     EXPECT_FALSE(m_pView->isArriving());
     EXPECT_EQ(lockCount(), nLocks);
     EXPECT_TRUE(TowerMainView::isExist);
@@ -387,13 +389,13 @@ TEST_F(TowerMainTest, TheTickStopsWithoutDrawsAndRunsWithOne)
     EXPECT_EQ(m_pView->getEvilMstState(), TowerMainView::kEvilMstNone);
     EXPECT_EQ(m_pView->getEvilMonster(), nullptr);
     EXPECT_FALSE(m_pView->isTicking());
-    EXPECT_FALSE(m_pView->getDrawPanel()->isVisible());
+    EXPECT_FALSE(widgetNamed(m_pView, "Panel_Draw")->isVisible());
 
     gold()->setDrawLeftTimes(1);
     m_pView->showEvilMst(kEvilMonster, 10, 20, 1);
     m_harness.advance(4.5);
     EXPECT_TRUE(m_pView->isTicking());
-    EXPECT_FALSE(m_pView->getDrawPanel()->isVisible());
+    EXPECT_FALSE(widgetNamed(m_pView, "Panel_Draw")->isVisible());
 }
 
 TEST_F(TowerMainTest, TheShopOfferCountsDownAndTheRewardButtonNeedsIt)
@@ -405,7 +407,7 @@ TEST_F(TowerMainTest, TheShopOfferCountsDownAndTheRewardButtonNeedsIt)
     EXPECT_EQ(Singleton<MallShopManager>::instance()->getgoldMstShopCloseTime(), 0);
 
     m_pView->backMstInteractInfo(info(0, 0, 120));
-    EXPECT_TRUE(m_pView->getDrawPanel()->isVisible());
+    EXPECT_TRUE(widgetNamed(m_pView, "Panel_Draw")->isVisible());
     EXPECT_EQ(m_pView->getDrawTime(), 119);
     m_pView->onUIButton(pReward);
     EXPECT_EQ(Singleton<MallShopManager>::instance()->getgoldMstShopCloseTime(), 119);
@@ -452,7 +454,7 @@ TEST_F(TowerMainTest, TheScreenShowsThePlayersValues)
     EXPECT_EQ(std::string(m_pView->getGoldLabel()->getStringValue()), "4321");
     testsupport::setOwnAttribute(1806, -3);
     m_pView->updateAttribuite();
-    EXPECT_EQ(std::string(m_pView->getInterActLabel()->getStringValue()), "0");
+    EXPECT_EQ(std::string(widgetNamed<Label>(m_pView, "LabIterActivity")->getStringValue()), "0");
     EXPECT_EQ(m_hooks.count("TowerMainView::onEnter-MstChipUIButton"), 1);
     EXPECT_EQ(m_hooks.count("TowerMainView::onEnter-PanelBottum"), 1);
 }
@@ -481,7 +483,8 @@ TEST_F(TowerMainTest, TheRewardBoxTakesTheTapsWhileItIsShown)
     m_pView->onTouchCheck(m_pView->getTouchCheck(), true, ccp(2, 2));
     EXPECT_FALSE(pBoard->isOpened());
     EXPECT_TRUE(m_callbacks.m_calls.empty());
-    m_pView->onTouchCheck(m_pView->getTouchCheck(), false, testsupport::widgetWorldCentre(pBoard->getRewardBox()));
+    m_pView->onTouchCheck(m_pView->getTouchCheck(), false,
+                          testsupport::widgetWorldCentre(widgetNamed(pBoard, "ImageView_rewardBox")));
     EXPECT_TRUE(pBoard->isOpened());
     m_pView->onTouchCheck(m_pView->getTouchCheck(), false, ccp(2, 2));
     m_harness.step(40);

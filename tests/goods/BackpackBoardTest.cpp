@@ -25,11 +25,13 @@
 #include "SheetWorld.h"
 #include "UILabel.h"
 #include "support/RecordingRequestSink.h"
+#include "support/WidgetNamed.h"
 #include "testing/Harness.h"
 
 using goodstest::backpackOf;
 using goodstest::equipRecord;
 using goodstest::itemRecord;
+using testsupport::widgetNamed;
 
 namespace {
 
@@ -119,7 +121,7 @@ TEST_F(BackpackBoardTest, OpensOnEveryGoodsWithTheSheetOnTheKingAndTheFormationB
     EXPECT_EQ(pBoard->getDataSource().getGoodsCatagory(), kCatagoryAll);
     EXPECT_EQ(gridsOf(pBoard).size(), 4u);
     EXPECT_EQ(std::string(pBoard->getEmptyLabel()->getStringValue()), "");
-    EXPECT_FALSE(pBoard->getSpacePanel()->isVisible());
+    EXPECT_FALSE(widgetNamed(pBoard, "space_panel")->isVisible());
     EXPECT_STREQ(pBoard->getModeuleName(), "backpack");
 }
 

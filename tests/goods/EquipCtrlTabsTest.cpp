@@ -25,6 +25,7 @@
 #include "support/RecordingRequestSink.h"
 #include "support/ScopedTableRow.h"
 #include "support/ShownTip.h"
+#include "support/WidgetNamed.h"
 #include "testing/TouchDriver.h"
 
 USING_NS_CC;
@@ -32,6 +33,7 @@ USING_NS_CC_EXT;
 using cocos2d::ui::Label;
 using cocos2d::ui::Widget;
 using testsupport::fromHex;
+using testsupport::widgetNamed;
 
 namespace {
 
@@ -264,7 +266,7 @@ TEST_F(EquipCtrlTabsTest, OneUpgradeSendsWhenTheStonesOrCrystalPayAndOtherwiseOf
     pAlert->onButtonCancel(nullptr);
     m_harness.step(2);
     EXPECT_FALSE(manager()->getUpgradeWithCrystal());
-    EXPECT_FALSE(pTab->getCrystalCheckBox()->getSelectedState());
+    EXPECT_FALSE(widgetNamed<cocos2d::ui::CheckBox>(pTab, "cb_upgrade_crystal")->getSelectedState());
 
     holdItems(21002, 1);
     pTab->onClickUpgradeOnce();
@@ -277,12 +279,13 @@ TEST_F(EquipCtrlTabsTest, OneUpgradeSendsWhenTheStonesOrCrystalPayAndOtherwiseOf
     // Crystal chosen through the check box and its question.
     m_sink.clear();
     m_pMain->updateBackpack(goodstest::backpackOf({}, {goodstest::itemRecord(0, 21002, 702, 0)}));
-    pTab->checkBoxSelectState(pTab->getCrystalCheckBox(), cocos2d::ui::CHECKBOX_STATE_EVENT_SELECTED);
+    pTab->checkBoxSelectState(widgetNamed<cocos2d::ui::CheckBox>(pTab, "cb_upgrade_crystal"),
+                              cocos2d::ui::CHECKBOX_STATE_EVENT_SELECTED);
     m_harness.step(2);
     pAlert->onButtonOK(nullptr);
     m_harness.step(2);
     EXPECT_TRUE(manager()->getUpgradeWithCrystal());
-    EXPECT_TRUE(pTab->getCrystalCheckBox()->getSelectedState());
+    EXPECT_TRUE(widgetNamed<cocos2d::ui::CheckBox>(pTab, "cb_upgrade_crystal")->getSelectedState());
     pTab->onClickUpgradeOnce();
     ASSERT_EQ(sent(), std::vector<std::string>{"13.1"});
     EXPECT_EQ(m_sink.last().body(), fromHex("33 02"));

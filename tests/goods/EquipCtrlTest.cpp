@@ -30,12 +30,14 @@
 #include "render/CCOffscreenRenderer.h"
 #include "support/RenderChecks.h"
 #include "support/ScopedTableRow.h"
+#include "support/WidgetNamed.h"
 #include "testing/Harness.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
 using goodstest::backpackOf;
 using goodstest::equipRecord;
+using testsupport::widgetNamed;
 
 namespace {
 
@@ -131,8 +133,8 @@ TEST_F(EquipCtrlTest, LeavingWithBlessValuesWarnsOnlyWhileTheWarningIsOn)
     EXPECT_TRUE(shown(pWarning));
     EXPECT_TRUE(shown(m_pCtrl));
     // Opened while the warning is on, its box is unticked.
-    EXPECT_FALSE(pWarning->getNoTipsBox()->getSelectedState());
-    EXPECT_GT(pWarning->getTipsBox()->getNodes()->count(), 0u);
+    EXPECT_FALSE(widgetNamed<cocos2d::ui::CheckBox>(pWarning, "cb_no_tips")->getSelectedState());
+    EXPECT_GT(widgetNamed(pWarning, "box_tips_content")->getNodes()->count(), 0u);
 
     // Ticking turns the warning off, unticking on again.
     pWarning->checkBoxSelectState(nullptr, cocos2d::ui::CHECKBOX_STATE_EVENT_SELECTED);
@@ -283,9 +285,12 @@ TEST_F(EquipCtrlTest, ListRowsShowTheLevelTextOfTheirClass)
             ASSERT_NE(pCells[i], nullptr);
             pCells[i]->setTargetEquipMo(pPiece);
             pCells[i]->updateEquipDetail();
-            EXPECT_EQ(std::string(pCells[i]->getLevelLabel()->getStringValue()), pszTexts[i]) << c.nStar << "/" << c.nMax;
+            EXPECT_EQ(
+                std::string(widgetNamed<cocos2d::ui::Label>(pCells[i], "lb_upgrade_level")->getStringValue()),
+                pszTexts[i])
+                << c.nStar << "/" << c.nMax;
             EXPECT_EQ(std::string(pCells[i]->getNameLabel()->getStringValue()), "Quick Ring");
-            EXPECT_EQ(pCells[i]->getGoodsIconBox()->getNodes()->count(), 1u);
+            EXPECT_EQ(widgetNamed(pCells[i], "box_goodsicon")->getNodes()->count(), 1u);
         }
     }
 }
@@ -306,13 +311,14 @@ TEST_F(EquipCtrlTest, ARecycledRowLosesTheWearersHeadForAnUnwornPiece)
     pWorn->setUnitType(2);
     pCell->setTargetEquipMo(pWorn);
     pCell->updateEquipDetail();
-    ASSERT_EQ(pCell->getHeadBox()->getNodes()->count(), 1u);
-    CCNode* pHead = static_cast<CCNode*>(pCell->getHeadBox()->getNodes()->objectAtIndex(0));
-    EXPECT_NEAR(pHead->getContentSize().width * pHead->getScale(), pCell->getHeadBox()->getSize().width, 0.5f);
+    ASSERT_EQ(widgetNamed(pCell, "box_pet_head")->getNodes()->count(), 1u);
+    CCNode* pHead = static_cast<CCNode*>(widgetNamed(pCell, "box_pet_head")->getNodes()->objectAtIndex(0));
+    EXPECT_NEAR(pHead->getContentSize().width * pHead->getScale(),
+                widgetNamed(pCell, "box_pet_head")->getSize().width, 0.5f);
 
     pCell->setTargetEquipMo(piece("1_43"));
     pCell->updateEquipDetail();
-    EXPECT_EQ(pCell->getHeadBox()->getNodes()->count(), 0u);
+    EXPECT_EQ(widgetNamed(pCell, "box_pet_head")->getNodes()->count(), 0u);
     EXPECT_EQ(std::string(pCell->getNameLabel()->getStringValue()), "Quick Ring");
 }
 

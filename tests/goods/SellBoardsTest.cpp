@@ -19,12 +19,14 @@
 #include "support/Hex.h"
 #include "support/RecordingRequestSink.h"
 #include "support/RenderChecks.h"
+#include "support/WidgetNamed.h"
 #include "testing/Harness.h"
 
 using goodstest::backpackOf;
 using goodstest::equipRecord;
 using goodstest::itemRecord;
 using testsupport::fromHex;
+using testsupport::widgetNamed;
 
 namespace {
 
@@ -85,7 +87,7 @@ TEST_F(SellBoardsTest, TheCountRunsFromOneToTheStack)
     ASSERT_EQ(testsupport::boardsOf<SellItemTipBoard>(), 1);
     EXPECT_FALSE(m_harness.captureLog().contains("is not exist"));
     EXPECT_EQ(text(pBoard->getNameLabel()), "Small Stamina Drink");
-    EXPECT_EQ(pBoard->getIconHolder()->getNodes()->count(), 1u);
+    EXPECT_EQ(widgetNamed(pBoard, "item_bg")->getNodes()->count(), 1u);
     // Once it has flown in; kept where SCREENSHOT_DIR says for a person to look at.
     m_harness.advance(1.0);
     EXPECT_TRUE(testsupport::keepPicture(cocos2d::CCOffscreenRenderer::renderScene(), m_harness.writablePath(),
@@ -119,7 +121,7 @@ TEST_F(SellBoardsTest, WithNothingSelectedTheBoardSellsNothing)
     pBoard->onButtonAdd(nullptr);
     pBoard->onButtonMax(nullptr);
     EXPECT_EQ(pBoard->getCount(), 1);
-    EXPECT_EQ(pBoard->getIconHolder()->getNodes()->count(), 0u);
+    EXPECT_EQ(widgetNamed(pBoard, "item_bg")->getNodes()->count(), 0u);
     pBoard->onButtonSell(nullptr);
     EXPECT_TRUE(m_sink.requests().empty());
     m_harness.step(3);
@@ -144,8 +146,9 @@ TEST_F(SellBoardsTest, ConfirmingValuableEquipmentSellsExactlyOne)
 {
     select("0_5");
     SellValueGoodsTipsBoard* pBoard = openConfirmation("1_8");
-    EXPECT_EQ(text(pBoard->getContentWhite()), "This piece is valuable. Sell it anyway?");
-    EXPECT_EQ(text(pBoard->getContentRed()), "Valuable equipment");
+    EXPECT_EQ(text(widgetNamed<cocos2d::ui::Label>(pBoard, "lb_content_white")),
+              "This piece is valuable. Sell it anyway?");
+    EXPECT_EQ(text(widgetNamed<cocos2d::ui::Label>(pBoard, "lb_content_red")), "Valuable equipment");
     // Held here past its close, to see that it let the goods go.
     pBoard->retain();
     pBoard->clickSellGoods();
@@ -162,7 +165,7 @@ TEST_F(SellBoardsTest, ConfirmingAValuableItemOpensTheCountBoard)
 {
     select("0_5");
     SellValueGoodsTipsBoard* pBoard = openConfirmation("0_5");
-    EXPECT_EQ(text(pBoard->getContentRed()), "Valuable item");
+    EXPECT_EQ(text(widgetNamed<cocos2d::ui::Label>(pBoard, "lb_content_red")), "Valuable item");
     pBoard->clickSellGoods();
     m_harness.step(4);
     EXPECT_TRUE(m_sink.requests().empty());

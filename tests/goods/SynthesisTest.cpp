@@ -24,6 +24,7 @@
 #include "support/Hex.h"
 #include "support/RecordingRequestSink.h"
 #include "support/ShownTip.h"
+#include "support/WidgetNamed.h"
 #include "testing/Harness.h"
 
 using goodstest::backpackOf;
@@ -31,6 +32,7 @@ using goodstest::itemRecord;
 using goodstest::recipe;
 using goodstest::recipeIds;
 using testsupport::fromHex;
+using testsupport::widgetNamed;
 
 namespace {
 
@@ -154,18 +156,18 @@ TEST_F(SynthesisTest, TheOptionBoardLocksAtTheFirstCountTheMaterialsDoNotCover)
     hold(20, 4);
     SynthesisOptBoard* pBoard = openBoard(3);
     EXPECT_FALSE(m_harness.captureLog().contains("is not exist"));
-    EXPECT_EQ(text(pBoard->getItemNameLabel()), "Knight Sword");
-    EXPECT_EQ(text(pBoard->getOptNameLabel()), "Equip");
+    EXPECT_EQ(text(widgetNamed<cocos2d::ui::Label>(pBoard, "lb_item_name")), "Knight Sword");
+    EXPECT_EQ(text(widgetNamed<cocos2d::ui::Label>(pBoard, "lb_opt_name")), "Equip");
     EXPECT_EQ(pBoard->getMaterialRow()->getChildrenCount(), 2u);
     pBoard->onButtonSub(nullptr);
     EXPECT_EQ(pBoard->getCount(), 1);
     pBoard->onButtonAdd(nullptr);
     EXPECT_EQ(pBoard->getCount(), 2);
-    EXPECT_TRUE(pBoard->getSynthesisButton()->isTouchEnabled());
+    EXPECT_TRUE(widgetNamed<cocos2d::ui::Button>(pBoard, "btn_synthesis")->isTouchEnabled());
     pBoard->onButtonAdd(nullptr);
     EXPECT_EQ(pBoard->getCount(), 3);
     EXPECT_FALSE(pBoard->getCanMake());
-    EXPECT_FALSE(pBoard->getSynthesisButton()->isTouchEnabled());
+    EXPECT_FALSE(widgetNamed<cocos2d::ui::Button>(pBoard, "btn_synthesis")->isTouchEnabled());
     auto* pJade = dynamic_cast<GoodsIconEx*>(pBoard->getMaterialRow()->getChildren()->objectAtIndex(0));
     ASSERT_NE(pJade, nullptr);
     EXPECT_TRUE(pJade->getDimLayer()->isVisible());
@@ -173,8 +175,8 @@ TEST_F(SynthesisTest, TheOptionBoardLocksAtTheFirstCountTheMaterialsDoNotCover)
     pBoard->onButtonAdd(nullptr);
     EXPECT_EQ(pBoard->getCount(), 3);
     pBoard->onButtonSub(nullptr);
-    EXPECT_TRUE(pBoard->getSynthesisButton()->isTouchEnabled());
-    EXPECT_EQ(text(pBoard->getCostLabel()), "10000");
+    EXPECT_TRUE(widgetNamed<cocos2d::ui::Button>(pBoard, "btn_synthesis")->isTouchEnabled());
+    EXPECT_EQ(text(widgetNamed<cocos2d::ui::Label>(pBoard, "lb_cost")), "10000");
     pBoard->onButtonOpt(nullptr);
     ASSERT_EQ(m_sink.requests().size(), 1u);
     EXPECT_EQ(m_sink.last().method, 80);
@@ -186,13 +188,13 @@ TEST_F(SynthesisTest, ShortGoldAndANewPackageRefreshTheBoard)
     hold(10, 2);
     testsupport::setOwnAttributes({{RoleKey::kGold, 100}});
     SynthesisOptBoard* pBoard = openBoard(3);
-    EXPECT_EQ(text(pBoard->getCostLabel()), "5000 (No enough)");
+    EXPECT_EQ(text(widgetNamed<cocos2d::ui::Label>(pBoard, "lb_cost")), "5000 (No enough)");
     EXPECT_FALSE(pBoard->getCanMake());
     testsupport::setOwnAttributes({{RoleKey::kGold, 100000}});
     // More jade arrives: the board hears the main backpack.
     m_pMain->updateBackpack(backpackOf({}, {itemRecord(0, 21003, 1, 30)}));
     EXPECT_TRUE(pBoard->getCanMake());
-    EXPECT_EQ(text(pBoard->getCostLabel()), "5000");
+    EXPECT_EQ(text(widgetNamed<cocos2d::ui::Label>(pBoard, "lb_cost")), "5000");
 }
 
 }  // namespace

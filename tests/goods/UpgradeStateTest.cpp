@@ -23,6 +23,9 @@
 #include "UILayout.h"
 #include "cocos-ext.h"
 #include "testing/Harness.h"
+#include "support/WidgetNamed.h"
+
+using testsupport::widgetNamed;
 
 namespace {
 
@@ -119,10 +122,15 @@ TEST_F(UpgradeStateTest, CostsShowHeldOverNeededWithTheBarAndSkipBadEntries)
         sheettest::holdItems({{1001, c.nHeld}});
         m_harness.captureLog().clear();
         m_pState->initCostItems(c.pszCosts);
-        EXPECT_EQ(std::string(m_pState->getStoneLabel()->getStringValue()), c.pszLabel) << c.pszCosts;
+        EXPECT_EQ(
+            std::string(widgetNamed<cocos2d::ui::LabelAtlas>(m_pState->getBoxRootUI(), "lb_upgrade_percent")
+                            ->getStringValue()),
+            c.pszLabel)
+            << c.pszCosts;
         EXPECT_FLOAT_EQ(m_pState->getProgressBar()->getPercent(), c.fBar) << c.pszCosts << " held " << c.nHeld;
         EXPECT_EQ(m_pState->getCostRow()->getChildrenCount(), c.nIcons) << c.pszCosts;
-        EXPECT_EQ(m_pState->getItemPanel()->getNodes()->count(), 1u) << "the old row goes";
+        EXPECT_EQ(widgetNamed(m_pState->getBoxRootUI(), "Panel_Item")->getNodes()->count(), 1u)
+            << "the old row goes";
     }
     EXPECT_TRUE(m_harness.captureLog().contains("99999 has no ItemConfig row")) << m_harness.captureLog().joined();
     EXPECT_TRUE(m_harness.captureLog().contains("'1001_2_3' is not an item and a count"));
@@ -147,14 +155,18 @@ TEST_F(UpgradeStateTest, GlowPlaysOnlyWhileTheRiseCanBePaidAndTheTopShowsItsBox)
     m_pState->switchToNormalState();
     EXPECT_TRUE(boxShown("box_upgradeNormal"));
     EXPECT_FALSE(boxShown("box_upgradeMax"));
-    EXPECT_TRUE(m_pState->getUpgradeButton()->isVisible());
+    EXPECT_TRUE(widgetNamed(m_pState->getBoxRootUI(), "btn_upgradeNormal")->isVisible());
     EXPECT_TRUE(glowOn());
-    EXPECT_EQ(std::string(m_pState->getStoneLabel()->getStringValue()), "10/10");
+    EXPECT_EQ(std::string(widgetNamed<cocos2d::ui::LabelAtlas>(m_pState->getBoxRootUI(), "lb_upgrade_percent")
+                              ->getStringValue()),
+              "10/10");
 
     sheettest::holdItems({{20001, 9}});
     m_pState->switchToNormalState();
     EXPECT_FALSE(glowOn());
-    EXPECT_EQ(std::string(m_pState->getStoneLabel()->getStringValue()), "9/10");
+    EXPECT_EQ(std::string(widgetNamed<cocos2d::ui::LabelAtlas>(m_pState->getBoxRootUI(), "lb_upgrade_percent")
+                              ->getStringValue()),
+              "9/10");
 
     // Step 3 is the top: its row costs nothing and no stones make it rise.
     sheettest::ownPet(10002, 78, 3);
@@ -172,11 +184,13 @@ TEST_F(UpgradeStateTest, GlowPlaysOnlyWhileTheRiseCanBePaidAndTheTopShowsItsBox)
     sheettest::holdItems({{21002, 5}});
     m_pState->switchToNormalState();
     EXPECT_TRUE(glowOn());
-    EXPECT_EQ(std::string(m_pState->getStoneLabel()->getStringValue()), "5/5");
+    EXPECT_EQ(std::string(widgetNamed<cocos2d::ui::LabelAtlas>(m_pState->getBoxRootUI(), "lb_upgrade_percent")
+                              ->getStringValue()),
+              "5/5");
 
     m_pState->hideAllState();
     EXPECT_FALSE(boxShown("box_upgradeNormal"));
-    EXPECT_FALSE(m_pState->getUpgradeButton()->isVisible());
+    EXPECT_FALSE(widgetNamed(m_pState->getBoxRootUI(), "btn_upgradeNormal")->isVisible());
     EXPECT_FALSE(glowOn());
 }
 
@@ -208,7 +222,7 @@ TEST_F(UpgradeStateTest, TalentBoxStartsEmptyWithTheGlowReady)
     pTalent->setBoxRootUI(sheettest::layoutNamed(m_pLayer, "Box_potential"));
     ASSERT_TRUE(pTalent->initComp());
     EXPECT_TRUE(boxShown(PetPotentialComp::kEmptyBox));
-    EXPECT_FALSE(pTalent->getButton()->isVisible());
+    EXPECT_FALSE(widgetNamed(pTalent->getBoxRootUI(), "btn_potentialNormal")->isVisible());
     ASSERT_NE(pTalent->getGlowArmature(), nullptr);
     EXPECT_FALSE(pTalent->getGlowArmature()->isVisible());
     EXPECT_FLOAT_EQ(pTalent->getGlowArmature()->getScaleX(), 1.0f) << "a button of 130 x 60";

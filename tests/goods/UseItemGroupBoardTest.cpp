@@ -18,12 +18,14 @@
 #include "support/Hex.h"
 #include "support/RecordingRequestSink.h"
 #include "support/ScopedTableRow.h"
+#include "support/WidgetNamed.h"
 #include "testing/Harness.h"
 #include "testing/TouchDriver.h"
 
 using goodstest::backpackOf;
 using goodstest::itemRecord;
 using testsupport::fromHex;
+using testsupport::widgetNamed;
 
 namespace {
 
@@ -97,7 +99,7 @@ TEST_F(UseItemGroupBoardTest, TheCountStaysWithinOneAndTheStackWithItsSounds)
     UseItemGroupBoard* pBoard = open();
     EXPECT_FALSE(m_harness.captureLog().contains("is not exist")) << m_harness.captureLog().joined();
     EXPECT_EQ(text(pBoard->getNameLabel()), "Adventurer's Chest");
-    EXPECT_EQ(pBoard->getItemBox()->getNodes()->count(), 1u);
+    EXPECT_EQ(widgetNamed(pBoard, "item_icon")->getNodes()->count(), 1u);
     soundsOf("");
 
     pBoard->onButtonMinus(nullptr);
@@ -180,7 +182,7 @@ TEST_F(UseItemGroupBoardTest, ATouchOutsideTheBoxClosesWithoutAUse)
 TEST_F(UseItemGroupBoardTest, WithNothingSelectedMaxAndUseDoNothing)
 {
     UseItemGroupBoard* pBoard = open(false);
-    EXPECT_EQ(pBoard->getItemBox()->getNodes()->count(), 0u);
+    EXPECT_EQ(widgetNamed(pBoard, "item_icon")->getNodes()->count(), 0u);
     pBoard->onButtonMax(nullptr);
     pBoard->onButtonAdd(nullptr);
     EXPECT_EQ(pBoard->getUseCount(), 1);

@@ -20,6 +20,7 @@
 #include "render/CCRenderImage.h"
 #include "support/RenderChecks.h"
 #include "support/ScriptedRandom.h"
+#include "support/WidgetNamed.h"
 #include "GameUI/CommonUI/TipNode.h"
 #include "UILabel.h"
 #include "ccUTF8.h"
@@ -28,6 +29,7 @@
 USING_NS_CC;
 using namespace cocos2d::ui;
 using testsupport::fromHex;
+using testsupport::widgetNamed;
 
 namespace {
 
@@ -241,13 +243,13 @@ TEST_F(CreateRoleBoardTest, TheSloganHidesOneAndAHalfSecondsAfterTheLastTap)
 {
     Widget* pSmall = widget("img_male_warrior1");
     m_pBoard->onClickMstkingCallBack(pSmall, TOUCH_EVENT_ENDED);
-    EXPECT_TRUE(m_pBoard->getBanbooImage()->isVisible());
+    EXPECT_TRUE(widgetNamed(m_pBoard, "banboo_Image")->isVisible());
     step(40);
     m_pBoard->onClickMstkingCallBack(pSmall, TOUCH_EVENT_ENDED);
     step(40);
-    EXPECT_TRUE(m_pBoard->getBanbooImage()->isVisible()) << "the second tap restarts the time";
+    EXPECT_TRUE(widgetNamed(m_pBoard, "banboo_Image")->isVisible()) << "the second tap restarts the time";
     step(25);
-    EXPECT_FALSE(m_pBoard->getBanbooImage()->isVisible());
+    EXPECT_FALSE(widgetNamed(m_pBoard, "banboo_Image")->isVisible());
 }
 
 TEST_F(CreateRoleBoardTest, CloseReturnsToTheServerListWithEmptyLabels)

@@ -16,10 +16,12 @@
 #include "GameModule/GameLogin/View/ServerListView.h"
 #include "GameUI/CommonUI/TipNode.h"
 #include "cocos-ext.h"
+#include "support/WidgetNamed.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace cocos2d::ui;
+using testsupport::widgetNamed;
 
 namespace {
 
@@ -63,19 +65,19 @@ TEST_F(LoginScreensTest, TheAccountViewStartsFromTheStoredNameAndThePasswordSett
     enterLoginScene();
     PlatformView* pView = panel()->getPlatformView();
     ASSERT_NE(nullptr, pView);
-    EXPECT_STREQ("", pView->getUserNameField()->getStringValue());
-    EXPECT_STREQ("580947", pView->getPasswordField()->getStringValue());
+    EXPECT_STREQ("", widgetNamed<TextField>(pView, "username")->getStringValue());
+    EXPECT_STREQ("580947", widgetNamed<TextField>(pView, "password")->getStringValue());
 
     panel()->openPlatformView();
     EXPECT_EQ(pView, shownView());
-    pView->getUserNameField()->setText("knight");
+    widgetNamed<TextField>(pView, "username")->setText("knight");
     for (TouchEventType type : {TOUCH_EVENT_BEGAN, TOUCH_EVENT_MOVED, TOUCH_EVENT_CANCELED})
-        pView->loginSendMsg(pView->getLoginButton(), type);
+        pView->loginSendMsg(widgetNamed<Button>(pView, "btn_login"), type);
     EXPECT_EQ("", m_pLogin->getUserName()) << "only a released touch logs in";
     EXPECT_EQ(std::vector<std::string>{"PlatformView::onEnter"}, m_posted.names);
 
     Singleton<NetWorkCtrl>::instance()->setPlatformType(3);
-    pView->loginSendMsg(pView->getLoginButton(), TOUCH_EVENT_ENDED);
+    pView->loginSendMsg(widgetNamed<Button>(pView, "btn_login"), TOUCH_EVENT_ENDED);
     EXPECT_EQ("knight", m_pLogin->getUserName());
     EXPECT_EQ("580947", m_pLogin->getPassword());
     EXPECT_EQ(0, Singleton<NetWorkCtrl>::instance()->getPlatformType());
@@ -89,7 +91,7 @@ TEST_F(LoginScreensTest, TheAccountViewStartsFromTheStoredNameAndThePasswordSett
     m_pLogin->onLogin(&account);
     panel()->onSceneUnload();
     panel()->onSceneLoad();
-    EXPECT_STREQ("knight", panel()->getPlatformView()->getUserNameField()->getStringValue());
+    EXPECT_STREQ("knight", widgetNamed<TextField>(panel()->getPlatformView(), "username")->getStringValue());
     EXPECT_FALSE(CCUserDefault::sharedUserDefault()->hasKey("usr_pwd"));
 }
 
@@ -98,7 +100,7 @@ TEST_F(LoginScreensTest, AnEmptyNameIsStillSent)
     enterLoginScene();
     PlatformView* pView = panel()->getPlatformView();
     m_pLogin->setPlayerInfo("before", "", 4);
-    pView->loginSendMsg(pView->getLoginButton(), TOUCH_EVENT_ENDED);
+    pView->loginSendMsg(widgetNamed<Button>(pView, "btn_login"), TOUCH_EVENT_ENDED);
     EXPECT_EQ("", m_pLogin->getUserName());
     EXPECT_EQ(4, m_pLogin->getServerId()) << "the area stays";
 }
@@ -212,7 +214,7 @@ TEST_F(LoginScreensTest, OnlyTheFirstEntryOfTheLoginViewStartsTheChannelLogin)
     EXPECT_EQ(1, m_accounts.logins);
 
     // The enter button asks the channel until it has answered, then the game server.
-    tapWidget(panel()->getLoginView()->getEnterButton());
+    tapWidget(widgetNamed<Button>(panel()->getLoginView(), "btn_enter"));
     EXPECT_EQ(2, m_accounts.logins);
 }
 
@@ -221,11 +223,11 @@ TEST_F(LoginScreensTest, DisablingAndEnablingThePanelLeavesTheViewsTouchable)
     enterLoginScene();
     Login* pPanel = panel();
     pPanel->disable();
-    EXPECT_FALSE(pPanel->getLoginView()->getAreaTouch()->isTouchEnabled());
-    EXPECT_FALSE(pPanel->getPlatformView()->getLoginButton()->isTouchEnabled());
+    EXPECT_FALSE(widgetNamed(pPanel->getLoginView(), "areaTouch")->isTouchEnabled());
+    EXPECT_FALSE(widgetNamed<Button>(pPanel->getPlatformView(), "btn_login")->isTouchEnabled());
     pPanel->enable();
-    EXPECT_TRUE(pPanel->getLoginView()->getAreaTouch()->isTouchEnabled());
-    EXPECT_TRUE(pPanel->getPlatformView()->getLoginButton()->isTouchEnabled());
+    EXPECT_TRUE(widgetNamed(pPanel->getLoginView(), "areaTouch")->isTouchEnabled());
+    EXPECT_TRUE(widgetNamed<Button>(pPanel->getPlatformView(), "btn_login")->isTouchEnabled());
     EXPECT_TRUE(pPanel->getServerListView()->getCellView()->isTouchEnabled());
 }
 

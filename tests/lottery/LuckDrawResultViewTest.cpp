@@ -18,10 +18,12 @@
 #include "cocos-ext.h"
 #include "support/PostedHooks.h"
 #include "support/ScopedTableRow.h"
+#include "support/WidgetNamed.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace cocos2d::ui;
+using testsupport::widgetNamed;
 
 namespace {
 
@@ -90,13 +92,13 @@ TEST_F(LuckDrawResultViewTest, ASingleItemBringsTheButtonsAsSoonAsItIsInPlace)
 {
     LuckDrawResultView* pView = openResult(1, kLuckDrawSingle, {{0, 2, kLuckStoneRow, 1}});
     EXPECT_FALSE(pView->isMulti());
-    const float fStripY = pView->getButtonStrip()->getPositionY();
+    const float fStripY = widgetNamed(pView, "Panel_Btn")->getPositionY();
     ASSERT_GE(secondsUntilPlaced(pView, 0, 5, 2), 0) << "at the third place";
     m_harness.step(1);
     EXPECT_EQ(pView->getFinalWait(), 0);
-    EXPECT_TRUE(pView->getSubmitButton()->isTouchEnabled());
+    EXPECT_TRUE(widgetNamed<Button>(pView, "Button_Submit")->isTouchEnabled());
     m_harness.advance(0.6);
-    EXPECT_FLOAT_EQ(pView->getButtonStrip()->getPositionY(), fStripY + 132);
+    EXPECT_FLOAT_EQ(widgetNamed(pView, "Panel_Btn")->getPositionY(), fStripY + 132);
     EXPECT_EQ(m_page.m_calls, std::vector<bool>{false}) << "told once the screen is dim";
 }
 
@@ -182,13 +184,14 @@ TEST_F(LuckDrawResultViewTest, AKindWithoutAMultipleTypeShowsOneRewardAndThePric
         closeAll();
     }
     LuckDrawResultView* pTen = openResult(1, kLuckDrawSingle, {{0, 1, kLuckStoneRow, 1}});
-    EXPECT_EQ(std::string(pTen->getCostLabel()->getStringValue()), "28");
-    const ccColor3B color = pTen->getCostLabel()->getColor();
+    EXPECT_EQ(std::string(widgetNamed<Label>(pTen, "Label_Cost")->getStringValue()), "28");
+    const ccColor3B color = widgetNamed<Label>(pTen, "Label_Cost")->getColor();
     EXPECT_TRUE(color.r == gGoldYellowLabelTitle.r && color.g == gGoldYellowLabelTitle.g);
     closeAll();
     setOwnAttribute(RoleKey::kCrystal, 10);
     pTen = openResult(1, kLuckDrawSingle, {{0, 1, kLuckStoneRow, 1}});
-    EXPECT_TRUE(pTen->getCostLabel()->getColor().r == gRedColor.r && pTen->getCostLabel()->getColor().g == gRedColor.g);
+    EXPECT_TRUE(widgetNamed<Label>(pTen, "Label_Cost")->getColor().r == gRedColor.r &&
+                widgetNamed<Label>(pTen, "Label_Cost")->getColor().g == gRedColor.g);
 }
 
 TEST_F(LuckDrawResultViewTest, ConfirmPostsOneHookClosesAndGivesThePageItsButtons)
@@ -197,7 +200,7 @@ TEST_F(LuckDrawResultViewTest, ConfirmPostsOneHookClosesAndGivesThePageItsButton
     m_harness.advance(3);
     m_page.m_calls.clear();
     m_hooks.clear();
-    ASSERT_TRUE(tap(pView->getSubmitButton()));
+    ASSERT_TRUE(tap(widgetNamed<Button>(pView, "Button_Submit")));
     m_harness.step(10);
     EXPECT_EQ(m_hooks.count("LuckDrawResultView::submitCallback-SubmitUIButton"), 1);
     EXPECT_EQ(m_page.m_calls, std::vector<bool>{false});
@@ -210,7 +213,7 @@ TEST_F(LuckDrawResultViewTest, DrawAgainSendsAnotherDrawOfTheKind)
     m_harness.advance(5);
     takeRequests();
     m_page.m_calls.clear();
-    ASSERT_TRUE(tap(pView->getAgainButton()));
+    ASSERT_TRUE(tap(widgetNamed<Button>(pView, "Button_DrawAgain")));
     m_harness.step(10);
     EXPECT_EQ(takeRequests(), std::vector<std::string>{"26.2 02"});
     EXPECT_EQ(m_page.m_calls, std::vector<bool>{true});

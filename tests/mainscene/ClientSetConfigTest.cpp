@@ -23,11 +23,13 @@
 #include "cocos-ext.h"
 #include "support/Hex.h"
 #include "support/RecordingRequestSink.h"
+#include "support/WidgetNamed.h"
 #include "testing/TouchDriver.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
 using testsupport::fromHex;
+using testsupport::widgetNamed;
 
 namespace {
 
@@ -131,13 +133,14 @@ TEST_F(ClientSetConfigTest, EachKindOfRowShowsItsWidgetsAndOddIdsTheirBackground
         SCOPED_TRACE(c.nId);
         ClientSetCell* pCell = rowAt(static_cast<unsigned int>(6 - c.nId));
         EXPECT_EQ(pCell->getPlayerID()->isVisible(), c.bIdLabel);
-        EXPECT_EQ(pCell->getSwitchButton()->isVisible(), c.bSwitch);
-        EXPECT_EQ(pCell->getSwitchServer()->isVisible(), c.bLeave);
-        EXPECT_EQ(pCell->getAccountCenter()->isVisible(), c.bAccount);
+        EXPECT_EQ(widgetNamed<cocos2d::ui::Button>(pCell, "btn_buttom")->isVisible(), c.bSwitch);
+        EXPECT_EQ(widgetNamed<cocos2d::ui::Button>(pCell, "btn_switch_server")->isVisible(), c.bLeave);
+        EXPECT_EQ(widgetNamed<cocos2d::ui::Button>(pCell, "btn_accountCenter")->isVisible(), c.bAccount);
         EXPECT_EQ(std::string(pCell->getPlayerID()->getStringValue()), c.pszLabel);
-        EXPECT_EQ(std::string(pCell->getItemTxt()->getStringValue()), c.pszTitle);
-        EXPECT_EQ(pCell->getItemBg()->isVisible(), c.nId % 2 == 1);
-        EXPECT_EQ(pCell->getItemImage()->getNodes()->count(), 1u) << "the row's icon";
+        EXPECT_EQ(std::string(widgetNamed<cocos2d::ui::Label>(pCell, "function_txt")->getStringValue()),
+                  c.pszTitle);
+        EXPECT_EQ(widgetNamed(pCell, "Panel_bg")->isVisible(), c.nId % 2 == 1);
+        EXPECT_EQ(widgetNamed(pCell, "Panel_img")->getNodes()->count(), 1u) << "the row's icon";
     }
 }
 
@@ -153,7 +156,7 @@ TEST_F(ClientSetConfigTest, OnAFreshInstallTheSoundSwitchesStandOnAndThePushSwit
         EXPECT_EQ(stored("message", !nRefused), !nRefused);
         // The knob shows only inside the switch, 3 points in from either side.
         ClientSetCell* pMusic = rowOfId(1);
-        EXPECT_EQ(pMusic->getKnobClip()->getParent(), pMusic->getSwitchButton());
+        EXPECT_EQ(pMusic->getKnobClip()->getParent(), widgetNamed<cocos2d::ui::Button>(pMusic, "btn_buttom"));
         panel()->close();
         m_harness.step(10);
     }
@@ -165,12 +168,12 @@ TEST_F(ClientSetConfigTest, TogglingMusicTwiceRestoresTheMusicTheSettingAndTheKn
     ClientSetCell* pCell = rowOfId(1);
     SoundManager* pSound = Singleton<SoundManager>::instance();
     ASSERT_TRUE(pSound->getTurnOnMusic());
-    pCell->musicCallback(pCell->getSwitchButton(), ui::TOUCH_EVENT_ENDED);
+    pCell->musicCallback(widgetNamed<cocos2d::ui::Button>(pCell, "btn_buttom"), ui::TOUCH_EVENT_ENDED);
     settle();
     EXPECT_FALSE(pSound->getTurnOnMusic());
     EXPECT_FALSE(stored("music", true));
     EXPECT_EQ(knobX(pCell), 71 - 142);
-    pCell->musicCallback(pCell->getSwitchButton(), ui::TOUCH_EVENT_ENDED);
+    pCell->musicCallback(widgetNamed<cocos2d::ui::Button>(pCell, "btn_buttom"), ui::TOUCH_EVENT_ENDED);
     settle();
     EXPECT_TRUE(pSound->getTurnOnMusic());
     EXPECT_TRUE(stored("music", false));
@@ -185,7 +188,7 @@ TEST_F(ClientSetConfigTest, TheEffectSwitchFollowsTheSoundManagerWhateverItsSett
     open();
     ClientSetCell* pCell = rowOfId(2);
     EXPECT_EQ(knobX(pCell), -71);
-    pCell->effectCallBack(pCell->getSwitchButton(), ui::TOUCH_EVENT_ENDED);
+    pCell->effectCallBack(widgetNamed<cocos2d::ui::Button>(pCell, "btn_buttom"), ui::TOUCH_EVENT_ENDED);
     settle();
     EXPECT_TRUE(Singleton<SoundManager>::instance()->getTurnOnEffect());
     EXPECT_TRUE(stored("soundeffect", false));
@@ -198,8 +201,8 @@ TEST_F(ClientSetConfigTest, OnlyTheEndOfATouchOnASwitchActs)
     ClientSetCell* pMusic = rowOfId(1);
     ClientSetCell* pPush = rowOfId(3);
     for (ui::TouchEventType type : {ui::TOUCH_EVENT_BEGAN, ui::TOUCH_EVENT_MOVED, ui::TOUCH_EVENT_CANCELED}) {
-        pMusic->musicCallback(pMusic->getSwitchButton(), type);
-        pPush->messgaeCallBack(pPush->getSwitchButton(), type);
+        pMusic->musicCallback(widgetNamed<cocos2d::ui::Button>(pMusic, "btn_buttom"), type);
+        pPush->messgaeCallBack(widgetNamed<cocos2d::ui::Button>(pPush, "btn_buttom"), type);
     }
     settle();
     EXPECT_TRUE(Singleton<SoundManager>::instance()->getTurnOnMusic());
@@ -212,11 +215,11 @@ TEST_F(ClientSetConfigTest, ThePushSwitchSendsTheRefusalThenTheAcceptance)
 {
     open();
     ClientSetCell* pCell = rowOfId(3);
-    pCell->messgaeCallBack(pCell->getSwitchButton(), ui::TOUCH_EVENT_ENDED);
+    pCell->messgaeCallBack(widgetNamed<cocos2d::ui::Button>(pCell, "btn_buttom"), ui::TOUCH_EVENT_ENDED);
     EXPECT_FALSE(stored("message", true));
     settle();
     EXPECT_EQ(knobX(pCell), -71);
-    pCell->messgaeCallBack(pCell->getSwitchButton(), ui::TOUCH_EVENT_ENDED);
+    pCell->messgaeCallBack(widgetNamed<cocos2d::ui::Button>(pCell, "btn_buttom"), ui::TOUCH_EVENT_ENDED);
     EXPECT_TRUE(stored("message", false));
     ASSERT_EQ(m_sink.sentRequests(), (std::vector<std::string>{"1.21", "1.21"}));
     EXPECT_EQ(m_sink.requests()[0].body(), fromHex("01"));
@@ -248,7 +251,7 @@ TEST_F(ClientSetConfigTest, ATapOnASwitchTogglesItAndKeepsThePanel)
     cocos2d::testing::TouchDriver touches;
     for (int nId : {1, 2}) {
         ClientSetCell* pCell = rowOfId(nId);
-        touches.tap(centreOf(pCell->getSwitchButton()));
+        touches.tap(centreOf(widgetNamed<cocos2d::ui::Button>(pCell, "btn_buttom")));
         settle();
         EXPECT_EQ(knobX(pCell), -71) << nId;
     }
@@ -263,7 +266,7 @@ TEST_F(ClientSetConfigTest, TheAccountCentreButtonClicksAndOpensTheChannelsCentr
     open();
     takeAudio("", "");
     ClientSetCell* pCell = rowOfId(5);
-    pCell->onUIButton(pCell->getAccountCenter());
+    pCell->onUIButton(widgetNamed<cocos2d::ui::Button>(pCell, "btn_accountCenter"));
     EXPECT_EQ(takeAudio("playEffect", "click.mp3"), 1);
     EXPECT_EQ(m_account.m_calls, std::vector<std::string>({"center"}));
 }
@@ -272,14 +275,14 @@ TEST_F(ClientSetConfigTest, TheLeaveButtonAsksFirstAndCancelKeepsThePanel)
 {
     open();
     ClientSetCell* pCell = rowOfId(4);
-    pCell->onUIButton(pCell->getSwitchServer());
+    pCell->onUIButton(widgetNamed<cocos2d::ui::Button>(pCell, "btn_switch_server"));
     m_harness.step(3);
     ClientConfirm* pConfirm = nullptr;
     for (UIBoard* pBoard : m_ctrl->getShownBoards())
         if (ClientConfirm* pShown = dynamic_cast<ClientConfirm*>(pBoard)) pConfirm = pShown;
     ASSERT_NE(pConfirm, nullptr);
     takeAudio("", "");
-    pConfirm->onCancel(pConfirm->getCancelButton());
+    pConfirm->onCancel(widgetNamed<cocos2d::ui::Button>(pConfirm, "btn_cancel"));
     m_harness.step(20);
     EXPECT_EQ(takeAudio("playEffect", "cancel.mp3"), 1);
     EXPECT_TRUE(shown(panel()));

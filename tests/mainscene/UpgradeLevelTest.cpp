@@ -14,8 +14,10 @@
 #include "UIButton.h"
 #include "UILabel.h"
 #include "UILabelAtlas.h"
+#include "support/WidgetNamed.h"
 
 USING_NS_CC;
+using testsupport::widgetNamed;
 
 namespace {
 
@@ -54,13 +56,13 @@ TEST_F(UpgradeLevelTest, ARiseShowsTheLevelWhatItAddsAndPlaysItsSound)
 {
     enterAt(4);
     EXPECT_EQ(takeAudio("playEffect", "level_up.mp3"), 1);
-    EXPECT_STREQ(m_board->getLevelLab()->getStringValue(), "4");
-    EXPECT_EQ(text(m_board->getAddTili()), "+8");
-    EXPECT_EQ(text(m_board->getUpTili()), "+2");
-    EXPECT_EQ(text(m_board->getAddFriend()), "+1");
-    EXPECT_TRUE(m_board->getImageAddTili()->isVisible());
-    EXPECT_TRUE(m_board->getImageAddFriend()->isVisible());
-    EXPECT_FALSE(m_board->getImageLuckStone()->isVisible());
+    EXPECT_STREQ(widgetNamed<cocos2d::ui::LabelAtlas>(m_board, "levleLab")->getStringValue(), "4");
+    EXPECT_EQ(text(widgetNamed<cocos2d::ui::Label>(m_board, "addTili")), "+8");
+    EXPECT_EQ(text(widgetNamed<cocos2d::ui::Label>(m_board, "upTili")), "+2");
+    EXPECT_EQ(text(widgetNamed<cocos2d::ui::Label>(m_board, "upFriend")), "+1");
+    EXPECT_TRUE(widgetNamed(m_board, "Image_addTili")->isVisible());
+    EXPECT_TRUE(widgetNamed(m_board, "Image_AddFriend")->isVisible());
+    EXPECT_FALSE(widgetNamed(m_board, "Image_LuckStone")->isVisible());
 }
 
 TEST_F(UpgradeLevelTest, AnUnchangedCapOrLimitHidesItsImage)
@@ -68,14 +70,14 @@ TEST_F(UpgradeLevelTest, AnUnchangedCapOrLimitHidesItsImage)
     enterAt(5);
     framesUntilClosed(m_board, 200);
     enterAt(6);
-    EXPECT_FALSE(m_board->getImageAddTili()->isVisible());
-    EXPECT_EQ(text(m_board->getUpTili()), "+2") << "keeps the text it had";
-    EXPECT_EQ(text(m_board->getAddTili()), "+10") << "filled all the same";
-    EXPECT_TRUE(m_board->getImageAddFriend()->isVisible());
+    EXPECT_FALSE(widgetNamed(m_board, "Image_addTili")->isVisible());
+    EXPECT_EQ(text(widgetNamed<cocos2d::ui::Label>(m_board, "upTili")), "+2") << "keeps the text it had";
+    EXPECT_EQ(text(widgetNamed<cocos2d::ui::Label>(m_board, "addTili")), "+10") << "filled all the same";
+    EXPECT_TRUE(widgetNamed(m_board, "Image_AddFriend")->isVisible());
     framesUntilClosed(m_board, 200);
     enterAt(8);
-    EXPECT_TRUE(m_board->getImageAddTili()->isVisible());
-    EXPECT_FALSE(m_board->getImageAddFriend()->isVisible());
+    EXPECT_TRUE(widgetNamed(m_board, "Image_addTili")->isVisible());
+    EXPECT_FALSE(widgetNamed(m_board, "Image_AddFriend")->isVisible());
 }
 
 TEST_F(UpgradeLevelTest, MissingRowsHideBothImagesAndAddNothing)
@@ -83,9 +85,11 @@ TEST_F(UpgradeLevelTest, MissingRowsHideBothImagesAndAddNothing)
     for (int nLevel : {1, 10, 12}) {
         SCOPED_TRACE(nLevel);
         enterAt(nLevel);
-        EXPECT_FALSE(m_board->getImageAddTili()->isVisible());
-        EXPECT_FALSE(m_board->getImageAddFriend()->isVisible());
-        EXPECT_EQ(text(m_board->getAddTili()), nLevel == 12 ? "+0" : nLevel == 1 ? "+5" : "+14");
+        EXPECT_FALSE(widgetNamed(m_board, "Image_addTili")->isVisible());
+        EXPECT_FALSE(widgetNamed(m_board, "Image_AddFriend")->isVisible());
+        EXPECT_EQ(text(widgetNamed<cocos2d::ui::Label>(m_board, "addTili")), nLevel == 12  ? "+0"
+                                                                             : nLevel == 1 ? "+5"
+                                                                                           : "+14");
         EXPECT_NE(framesUntilClosed(m_board, 200), -1);
     }
 }
@@ -97,8 +101,9 @@ TEST_F(UpgradeLevelTest, TwoRisesBeforeEntryShowTheLatestAgainstTheLevelBelowIt)
     setRole(4);
     m_harness.step(2);
     ASSERT_TRUE(shown(m_board));
-    EXPECT_STREQ(m_board->getLevelLab()->getStringValue(), "4");
-    EXPECT_EQ(text(m_board->getUpTili()), "+2") << "66 against 64, not against level 2's 62";
+    EXPECT_STREQ(widgetNamed<cocos2d::ui::LabelAtlas>(m_board, "levleLab")->getStringValue(), "4");
+    EXPECT_EQ(text(widgetNamed<cocos2d::ui::Label>(m_board, "upTili")), "+2")
+        << "66 against 64, not against level 2's 62";
 }
 
 TEST_F(UpgradeLevelTest, TheBoardClosesAtTheEndOfItsAnimationThenTellsEveryListener)
@@ -161,9 +166,9 @@ TEST_F(UpgradeLevelTest, TheVipBoardStaysUntilItsButton)
     pVip->pushUIBoard(false, nullptr, true, true);
     m_harness.step(100);
     ASSERT_TRUE(shown(pVip));
-    EXPECT_STREQ(pVip->getLevelLab()->getStringValue(), "6");
+    EXPECT_STREQ(widgetNamed<cocos2d::ui::LabelAtlas>(pVip, "levleLab")->getStringValue(), "6");
     EXPECT_EQ(takeAudio("play", ".mp3"), 0) << "no sound on entry";
-    pVip->closeCallback(pVip->getButtonSubmit());
+    pVip->closeCallback(widgetNamed<cocos2d::ui::Button>(pVip, "Button_29"));
     EXPECT_EQ(takeAudio("playEffect", "click.mp3"), 1);
     EXPECT_FALSE(shown(pVip));
 }

@@ -21,6 +21,9 @@
 #include "SimpleAudioEngine.h"
 #include "StartupFixture.h"
 #include "support/RecordingAnalytics.h"
+#include "support/WidgetNamed.h"
+
+using testsupport::widgetNamed;
 
 namespace {
 
@@ -125,7 +128,7 @@ TEST_F(LogoutTest, ConfirmingTearsTheGameDownInOrderAndTheLoginViewShowsAgain)
     ASSERT_FALSE(Singleton<BackpackManager>::instance()->getPackage(kPackageMain)->getGoodsMap().empty());
     ASSERT_TRUE(Singleton<LoginManager>::instance()->getIIAppleLoginSuccess());
 
-    pConfirm->onConfirm(pConfirm->getConfirmButton());
+    pConfirm->onConfirm(widgetNamed<cocos2d::ui::Button>(pConfirm, "btn_confirm"));
     EXPECT_FALSE(confirmShown());
     EXPECT_EQ(m_account.m_steps,
               (std::vector<std::string>{"logout: click, emptied", "track: click, emptied, tracked"}));
@@ -144,7 +147,7 @@ TEST_F(LogoutTest, ConfirmingTearsTheGameDownInOrderAndTheLoginViewShowsAgain)
 TEST_F(LogoutTest, CancellingSoundsAndLeavesTheGameAsItWas)
 {
     ClientConfirm* pConfirm = enterGameAndAsk();
-    pConfirm->onCancel(pConfirm->getCancelButton());
+    pConfirm->onCancel(widgetNamed<cocos2d::ui::Button>(pConfirm, "btn_cancel"));
     advance(1);
     EXPECT_FALSE(confirmShown());
     int nCancels = 0;

@@ -12,11 +12,12 @@
 #include "GameModule/GameLogin/View/LoginView.h"
 #include "support/ScriptedReplies.h"
 #include "support/Settings.h"
+#include "support/WidgetNamed.h"
 #include "TestPaths.h"
 #include "UIButton.h"
 
 using testsupport::ScriptedGameServer;
-
+using testsupport::widgetNamed;
 
 StartupFixture::StartupFixture()
 {
@@ -64,7 +65,7 @@ void StartupFixture::launchAndLogIn()
     ASSERT_TRUE(pumpUntil([]() { return Singleton<LoginManager>::instance()->getIIAppleLoginSuccess(); }));
     LoginView* pLoginView = Singleton<Login>::instance()->getLoginView();
     ASSERT_NE(nullptr, pLoginView);
-    cocos2d::ui::Button* pEnter = pLoginView->getEnterButton();
+    cocos2d::ui::Button* pEnter = widgetNamed<cocos2d::ui::Button>(pLoginView, "btn_enter");
     m_touches.tap(pEnter->convertToWorldSpace(
         cocos2d::CCPoint(pEnter->getSize().width / 2, pEnter->getSize().height / 2)));
     ASSERT_TRUE(pumpUntil([this]() { return network()->getNetState() == NetEnvState::eLoggedIn; }));

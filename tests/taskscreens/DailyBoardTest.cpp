@@ -18,10 +18,12 @@
 #include "UILabel.h"
 #include "support/NodeText.h"
 #include "support/PostedHooks.h"
+#include "support/WidgetNamed.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace cocos2d::ui;
+using testsupport::widgetNamed;
 
 namespace {
 
@@ -116,7 +118,7 @@ TEST_F(DailyBoardTest, TheTotalsTurnGreenOnceEverythingWasReceived)
     // 81003 and 81009 give 50 crystal each.
     reportDaily({{81003, kDrawn}, {81009, kWaiting}});
     openDailyBoard();
-    Label* pCrystal = dynamic_cast<Label*>(page()->getCrystalLabel());
+    Label* pCrystal = dynamic_cast<Label*>(widgetNamed(page(), "LabelCrystal"));
     ASSERT_NE(pCrystal, nullptr);
     EXPECT_EQ(std::string(pCrystal->getStringValue()), "50/100");
     EXPECT_TRUE(ccc3BEqual(pCrystal->getColor(), gLightColor));
@@ -156,8 +158,8 @@ TEST_F(DailyBoardTest, EnteringChoosesTheDailyTabWhileADailyRewardWaits)
     closeAll();
     openDailyBoard();
     EXPECT_EQ(view()->getCurrentPage(), kDailyTaskPage);
-    EXPECT_TRUE(view()->getDailyBadge()->isVisible());
-    EXPECT_FALSE(view()->getLoopBadge()->isVisible());
+    EXPECT_TRUE(widgetNamed(view(), "img_new_flag_daily")->isVisible());
+    EXPECT_FALSE(widgetNamed(view(), "img_new_flag")->isVisible());
 }
 
 TEST_F(DailyBoardTest, TheCountdownReloadsOnceWhenTheNextWindowOpens)

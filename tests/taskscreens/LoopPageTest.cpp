@@ -23,11 +23,13 @@
 #include "cocos-ext.h"
 #include "support/AudioCalls.h"
 #include "support/NodeText.h"
+#include "support/WidgetNamed.h"
 #include "testing/TouchDriver.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
 using namespace cocos2d::ui;
+using testsupport::widgetNamed;
 
 namespace {
 
@@ -77,8 +79,8 @@ protected:
     // The marker's place in widths and heights of the bar's background.
     CCPoint markerPlace()
     {
-        const CCSize size = page()->getBarBackground()->getSize();
-        const CCPoint place = page()->getRoundMarker()->getPosition();
+        const CCSize size = widgetNamed(page(), "img_bg_progress")->getSize();
+        const CCPoint place = widgetNamed(page(), "img_round_index")->getPosition();
         return ccp(place.x / size.width, place.y / size.height);
     }
     std::string boxPicture(int nPhase)
@@ -336,8 +338,8 @@ TEST_F(LoopPageTest, EnteringWithOnlyALoopRewardWaitingShowsTheLoopPage)
     reportDaily({{81009, kAccepted}});
     openDailyBoard();
     EXPECT_EQ(view()->getCurrentPage(), kLoopTaskPage);
-    EXPECT_TRUE(view()->getLoopBadge()->isVisible());
-    EXPECT_FALSE(view()->getDailyBadge()->isVisible());
+    EXPECT_TRUE(widgetNamed(view(), "img_new_flag")->isVisible());
+    EXPECT_FALSE(widgetNamed(view(), "img_new_flag_daily")->isVisible());
 }
 
 }  // namespace

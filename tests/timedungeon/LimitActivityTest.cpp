@@ -24,11 +24,13 @@
 #include "cocos-ext.h"
 #include "support/BoardLooks.h"
 #include "support/ScriptedReplies.h"
+#include "support/WidgetNamed.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
 using testsupport::ReplyBody;
 using testsupport::toHex;
+using testsupport::widgetNamed;
 
 namespace {
 
@@ -171,41 +173,50 @@ TEST_F(LimitActivityTest, StageCellsShowWinsLeftCooldownOrLock)
 
     // No record: every win left, in green.
     pCell->setTimeDungeonData(stage(4));
-    EXPECT_EQ(std::string(pCell->getPromptLabel()->getStringValue()), "Wins left: 10/10");
-    EXPECT_TRUE(sameColour(pCell->getPromptLabel()->getColor(), gQualityGreen));
-    EXPECT_TRUE(pCell->getTiliImage()->isVisible());
-    EXPECT_EQ(std::string(pCell->getTiliLabel()->getStringValue()), "8");
+    EXPECT_EQ(std::string(widgetNamed<cocos2d::ui::Label>(pCell, "Label_Prompt")->getStringValue()),
+              "Wins left: 10/10");
+    EXPECT_TRUE(
+        sameColour(widgetNamed<cocos2d::ui::Label>(pCell, "Label_Prompt")->getColor(), gQualityGreen));
+    EXPECT_TRUE(widgetNamed(pCell, "Image_Tili")->isVisible());
+    EXPECT_EQ(std::string(widgetNamed<cocos2d::ui::Label>(pCell, "Label_Tili")->getStringValue()), "8");
     EXPECT_FALSE(pCell->getIsLock());
-    EXPECT_FALSE(pCell->getLockImage()->isVisible());
+    EXPECT_FALSE(widgetNamed(pCell, "Image_Lock")->isVisible());
 
     // Stage 1 fought 100 s ago with a cooldown of 600 s.
     pCell->setTimeDungeonData(stage(1));
     EXPECT_EQ(pCell->getCdCountdown(), 500);
-    EXPECT_EQ(std::string(pCell->getPromptLabel()->getStringValue()), "Fight again in " + getTimeFormate(500, 4));
-    EXPECT_TRUE(sameColour(pCell->getPromptLabel()->getColor(), gDarkYellow));
+    EXPECT_EQ(std::string(widgetNamed<cocos2d::ui::Label>(pCell, "Label_Prompt")->getStringValue()),
+              "Fight again in " + getTimeFormate(500, 4));
+    EXPECT_TRUE(sameColour(widgetNamed<cocos2d::ui::Label>(pCell, "Label_Prompt")->getColor(), gDarkYellow));
     m_pBoard->addChild(pCell);
     m_harness.advance(1.1);
-    EXPECT_EQ(std::string(pCell->getPromptLabel()->getStringValue()), "Fight again in " + getTimeFormate(499, 4));
+    EXPECT_EQ(std::string(widgetNamed<cocos2d::ui::Label>(pCell, "Label_Prompt")->getStringValue()),
+              "Fight again in " + getTimeFormate(499, 4));
     CCDirector::sharedDirector()->setFixedDeltaTime(1.0f);  // whole-second frames for the long wait
     m_harness.advance(498.0);
-    EXPECT_EQ(std::string(pCell->getPromptLabel()->getStringValue()), "Fight again in " + getTimeFormate(1, 4));
+    EXPECT_EQ(std::string(widgetNamed<cocos2d::ui::Label>(pCell, "Label_Prompt")->getStringValue()),
+              "Fight again in " + getTimeFormate(1, 4));
     m_harness.advance(1.0);
-    EXPECT_EQ(std::string(pCell->getPromptLabel()->getStringValue()), "Wins left: 2/3");
-    EXPECT_TRUE(sameColour(pCell->getPromptLabel()->getColor(), gQualityGreen));
+    EXPECT_EQ(std::string(widgetNamed<cocos2d::ui::Label>(pCell, "Label_Prompt")->getStringValue()),
+              "Wins left: 2/3");
+    EXPECT_TRUE(
+        sameColour(widgetNamed<cocos2d::ui::Label>(pCell, "Label_Prompt")->getColor(), gQualityGreen));
 
     // Stage 2 needs level 15 and stage 1 opened: playable, no stamina mark at cost 0.
     pCell->setTimeDungeonData(stage(2));
     EXPECT_FALSE(pCell->getIsLock());
-    EXPECT_FALSE(pCell->getTiliImage()->isVisible());
-    EXPECT_EQ(std::string(pCell->getPromptLabel()->getStringValue()), "Wins left: 5/5") << "a reused cell stops its countdown";
+    EXPECT_FALSE(widgetNamed(pCell, "Image_Tili")->isVisible());
+    EXPECT_EQ(std::string(widgetNamed<cocos2d::ui::Label>(pCell, "Label_Prompt")->getStringValue()),
+              "Wins left: 5/5")
+        << "a reused cell stops its countdown";
 
     // Stage 3 is above the role's level: locked, no prompt, no stamina mark at cost -1.
     pCell->setTimeDungeonData(stage(3));
     EXPECT_TRUE(pCell->getIsLock());
-    EXPECT_TRUE(pCell->getShadeImage()->isVisible());
-    EXPECT_TRUE(pCell->getLockImage()->isVisible());
-    EXPECT_FALSE(pCell->getPromptLabel()->isVisible());
-    EXPECT_FALSE(pCell->getTiliImage()->isVisible());
+    EXPECT_TRUE(widgetNamed(pCell, "Image_Shade")->isVisible());
+    EXPECT_TRUE(widgetNamed(pCell, "Image_Lock")->isVisible());
+    EXPECT_FALSE(widgetNamed<cocos2d::ui::Label>(pCell, "Label_Prompt")->isVisible());
+    EXPECT_FALSE(widgetNamed(pCell, "Image_Tili")->isVisible());
     pCell->removeFromParent();
 }
 
@@ -215,8 +226,9 @@ TEST_F(LimitActivityTest, AllWinsUsedShowRedAndStayUnlocked)
     replyStages({{1, 3, 0, 1}});
     LimitCell* pCell = LimitCell::create();
     pCell->setTimeDungeonData(stage(1));
-    EXPECT_EQ(std::string(pCell->getPromptLabel()->getStringValue()), "Wins left: 0/3");
-    EXPECT_TRUE(sameColour(pCell->getPromptLabel()->getColor(), gRedColor));
+    EXPECT_EQ(std::string(widgetNamed<cocos2d::ui::Label>(pCell, "Label_Prompt")->getStringValue()),
+              "Wins left: 0/3");
+    EXPECT_TRUE(sameColour(widgetNamed<cocos2d::ui::Label>(pCell, "Label_Prompt")->getColor(), gRedColor));
     EXPECT_FALSE(pCell->getIsLock());
 }
 

@@ -15,9 +15,11 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include "support/WidgetNamed.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
+using testsupport::widgetNamed;
 
 namespace {
 
@@ -100,9 +102,9 @@ TEST_F(FriendTableTest, ListsFriendsButNeverThePlayerOrAStranger)
     FriendNormalItem* pTop = rowOf(pTable, 0);
     ASSERT_NE(pTop, nullptr);
     EXPECT_EQ(pTop->getFriendData()->m_lPlayerId, kFriendA);
-    EXPECT_EQ(pTop->getLevelLabel()->getStringValue(), std::string("LV10"));
+    EXPECT_EQ(widgetNamed<cocos2d::ui::Label>(pTop, "lb_level_count")->getStringValue(), std::string("LV10"));
     EXPECT_EQ(pTop->getNameLabel()->getStringValue(), std::string("friend10"));
-    EXPECT_EQ(pTop->getVipLabel()->getStringValue(), std::string("0"));
+    EXPECT_EQ(widgetNamed<cocos2d::ui::LabelAtlas>(pTop, "lb_vip_count")->getStringValue(), std::string("0"));
     EXPECT_EQ(pTop->getContentLabel()->getStringValue(), std::string(""));
     ASSERT_NE(pTop->getHeadNode(), nullptr);
     EXPECT_FALSE(pTop->isSelected());
@@ -147,7 +149,8 @@ TEST_F(FriendTableTest, HighlightFollowsTheIdThroughScrollingAndReloads)
     Singleton<FriendManager>::instance()->getFriendVoByTargetIdAndTab(kFriendA, FriendManager::kListFriends)->m_nLevel =
         42;
     pTable->updateFriendTableDetail();
-    EXPECT_EQ(rowOf(pTable, 0)->getLevelLabel()->getStringValue(), std::string("LV42"));
+    EXPECT_EQ(widgetNamed<cocos2d::ui::Label>(rowOf(pTable, 0), "lb_level_count")->getStringValue(),
+              std::string("LV42"));
     EXPECT_EQ(litIds(pTable), std::vector<long long>{kFriendA});
 
     // A new list keeps the choice by id.

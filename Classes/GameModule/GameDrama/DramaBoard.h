@@ -65,7 +65,6 @@ public:
     PlotVo* getCurrentLine() const { return m_pCurPlot; }
     CCWidgetLayer* getLineLayer() const { return m_pLineLayer; }
     CCWidgetLayer* getDialogueFrame() const { return m_pDialogueFrame; }
-    cocos2d::ui::Button* getSkipButton() const { return m_pSkip; }
 
 private:
     bool checkStageDialogue(int nKind);

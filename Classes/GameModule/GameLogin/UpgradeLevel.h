@@ -38,14 +38,6 @@ public:
 
     void showOverCallBack();
 
-    cocos2d::ui::LabelAtlas* getLevelLab() const { return m_pLevelLab; }
-    cocos2d::ui::Label* getAddTili() const { return m_pAddTili; }
-    cocos2d::ui::Label* getUpTili() const { return m_pUpTili; }
-    cocos2d::ui::Label* getAddFriend() const { return m_pAddFriend; }
-    cocos2d::ui::Widget* getImageAddTili() const { return m_pImageAddTili; }
-    cocos2d::ui::Widget* getImageAddFriend() const { return m_ImageAddFriend; }
-    cocos2d::ui::Widget* getImageLuckStone() const { return m_ImageLuckStone; }
-
 private:
     cocos2d::ui::LabelAtlas* m_pLevelLab = nullptr;
     cocos2d::ui::Label* m_pAddTili = nullptr;

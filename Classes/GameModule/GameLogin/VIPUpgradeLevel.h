@@ -27,9 +27,6 @@ public:
     void initButtonEvents(CCWidgetLayer* pLayer);
     void closeCallback(cocos2d::ui::Button* pButton);
 
-    cocos2d::ui::LabelAtlas* getLevelLab() const { return m_pLevelLab; }
-    cocos2d::ui::Button* getButtonSubmit() const { return m_ButtonSubmit; }
-
 private:
     cocos2d::ui::LabelAtlas* m_pLevelLab = nullptr;
     cocos2d::ui::Button* m_ButtonSubmit = nullptr;

@@ -79,7 +79,6 @@ public:
 
     CCTabBarText* getTabBar() const { return m_pTabBar; }
     cocos2d::extension::CCTableViewEx* getCombinationTable() const { return m_pCombinationTable; }
-    cocos2d::ui::Label* getPetCountLabel() const { return m_pPetCountLabel; }
     cocos2d::ui::Label* getCrystalCount() const { return m_pCrystalCount; }
 
 private:

@@ -32,9 +32,6 @@ public:
     bool canReceive() const { return m_bCanReceive; }
     int getCombinationId() const { return m_nCombinationId; }
     AchievementRowLayer* getWidgetLayer() const { return m_pWidgetLayer; }
-    cocos2d::ui::Button* getReceiveButton() const { return m_pBtnReceive; }
-    cocos2d::ui::Widget* getReceivedMark() const { return m_pImgReceive; }
-    cocos2d::ui::Widget* getDarkLayer() const { return m_pImgDark; }
     cocos2d::ui::Label* getNameLabel() const { return m_pCombinationName; }
     CombinationHead* getHeads() const { return m_pHeads; }
     MoneyBar* getRewardBar() const { return m_pRewardBar; }

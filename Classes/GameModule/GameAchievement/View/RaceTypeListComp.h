@@ -32,9 +32,6 @@ public:
 
     int getPetId() const { return m_nPetId; }
     cocos2d::ui::Widget* getHitArea() const { return m_pPetHitArea; }
-    cocos2d::ui::Widget* getImgNew() const { return m_pImgNew; }
-    cocos2d::ui::Widget* getImgSelected() const { return m_pImgSelected; }
-    cocos2d::ui::Widget* getCoverBlack() const { return m_pImgCoverBlack; }
     cocos2d::ui::ImageView* getIcon() const { return m_pIcon; }
     StarSmallListForHead* getStars() const { return m_pStars; }
 

@@ -40,12 +40,7 @@ public:
     bool isOwned() const { return m_bOwned; }
     bool isStarDue() const { return m_bStarDue; }
     AchievementRowLayer* getWidgetLayer() const { return m_pWidgetLayer; }
-    cocos2d::ui::Widget* getProgressFill() const { return m_pGreenProgress; }
-    cocos2d::ui::LabelAtlas* getFigures() const { return m_pAtlasText; }
     cocos2d::ui::Label* getRewardName() const { return m_pRewardName; }
-    cocos2d::ui::Widget* getCoverBlack() const { return m_pConverBlack; }
-    cocos2d::ui::Widget* getCompleteMark() const { return m_pImgComplete; }
-    cocos2d::ui::Button* getReceiveButton() const { return m_pBtnReceive; }
     cocos2d::extension::CCArmature* getGlow() const { return m_pGlow; }
     MoneyBar* getCrystalBar() const { return m_pCrystalBar; }
 

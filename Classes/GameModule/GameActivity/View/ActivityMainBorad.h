@@ -56,9 +56,7 @@ public:
     SignInView* getSignInView() const { return m_pSignInView; }
     ActivityNoticeView* getNoticeView() const { return m_pNoticeView; }
     IPageCtrl* getShownPage() { return m_pageGroup.getShownPage(); }
-    cocos2d::ui::Widget* getMonthLabel() const { return m_pLabMonth; }
     cocos2d::ui::Widget* getCountLabel() const { return m_pLabCount; }
-    cocos2d::ui::Label* getActivityTitleLabel() const { return m_pLabelActivityTitle; }
 
 private:
     bool findWidgets();

@@ -50,7 +50,6 @@ public:
     const std::vector<TaskConfig*>& getShownTasks() const { return m_shownTasks; }
     cocos2d::extension::CCTableViewEx* getTable() const { return m_pTable; }
     int getRefreshCountdown() const { return m_nRefreshCountdown; }
-    cocos2d::ui::Widget* getCrystalLabel() const { return m_pLabelCrystal; }
 
 private:
     void refill();

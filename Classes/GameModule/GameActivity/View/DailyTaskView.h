@@ -47,8 +47,6 @@ public:
     DailyTaskViewTabEnum getCurrentPage() const { return m_eCurrentPage; }
     DailyTaskNodeView* getDailyPage() const { return m_pDailyPage; }
     LoopTaskNodeView* getLoopPage() const { return m_pLoopPage; }
-    cocos2d::ui::Widget* getLoopBadge() const { return m_pImgNewFlag; }
-    cocos2d::ui::Widget* getDailyBadge() const { return m_pImgFlagDaily; }
 
 private:
     bool findWidgets();

@@ -43,8 +43,6 @@ public:
     LoopTaskPhaseRwdBoard* getPhaseRwdBoard() const { return m_pPhaseRwdBoard; }
     cocos2d::ui::Widget* getPhaseBox(int nPhase) const { return m_pImgBox[nPhase - 1]; }
     cocos2d::ui::Widget* getPhaseLight(int nPhase) const { return m_pImgLight[nPhase - 1]; }
-    cocos2d::ui::Widget* getRoundMarker() const { return m_pImgCurrentRingIndex; }
-    cocos2d::ui::Widget* getBarBackground() const { return m_pImgBarRingBg; }
 
 private:
     bool findWidgets();

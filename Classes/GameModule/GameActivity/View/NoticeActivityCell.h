@@ -21,7 +21,6 @@ public:
     void setSelected(bool bSelected);
 
     cocos2d::ui::Widget* getSelectImage() const { return m_pSelectImage; }
-    cocos2d::ui::ImageView* getTypeImage() const { return m_pImgActivityType; }
     cocos2d::ui::Label* getTitleLabel() const { return m_pLabelTitle; }
 
 private:

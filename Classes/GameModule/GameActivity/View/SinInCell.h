@@ -33,12 +33,8 @@ public:
     // The look of a day of that row at a count, state and VIP level.
     static SignInDayLook lookOf(const SignInConfigVo* pRow, int nCount, int nState, int nVip);
 
-    cocos2d::ui::ImageView* getRewardImage() const { return m_Image_Reward; }
-    cocos2d::ui::ImageView* getVipImage() const { return m_Image_Vip; }
-    cocos2d::ui::ImageView* getMaskImage() const { return m_Image_Mask; }
     cocos2d::ui::ImageView* getSelectImage() const { return m_Image_Select; }
     cocos2d::ui::Label* getNumLabel() const { return m_Label_Num; }
-    cocos2d::ui::Label* getVipLabel() const { return m_Label_Vip; }
 
 private:
     void showRewardIcon(int nKind, int nId);

@@ -24,8 +24,6 @@ public:
     TaskConfig* getTaskData() const { return m_pTask; }
     void setSelected(bool bSelected);
 
-    cocos2d::ui::Widget* getNewFlag() const { return m_pImgNewFlag; }
-    cocos2d::ui::Widget* getCompleteFlag() const { return m_pImgCompleteFlag; }
     cocos2d::ui::Widget* getSelectImage() const { return m_pImgSelect; }
 
 private:

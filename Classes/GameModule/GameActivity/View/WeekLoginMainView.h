@@ -67,9 +67,6 @@ public:
     WeekLoginRwdPanel* getRewardGrid() const { return m_pRwdPanel; }
     GameUnit* getHeroModel() const { return m_pPetModel; }
     const std::vector<MstKingSkill*>& getSkillIcons() const { return m_skills; }
-    cocos2d::ui::Widget* getGoodsBox() const { return m_pBoxGoodsIcon; }
-    cocos2d::ui::Label* getItemNameLabel() const { return m_pLabelItemName; }
-    cocos2d::ui::Label* getPetNameLabel() const { return m_pLabelPetName; }
     StarQualityComp* getStarRow() const { return m_pStarComp; }
     AcquirePetAniBoard* getHeroBoard() const { return m_pAcquireBoard; }
     MstKingSkillTipPanel* getSkillTip() const { return m_pSkillTip; }

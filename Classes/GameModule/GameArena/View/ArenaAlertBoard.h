@@ -48,10 +48,6 @@ public:
 
     void onUIButton(cocos2d::ui::Button* pButton);
 
-    cocos2d::ui::Widget* getContentBox() const { return m_pBoxContent; }
-    cocos2d::ui::Label* getConfirmLabel() const { return m_pConfirm; }
-    cocos2d::ui::Label* getCancelLabel() const { return m_pCancelLabel; }
-
 private:
     bool m_bConfirmed = false;
     IArenaAlertBoard* m_pDelegate = nullptr;

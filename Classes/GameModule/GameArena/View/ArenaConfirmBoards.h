@@ -29,7 +29,6 @@ class RemoveArenaCdBoard : public ArenaConfirmBoard
 public:
     bool init() override;
     void onOpen() override;
-    cocos2d::ui::Label* getCostLabel() const { return m_pCostCtystal; }
 
 private:
     void onConfirm() override;
@@ -43,7 +42,6 @@ class ReflashPlayerBoard : public ArenaConfirmBoard
 {
 public:
     bool init() override;
-    cocos2d::ui::Label* getCostLabel() const { return m_pCostGold; }
 
 private:
     void onConfirm() override;
@@ -57,8 +55,6 @@ class BuyFightTimesBoard : public ArenaConfirmBoard
 public:
     bool init() override;
     void onOpen() override;
-    cocos2d::ui::Label* getCostLabel() const { return m_pCostCrystal; }
-    cocos2d::ui::Label* getBuyTimeLabel() const { return m_pBuyTimeLabel; }
 
 private:
     void onConfirm() override;

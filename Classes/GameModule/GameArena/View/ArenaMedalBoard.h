@@ -32,14 +32,8 @@ public:
     void setPrestigeInfo();
     void setChallengeInfo();
 
-    cocos2d::ui::Label* getLevelLabel() const { return m_pLevelLabel; }
     cocos2d::ui::Label* getNameLabel() const { return m_pNameLabel; }
-    cocos2d::ui::Label* getOfferLabel() const { return m_pOfferLabel; }
-    cocos2d::ui::Label* getWinLabel() const { return m_pWinLabel; }
-    cocos2d::ui::Label* getLostLabel() const { return m_pLostLabel; }
-    cocos2d::ui::Label* getVipLabel() const { return m_pVipLabel; }
     cocos2d::ui::Label* getCountLabel() const { return m_pCountLabel; }
-    cocos2d::ui::Button* getRewardButton() const { return m_pRewardBtn; }
     CCScrollViewEx* getScrollView() const { return m_pScrollView; }
     cocos2d::CCNode* getContainer() const { return m_pContainer; }
     const std::vector<ArenaMedalItem*>& getItems() const { return m_items; }

@@ -22,10 +22,6 @@ public:
     int getLevel() const { return m_nLevel; }
     cocos2d::ui::Label* getValueLabel() const { return m_pValueLabel; }
     cocos2d::ui::Label* getNameLabel() const { return m_pNameLabel; }
-    cocos2d::ui::Label* getCurrentValueLabel() const { return m_pCurrentValueLabel; }
-    cocos2d::ui::Widget* getBarLayer() const { return m_pBarLayerWidget; }
-    cocos2d::ui::Widget* getMarker() const { return m_pCurrentValueWidget; }
-    cocos2d::ui::Widget* getLight() const { return m_pLightWidget; }
     // The "top rank" note the last medal shows; null before the last medal was given a prestige.
     cocos2d::CCLabelTTF* getMaxNote() const { return m_pMaxNote; }
 

@@ -98,9 +98,6 @@ public:
     void updateCdTime(float dt);
 
     ArenaPlayerModel* getModel() const { return m_pModel; }
-    cocos2d::ui::Label* getCdLabel() const { return m_pCdTimeLabel; }
-    cocos2d::ui::Widget* getBubbleBox() const { return m_pBubbleWidget; }
-    cocos2d::ui::Widget* getModelLight() const { return m_pModelLightWidget; }
     // Whether the challenge button, not the cool-down, is shown.
     bool isChallengeShown() const;
 

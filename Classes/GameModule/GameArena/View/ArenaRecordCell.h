@@ -36,12 +36,6 @@ public:
     static const char* sentenceKey(int nSideFlag, int nWin);
 
     CCWidgetLayer* getWidgetLayer() const { return m_pLayer; }
-    cocos2d::ui::Widget* getWinImage() const { return m_pImageWin; }
-    cocos2d::ui::Widget* getUpImage() const { return m_pImageUp; }
-    cocos2d::ui::Widget* getDownImage() const { return m_pImageDown; }
-    cocos2d::ui::Label* getRankingLabel() const { return m_pRankingLabel; }
-    cocos2d::ui::Widget* getNameBox() const { return m_pNameLabel; }
-    cocos2d::ui::Button* getRevengeButton() const { return m_pButtonRevenge; }
     // The sentence as shown, before its markup was laid out.
     const std::string& getSentence() const { return m_strSentence; }
 

@@ -94,7 +94,6 @@ public:
     DefenseFormationSelfArea* getSelfArea() const { return m_pSelfArea; }
     ArenaFormatPetListComp* getPetList() const { return m_pPetList; }
     SkillShortTipBoard* getSkillTipBoard() const { return m_pSkillTipBoard; }
-    cocos2d::ui::Label* getFormatNumLabel() const { return m_pLabelFormatNum; }
     cocos2d::ui::Widget* getKingStand(int nIndex) const { return m_pMstKingButtom[nIndex]; }
 
 private:

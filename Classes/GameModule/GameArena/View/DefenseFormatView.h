@@ -39,7 +39,6 @@ public:
     void updateAttribuite() override;
 
     DefenseFormatComponent* getEditor() const { return m_pEditor; }
-    cocos2d::ui::Label* getHonorLabel() const { return m_pLabelHonor; }
     GameResBar* getResBar() const { return m_pResBar; }
 
 private:

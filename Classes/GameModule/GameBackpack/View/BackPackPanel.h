@@ -123,7 +123,6 @@ public:
     CCTabBarText* getTabBar() const { return m_pTabBar; }
     cocos2d::ui::Label* getEmptyLabel() const { return m_pEmptyLabel; }
     int getSelectedIndex() const { return m_nSelectedIndex; }
-    cocos2d::ui::Widget* getSpacePanel() const { return m_pSpacePanel; }
 
 private:
     void initSwitchOneKeyBox();

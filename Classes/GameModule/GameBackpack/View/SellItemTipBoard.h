@@ -34,7 +34,6 @@ public:
     const std::vector<Goods*>& getSellGoods() const { return m_sellGoods; }
     cocos2d::ui::Label* getNumLabel() const { return m_pNumLabel; }
     cocos2d::ui::Label* getNameLabel() const { return m_pNameLabel; }
-    cocos2d::ui::Widget* getIconHolder() const { return m_pIconHolder; }
     RectTouchCheck* getTouchCheck() const { return m_pTouchCheck; }
 
 private:

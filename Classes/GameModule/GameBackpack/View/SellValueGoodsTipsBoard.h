@@ -27,9 +27,6 @@ public:
     void clickSellGoods();
     void setContentLabels();
 
-    cocos2d::ui::Label* getContentWhite() const { return m_pContentWhite; }
-    cocos2d::ui::Label* getContentRed() const { return m_pContentRed; }
-
 private:
     Goods* m_pGoods = nullptr;
     cocos2d::ui::Label* m_pContentWhite = nullptr;

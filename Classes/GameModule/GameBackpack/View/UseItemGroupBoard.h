@@ -35,7 +35,6 @@ public:
     int getUseCount() const { return m_nUseCount; }
     cocos2d::ui::Label* getCountLabel() const { return m_pUseItemNum; }
     cocos2d::ui::Label* getNameLabel() const { return m_pItemName; }
-    cocos2d::ui::Widget* getItemBox() const { return m_pItemBox; }
 
 private:
     void showCount();

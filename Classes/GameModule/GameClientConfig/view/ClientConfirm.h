@@ -19,9 +19,6 @@ public:
     void onCancel(cocos2d::ui::Button* pButton);
     void onConfirm(cocos2d::ui::Button* pButton);
 
-    cocos2d::ui::Button* getCancelButton() const { return m_pBtnCancel; }
-    cocos2d::ui::Button* getConfirmButton() const { return m_pBtnConfirm; }
-
 private:
     cocos2d::ui::Button* m_pBtnCancel = nullptr;
     cocos2d::ui::Button* m_pBtnConfirm = nullptr;

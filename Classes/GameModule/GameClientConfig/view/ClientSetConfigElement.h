@@ -55,13 +55,7 @@ public:
     void effectCallBack(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type);
     void messgaeCallBack(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type);
 
-    cocos2d::ui::Widget* getItemBg() const { return m_pItemBg; }
-    cocos2d::ui::Widget* getItemImage() const { return m_pItemImage; }
-    cocos2d::ui::Label* getItemTxt() const { return m_pItemTxt; }
     cocos2d::ui::Label* getPlayerID() const { return m_pPlayerID; }
-    cocos2d::ui::Button* getSwitchButton() const { return m_pItemButtom; }
-    cocos2d::ui::Button* getSwitchServer() const { return m_pSwitchServer; }
-    cocos2d::ui::Button* getAccountCenter() const { return m_pAccountCenter; }
     cocos2d::CCSprite* getSwitchKnob() const { return m_pSwitchBtn; }
     cocos2d::CCClippingNode* getKnobClip() const { return m_pClipNode; }
     int getShownId() const { return m_nShownId; }

@@ -30,10 +30,7 @@ public:
 
     cocos2d::ui::ImageView* getSelectImage() const { return m_pImgSelect; }
     cocos2d::ui::ImageView* getForbidImage() const { return m_pImgForbid; }
-    cocos2d::ui::Widget* getGoodsIconBox() const { return m_pBoxGoodsIcon; }
-    cocos2d::ui::Widget* getHeadBox() const { return m_pBoxHeadIcon; }
     cocos2d::ui::Label* getNameLabel() const { return m_pLabelEquipName; }
-    cocos2d::ui::Label* getLevelLabel() const { return m_pLabelUpgradeValue; }
 
 protected:
     // The name, icon and wearer's head, with the level label showing the text.

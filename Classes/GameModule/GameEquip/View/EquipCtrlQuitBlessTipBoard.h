@@ -27,9 +27,6 @@ public:
     void checkBoxSelectState(cocos2d::CCObject* pSender, cocos2d::ui::CheckBoxEventType type);
     void updateBlessValueTips();
 
-    cocos2d::ui::CheckBox* getNoTipsBox() const { return m_pCbNoTips; }
-    cocos2d::ui::Widget* getTipsBox() const { return m_pBoxTipsContent; }
-
 private:
     cocos2d::ui::Widget* m_pBoxCloseTip = nullptr;
     cocos2d::ui::Widget* m_pBoxTipsContent = nullptr;

@@ -48,7 +48,6 @@ public:
     void updateAttrBar();
 
     CommonSecondTimer* getTimer() const { return m_pTimer; }
-    cocos2d::ui::CheckBox* getCrystalCheckBox() const { return m_pCheckBoxUpgradeCrystal; }
     cocos2d::ui::Button* getAutoButton() const { return m_pBtnAutoUpgrade; }
     cocos2d::extension::CCArmature* getBlessArmature() const { return m_pAniBless; }
 

@@ -31,8 +31,6 @@ public:
     void setFormatCanUpNum(int nCount);
 
     SiteFormatComponent* getSiteFormat() const { return m_pSiteFormat; }
-    cocos2d::ui::Label* getFormatNumLabel() const { return m_pLabelFormatNum; }
-    cocos2d::ui::CheckBox* getNoTipsBox() const { return m_pCbNoTips; }
 
 private:
     cocos2d::ui::Widget* m_pBoxCloseTip = nullptr;

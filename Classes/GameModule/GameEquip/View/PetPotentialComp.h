@@ -25,7 +25,6 @@ public:
     virtual void setBoxRootUI(cocos2d::ui::Layout* pRoot) { m_pBoxRootUI = pRoot; }
 
     CCWidgetBoxSwitch* getStateSwitch() const { return m_pStateSwitch; }
-    cocos2d::ui::Widget* getButton() const { return m_pBoxBtnAni; }
     cocos2d::extension::CCArmature* getGlowArmature() const { return m_pArmature; }
 
 private:

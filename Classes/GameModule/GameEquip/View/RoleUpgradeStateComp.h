@@ -47,10 +47,7 @@ public:
     void onItemCallback(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType eType);
 
     GameLoadingBar* getProgressBar() const { return m_pProgressBar; }
-    cocos2d::ui::LabelAtlas* getStoneLabel() const { return m_pLabelStonePercent; }
     cocos2d::extension::CCArmature* getGlowArmature() const { return m_pArmature; }
-    cocos2d::ui::Widget* getUpgradeButton() const { return m_pBoxBtnAni; }
-    cocos2d::ui::Widget* getItemPanel() const { return m_pPanelItem; }
     CCAlignNode* getCostRow() const { return m_pCostRow; }
     CCWidgetBoxSwitch* getStateSwitch() const { return m_pStateSwitch; }
 

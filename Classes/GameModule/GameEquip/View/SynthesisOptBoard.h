@@ -38,11 +38,7 @@ public:
 
     int getCount() const { return m_nCount; }
     bool getCanMake() const { return m_bCanMake; }
-    cocos2d::ui::Button* getSynthesisButton() const { return m_pButtonSynthsis; }
-    cocos2d::ui::Label* getCostLabel() const { return m_pLabelCostGold; }
     cocos2d::ui::Label* getNumLabel() const { return m_pLabelNum; }
-    cocos2d::ui::Label* getItemNameLabel() const { return m_pLabelItemName; }
-    cocos2d::ui::Label* getOptNameLabel() const { return m_pLabelOptName; }
     CCAlignNode* getMaterialRow() const { return m_pMaterialRow; }
 
 private:

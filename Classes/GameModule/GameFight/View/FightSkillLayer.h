@@ -37,10 +37,7 @@ public:
 
     long long getBaseId() const { return m_llBaseId; }
     int getUnitType() const { return m_nUnitType; }
-    cocos2d::ui::ImageView* getBg() const { return m_pBg; }
     cocos2d::ui::Widget* getHeadIcon() const { return m_pHeadIcon; }
-    cocos2d::ui::ImageView* getRedProgress() const { return m_pRedProgress; }
-    cocos2d::ui::LabelAtlas* getRedAtlalb() const { return m_pRedAtlalb; }
     cocos2d::ui::Label* getName() const { return m_pName; }
     SkillDescBar* getSkillBar() const { return m_pSkillBar; }
     HeadCompFormat* getOwnHead() const { return m_pOwnHead; }

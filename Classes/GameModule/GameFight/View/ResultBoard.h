@@ -46,10 +46,6 @@ public:
     ResultButtonBar* getButtonBar() const { return m_pButtonBar; }
     cocos2d::CCArray* getIconList() const { return m_pIconList; }
     cocos2d::ui::Widget* getStar(int nIndex) const;
-    cocos2d::ui::Widget* getNoAward() const { return m_pNoAward; }
-    cocos2d::ui::Widget* getRankTip() const { return m_pRankTip; }
-    cocos2d::ui::Widget* getRankUpNum() const { return m_pRankUpNum; }
-    cocos2d::ui::Widget* getLostAwardPanel() const { return m_pLostAwardPanel; }
     cocos2d::extension::CCArmature* getResultArmature() const { return m_pResultArmature; }
     cocos2d::extension::CCArmature* getRayArmature() const { return m_pRayArmature; }
     bool isRankUp() const { return m_bRankUp; }

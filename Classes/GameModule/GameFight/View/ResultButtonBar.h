@@ -32,7 +32,6 @@ public:
     // Not retained: the board holding the bar sets itself.
     void setListener(IResultButtonEvents* pListener) { m_pListener = pListener; }
     cocos2d::ui::Button* getReturnButton() const { return m_pReturnButton; }
-    cocos2d::ui::Button* getAgainButton() const { return m_pAgainButton; }
 
 private:
     void onButtonInits(CCWidgetLayer* pLayer);

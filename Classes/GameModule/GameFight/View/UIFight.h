@@ -89,7 +89,6 @@ public:
     cocos2d::ui::Widget* getBoxRoundWidget() const { return m_pBoxRound; }
     cocos2d::ui::Widget* getBoxUnitRight() const { return m_pBoxUnitRight; }
     cocos2d::ui::Label* getCountLabel() const { return m_pLableCount; }
-    cocos2d::ui::Button* getEndButton() const { return m_pEndButton; }
     // Any widget of the layout by name; null when the layout has none.
     cocos2d::ui::Widget* getWidget(const char* pszName) const;
 

@@ -65,8 +65,6 @@ public:
     void setCurrentPercent(float fPercent) { m_fCurrentPercent = fPercent; }
     float getHpPerLayer() const { return m_fHpPerLayer; }
     float getLastHp() const { return m_fLastHp; }
-    cocos2d::ui::LabelAtlas* getLayerLabel() const { return m_pLbBlood; }
-    cocos2d::ui::Widget* getMultiplySign() const { return m_pMultiplySign; }
     // By the layout names "progress_1", "progress_2_back", "progress_2", "progress_3", "progress_4_back",
     // "progress_4"; null for another name.
     cocos2d::ui::ImageView* getImage(const char* pszName) const;

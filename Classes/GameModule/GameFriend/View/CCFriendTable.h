@@ -35,10 +35,8 @@ public:
     void initButtonEvents(CCWidgetLayer* pLayer);
     void onUIButton(cocos2d::ui::Button* pButton);
 
-    cocos2d::ui::Label* getLevelLabel() const { return m_pLabelLevel; }
     cocos2d::ui::Label* getNameLabel() const { return m_pLabelName; }
     cocos2d::ui::Label* getContentLabel() const { return m_pLabelContent; }
-    cocos2d::ui::LabelAtlas* getVipLabel() const { return m_pLabelVip; }
     cocos2d::CCNode* getHeadNode() const { return m_pHeadNode; }
 
 private:

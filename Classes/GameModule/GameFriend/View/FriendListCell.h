@@ -42,7 +42,6 @@ public:
 
     bool isOwnRow() const { return m_bOwnRow; }
     CCWidgetLayer* getWidgetLayer() const { return m_pWidgetLayer; }
-    cocos2d::ui::ImageView* getRankImage() const { return m_pImgRank; }
 
 private:
     bool bindWidgets();

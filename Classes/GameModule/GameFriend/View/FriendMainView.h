@@ -75,7 +75,6 @@ public:
     FriendsListDataSource& getFriendsDataSource() { return m_friendsDataSource; }
     FriendRecTableControl* getRecControl() const { return m_pRecControl; }
     CCTabBarAutoAlign* getTabBar() const { return m_pTabBar; }
-    cocos2d::ui::Label* getFriendCountLabel() const { return m_pLabelMyFriendCount; }
     TouchBox* getFriendTouchBox() const { return m_pFriendTouchBox; }
 
 private:

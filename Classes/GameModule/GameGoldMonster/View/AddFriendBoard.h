@@ -27,8 +27,6 @@ public:
 
     long long getPlayerId() const { return m_llPlayerId; }
     cocos2d::ui::Label* getNameLabel() const { return m_pNameLabel; }
-    cocos2d::ui::Label* getLevelLabel() const { return m_pLevelLabel; }
-    cocos2d::ui::Widget* getModelLayer() const { return m_pModelLayer; }
 
 private:
     cocos2d::ui::Label* m_pNameLabel = nullptr;

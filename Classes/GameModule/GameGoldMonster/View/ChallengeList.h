@@ -28,10 +28,6 @@ public:
     void addFriendCallback(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type);
 
     long long getPlayerId() const { return m_llPlayerId; }
-    cocos2d::ui::Label* getApplying() const { return m_pApplying; }
-    cocos2d::ui::Button* getAddButton() const { return m_pAddButton; }
-    cocos2d::ui::Label* getChallengeLabel() const { return m_pChallenge; }
-    cocos2d::ui::Widget* getDelayPicture() const { return m_pDelayPic; }
     cocos2d::ui::Label* getNameLabel() const { return m_pName; }
 
 private:

@@ -41,9 +41,6 @@ public:
     void onTouchZhanyi(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type);
 
     GoldMstFightList* getFightList() const { return m_pFightList; }
-    cocos2d::ui::Button* getRewardButton() const { return m_pRewardBtn; }
-    cocos2d::ui::Button* getReflashButton() const { return m_pReflashBtn; }
-    cocos2d::ui::Label* getZhanyiLabel() const { return m_pZhanyiLabel; }
     InterActTimeTip* getZhanyiTip() const { return m_pZhanyiTip; }
 
 private:

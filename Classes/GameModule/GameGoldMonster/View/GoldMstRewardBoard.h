@@ -52,9 +52,7 @@ public:
 
     bool isOpened() const { return m_bOpened; }
     bool isBound() const { return m_bBound; }
-    cocos2d::ui::Widget* getGoodsContainer() const { return m_pGoodsContainer; }
     cocos2d::ui::Label* getNameLabel() const { return m_pNameLabel; }
-    cocos2d::ui::Widget* getRewardBox() const { return m_pRewardBox; }
     cocos2d::extension::CCArmature* getBoxArmature() const { return m_pBoxArmature; }
     CCWidgetBoxSwitch* getBoxSwitch() const { return m_pBoxSwitch; }
 

@@ -97,11 +97,6 @@ public:
     bool claimsTouches() const { return m_bClaimTouches; }
     GameUnit* getFigure() const { return m_pModelUnit; }
     cocos2d::ui::Label* getNameLabel() const { return m_pMonsterName; }
-    cocos2d::ui::Button* getHireButton() const { return m_pButton; }
-    cocos2d::ui::Widget* getMonsterPanel() const { return m_pMonsterImage; }
-    cocos2d::ui::Widget* getHiredPicture() const { return m_pHir_pic; }
-    cocos2d::ui::Label* getCollectLabel() const { return m_pCollect_count; }
-    cocos2d::ui::Widget* getAttrBox() const { return m_pAttrBg; }
     cocos2d::ui::Label* getTotalLabel(int nIndex) const { return m_totalLabels[nIndex]; }
 
 private:

@@ -49,11 +49,7 @@ public:
     const GoldMstProtocol::EvilMstVO& getRecord() const { return m_record; }
     cocos2d::ui::Label* getStateLabel() const { return m_pStateLabel; }
     cocos2d::ui::Label* getNameLabel() const { return m_pMonsterNameLabel; }
-    cocos2d::ui::Label* getOwnerLabel() const { return m_pOnwerNameLabel; }
-    cocos2d::ui::Label* getLevelLabel() const { return m_pLevelLabel; }
-    cocos2d::ui::Label* getHpLabel() const { return m_pHpLabel; }
     cocos2d::ui::Label* getTimeLabel() const { return m_pTimeLabel; }
-    cocos2d::ui::Widget* getHeadLayer() const { return m_pHeadLayer; }
 
 private:
     CCWidgetBoxSwitch* m_pRewardSwitch = nullptr;

@@ -65,7 +65,6 @@ public:
     HeroUnit* getMstUnit() const { return m_pMstUnit; }
     cocos2d::ui::Widget* getBottumPanel() const { return m_pBottumPanel; }
     cocos2d::ui::Widget* getGoldFull() const { return m_pGoldFull; }
-    cocos2d::ui::Widget* getGoldProLayer() const { return m_pGoldProLayer; }
     cocos2d::ui::Widget* getPutArrow() const { return m_pPutArrow; }
     cocos2d::ui::Label* getGoldLabel() const { return m_pGoldLabel; }
     BubbleView* getBubble() const { return m_pBubble; }

@@ -18,8 +18,6 @@ public:
     void initButtonEvents(CCWidgetLayer* pLayer);
     void clickConfirmBtn(cocos2d::ui::Button* pButton);
 
-    cocos2d::ui::Label* getOpenLevelLabel() const { return m_pOpenLevLabel; }
-
 private:
     cocos2d::ui::Label* m_pOpenLevLabel = nullptr;
 };

@@ -108,10 +108,7 @@ public:
     bool isArriving() const { return m_bArrivalLocked; }
     RectTouchCheck* getTouchCheck() const { return m_pTouchCheck; }
     cocos2d::ui::Widget* getRedDot(int nTip) const;
-    cocos2d::ui::Widget* getDrawPanel() const { return m_pDrawUIWidget; }
     cocos2d::ui::Label* getGoldLabel() const { return m_pGoldLabel; }
-    cocos2d::ui::Label* getInterActLabel() const { return m_pInterTimeLabel; }
-    cocos2d::ui::Widget* getInterActPanel() const { return m_pInterActPanel; }
     cocos2d::CCLayerColor* getDimLayer() const { return m_pDimLayer; }
     FingerWave* getFingerWave() const { return m_pFingerWave; }
     GameResBar* getResBar() const { return m_pResBar; }

@@ -61,14 +61,7 @@ public:
     VariationMstWidget* getMonsterWidget() const { return m_pMstWidget; }
     FormatAlterTipBoard* getFormatTipBoard() const { return m_pFormatTipBoard; }
     InterActTimeTip* getZhanyiTip() const { return m_pZhanyiTip; }
-    cocos2d::ui::Button* getFightButton() const { return m_pFightBtn; }
     cocos2d::ui::Button* getDamageButton(int nIndex) const { return m_DamageBtns[nIndex]; }
-    cocos2d::ui::Label* getLeftTimeLabel() const { return m_LeftTimeLabel; }
-    cocos2d::ui::Label* getLastExpLabel() const { return m_pLastExp; }
-    cocos2d::ui::Label* getPercentLabel() const { return m_pPercent_text; }
-    cocos2d::ui::Label* getCostLabel() const { return m_pTiliCount; }
-    cocos2d::ui::Label* getZhanyiLabel() const { return m_pZhanyiLabel; }
-    cocos2d::ui::Widget* getDamagePanel() const { return m_pDamage_panel; }
 
 private:
     void setDamageButtonsEnabled(bool bEnabled);

@@ -30,12 +30,7 @@ public:
     bool isBound() const { return m_bBound; }
     GameLoadingBar* getCurrentBar() const { return m_pCurrentBar; }
     const std::string& getCurrentBarImage() const { return m_strCurrentBarImage; }
-    cocos2d::ui::Widget* getModelLayer() const { return m_pModelLayer; }
-    cocos2d::ui::Label* getLevelLabel() const { return m_pLevelLabel; }
     cocos2d::ui::Label* getNameLabel() const { return m_pNameLabel; }
-    cocos2d::ui::Widget* getUnderBar() const { return m_pBloodLoadingBar2; }
-    cocos2d::ui::Label* getLayerCountLabel() const { return m_pBloodLoadingText; }
-    cocos2d::ui::Widget* getLayerSign() const { return m_pXSign; }
 
 private:
     // The layer size of the designers' formula; below 1 the bar is drawn as one layer.

@@ -29,11 +29,6 @@ public:
     TimeDungeonCustomConfigVo* getStage() const { return m_pStage; }
     int getCdCountdown() const { return m_nCdTime; }
     cocos2d::ui::Label* getTitleLabel() const { return m_pLabelLimitTitle; }
-    cocos2d::ui::Label* getPromptLabel() const { return m_pLabelPrompt; }
-    cocos2d::ui::Widget* getTiliImage() const { return m_pImageTili; }
-    cocos2d::ui::Label* getTiliLabel() const { return m_pLabelTili; }
-    cocos2d::ui::Widget* getShadeImage() const { return m_pImageShade; }
-    cocos2d::ui::Widget* getLockImage() const { return m_pImage_Lock; }
 
 private:
     void showTitle(TimeDungeonCustomConfigVo* pStage, bool bOpened, int nState);

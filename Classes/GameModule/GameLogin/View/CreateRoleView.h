@@ -68,7 +68,6 @@ public:
     GameInputBar* getInputBar() const { return m_pInputBar; }
     CCSymbolEditor* getNameEditor() { return &m_editor; }
     const std::vector<CreateRoleHead*>& getHeads() const { return m_heads; }
-    cocos2d::ui::Widget* getBanbooImage() const { return m_pBanbooImage; }
     cocos2d::CCNode* getIntroduceHolder() const { return m_pIntroduceHolder; }
     cocos2d::ui::Widget* getRootWidget();
 

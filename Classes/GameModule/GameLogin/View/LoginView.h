@@ -42,8 +42,6 @@ public:
     void pushUpdateNotice(NoticeElement* pElement) override;
 
     LoginModel* getLastLoginData() const { return m_pArea; }
-    cocos2d::ui::Button* getEnterButton() const { return m_pBtn_enter; }
-    cocos2d::ui::Widget* getAreaTouch() const { return m_pAreaTouch; }
     const AreaLabels& getAreaLabels() const { return m_labels; }
     NoticeUpdateBoard* getNoticeBoard() const { return m_pNoticeBoard; }
 

@@ -32,10 +32,6 @@ public:
     void vistorLoginSend(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type);
     void registerCallback(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type);
 
-    cocos2d::ui::TextField* getUserNameField() const { return m_pUserName; }
-    cocos2d::ui::TextField* getPasswordField() const { return m_pPassword; }
-    cocos2d::ui::Button* getLoginButton() const { return m_pBtnLogin; }
-
 private:
     cocos2d::ui::Button* m_pBtnLogin = nullptr;
     cocos2d::ui::Button* m_pBtnTourist = nullptr;

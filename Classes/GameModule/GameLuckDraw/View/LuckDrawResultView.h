@@ -47,10 +47,6 @@ public:
     GoodsIconExt* getRewardIcon(int nPlace) const { return m_pIcons[nPlace]; }
     bool isTurnedToStones(int nPlace) const { return m_bTurnedToStones[nPlace]; }
     cocos2d::ui::Widget* getPlace(int nPlace) const { return m_pPanelRewards[nPlace]; }
-    cocos2d::ui::Widget* getButtonStrip() const { return m_pPanelBtn; }
-    cocos2d::ui::Label* getCostLabel() const { return m_pLabelCrystal; }
-    cocos2d::ui::Button* getAgainButton() const { return m_pBtnAgain; }
-    cocos2d::ui::Button* getSubmitButton() const { return m_pBtnSubmit; }
     // The soul stones a duplicate of the hero turns into, from its "recoveryNum" ("goodsId_count").
     static void getRecoveryNumByStone(int nPetId, int& nSoulStoneId, int& nStoneCount);
 
