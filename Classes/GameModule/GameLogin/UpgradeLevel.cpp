@@ -10,6 +10,7 @@
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "cocos-ext.h"
 
@@ -18,7 +19,6 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const char* const kUpgradeLevelSource = "Classes/GameModule/GameLogin/UpgradeLevel";
 const int kLevelUpSound = 111;
 
 std::string plus(int nValue)
@@ -42,25 +42,15 @@ void UpgradeLevel::onSceneLoad()
     CCAutoUILayer* pLayer = CCAutoUILayer::create("Upgrade/Upgrade.ExportJson");
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();
-    m_pLevelLab = dynamic_cast<LabelAtlas*>(UIHelperX::seekWidgetWithLog(pRoot, "levleLab"));
-    m_pAddTili = dynamic_cast<Label*>(UIHelperX::seekWidgetWithLog(pRoot, "addTili"));
-    m_pUpTili = dynamic_cast<Label*>(UIHelperX::seekWidgetWithLog(pRoot, "upTili"));
-    m_pAddFriend = dynamic_cast<Label*>(UIHelperX::seekWidgetWithLog(pRoot, "upFriend"));
-    m_pLuckStone = dynamic_cast<Label*>(UIHelperX::seekWidgetWithLog(pRoot, "luckStone"));
-    m_pImageAddTili = UIHelperX::seekWidgetWithLog(pRoot, "Image_addTili");
-    m_pImageUpTili = UIHelperX::seekWidgetWithLog(pRoot, "Image_UpTili");
-    m_ImageAddFriend = UIHelperX::seekWidgetWithLog(pRoot, "Image_AddFriend");
-    m_ImageLuckStone = UIHelperX::seekWidgetWithLog(pRoot, "Image_LuckStone");
-    const bool bAll = BoardWidgets::requireAll({{m_pLevelLab, "m_pLevelLab"},
-                                                {m_pAddTili, "m_pAddTili"},
-                                                {m_pUpTili, "m_pUpTili"},
-                                                {m_pAddFriend, "m_pAddFriend"},
-                                                {m_pLuckStone, "m_pLuckStone"},
-                                                {m_pImageAddTili, "m_pImageAddTili"},
-                                                {m_pImageUpTili, "m_pImageUpTili"},
-                                                {m_ImageAddFriend, "m_ImageAddFriend"},
-                                                {m_ImageLuckStone, "m_ImageLuckStone"}},
-                                               kUpgradeLevelSource);
+    const bool bAll = bindWidgets(pRoot, {{"levleLab", m_pLevelLab},
+                                          {"addTili", m_pAddTili},
+                                          {"upTili", m_pUpTili},
+                                          {"upFriend", m_pAddFriend},
+                                          {"luckStone", m_pLuckStone},
+                                          {"Image_addTili", m_pImageAddTili},
+                                          {"Image_UpTili", m_pImageUpTili},
+                                          {"Image_AddFriend", m_ImageAddFriend},
+                                          {"Image_LuckStone", m_ImageLuckStone}});
     if (!bAll) {
         onSceneUnload();
         BoardWidgets::abandonLoad(this);

@@ -7,17 +7,12 @@
 #include "GameModule/GameLogin/LoginConstants.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "cocos-ext.h"
 
 USING_NS_CC;
 using namespace cocos2d::ui;
-
-namespace {
-
-const char* const kVIPUpgradeLevelSource = "Classes/GameModule/GameLogin/UpgradeLevel";
-
-}  // namespace
 
 void VIPUpgradeLevel::onSceneLoad()
 {
@@ -26,9 +21,7 @@ void VIPUpgradeLevel::onSceneLoad()
                                                   initbuttoneventselector(VIPUpgradeLevel::initButtonEvents));
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();
-    m_pLevelLab = dynamic_cast<LabelAtlas*>(UIHelperX::seekWidgetWithLog(pRoot, "levleLab"));
-    m_ButtonSubmit = dynamic_cast<Button*>(UIHelperX::seekWidgetWithLog(pRoot, "Button_29"));
-    if (!BoardWidgets::requireAll({{m_pLevelLab, "m_pLevelLab"}, {m_ButtonSubmit, "m_ButtonSubmit"}}, kVIPUpgradeLevelSource)) {
+    if (!bindWidgets(pRoot, {{"levleLab", m_pLevelLab}, {"Button_29", m_ButtonSubmit}})) {
         onSceneUnload();
         BoardWidgets::abandonLoad(this);
         return;

@@ -6,7 +6,7 @@
 #include "GameModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/TaskManager.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
-#include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
@@ -16,8 +16,7 @@ const char* const kLoopTaskCellLayout = "Activity/LoopTaskItem.ExportJson";
 bool LoopTaskCell::init()
 {
     if (!initRow(kLoopTaskCellLayout, {"box_btn_draw", "box_btn_go", "box_img_next"})) return false;
-    m_pImgNewIcon = BoardWidgets::find<Widget>(m_pItemLayer->getRootUIWidget(), "img_new_icon", "m_pImgNewIcon");
-    return BoardWidgets::requireAll({{m_pImgNewIcon, "m_pImgNewIcon"}}, kLoopTaskCellLayout);
+    return bindWidgets(m_pItemLayer->getRootUIWidget(), {{"img_new_icon", m_pImgNewIcon}});
 }
 
 void LoopTaskCell::setTaskData(TaskConfig* pTask)

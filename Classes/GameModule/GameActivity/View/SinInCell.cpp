@@ -31,14 +31,14 @@ bool SinInCell::initContentChildren()
     if (!m_pLayer) return false;
     addChild(m_pLayer);
     Widget* pRoot = m_pLayer->getRootUIWidget();
-    bindWidgets(pRoot, {{"Image_Reward", m_Image_Reward},
-                        {"Image_Vip", m_Image_Vip},
-                        {"Image_Mask", m_Image_Mask},
-                        {"Image_Select", m_Image_Select},
-                        {"Label_Num", m_Label_Num},
-                        {"Label_Vip", m_Label_Vip}});
+    const bool bAll = bindWidgets(pRoot, {{"Image_Reward", m_Image_Reward},
+                                          {"Image_Vip", m_Image_Vip},
+                                          {"Image_Mask", m_Image_Mask},
+                                          {"Image_Select", m_Image_Select},
+                                          {"Label_Num", m_Label_Num},
+                                          {"Label_Vip", m_Label_Vip}});
     setContentSize(kCellSize);
-    return m_Image_Reward && m_Image_Vip && m_Image_Mask && m_Image_Select && m_Label_Num && m_Label_Vip;
+    return bAll;
 }
 
 SignInDayLook SinInCell::lookOf(const SignInConfigVo* pRow, int nCount, int nState, int nVip)

@@ -8,7 +8,6 @@
 #include "GameModule/GameBackpack/View/SellItemTipBoard.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
-#include "GameUI/CommonUI/BoardWidgets.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -34,12 +33,9 @@ bool SellValueGoodsTipsBoard::init()
                                          initbuttoneventselector(SellValueGoodsTipsBoard::initButtonEvents)));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
     Widget* pBgWidget = nullptr;
-    bindWidgets(
+    return bindWidgets(
         pRoot,
         {{"sell_box", pBgWidget}, {"lb_content_white", m_pContentWhite}, {"lb_content_red", m_pContentRed}});
-    return BoardWidgets::requireAll({{pBgWidget, "pBgWidget"}, {m_pContentWhite, "m_pContentWhite"},
-                                     {m_pContentRed, "m_pContentRed"}},
-                                    __FILE__);
 }
 
 void SellValueGoodsTipsBoard::initButtonEvents(CCWidgetLayer* pLayer)

@@ -12,13 +12,12 @@
 #include "GameScene/SceneSwitchLoad.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
-#include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 
-const char* const kClientConfirmSource = "Classes/GameModule/GameClientConfig/view/ClientConfirm";
 const char* const kClientConfirmLayout = "ClientSetConfig/ConfirmDilaog.ExportJson";
 
 }  // namespace
@@ -31,12 +30,10 @@ bool ClientConfirm::init()
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();
     if (!pRoot) CCLog("pRootWidget '%s' is NULL!", kClientConfirmLayout);
-    m_pBtnCancel = dynamic_cast<Button*>(UIHelperX::seekWidgetWithLog(pRoot, "btn_cancel"));
-    m_pBtnConfirm = dynamic_cast<Button*>(UIHelperX::seekWidgetWithLog(pRoot, "btn_confirm"));
-    Widget* pClickWidget = UIHelperX::seekWidgetWithLog(pRoot, "Panel_view");
-    if (!BoardWidgets::requireAll(
-            {{m_pBtnCancel, "m_pBtnCancel"}, {m_pBtnConfirm, "m_pBtnConfirm"}, {pClickWidget, "pClickWidget"}},
-            kClientConfirmSource))
+    Widget* pClickWidget = nullptr;
+    if (!bindWidgets(
+            pRoot,
+            {{"btn_cancel", m_pBtnCancel}, {"btn_confirm", m_pBtnConfirm}, {"Panel_view", pClickWidget}}))
         return false;
     setCheckNode(pClickWidget);
     return true;

@@ -14,13 +14,12 @@
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
-#include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/ActionFactory.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 
-const char* const kClientSetConfigElementSource = "Classes/GameModule/GameClientConfig/view/ClientSetConfigElement";
 const char* const kItemLayout = "ClientSetConfig/ClientConfigItem.ExportJson";
 const char* const kMusicKey = "music";
 const char* const kEffectKey = "soundeffect";
@@ -74,23 +73,14 @@ bool ClientSetCell::init()
     addChild(m_pLayer);
     Widget* pRoot = m_pLayer->getRootUIWidget();
     if (!pRoot) CCLog("pRootWidget '%s' is NULL!", kItemLayout);
-    m_pItemBg = UIHelperX::seekWidgetWithLog(pRoot, "Panel_bg");
-    m_pItemImage = UIHelperX::seekWidgetWithLog(pRoot, "Panel_img");
-    m_pItemTxt = dynamic_cast<Label*>(UIHelperX::seekWidgetWithLog(pRoot, "function_txt"));
-    m_pPlayerID = dynamic_cast<Label*>(UIHelperX::seekWidgetWithLog(pRoot, "Label_ID"));
-    m_pButtonLabel = dynamic_cast<Label*>(UIHelperX::seekWidgetWithLog(pRoot, "Label_11"));
-    m_pItemButtom = dynamic_cast<Button*>(UIHelperX::seekWidgetWithLog(pRoot, "btn_buttom"));
-    m_pSwitchServer = dynamic_cast<Button*>(UIHelperX::seekWidgetWithLog(pRoot, "btn_switch_server"));
-    m_pAccountCenter = dynamic_cast<Button*>(UIHelperX::seekWidgetWithLog(pRoot, "btn_accountCenter"));
-    if (!BoardWidgets::requireAll({{m_pItemBg, "m_pItemBg"},
-                                   {m_pItemImage, "m_pItemImage"},
-                                   {m_pItemTxt, "m_pItemTxt"},
-                                   {m_pPlayerID, "m_pPlayerID"},
-                                   {m_pButtonLabel, "m_pButtonLabel"},
-                                   {m_pItemButtom, "m_pItemButtom"},
-                                   {m_pSwitchServer, "m_pSwitchServer"},
-                                   {m_pAccountCenter, "m_pAccountCenter"}},
-                                  kClientSetConfigElementSource))
+    if (!bindWidgets(pRoot, {{"Panel_bg", m_pItemBg},
+                             {"Panel_img", m_pItemImage},
+                             {"function_txt", m_pItemTxt},
+                             {"Label_ID", m_pPlayerID},
+                             {"Label_11", m_pButtonLabel},
+                             {"btn_buttom", m_pItemButtom},
+                             {"btn_switch_server", m_pSwitchServer},
+                             {"btn_accountCenter", m_pAccountCenter}}))
         return false;
     m_pStencil = CCDrawNode::create();
     m_pStencil->retain();

@@ -13,6 +13,7 @@
 #include "GameModule/GameEquip/View/EquipCtrlTransferComp.h"
 #include "GameModule/GameEquip/View/EquipCtrlUpgradeComp.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/GameResBar.h"
 #include "cocos-ext.h"
@@ -67,15 +68,10 @@ bool EquipCtrlMainView::init()
 {
     if (!initWidgetLayer(kEquipCtrlMainViewLayout, this, initbuttoneventselector(EquipCtrlMainView::initButtons))) return false;
     Widget* pRoot = getRootUIWidget();
-    m_pBoxUpgrade = BoardWidgets::find<Widget>(pRoot, "box_upgrade", "m_pBoxUpgrade");
-    m_pBoxTransfer = BoardWidgets::find<Widget>(pRoot, "box_transfer", "m_pBoxTransfer");
-    m_pBoxSmelt = BoardWidgets::find<Widget>(pRoot, "box_smelt", "m_pBoxSmelt");
-    m_pBoxRefine = BoardWidgets::find<Widget>(pRoot, "box_refine", "m_pBoxRefine");
-    if (!BoardWidgets::requireAll({{m_pBoxUpgrade, "m_pBoxUpgrade"},
-                                   {m_pBoxTransfer, "m_pBoxTransfer"},
-                                   {m_pBoxSmelt, "m_pBoxSmelt"},
-                                   {m_pBoxRefine, "m_pBoxRefine"}},
-                                  __FILE__))
+    if (!bindWidgets(pRoot, {{"box_upgrade", m_pBoxUpgrade},
+                             {"box_transfer", m_pBoxTransfer},
+                             {"box_smelt", m_pBoxSmelt},
+                             {"box_refine", m_pBoxRefine}}))
         return false;
     m_pUpgradeComp = addTab<EquipCtrlUpgradeComp>(m_pBoxUpgrade);
     m_pSmeltComp = addTab<EquipCtrlSmeltComp>(m_pBoxSmelt);

@@ -8,6 +8,7 @@
 #include "GameModule/GameEquip/View/EquipCtrlCompCell.h"
 #include "GameModule/GameEquip/View/EquipViewConstants.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -30,34 +31,19 @@ EquipCtrlPieceTab::~EquipCtrlPieceTab()
 bool EquipCtrlPieceTab::initPieceTab(EquipCtrlUpgradeDataSource* pSource, const char* pszWordArmature)
 {
     m_pDataSource = pSource;
-    m_pBoxNodeTouch = seek<Widget>("box_upgrade_detail", "m_pBoxNodeTouch");
-    m_pBoxTableView = seek<Widget>("box_equip_table", "m_pBoxTableView");
-    m_pBoxGoodsIcon = seek<Widget>("box_goodsicon", "m_pBoxGoodsIcon");
-    m_pBoxCostItem[0] = seek<Widget>("box_cost_1", "m_pBoxCostItem");
-    m_pBoxCostItem[1] = seek<Widget>("box_cost_2", "m_pBoxCostItem");
-    m_pImgUpgradeArrow = seek<Widget>("img_next_starlevel", "m_pImgUpgradeArrow");
-    m_pImgSelectEquip = seek<Widget>("img_select_light", "m_pImgSelectEquip");
-    m_pLabelEquipName = seek<Label>("lb_equip_name", "m_pLabelEquipName");
-    m_pLabelCurLevel = seek<Label>("lb_level_cur", "m_pLabelCurLevel");
-    m_pLabelNextLevel = seek<Label>("lb_nextlevel_value", "m_pLabelNextLevel");
-    m_pLabelSelectCount = seek<Label>("lb_tips_num", "m_pLabelSelectCount");
-    m_pBoxAniSuccess = seek<Widget>("box_ani_frame", "m_pBoxAniSuccess");
-    m_pBoxAniWord = seek<Widget>("box_success_word", "m_pBoxAniWord");
-    const bool bBars = seekAttrBars(m_vAttrBarList);
-    if (!bBars || !BoardWidgets::requireAll({{m_pBoxNodeTouch, "m_pBoxNodeTouch"},
-                                             {m_pBoxTableView, "m_pBoxTableView"},
-                                             {m_pBoxGoodsIcon, "m_pBoxGoodsIcon"},
-                                             {m_pBoxCostItem[0], "m_pBoxCostItem[0]"},
-                                             {m_pBoxCostItem[1], "m_pBoxCostItem[1]"},
-                                             {m_pImgUpgradeArrow, "m_pImgUpgradeArrow"},
-                                             {m_pImgSelectEquip, "m_pImgSelectEquip"},
-                                             {m_pLabelEquipName, "m_pLabelEquipName"},
-                                             {m_pLabelCurLevel, "m_pLabelCurLevel"},
-                                             {m_pLabelNextLevel, "m_pLabelNextLevel"},
-                                             {m_pLabelSelectCount, "m_pLabelSelectCount"},
-                                             {m_pBoxAniSuccess, "m_pBoxAniSuccess"},
-                                             {m_pBoxAniWord, "m_pBoxAniWord"}},
-                                            __FILE__))
+    if (!bindWidgets(getRootUIWidget(), {{"box_upgrade_detail", m_pBoxNodeTouch},
+                                         {"box_equip_table", m_pBoxTableView},
+                                         {"box_goodsicon", m_pBoxGoodsIcon},
+                                         {"box_cost_", m_pBoxCostItem, 1},
+                                         {"img_next_starlevel", m_pImgUpgradeArrow},
+                                         {"img_select_light", m_pImgSelectEquip},
+                                         {"lb_equip_name", m_pLabelEquipName},
+                                         {"lb_level_cur", m_pLabelCurLevel},
+                                         {"lb_nextlevel_value", m_pLabelNextLevel},
+                                         {"lb_tips_num", m_pLabelSelectCount},
+                                         {"box_ani_frame", m_pBoxAniSuccess},
+                                         {"box_success_word", m_pBoxAniWord},
+                                         {"box_property_bar_", m_vAttrBarList, 1}}))
         return false;
     createTouchCheck(m_pBoxNodeTouch, this);
     createTableView(m_pBoxTableView, pSource, this);

@@ -11,6 +11,7 @@
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 
 namespace {
 
@@ -38,8 +39,7 @@ EquipCtrlRefineComp* EquipCtrlRefineComp::create()
 bool EquipCtrlRefineComp::initTab()
 {
     if (!initPieceTab(&m_dataSource, "refining_word")) return false;
-    m_pLabelRefineTips = seek<Label>("lb_upgrade_tips", "m_pLabelRefineTips");
-    return BoardWidgets::requireAll({{m_pLabelRefineTips, "m_pLabelRefineTips"}}, __FILE__);
+    return bindWidgets(getRootUIWidget(), {{"lb_upgrade_tips", m_pLabelRefineTips}});
 }
 
 void EquipCtrlRefineComp::onEnter()

@@ -9,6 +9,7 @@
 #include "GameModule/GameEquip/View/EquipCtrlCompCell.h"
 #include "GameModule/GameReward/RewardManager.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/GainRewarAct.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
@@ -42,25 +43,13 @@ EquipCtrlSmeltComp* EquipCtrlSmeltComp::create()
 
 bool EquipCtrlSmeltComp::initTab()
 {
-    m_pBoxGoodsIcon = seek<Widget>("box_goodsicon", "m_pBoxGoodsIcon");
-    m_pBoxEquipTable = seek<Widget>("box_equip_table", "m_pBoxEquipTable");
-    bool bSlots = true;
-    for (int i = 0; i < EquipManager::kSmeltSlots; ++i) {
-        const std::string strName = "box_equip_select_" + Utils::convertToString(i + 1);
-        m_vBoxEquipsList[i] = seek<Widget>(strName.c_str(), "m_vBoxEquipsList");
-        bSlots = bSlots && m_vBoxEquipsList[i];
-    }
-    m_pLabelSelectCount = seek<Label>("lb_tips_num", "m_pLabelSelectCount");
-    m_pLabelSelectNumTips = seek<Label>("lb_smelt_desc_tips", "m_pLabelSelectNumTips");
-    m_pBoxAniSuccess = seek<Widget>("box_ani_frame", "m_pBoxAniSuccess");
-    m_pBoxAniRing = seek<Widget>("box_ani_ring", "m_pBoxAniRing");
-    if (!bSlots || !BoardWidgets::requireAll({{m_pBoxGoodsIcon, "m_pBoxGoodsIcon"},
-                                              {m_pBoxEquipTable, "m_pBoxEquipTable"},
-                                              {m_pLabelSelectCount, "m_pLabelSelectCount"},
-                                              {m_pLabelSelectNumTips, "m_pLabelSelectNumTips"},
-                                              {m_pBoxAniSuccess, "m_pBoxAniSuccess"},
-                                              {m_pBoxAniRing, "m_pBoxAniRing"}},
-                                             __FILE__))
+    if (!bindWidgets(getRootUIWidget(), {{"box_goodsicon", m_pBoxGoodsIcon},
+                                         {"box_equip_table", m_pBoxEquipTable},
+                                         {"box_equip_select_", m_vBoxEquipsList, 1},
+                                         {"lb_tips_num", m_pLabelSelectCount},
+                                         {"lb_smelt_desc_tips", m_pLabelSelectNumTips},
+                                         {"box_ani_frame", m_pBoxAniSuccess},
+                                         {"box_ani_ring", m_pBoxAniRing}}))
         return false;
     createTableView(m_pBoxEquipTable, &m_dataSource, this);
     m_pIconSwitch = createSwitch("box_goodsicon_empty", "box_goodsicon", true);

@@ -52,17 +52,6 @@ void EquipCtrlTabComp::setTouchesEnabled(bool bEnabled)
     if (m_pTableView) m_pTableView->setTouchEnabled(bEnabled);
 }
 
-bool EquipCtrlTabComp::seekAttrBars(Widget* (&bars)[kAttrBars])
-{
-    bool bAll = true;
-    for (int i = 0; i < kAttrBars; ++i) {
-        const std::string strName = "box_property_bar_" + Utils::convertToString(i + 1);
-        bars[i] = seek<Widget>(strName.c_str(), "m_vAttrBarList");
-        bAll = bAll && bars[i];
-    }
-    return bAll;
-}
-
 void EquipCtrlTabComp::createTableView(Widget* pBox, CCTableViewDataSourceEx* pSource, CCTableViewDelegateEx* pDelegate)
 {
     m_pTableView = CCTableViewEx::create(pSource, pBox->getSize());

@@ -83,13 +83,6 @@ protected:
     void noteReset() { ++m_nResetCount; }
     void notePrimed() { ++m_nPrimeCount; }
 
-    template <class T>
-    T* seek(const char* pszName, const char* pszMember)
-    {
-        return BoardWidgets::find<T>(getRootUIWidget(), pszName, pszMember);
-    }
-    // The rows in "box_property_bar_1" to "_4"; false when one is missing.
-    bool seekAttrBars(cocos2d::ui::Widget* (&bars)[kAttrBars]);
     // The table of the data source in the box, top-down, this tab its delegate.
     void createTableView(cocos2d::ui::Widget* pBox, cocos2d::extension::CCTableViewDataSourceEx* pSource,
                          cocos2d::extension::CCTableViewDelegateEx* pDelegate);

@@ -14,6 +14,7 @@
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -92,48 +93,26 @@ EquipCtrlTransferComp* EquipCtrlTransferComp::create()
 
 bool EquipCtrlTransferComp::initTab()
 {
-    m_pBoxNodeTouch = seek<Widget>("box_transfer_detail", "m_pBoxNodeTouch");
-    m_pBoxTableView = seek<Widget>("box_equip_table", "m_pBoxTableView");
-    m_pBoxGoodsIconUp = seek<Widget>("box_goodsicon_up", "m_pBoxGoodsIconUp");
-    m_pBoxGoodsIconDown = seek<Widget>("box_goodsicon_down", "m_pBoxGoodsIconDown");
-    m_pBoxCostItem[0] = seek<Widget>("box_cost_1", "m_pBoxCostItem");
-    m_pBoxCostItem[1] = seek<Widget>("box_cost_2", "m_pBoxCostItem");
-    m_pLabelTransferTips = seek<Label>("lb_transfer_tips", "m_pLabelTransferTips");
-    m_pImgUpgradeArrow = seek<Widget>("img_next_starlevel", "m_pImgUpgradeArrow");
-    m_pImgSelectEquipUp = seek<Widget>("img_select_light_up", "m_pImgSelectEquipUp");
-    m_pImgSelectEquipDown = seek<Widget>("img_select_light_down", "m_pImgSelectEquipDown");
-    m_pLabelEquipName = seek<Label>("lb_equip_name", "m_pLabelEquipName");
-    m_pLabelCurLevel = seek<Label>("lb_level_cur", "m_pLabelCurLevel");
-    m_pLabelNextLevel = seek<Label>("lb_nextlevel_value", "m_pLabelNextLevel");
-    m_pLabelSelectCount = seek<Label>("lb_tips_num", "m_pLabelSelectCount");
-    m_pLabelSelectTitle = seek<Label>("lb_title_tips", "m_pLabelSelectTitle");
-    m_pImgRefineArrow = seek<Widget>("img_next_refinelevel", "m_pImgRefineArrow");
-    m_pLabelRefineCurLevel = seek<Label>("lb_refine_curlevel", "m_pLabelRefineCurLevel");
-    m_pLabelRefineNextLevel = seek<Label>("lb_refine_nextlevel", "m_pLabelRefineNextLevel");
-    m_pBoxAniMove = seek<Widget>("box_ani_move", "m_pBoxAniMove");
-    m_pBoxAniSuccess = seek<Widget>("box_ani_up", "m_pBoxAniSuccess");
-    const bool bBars = seekAttrBars(m_vAttrBarList);
-    if (!bBars || !BoardWidgets::requireAll({{m_pBoxNodeTouch, "m_pBoxNodeTouch"},
-                                             {m_pBoxTableView, "m_pBoxTableView"},
-                                             {m_pBoxGoodsIconUp, "m_pBoxGoodsIconUp"},
-                                             {m_pBoxGoodsIconDown, "m_pBoxGoodsIconDown"},
-                                             {m_pBoxCostItem[0], "m_pBoxCostItem[0]"},
-                                             {m_pBoxCostItem[1], "m_pBoxCostItem[1]"},
-                                             {m_pLabelTransferTips, "m_pLabelTransferTips"},
-                                             {m_pImgUpgradeArrow, "m_pImgUpgradeArrow"},
-                                             {m_pImgSelectEquipUp, "m_pImgSelectEquipUp"},
-                                             {m_pImgSelectEquipDown, "m_pImgSelectEquipDown"},
-                                             {m_pLabelEquipName, "m_pLabelEquipName"},
-                                             {m_pLabelCurLevel, "m_pLabelCurLevel"},
-                                             {m_pLabelNextLevel, "m_pLabelNextLevel"},
-                                             {m_pLabelSelectCount, "m_pLabelSelectCount"},
-                                             {m_pLabelSelectTitle, "m_pLabelSelectTitle"},
-                                             {m_pImgRefineArrow, "m_pImgRefineArrow"},
-                                             {m_pLabelRefineCurLevel, "m_pLabelRefineCurLevel"},
-                                             {m_pLabelRefineNextLevel, "m_pLabelRefineNextLevel"},
-                                             {m_pBoxAniMove, "m_pBoxAniMove"},
-                                             {m_pBoxAniSuccess, "m_pBoxAniSuccess"}},
-                                            __FILE__))
+    if (!bindWidgets(getRootUIWidget(), {{"box_transfer_detail", m_pBoxNodeTouch},
+                                         {"box_equip_table", m_pBoxTableView},
+                                         {"box_goodsicon_up", m_pBoxGoodsIconUp},
+                                         {"box_goodsicon_down", m_pBoxGoodsIconDown},
+                                         {"box_cost_", m_pBoxCostItem, 1},
+                                         {"lb_transfer_tips", m_pLabelTransferTips},
+                                         {"img_next_starlevel", m_pImgUpgradeArrow},
+                                         {"img_select_light_up", m_pImgSelectEquipUp},
+                                         {"img_select_light_down", m_pImgSelectEquipDown},
+                                         {"lb_equip_name", m_pLabelEquipName},
+                                         {"lb_level_cur", m_pLabelCurLevel},
+                                         {"lb_nextlevel_value", m_pLabelNextLevel},
+                                         {"lb_tips_num", m_pLabelSelectCount},
+                                         {"lb_title_tips", m_pLabelSelectTitle},
+                                         {"img_next_refinelevel", m_pImgRefineArrow},
+                                         {"lb_refine_curlevel", m_pLabelRefineCurLevel},
+                                         {"lb_refine_nextlevel", m_pLabelRefineNextLevel},
+                                         {"box_ani_move", m_pBoxAniMove},
+                                         {"box_ani_up", m_pBoxAniSuccess},
+                                         {"box_property_bar_", m_vAttrBarList, 1}}))
         return false;
     createTouchCheck(m_pBoxNodeTouch, this);
     createTableView(m_pBoxTableView, &m_dataSource, this);

@@ -20,6 +20,7 @@
 #include "GameModule/GameEquip/View/GoodsIconSyn.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameUI/Component/CommonSecondTimer.h"
 #include "GameUI/Component/GameLoadingBar.h"
@@ -94,19 +95,12 @@ EquipCtrlUpgradeComp* EquipCtrlUpgradeComp::create()
 bool EquipCtrlUpgradeComp::initTab()
 {
     if (!initPieceTab(&m_dataSource, "successful_word")) return false;
-    m_pCheckBoxUpgradeCrystal = seek<CheckBox>("cb_upgrade_crystal", "m_pCheckBoxUpgradeCrystal");
-    m_pBoxBlessBar = seek<Widget>("box_bless_progress", "m_pBoxBlessBar");
-    m_pLabelBlessValue = seek<Label>("lb_bless_value", "m_pLabelBlessValue");
-    m_pBtnAutoUpgrade = seek<Button>("btn_upgrade_auto", "m_pBtnAutoUpgrade");
-    m_pLabelMaxLevel = seek<Label>("lb_level_max", "m_pLabelMaxLevel");
-    m_pBoxAniBless = seek<Widget>("box_ani_bless", "m_pBoxAniBless");
-    if (!BoardWidgets::requireAll({{m_pCheckBoxUpgradeCrystal, "m_pCheckBoxUpgradeCrystal"},
-                                   {m_pBoxBlessBar, "m_pBoxBlessBar"},
-                                   {m_pLabelBlessValue, "m_pLabelBlessValue"},
-                                   {m_pBtnAutoUpgrade, "m_pBtnAutoUpgrade"},
-                                   {m_pLabelMaxLevel, "m_pLabelMaxLevel"},
-                                   {m_pBoxAniBless, "m_pBoxAniBless"}},
-                                  __FILE__))
+    if (!bindWidgets(getRootUIWidget(), {{"cb_upgrade_crystal", m_pCheckBoxUpgradeCrystal},
+                                         {"box_bless_progress", m_pBoxBlessBar},
+                                         {"lb_bless_value", m_pLabelBlessValue},
+                                         {"btn_upgrade_auto", m_pBtnAutoUpgrade},
+                                         {"lb_level_max", m_pLabelMaxLevel},
+                                         {"box_ani_bless", m_pBoxAniBless}}))
         return false;
     m_pCheckBoxUpgradeCrystal->addEventListenerCheckBox(
         this, checkboxselectedeventselector(EquipCtrlUpgradeComp::checkBoxSelectState));

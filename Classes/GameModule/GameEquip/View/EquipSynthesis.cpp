@@ -180,31 +180,23 @@ void EquipSynthesis::onSceneLoad()
 bool EquipSynthesis::initWidget(Widget* pRoot)
 {
     Widget* pGuide = nullptr;
-    bindWidgets(pRoot, {{"page_panel", m_pPagePanel},
-                        {"table_panel", m_pTablePanel},
-                        {"synthesis_res", m_pResPanel},
-                        {"btn_left", m_pBtnLeft},
-                        {"btn_right", m_pBtnRight},
-                        {"equip_name", m_pEquipName},
-                        {"equip_frame", m_pEquipFrame},
-                        {"element_panel", m_pElement_panel},
-                        {"btn_sysnthesis", m_pBtn_sysnthesis},
-                        {"gold_text", m_pGoldLab},
-                        {"hint_text", m_pHintLab},
-                        {"Label_NoEquip", m_LabelNoEquip},
-                        {"PanelAram", m_pPanelAram},
-                        {"Image_Guide", pGuide}});
+    const bool bAll = bindWidgets(pRoot, {{"page_panel", m_pPagePanel},
+                                          {"table_panel", m_pTablePanel},
+                                          {"synthesis_res", m_pResPanel},
+                                          {"btn_left", m_pBtnLeft},
+                                          {"btn_right", m_pBtnRight},
+                                          {"equip_name", m_pEquipName},
+                                          {"equip_frame", m_pEquipFrame},
+                                          {"element_panel", m_pElement_panel},
+                                          {"btn_sysnthesis", m_pBtn_sysnthesis},
+                                          {"gold_text", m_pGoldLab},
+                                          {"hint_text", m_pHintLab},
+                                          {"Label_NoEquip", m_LabelNoEquip},
+                                          {"PanelAram", m_pPanelAram},
+                                          {"Image_Guide", pGuide}});
     if (m_pBtnLeft) m_leftPosition = m_pBtnLeft->getPosition();
     if (m_pBtnRight) m_rightPosition = m_pBtnRight->getPosition();
-    return BoardWidgets::requireAll(
-        {{m_pPagePanel, "m_pPagePanel"},         {m_pTablePanel, "m_pTablePanel"},
-         {m_pResPanel, "m_pResPanel"},           {m_pBtnLeft, "m_pBtnLeft"},
-         {m_pBtnRight, "m_pBtnRight"},           {m_pEquipName, "m_pEquipName"},
-         {m_pEquipFrame, "m_pEquipFrame"},       {m_pElement_panel, "m_pElement_panel"},
-         {m_pBtn_sysnthesis, "m_pBtn_sysnthesis"}, {m_pGoldLab, "m_pGoldLab"},
-         {m_pHintLab, "m_pHintLab"},             {m_LabelNoEquip, "m_LabelNoEquip"},
-         {m_pPanelAram, "m_pPanelAram"},         {pGuide, "pGuide"}},
-        __FILE__);
+    return bAll;
 }
 
 void EquipSynthesis::initButtons(CCWidgetLayer* pLayer)

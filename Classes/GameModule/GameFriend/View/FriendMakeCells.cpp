@@ -47,11 +47,10 @@ bool FriendMakeCell::loadRow(const char* pszLayout, const char* pszName, const c
         return false;
     }
     addChild(m_pWidgetLayer);
-    m_pLabelName = UIHelperX::seekRequiredWidget<Label>(pRoot, pszName, "m_pLabelName");
-    m_pLabelLevel = UIHelperX::seekRequiredWidget<Label>(pRoot, pszLevel, "m_pLabelLevel");
-    m_pBtnHead = UIHelperX::seekRequiredWidget<Button>(pRoot, pszHead, "m_pBtnHead");
+    const bool bAll =
+        bindWidgets(pRoot, {{pszName, m_pLabelName}, {pszLevel, m_pLabelLevel}, {pszHead, m_pBtnHead}});
     if (m_pTouchBox) m_pTouchBox->addWidget(pRoot);
-    return m_pLabelName && m_pLabelLevel && m_pBtnHead;
+    return bAll;
 }
 
 void FriendMakeCell::initButtonEvents(CCWidgetLayer* pLayer)

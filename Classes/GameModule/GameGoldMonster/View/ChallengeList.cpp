@@ -6,7 +6,6 @@
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
-#include "GameUI/CommonUI/BoardWidgets.h"
 #include "UIButton.h"
 #include "UILabel.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
@@ -58,21 +57,13 @@ bool ChallListCell::initWithLog(const GoldMstProtocol::EvilMstFightLogVO& log)
     if (!pLayer) return false;
     addChild(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();
-    bindWidgets(pRoot, {{"role_name", m_pName},
-                        {"challenge_count", m_pCount},
-                        {"output", m_pOutput},
-                        {"dealy_pic", m_pDelayPic},
-                        {"challenge", m_pChallenge},
-                        {"applying", m_pApplying},
-                        {"btn_add", m_pAddButton}});
-    if (!BoardWidgets::requireAll({{m_pName, "role_name"},
-                                   {m_pCount, "challenge_count"},
-                                   {m_pOutput, "output"},
-                                   {m_pDelayPic, "dealy_pic"},
-                                   {m_pChallenge, "challenge"},
-                                   {m_pApplying, "m_pApplying"},
-                                   {m_pAddButton, "btn_add"}},
-                                  __FILE__))
+    if (!bindWidgets(pRoot, {{"role_name", m_pName},
+                             {"challenge_count", m_pCount},
+                             {"output", m_pOutput},
+                             {"dealy_pic", m_pDelayPic},
+                             {"challenge", m_pChallenge},
+                             {"applying", m_pApplying},
+                             {"btn_add", m_pAddButton}}))
         return false;
     m_challengeColour = m_pChallenge->getColor();
     m_pAddButton->addTouchEventListener(this, toucheventselector(ChallListCell::addFriendCallback));
@@ -154,8 +145,7 @@ bool ChallengeList::initChallenge(int nLogKind, const std::vector<GoldMstProtoco
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();
     Widget* pPanel = nullptr;
-    bindWidgets(pRoot, {{"table_panel", m_TablePanel}, {"chanllenge_panel", pPanel}});
-    if (!BoardWidgets::requireAll({{m_TablePanel, "m_TablePanel"}, {pPanel, "chanllenge_panel"}}, __FILE__)) return false;
+    if (!bindWidgets(pRoot, {{"table_panel", m_TablePanel}, {"chanllenge_panel", pPanel}})) return false;
     const CCSize size = m_TablePanel->getSize();
     m_pTableView = CCTableViewEx::create(this, size);
     m_pTableView->setPosition(CCPointZero);
