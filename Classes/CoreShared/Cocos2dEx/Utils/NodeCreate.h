@@ -20,6 +20,19 @@ T* createReleasedOnFailure(T* pNode, bool (T::*pInit)())
     return (pNode->*pInit)() ? pNode : nullptr;
 }
 
+// Deleted when its init failed, as CREATE_FUNC does it, for a node whose init takes arguments or whose
+// create sets its fields first: the create passes the node and what its init answered.
+template <class T>
+T* createDeletedOnFailure(T* pNode, bool bInited)
+{
+    if (!bInited) {
+        delete pNode;
+        return nullptr;
+    }
+    pNode->autorelease();
+    return pNode;
+}
+
 // Kept whatever its init answers: a view without its layout stays an empty node that its holder still
 // places, shows and hides.
 template <class T>

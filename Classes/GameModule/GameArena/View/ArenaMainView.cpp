@@ -7,6 +7,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
 #include "Common/Units/Utils.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 #include "CoreUI/BoardRoutes.h"
 #include "GameData/LanguageManager.h"
 #include "GameGuider/GameNotify.h"
@@ -52,12 +53,7 @@ template <class Board>
 Board* makeBoard()
 {
     Board* pBoard = new Board();
-    if (!pBoard->init()) {
-        delete pBoard;
-        return nullptr;
-    }
-    pBoard->autorelease();
-    return pBoard;
+    return createDeletedOnFailure(pBoard, pBoard->init());
 }
 
 template <class Board>

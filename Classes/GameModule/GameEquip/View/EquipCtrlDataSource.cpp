@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Common/Singleton.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
@@ -21,12 +22,7 @@ template <class Cell>
 Cell* newCell()
 {
     Cell* pCell = new Cell();
-    if (!pCell->init()) {
-        delete pCell;
-        return nullptr;
-    }
-    pCell->autorelease();
-    return pCell;
+    return createDeletedOnFailure(pCell, pCell->init());
 }
 
 // A recycled or new cell of the class showing the row's piece.

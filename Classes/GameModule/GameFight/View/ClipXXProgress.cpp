@@ -1,6 +1,7 @@
 #include "GameModule/GameFight/View/ClipXXProgress.h"
 
 #include <cmath>
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
@@ -25,12 +26,7 @@ CCArmature* playingArmature(const char* pszName)
 ClipXXProgress* ClipXXProgress::create()
 {
     ClipXXProgress* pGauge = new ClipXXProgress();
-    if (!pGauge->initGauge()) {
-        delete pGauge;
-        return nullptr;
-    }
-    pGauge->autorelease();
-    return pGauge;
+    return createDeletedOnFailure(pGauge, pGauge->initGauge());
 }
 
 bool ClipXXProgress::initGauge()

@@ -2,6 +2,7 @@
 
 #include "Common/Common.h"
 #include "Common/Singleton.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameAchievement/AchievementModel.h"
@@ -71,12 +72,7 @@ SkillNameBar* SkillNameBar::create(FightSite* pSite, int nSkillId, bool bRight)
     pBar->m_pSite = pSite;
     pBar->m_nSkillId = nSkillId;
     pBar->m_bRight = bRight;
-    if (!pBar->init()) {
-        delete pBar;
-        return nullptr;
-    }
-    pBar->autorelease();
-    return pBar;
+    return createDeletedOnFailure(pBar, pBar->init());
 }
 
 SkillNameBar::~SkillNameBar()
@@ -195,12 +191,7 @@ CombinaBar* CombinaBar::create(int nCombinaId, bool bRight)
     CombinaBar* pBar = new CombinaBar();
     pBar->m_nCombinaId = nCombinaId;
     pBar->m_bRight = bRight;
-    if (!pBar->init()) {
-        delete pBar;
-        return nullptr;
-    }
-    pBar->autorelease();
-    return pBar;
+    return createDeletedOnFailure(pBar, pBar->init());
 }
 
 bool CombinaBar::init()

@@ -4,6 +4,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 #include "GameModule/GameFight/View/ClipXXProgress.h"
 #include "GameModule/GameFight/View/FightSite.h"
 #include "GameModule/GameFight/View/ValueProgress.h"
@@ -50,12 +51,7 @@ UnitStatusBar::~UnitStatusBar()
 UnitStatusBar* UnitStatusBar::create(FightSite* pSite)
 {
     UnitStatusBar* pBar = new UnitStatusBar(pSite);
-    if (!pBar->initStatusBar()) {
-        delete pBar;
-        return NULL;
-    }
-    pBar->autorelease();
-    return pBar;
+    return createDeletedOnFailure(pBar, pBar->initStatusBar());
 }
 
 bool UnitStatusBar::initStatusBar()

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Common/Singleton.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 #include "GameModule/GameFight/View/FightLayer.h"
 #include "GameModule/GameFight/View/FightViewConstants.h"
 #include "GameModule/GameFight/View/HpLayerValue.h"
@@ -56,12 +57,7 @@ ValueProgress* ValueProgress::create(const char* pszBar, const char* pszTrail, c
                                      bool bHorizontal)
 {
     ValueProgress* pBar = new ValueProgress();
-    if (!pBar->init(pszBar, pszTrail, pszUnder, bHorizontal)) {
-        delete pBar;
-        return nullptr;
-    }
-    pBar->autorelease();
-    return pBar;
+    return createDeletedOnFailure(pBar, pBar->init(pszBar, pszTrail, pszUnder, bHorizontal));
 }
 
 ValueProgress::~ValueProgress()

@@ -5,6 +5,7 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFriend/FriendElementVo.h"
 #include "GameModule/GameFriend/FriendManager.h"
@@ -52,12 +53,7 @@ FriendListCell* FriendListCell::create(TouchBox* pTouchBox)
     FriendListCell* pCell = new FriendListCell();
     pCell->m_pTouchBox = pTouchBox;
     CC_SAFE_RETAIN(pTouchBox);
-    if (!pCell->init()) {
-        delete pCell;
-        return nullptr;
-    }
-    pCell->autorelease();
-    return pCell;
+    return createDeletedOnFailure(pCell, pCell->init());
 }
 
 bool FriendListCell::init()

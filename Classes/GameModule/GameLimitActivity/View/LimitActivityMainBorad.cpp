@@ -3,6 +3,7 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "Common/Units/Time.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameLimitActivity/TimeDungeonCycle.h"
@@ -29,12 +30,7 @@ LimitActivityMainBorad::LimitActivityMainBorad() : SideListBoard(kLimitActivityM
 LimitActivityMainBorad* LimitActivityMainBorad::create(LimitActivity* pPanel)
 {
     LimitActivityMainBorad* pBoard = new LimitActivityMainBorad();
-    if (!pBoard->initWithPanel(pPanel)) {
-        delete pBoard;
-        return nullptr;
-    }
-    pBoard->autorelease();
-    return pBoard;
+    return createDeletedOnFailure(pBoard, pBoard->initWithPanel(pPanel));
 }
 
 LimitActivityMainBorad::~LimitActivityMainBorad() = default;

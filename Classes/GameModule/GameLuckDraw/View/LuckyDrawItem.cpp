@@ -4,6 +4,7 @@
 
 #include "Common/Common.h"
 #include "Common/Singleton.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
 #include "GameModule/GameLuckDraw/LotteryModel.h"
@@ -38,12 +39,7 @@ LuckyDrawItem::~LuckyDrawItem()
 LuckyDrawItem* LuckyDrawItem::create(int nModuleId)
 {
     LuckyDrawItem* pItem = new LuckyDrawItem();
-    if (!pItem->init(nModuleId)) {
-        delete pItem;
-        return nullptr;
-    }
-    pItem->autorelease();
-    return pItem;
+    return createDeletedOnFailure(pItem, pItem->init(nModuleId));
 }
 
 bool LuckyDrawItem::init(int nModuleId)
