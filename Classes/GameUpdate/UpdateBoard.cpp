@@ -93,11 +93,6 @@ void UpdateBoard::onOpen()
     openUpdateTipsBoard(false);
 }
 
-void UpdateBoard::onClose()
-{
-    UIBoard::onClose();
-}
-
 void UpdateBoard::openUpdateTipsBoard(bool bFinished)
 {
     if (Singleton<UpdateManager>::instance()->getPackSize() == 0) {

@@ -28,7 +28,6 @@ public:
     virtual void openDownloadBoard();
 
     void onOpen() override;
-    void onClose() override;
     // Makes this board the receiver of the downloader's events.
     void onSceneLoad() override;
     void onSceneUnload() override;

@@ -45,8 +45,8 @@ protected:
     std::string marks()
     {
         std::string strMarks;
-        WeekLoginTaskDataSource& source = weekView()->getDataSource();
-        for (unsigned int i = 0; i < source.getTasks().size(); ++i) {
+        WeekLoginSource& source = weekView()->getDataSource();
+        for (unsigned int i = 0; i < source.getItems().size(); ++i) {
             WeekLoginCell* pCell = dynamic_cast<WeekLoginCell*>(source.tableCellAtIndex(weekView()->getTable(), i));
             strMarks += widgetNamed(pCell, "img_complete")->isVisible() ? "C"
                         : widgetNamed(pCell, "img_new")->isVisible()    ? "N"
@@ -88,7 +88,7 @@ TEST_F(WeekLoginTest, ItOpensSilentlyOnTheFirstDayNotReceivedScrolledAsFarAsTheL
     takeAudioCalls("", "");
     openWeekLogin();
     EXPECT_EQ(takeAudioCalls("playEffect", "audio/click.mp3"), 0);
-    EXPECT_EQ(weekView()->getDataSource().getSelectIndex(), 3);
+    EXPECT_EQ(weekView()->getSelectIndex(), 3);
     ASSERT_NE(weekView()->getShownTask(), nullptr);
     EXPECT_EQ(weekView()->getShownTask()->getTaskId(), 83004);
     // Seven lines of 90 in a view of 470: the list stops at its end before day 4 reaches the top.
@@ -101,7 +101,7 @@ TEST_F(WeekLoginTest, ItOpensSilentlyOnTheFirstDayNotReceivedScrolledAsFarAsTheL
     weekView()->tableCellTouched(weekView()->getTable(), pSecond);
     EXPECT_EQ(takeAudioCalls("playEffect", "audio/click.mp3"), 1);
     EXPECT_EQ(weekView()->getShownTask()->getTaskId(), 83002);
-    EXPECT_EQ(weekView()->getDataSource().getSelectIndex(), 1);
+    EXPECT_EQ(weekView()->getSelectIndex(), 1);
     EXPECT_EQ(stateGroup(), "box_drawn");
 }
 

@@ -379,7 +379,7 @@ TEST_F(ArenaScreensTest, ConfirmedRevengeClosesTheBoardBeforeTheListenersHearThe
     pBoard->pushUIBoard(false, nullptr, true, true);
     m_harness.step(20);
     ASSERT_TRUE(testsupport::isBoardShown(pBoard));
-    EXPECT_EQ(pBoard->numberOfCellsInTableView(pBoard->getTable()), 2u);
+    EXPECT_EQ(pBoard->getTable()->getDataSource()->numberOfCellsInTableView(pBoard->getTable()), 2u);
 
     ArenaRecordCell* pRow = dynamic_cast<ArenaRecordCell*>(pBoard->getTable()->cellAtIndex(0));
     ASSERT_NE(pRow, nullptr);

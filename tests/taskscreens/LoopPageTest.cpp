@@ -126,7 +126,7 @@ TEST_F(LoopPageTest, WhileTheLoopTasksAreClosedOnlyTheEmptyBoxShows)
     openLoopPage();
     EXPECT_TRUE(shown("box_loop_task_empty"));
     EXPECT_FALSE(shown("box_loop_task"));
-    EXPECT_EQ(page()->getDataSource().getTasks().size(), 0u) << "nothing else is refreshed";
+    EXPECT_EQ(page()->getDataSource().getItems().size(), 0u) << "nothing else is refreshed";
 }
 
 TEST_F(LoopPageTest, TheBarAndItsMarkerFollowThePlaceInTheRound)
@@ -176,7 +176,7 @@ TEST_F(LoopPageTest, TheRowsShowTheReceivableTheCurrentAndTheNextTask)
     openLoopPage();
     EXPECT_TRUE(shown("lb_firstround_rwd")) << "the first round";
     EXPECT_TRUE(shown("box_loop_table"));
-    ASSERT_EQ(page()->getDataSource().getTasks().size(), 3u);
+    ASSERT_EQ(page()->getDataSource().getItems().size(), 3u);
 
     LoopTaskCell* pWaiting = cellAt(0);
     ASSERT_NE(pWaiting, nullptr);

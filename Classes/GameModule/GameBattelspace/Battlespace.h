@@ -36,8 +36,6 @@ public:
     void doEnable() override;
     void doDisable() override;
     void _onCloseButton(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type) override;
-    const char* getModeuleName() override { return m_pszModuleName; }
-    void setModeuleName(const char* pszName) override { m_pszModuleName = pszName; }
 
     void backArenaMainPage() override;
 
@@ -72,7 +70,6 @@ private:
     cocos2d::ui::Label* m_pLockLab[kEntries] = {};
     cocos2d::ui::Widget* m_pLockPanel[kEntries] = {};
     GameResBar* m_pResBar = nullptr;
-    const char* m_pszModuleName = nullptr;
 };
 
 #endif

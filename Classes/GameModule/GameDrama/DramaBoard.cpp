@@ -195,16 +195,6 @@ void DramaBoard::onSceneUnload()
     UIBoard::onSceneUnload();
 }
 
-void DramaBoard::onActive()
-{
-    UIBoard::onActive();
-}
-
-void DramaBoard::onInactive()
-{
-    UIBoard::onInactive();
-}
-
 void DramaBoard::onEnter()
 {
     if (m_pSkip) m_pSkip->setVisible(false);

@@ -47,8 +47,6 @@ public:
     void close() override;
     void onSceneLoad() override;
     void onSceneUnload() override;
-    void onActive() override;
-    void onInactive() override;
 
     // The next line, or the close after the last.
     void updateDialog();

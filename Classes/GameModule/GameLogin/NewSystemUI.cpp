@@ -124,26 +124,11 @@ void NewSystemUI::onEnter()
     UIBoard::onEnter();
 }
 
-void NewSystemUI::onExit()
-{
-    UIBoard::onExit();
-}
-
 void NewSystemUI::onOpen()
 {
     UIBoard::onOpen();
     // A layout that failed to load leaves nothing to show or press.
     if (!isLoaded()) close();
-}
-
-void NewSystemUI::doEnable()
-{
-    UIBoard::doEnable();
-}
-
-void NewSystemUI::doDisable()
-{
-    UIBoard::doDisable();
 }
 
 void NewSystemUI::initButtons(CCWidgetLayer* pLayer)

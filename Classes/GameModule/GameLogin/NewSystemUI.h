@@ -44,10 +44,7 @@ public:
     void onSceneLoad() override;
     void onSceneUnload() override;
     void onEnter() override;
-    void onExit() override;
     void onOpen() override;
-    void doEnable() override;
-    void doDisable() override;
 
     void initButtons(CCWidgetLayer* pLayer);
     void onClickCallback(cocos2d::ui::Button* pButton);

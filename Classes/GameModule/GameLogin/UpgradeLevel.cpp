@@ -98,31 +98,11 @@ void UpgradeLevel::onEnter()
     UIBoard::onEnter();
 }
 
-void UpgradeLevel::onExit()
-{
-    UIBoard::onExit();
-}
-
-void UpgradeLevel::doEnable()
-{
-    UIBoard::doEnable();
-}
-
-void UpgradeLevel::doDisable()
-{
-    UIBoard::doDisable();
-}
-
 void UpgradeLevel::onOpen()
 {
     UIBoard::onOpen();
     // A layout that failed to load has nothing to play; the listeners still learn that it ended.
     if (!isLoaded()) showOverCallBack();
-}
-
-void UpgradeLevel::onClose()
-{
-    UIBoard::onClose();
 }
 
 void UpgradeLevel::showOverCallBack()

@@ -28,13 +28,9 @@ public:
     NotifyContainer<IUpgredeAction> m_upgradeEvents;
 
     void onEnter() override;
-    void onExit() override;
     void onSceneLoad() override;
     void onSceneUnload() override;
-    void doEnable() override;
-    void doDisable() override;
     void onOpen() override;
-    void onClose() override;
 
     void showOverCallBack();
 

@@ -47,21 +47,6 @@ void VIPUpgradeLevel::onEnter()
     UIBoard::onEnter();
 }
 
-void VIPUpgradeLevel::onExit()
-{
-    UIBoard::onExit();
-}
-
-void VIPUpgradeLevel::doEnable()
-{
-    UIBoard::doEnable();
-}
-
-void VIPUpgradeLevel::doDisable()
-{
-    UIBoard::doDisable();
-}
-
 void VIPUpgradeLevel::onOpen()
 {
     UIBoard::onOpen();

@@ -16,11 +16,8 @@ class VIPUpgradeLevel : public UIBoard
 {
 public:
     void onEnter() override;
-    void onExit() override;
     void onSceneLoad() override;
     void onSceneUnload() override;
-    void doEnable() override;
-    void doDisable() override;
     void onOpen() override;
 
     void showOverCallBack();

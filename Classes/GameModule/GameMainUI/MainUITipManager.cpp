@@ -14,11 +14,6 @@ MainUITipManager::MainUITipManager()
     initMainUITipStateMap();
 }
 
-void MainUITipManager::startRun()
-{
-    IModule::startRun();
-}
-
 void MainUITipManager::stopRun()
 {
     IModule::stopRun();

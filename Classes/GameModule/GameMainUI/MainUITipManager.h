@@ -41,7 +41,6 @@ public:
     MainUITipManager();
 
     std::string getModuleName() override { return "MainUITipManager"; }
-    void startRun() override;
     // A second account must not inherit the first one's dots: every hint goes off.
     void stopRun() override;
 

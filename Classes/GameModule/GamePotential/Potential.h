@@ -9,8 +9,7 @@
 class Potential : public SingleViewPanel<PotentialMainView>
 {
 public:
-    void onSceneLoad() override;
-    const char* getModeuleName() override;
+    Potential() : SingleViewPanel("PotentialTitle", "Potential/Potential0") {}
 };
 
 #endif

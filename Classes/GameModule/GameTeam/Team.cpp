@@ -70,11 +70,6 @@ void Team::onSceneUnload()
     FramePanel::onSceneUnload();
 }
 
-void Team::initPanel()
-{
-    FramePanel::initPanel();
-}
-
 void Team::initShowStyle()
 {
     setShowStyle(true, true, false);

@@ -21,14 +21,11 @@ public:
     void onSceneUnload() override;
     void doEnable() override;
     void doDisable() override;
-    void initPanel() override;
     void initShowStyle() override;
     // The return button: detail back to the list, the list closes after its animation.
     void onCloseButton(cocos2d::CCObject* pSender) override;
     // The cross closes at once from either view, as the frame's does.
     void onCrossButton(cocos2d::CCObject* pSender) override;
-    const char* getModeuleName() override { return m_pszModuleName; }
-    void setModeuleName(const char* pszName) override { m_pszModuleName = pszName; }
 
     // A hero not owned: its detail, reached from the list (from type 0).
     void onClickTeamHeadCell(TeamHeadsVo* pHead) override;
@@ -58,7 +55,6 @@ private:
     int m_nEnterType = 1;
     TeamPlayerPanel* m_pPlayerPanel = nullptr;
     NewTeamPanel* m_pNewTeamPanel = nullptr;
-    const char* m_pszModuleName = nullptr;
 };
 
 #endif

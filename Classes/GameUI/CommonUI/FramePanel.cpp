@@ -220,10 +220,13 @@ void FramePanel::displayModuleName()
 
 const char* FramePanel::getModeuleName()
 {
-    return nullptr;
+    return m_pszModuleName;
 }
 
-void FramePanel::setModeuleName(const char*) {}
+void FramePanel::setModeuleName(const char* pszName)
+{
+    m_pszModuleName = pszName;
+}
 
 void FramePanel::onSceneLoad()
 {
@@ -246,12 +249,3 @@ void FramePanel::onSceneUnload()
     UIBoard::onSceneUnload();
 }
 
-void FramePanel::doEnable()
-{
-    UIBoard::doEnable();
-}
-
-void FramePanel::doDisable()
-{
-    UIBoard::doDisable();
-}

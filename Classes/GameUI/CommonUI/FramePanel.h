@@ -31,14 +31,13 @@ public:
     virtual void displayCloseBtn();
     // With no name the title image stays empty.
     virtual void displayModuleName();
+    // The title image's name, none at first; kept, not copied.
     virtual const char* getModeuleName();
     virtual void setModeuleName(const char* pszName);
     virtual void displayCrossBtn();
 
     void onSceneLoad() override;
     void onSceneUnload() override;
-    void doEnable() override;
-    void doDisable() override;
 
     cocos2d::ui::Button* getCrossBtn() const { return m_pCrossBtn; }
     cocos2d::ui::Button* getReturnBtn() const { return m_pReturnBtn; }
@@ -59,6 +58,9 @@ protected:
     cocos2d::ui::Button* m_pReturnBtn = nullptr;
     cocos2d::ui::ImageView* m_pTitleImage = nullptr;
     cocos2d::CCNode* m_pBgNode = nullptr;
+
+private:
+    const char* m_pszModuleName = nullptr;
 };
 
 #endif

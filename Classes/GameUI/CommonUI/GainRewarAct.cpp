@@ -124,21 +124,6 @@ void GainRewarAct::initShowStyle()
     setShowStyle(false, false, false);
 }
 
-void GainRewarAct::onOpen()
-{
-    FramePanel::onOpen();
-}
-
-void GainRewarAct::onSceneLoad()
-{
-    FramePanel::onSceneLoad();
-}
-
-void GainRewarAct::onSceneUnload()
-{
-    FramePanel::onSceneUnload();
-}
-
 void GainRewarAct::onEnter()
 {
     FramePanel::onEnter();

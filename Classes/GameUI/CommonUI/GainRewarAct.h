@@ -45,10 +45,7 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    void onOpen() override;
     void onClose() override;
-    void onSceneLoad() override;
-    void onSceneUnload() override;
     void initShowStyle() override;
 
     // Kinds 2, 6 and 3 (the summed resources) shown once each with their total, where the first came.

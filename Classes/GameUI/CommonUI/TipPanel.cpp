@@ -26,11 +26,6 @@ void TipPanel::initShowStyle()
     setShowStyle(false, false, false);
 }
 
-void TipPanel::initPosition()
-{
-    FramePanel::initPosition();
-}
-
 void TipPanel::pushUIBoard(bool bHideBelow, CCCallFunc* pCallFunc, bool bShowLoading)
 {
     UIBoard::pushUIBoard(bHideBelow, pCallFunc, bShowLoading, Push::kLoadNextFrame);

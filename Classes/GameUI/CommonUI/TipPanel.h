@@ -14,7 +14,6 @@ public:
     void onOpen() override;
     void onClose() override;
     void initPanel() override;
-    void initPosition() override;
     void initShowStyle() override;
 
     using UIBoard::pushUIBoard;

@@ -96,11 +96,6 @@ void StarQualityCompExt::setStarCount(int nCount)
     layoutStars();
 }
 
-void StarQualityCompExt::onEnter()
-{
-    StarQualityComp::onEnter();
-}
-
 void StarQualityCompExt::onExit()
 {
     if (m_pLastStar) m_pLastStar->stopAllActions();

@@ -39,7 +39,6 @@ public:
     CREATE_FUNC(StarQualityCompExt);
 
     void setStarCount(int nCount) override;
-    void onEnter() override;
     void onExit() override;
     void playLastStarAction();
     cocos2d::CCSprite* getLastStar() const { return m_pLastStar; }

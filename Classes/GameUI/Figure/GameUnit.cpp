@@ -121,16 +121,6 @@ void GameUnit::setRotation(float fAngle)
     if (m_pBodyArmature) m_pBodyArmature->setRotation(fAngle);
 }
 
-void GameUnit::onEnter()
-{
-    CCNode::onEnter();
-}
-
-void GameUnit::onExit()
-{
-    CCNode::onExit();
-}
-
 void GameUnit::onAnimationFrame(CCBone*, const char*, int, int) {}
 
 void GameUnit::onMovementEvent(CCArmature*, MovementEventType, const char*) {}

@@ -37,8 +37,6 @@ public:
                                  cocos2d::extension::MovementEventType eType, const char* pszMovement);
 
     void setRotation(float fAngle) override;
-    void onEnter() override;
-    void onExit() override;
     void retain() { CCObject::retain(); }
     void release() { CCObject::release(); }
 

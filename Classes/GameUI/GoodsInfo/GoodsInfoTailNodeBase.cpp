@@ -98,11 +98,6 @@ void GoodsInfoTailNodeBase::onEnter()
                                  nullptr));
 }
 
-void GoodsInfoTailNodeBase::onExit()
-{
-    CCWidgetLayer::onExit();
-}
-
 void GoodsInfoTailNodeBase::delayTimeCallback()
 {
     GameNotify::postNotification(GuideEvent::GoodsInfoTailNodeBase_onEnter_UIButton,

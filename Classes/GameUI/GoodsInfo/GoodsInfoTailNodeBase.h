@@ -22,7 +22,6 @@ public:
 
     bool init() override;
     void onEnter() override;
-    void onExit() override;
     void onUIButton(cocos2d::ui::Button* pButton) override;
 
     // Shows the box and arranges its buttons: one button centred, or (second centred) the pair's

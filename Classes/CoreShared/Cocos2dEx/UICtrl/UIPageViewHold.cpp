@@ -45,11 +45,6 @@ UIPageViewHold* UIPageViewHold::create()
     return pView;
 }
 
-bool UIPageViewHold::init()
-{
-    return PageView::init();
-}
-
 void UIPageViewHold::setBeganTouch(CCTouch* pTouch)
 {
     keep(m_pBeganTouch, pTouch);

@@ -29,7 +29,6 @@ public:
     UIPageViewHold();
     ~UIPageViewHold() override;
     static UIPageViewHold* create();
-    bool init() override;
 
     void setHoldDelegate(IPageViewSelectHoldEvent* pDelegate) { m_pHoldDelegate = pDelegate; }
 

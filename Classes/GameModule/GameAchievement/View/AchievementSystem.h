@@ -8,8 +8,7 @@
 class AchievementSystem : public SingleViewPanel<AchievementBoard>
 {
 public:
-    void onSceneLoad() override;
-    const char* getModeuleName() override;
+    AchievementSystem() : SingleViewPanel("TeamAchievement", "AchievementBoard/TeamAchievement0") {}
 };
 
 #endif

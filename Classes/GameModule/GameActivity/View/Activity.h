@@ -25,8 +25,6 @@ public:
     void doDisable() override;
     void onEnter() override;
     void onExit() override;
-    const char* getModeuleName() override { return m_pszModuleName; }
-    void setModeuleName(const char* pszName) override { m_pszModuleName = pszName; }
 
     // The "ActivityTabConfig" tab selected on the next enter; -1 for none.
     virtual int getSelectTab() const { return m_nSelectTab; }
@@ -36,7 +34,6 @@ public:
 
 private:
     ActivityMainBorad* m_pMainBoard = nullptr;
-    const char* m_pszModuleName = "";
     int m_nSelectTab = -1;
 };
 

@@ -17,8 +17,6 @@ public:
     void onSceneUnload() override;
     void doEnable() override;
     void doDisable() override;
-    const char* getModeuleName() override { return m_pszModuleName; }
-    void setModeuleName(const char* pszName) override { m_pszModuleName = pszName; }
 
     // Selects the page and opens the board when it is not open.
     void openDailyTaskPage(int nTab);
@@ -27,7 +25,6 @@ public:
 
 private:
     DailyTaskView* m_pView = nullptr;
-    const char* m_pszModuleName = "";
 };
 
 #endif

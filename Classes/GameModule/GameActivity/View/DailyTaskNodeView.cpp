@@ -27,7 +27,6 @@
 
 namespace {
 const char* const kDailyTaskNodeViewLayout = "Activity/DailyTaskNode.ExportJson";
-const CCSize kDailyTaskNodeViewCellSize(620, 115);
 const float kRefreshInterval = 1.0f;
 
 std::vector<TaskConfig*> engineDailyTasks()
@@ -64,7 +63,9 @@ bool DailyTaskNodeView::init()
                              {"LabelExp", m_pLabelExp},
                              {"Image_Guider", m_pImageGuide}}))
         return false;
-    m_pTable = CCTableViewEx::create(this, m_pBoxTableView->getSize());
+    m_rows.setup(TaskRowCell::kRowSize,
+                 [](DialyTaskCell* pCell, TaskConfig* pTask, unsigned int) { pCell->setTaskData(pTask); });
+    m_pTable = CCTableViewEx::create(&m_rows, m_pBoxTableView->getSize());
     m_pTable->setAnchorPoint(CCPointZero);
     m_pTable->setDelegate(this);
     m_pTable->setVerticalFillOrder(kCCTableViewFillTopDown);
@@ -126,8 +127,9 @@ void DailyTaskNodeView::refill()
 
 void DailyTaskNodeView::setTaskVector(const std::vector<TaskConfig*>& tasks)
 {
-    m_shownTasks = DailyTaskList::shownTasks(tasks, DailyTaskList::readNow());
-    std::sort(m_shownTasks.begin(), m_shownTasks.end(), DailyTaskList::sortTaskConfig);
+    std::vector<TaskConfig*>& shown = m_rows.getItems();
+    shown = DailyTaskList::shownTasks(tasks, DailyTaskList::readNow());
+    std::sort(shown.begin(), shown.end(), DailyTaskList::sortTaskConfig);
     if (m_pTable) m_pTable->reloadData(true);
     checkRewardCount(tasks);
 }
@@ -137,25 +139,6 @@ void DailyTaskNodeView::checkRewardCount(const std::vector<TaskConfig*>& tasks)
     const DailyTaskList::Totals totals = DailyTaskList::rewardTotals(tasks);
     showTotal(m_pLabelCrystal, totals.nCrystalReceived, totals.nCrystal);
     showTotal(m_pLabelExp, totals.nExpReceived, totals.nExp);
-}
-
-CCSize DailyTaskNodeView::cellSizeForTable(CCTableViewEx*)
-{
-    return kDailyTaskNodeViewCellSize;
-}
-
-unsigned int DailyTaskNodeView::numberOfCellsInTableView(CCTableViewEx*)
-{
-    return static_cast<unsigned int>(m_shownTasks.size());
-}
-
-CCTableViewCell* DailyTaskNodeView::tableCellAtIndex(CCTableViewEx* pTable, unsigned int nIndex)
-{
-    DialyTaskCell* pCell = dynamic_cast<DialyTaskCell*>(pTable->dequeueCell());
-    if (!pCell) pCell = DialyTaskCell::create();
-    if (!pCell) return nullptr;
-    if (nIndex < m_shownTasks.size()) pCell->setTaskData(m_shownTasks[nIndex]);
-    return pCell;
 }
 
 void DailyTaskNodeView::tableCellTouched(CCTableViewEx*, CCTableViewCell*)

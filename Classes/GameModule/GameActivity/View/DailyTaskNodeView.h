@@ -9,7 +9,9 @@
 #include "GameModule/GameLuckDraw/LuckDrawManager.h"
 #include "GameModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/TaskEvents.h"
+#include "GameModule/GameActivity/View/DialyTaskCell.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "GameUI/Component/ListTableSource.h"
 
 class TaskConfig;
 
@@ -19,7 +21,6 @@ class TaskConfig;
 // the arena and lottery shortcuts when their replies arrive while it is on stage.
 class DailyTaskNodeView : public CCWidgetLayer,
                           public cocos2d::extension::CCTableViewDelegateEx,
-                          public cocos2d::extension::CCTableViewDataSourceEx,
                           public IUpdateTaskServeData,
                           public ILoginEvent,
                           public IArenaUpdate,
@@ -32,10 +33,6 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    cocos2d::CCSize cellSizeForTable(cocos2d::extension::CCTableViewEx* pTable) override;
-    cocos2d::extension::CCTableViewCell* tableCellAtIndex(cocos2d::extension::CCTableViewEx* pTable,
-                                                          unsigned int nIndex) override;
-    unsigned int numberOfCellsInTableView(cocos2d::extension::CCTableViewEx* pTable) override;
     void tableCellTouched(cocos2d::extension::CCTableViewEx* pTable, cocos2d::extension::CCTableViewCell* pCell) override;
     void getReward(int nResult) override;
     void onTimeToReceive() override;
@@ -47,7 +44,7 @@ public:
     void setTaskVector(const std::vector<TaskConfig*>& tasks);
     void updateRefreshTime(float fDelta);
 
-    const std::vector<TaskConfig*>& getShownTasks() const { return m_shownTasks; }
+    const std::vector<TaskConfig*>& getShownTasks() const { return m_rows.getItems(); }
     cocos2d::extension::CCTableViewEx* getTable() const { return m_pTable; }
     int getRefreshCountdown() const { return m_nRefreshCountdown; }
 
@@ -59,7 +56,8 @@ private:
     bool m_bListening = false;
 
     cocos2d::extension::CCTableViewEx* m_pTable = nullptr;
-    std::vector<TaskConfig*> m_shownTasks;
+    // The daily tasks listed now.
+    ListTableSource<DialyTaskCell, TaskConfig*> m_rows;
     cocos2d::ui::Widget* m_pBoxTableView = nullptr;
     cocos2d::ui::Widget* m_pLabelCrystal = nullptr;
     cocos2d::ui::Widget* m_pLabelExp = nullptr;

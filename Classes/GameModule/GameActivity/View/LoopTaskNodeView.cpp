@@ -57,6 +57,8 @@ bool LoopTaskNodeView::init()
         pBox->setTouchEnabled(true);
         pBox->addTouchEventListener(this, toucheventselector(LoopTaskNodeView::onClickBoxView));
     }
+    m_dataSource.setup(TaskRowCell::kRowSize,
+                       [](LoopTaskCell* pCell, TaskConfig* pTask, unsigned int) { pCell->setTaskData(pTask); });
     m_pTable = CCTableViewEx::create(&m_dataSource, m_pBoxTable->getSize());
     m_pTable->setAnchorPoint(CCPointZero);
     m_pTable->setDelegate(this);
@@ -141,9 +143,9 @@ void LoopTaskNodeView::updateLoopViewDetail()
         return;
     }
     m_pPageSwitch->switchToWidgetByName("box_loop_task");
-    Singleton<TaskManager>::instance()->getLoopTaskData(m_dataSource.getTasks());
+    Singleton<TaskManager>::instance()->getLoopTaskData(m_dataSource.getItems());
     m_pTable->reloadData(true);
-    m_pTableSwitch->switchToWidgetByName(m_dataSource.getTasks().empty() ? "box_loop_table_empty" : "box_loop_table");
+    m_pTableSwitch->switchToWidgetByName(m_dataSource.getItems().empty() ? "box_loop_table_empty" : "box_loop_table");
     showRound();
     for (int n = 1; n <= kPhases; ++n) showPhase(n);
 }

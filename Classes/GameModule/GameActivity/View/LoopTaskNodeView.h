@@ -2,13 +2,18 @@
 #define GAMEMODULE_GAMEACTIVITY_VIEW_LOOPTASKNODEVIEW_H
 
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
-#include "GameModule/GameActivity/View/LoopTaskTableDataSource.h"
+#include "GameModule/GameActivity/View/LoopTaskCell.h"
 #include "GameModule/GameTask/TaskEvents.h"
+#include "GameUI/Component/ListTableSource.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "UIWidget.h"
 
 class CCWidgetBoxSwitch;
 class LoopTaskPhaseRwdBoard;
+class TaskConfig;
+
+// The loop page's rows: one loop cell per shown task (rows of the task engine, not owned).
+using LoopTaskSource = ListTableSource<LoopTaskCell, TaskConfig*>;
 
 // The loop page of the daily task board: the round's open and receivable tasks and the one after them,
 // the round number, the place in the round on a bar with its marker, and the three phase boxes (silver,
@@ -39,7 +44,7 @@ public:
     void setLoopTouchEnable(bool bOn);
 
     cocos2d::extension::CCTableViewEx* getTable() const { return m_pTable; }
-    LoopTaskTableDataSource& getDataSource() { return m_dataSource; }
+    LoopTaskSource& getDataSource() { return m_dataSource; }
     LoopTaskPhaseRwdBoard* getPhaseRwdBoard() const { return m_pPhaseRwdBoard; }
     cocos2d::ui::Widget* getPhaseBox(int nPhase) const { return m_pImgBox[nPhase - 1]; }
     cocos2d::ui::Widget* getPhaseLight(int nPhase) const { return m_pImgLight[nPhase - 1]; }
@@ -53,7 +58,7 @@ private:
 
     bool m_bListening = false;
 
-    LoopTaskTableDataSource m_dataSource;
+    LoopTaskSource m_dataSource;
     cocos2d::extension::CCTableViewEx* m_pTable = nullptr;
     cocos2d::ui::Widget* m_pBoxTable = nullptr;
     cocos2d::ui::Widget* m_pLabelRoundCount = nullptr;

@@ -4,11 +4,6 @@
 #include "GameModule/GameEquipTower/View/TowerRewardAutosizeNode.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
-bool LoopTaskPhaseRwdBoard::init()
-{
-    return TowerAllRwdBoardToday::init();
-}
-
 void LoopTaskPhaseRwdBoard::setRwdList(std::vector<CRewardVo>& rewards)
 {
     std::vector<CCNode*> icons;

@@ -13,7 +13,6 @@ class LoopTaskPhaseRwdBoard : public TowerAllRwdBoardToday
 {
 public:
     CREATE_FUNC(LoopTaskPhaseRwdBoard);
-    bool init() override;
 
     // Items and equipment get their icons; a reward of another kind keeps an empty place.
     virtual void setRwdList(std::vector<CRewardVo>& rewards);

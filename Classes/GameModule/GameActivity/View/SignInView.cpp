@@ -139,11 +139,6 @@ void SignInView::setPageVisible(bool bVisible)
     setVisible(bVisible);
 }
 
-CCSize SignInView::cellSizeForTable(CCTableViewEx*)
-{
-    return SinInCell::kCellSize;
-}
-
 unsigned int SignInView::numberOfCellsInTableView(CCTableViewEx*)
 {
     return lineCountFor(static_cast<unsigned int>(m_dayRows.size()));

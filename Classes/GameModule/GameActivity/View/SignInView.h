@@ -39,7 +39,6 @@ public:
     cocos2d::CCNode* getPageNode() override { return this; }
 
     void itemCellTouched(CellView* pView, Cell* pCell) override;
-    cocos2d::CCSize cellSizeForTable(cocos2d::extension::CCTableViewEx* pTable) override;
     unsigned int numberOfCellsInTableView(cocos2d::extension::CCTableViewEx* pTable) override;
     Cell* cellForIndex(CellView* pView, int nIndex) override;
 

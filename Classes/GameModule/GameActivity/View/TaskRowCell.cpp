@@ -47,6 +47,8 @@ std::string textOf(const char* pszKey)
 }
 }  // namespace
 
+const CCSize TaskRowCell::kRowSize(620, 115);
+
 TaskRowCell::GlowData::GlowData()
 {
     CCArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo(glowFile().c_str());

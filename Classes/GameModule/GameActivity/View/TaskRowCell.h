@@ -21,6 +21,9 @@ class TaskConfig;
 class TaskRowCell : public cocos2d::extension::CCTableViewCell
 {
 public:
+    // The table row of a task row: the cell and the gap below it.
+    static const cocos2d::CCSize kRowSize;
+
     ~TaskRowCell() override;
 
     void onButton(cocos2d::ui::Button* pButton);

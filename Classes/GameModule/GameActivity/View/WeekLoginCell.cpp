@@ -3,22 +3,18 @@
 #include <string>
 
 #include "Common/Common.h"
-#include "Common/Singleton.h"
 #include "GameModule/GameTask/TaskConfigModel.h"
-#include "GameModule/GameTask/TaskManager.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
-namespace {
-const CCSize kWeekLoginCellCellSize(230, 90);
-}  // namespace
+const CCSize WeekLoginCell::kCellSize(230, 90);
 
 bool WeekLoginCell::init()
 {
     if (!CCTableViewCell::init()) return false;
-    setContentSize(kWeekLoginCellCellSize);
+    setContentSize(kCellSize);
     m_pLayer = CCWidgetLayer::create(("Activity/WeekLoginItem" + ejExtension).c_str());
     if (!m_pLayer) return false;
     addChild(m_pLayer);
@@ -46,26 +42,4 @@ void WeekLoginCell::setTaskData(TaskConfig* pTask, int nCurrentDay)
 void WeekLoginCell::setSelected(bool bSelected)
 {
     m_pImgSelect->setVisible(bSelected);
-}
-
-CCSize WeekLoginTaskDataSource::cellSizeForTable(CCTableViewEx*)
-{
-    return kWeekLoginCellCellSize;
-}
-
-unsigned int WeekLoginTaskDataSource::numberOfCellsInTableView(CCTableViewEx*)
-{
-    return static_cast<unsigned int>(m_tasks.size());
-}
-
-CCTableViewCell* WeekLoginTaskDataSource::tableCellAtIndex(CCTableViewEx* pTable, unsigned int uIndex)
-{
-    WeekLoginCell* pCell = dynamic_cast<WeekLoginCell*>(pTable->dequeueCell());
-    if (!pCell) pCell = WeekLoginCell::create();
-    if (!pCell) return CCTableViewCell::create();
-    int nDay = 1;
-    Singleton<TaskManager>::instance()->locateWeekLoginDayIndex(nDay);
-    pCell->setSelected(static_cast<int>(uIndex) == m_nSelectIndex);
-    if (uIndex < m_tasks.size()) pCell->setTaskData(m_tasks[uIndex], nDay);
-    return pCell;
 }

@@ -1,8 +1,6 @@
 #ifndef GAMEMODULE_GAMEACTIVITY_VIEW_WEEKLOGINCELL_H
 #define GAMEMODULE_GAMEACTIVITY_VIEW_WEEKLOGINCELL_H
 
-#include <vector>
-
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
 #include "cocos-fwd.h"
 #include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
@@ -15,6 +13,8 @@ class TaskConfig;
 class WeekLoginCell : public cocos2d::extension::CCTableViewCell
 {
 public:
+    static const cocos2d::CCSize kCellSize;
+
     // Null (logged) when the layout lacks a widget.
     static WeekLoginCell* create() { return createReleasedOnFailure(new WeekLoginCell()); }
     bool init() override;
@@ -33,24 +33,6 @@ private:
     cocos2d::ui::Widget* m_pImgCompleteFlag = nullptr;
     cocos2d::ui::Widget* m_pImgSelect = nullptr;
     cocos2d::ui::LabelAtlas* m_pLabelTaskIndex = nullptr;
-};
-
-// The seven-day list's days and which one is selected.
-class WeekLoginTaskDataSource : public cocos2d::extension::CCTableViewDataSourceEx
-{
-public:
-    cocos2d::CCSize cellSizeForTable(cocos2d::extension::CCTableViewEx* pTable) override;
-    cocos2d::extension::CCTableViewCell* tableCellAtIndex(cocos2d::extension::CCTableViewEx* pTable,
-                                                          unsigned int uIndex) override;
-    unsigned int numberOfCellsInTableView(cocos2d::extension::CCTableViewEx* pTable) override;
-    virtual int getSelectIndex() const { return m_nSelectIndex; }
-    virtual void setSelectIndex(int nIndex) { m_nSelectIndex = nIndex; }
-
-    std::vector<TaskConfig*>& getTasks() { return m_tasks; }
-
-private:
-    int m_nSelectIndex = 0;
-    std::vector<TaskConfig*> m_tasks;
 };
 
 #endif

@@ -111,6 +111,13 @@ bool WeekLoginMainView::findWidgets()
 bool WeekLoginMainView::init()
 {
     if (!CCNode::init() || !initWidgetLayer(kWeekLoginMainViewLayout, nullptr, nullptr) || !findWidgets()) return false;
+    m_dataSource.setup(WeekLoginCell::kCellSize,
+                       [this](WeekLoginCell* pCell, TaskConfig* pTask, unsigned int uIndex) {
+                           int nDay = 1;
+                           Singleton<TaskManager>::instance()->locateWeekLoginDayIndex(nDay);
+                           pCell->setSelected(static_cast<int>(uIndex) == m_nSelectIndex);
+                           pCell->setTaskData(pTask, nDay);
+                       });
     m_pTableView = CCTableViewEx::create(&m_dataSource, m_pBoxTableView->getSize());
     m_pTableView->setDelegate(this);
     m_pTableView->setAnchorPoint(CCPointZero);
@@ -195,8 +202,8 @@ void WeekLoginMainView::updateDefaultTaskConfig()
     TaskManager* pTasks = Singleton<TaskManager>::instance();
     int nDay = 1;
     pTasks->locateWeekLoginDayIndex(nDay);
-    m_dataSource.setSelectIndex(nDay - 1);
-    pTasks->getWeekLoginTaskList(m_dataSource.getTasks());
+    m_nSelectIndex = nDay - 1;
+    pTasks->getWeekLoginTaskList(m_dataSource.getItems());
     m_pTableView->reloadData(true);
 
     const float fView = m_pTableView->getViewSize().height;
@@ -205,7 +212,7 @@ void WeekLoginMainView::updateDefaultTaskConfig()
     fOffset = std::min(fOffset, fContent < fView ? fView - fContent : 0.0f);
     m_pTableView->setContentOffset(ccp(0, fOffset), false);
 
-    const std::vector<TaskConfig*>& tasks = m_dataSource.getTasks();
+    const std::vector<TaskConfig*>& tasks = m_dataSource.getItems();
     if (nDay - 1 < static_cast<int>(tasks.size())) {
         WeekLoginCell* pCell = dynamic_cast<WeekLoginCell*>(m_pTableView->dequeueCell());
         if (!pCell) pCell = WeekLoginCell::create();
@@ -235,18 +242,18 @@ void WeekLoginMainView::tableCellTouched(CCTableViewEx*, CCTableViewCell* pCell)
     if (m_bSoundOnSelect) Sound::playClick();
     TaskConfig* pTask = pDay->getTaskData();
     setWeekLoginTask(pTask);
-    const std::vector<TaskConfig*>& tasks = m_dataSource.getTasks();
+    const std::vector<TaskConfig*>& tasks = m_dataSource.getItems();
     auto found = std::find(tasks.begin(), tasks.end(), pTask);
     if (found == tasks.end()) return;
-    const int nOld = m_dataSource.getSelectIndex();
-    m_dataSource.setSelectIndex(static_cast<int>(found - tasks.begin()));
+    const int nOld = m_nSelectIndex;
+    m_nSelectIndex = static_cast<int>(found - tasks.begin());
     refreshCell(nOld);
-    refreshCell(m_dataSource.getSelectIndex());
+    refreshCell(m_nSelectIndex);
 }
 
 void WeekLoginMainView::refreshCell(int nIndex)
 {
-    if (nIndex >= 0 && nIndex < static_cast<int>(m_dataSource.getTasks().size()))
+    if (nIndex >= 0 && nIndex < static_cast<int>(m_dataSource.getItems().size()))
         m_pTableView->updateCellAtIndex(static_cast<unsigned int>(nIndex));
 }
 

@@ -9,6 +9,7 @@
 #include "GameModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/TaskEvents.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/Component/ListTableSource.h"
 #include "cocos-ext.h"
 
 class AcquirePetAniBoard;
@@ -21,6 +22,9 @@ class MstKingSkillTipPanel;
 class StarQualityComp;
 class TaskConfig;
 class WeekLoginRwdPanel;
+
+// The seven-day list's days.
+using WeekLoginSource = ListTableSource<WeekLoginCell, TaskConfig*>;
 
 // The seven-day login: the days on the left, the selected day's big reward in the centre (a goods with
 // its name, or a hero's figure with its name, stars and skills), whether it can be received, was received
@@ -62,7 +66,8 @@ public:
     void hideAcqPetAniBoard();
 
     TaskConfig* getShownTask() const { return m_pShownTask; }
-    WeekLoginTaskDataSource& getDataSource() { return m_dataSource; }
+    WeekLoginSource& getDataSource() { return m_dataSource; }
+    int getSelectIndex() const { return m_nSelectIndex; }
     cocos2d::extension::CCTableViewEx* getTable() const { return m_pTableView; }
     WeekLoginRwdPanel* getRewardGrid() const { return m_pRwdPanel; }
     GameUnit* getHeroModel() const { return m_pPetModel; }
@@ -90,7 +95,8 @@ private:
     TaskConfig* m_pShownTask = nullptr;
     cocos2d::ui::Widget* m_pBoxTableView = nullptr;
     cocos2d::extension::CCTableViewEx* m_pTableView = nullptr;
-    WeekLoginTaskDataSource m_dataSource;
+    WeekLoginSource m_dataSource;
+    int m_nSelectIndex = 0;
     CCWidgetBoxSwitch* m_pRewardSwitch = nullptr;
     CCWidgetBoxSwitch* m_pStateSwitch = nullptr;
     cocos2d::ui::Widget* m_pBoxGameRes = nullptr;

@@ -37,7 +37,13 @@ bool ArenaRecordView::init()
     const bool bBound = bindWidgets(pRoot, {{"Panel_Table", m_pTablePanel}, {"Panel_2", pBox}});
     if (!(bBound && m_pRevengeBoard)) return false;
     const CCSize size = m_pTablePanel->getSize();
-    m_pTable = CCTableViewEx::create(this, size);
+    m_records.setup(CCSize(ArenaRecordCell::kWidth, ArenaRecordCell::kHeight),
+                    [this](ArenaRecordCell* pCell, const auto& record, unsigned int uIndex) {
+                        pCell->setIdx(uIndex);
+                        pCell->setRevengeBoard(m_pRevengeBoard);
+                        pCell->setRecordData(record);
+                    });
+    m_pTable = CCTableViewEx::create(&m_records, size);
     m_pTable->setAnchorPoint(ccp(0, 0));
     m_pTable->setViewSize(size);
     m_pTablePanel->addNode(m_pTable);
@@ -57,40 +63,8 @@ void ArenaRecordView::onEnter()
 void ArenaRecordView::onExit()
 {
     // Every opening shows the list fetched for it.
-    m_records.clear();
+    m_records.getItems().clear();
     FloatTouchBoard::onExit();
-}
-
-void ArenaRecordView::scrollViewDidScroll(::CCScrollViewEx*) {}
-
-void ArenaRecordView::scrollViewDidZoom(::CCScrollViewEx*) {}
-
-void ArenaRecordView::tableCellTouched(CCTableViewEx*, CCTableViewCell*) {}
-
-CCSize ArenaRecordView::tableCellSizeForIndex(CCTableViewEx*, unsigned int)
-{
-    return CCSize(ArenaRecordCell::kWidth, ArenaRecordCell::kHeight);
-}
-
-unsigned int ArenaRecordView::numberOfCellsInTableView(CCTableViewEx*)
-{
-    return static_cast<unsigned int>(m_records.size());
-}
-
-CCTableViewCell* ArenaRecordView::tableCellAtIndex(CCTableViewEx* pTable, unsigned int uIndex)
-{
-    ArenaRecordCell* pCell = dynamic_cast<ArenaRecordCell*>(pTable->dequeueCell());
-    if (!pCell) pCell = ArenaRecordCell::create();
-    if (!pCell) {
-        // A damaged row layout shows an empty row.
-        CCTableViewCell* pEmpty = new CCTableViewCell();
-        pEmpty->autorelease();
-        return pEmpty;
-    }
-    pCell->setIdx(uIndex);
-    pCell->setRevengeBoard(m_pRevengeBoard);
-    if (uIndex < m_records.size()) pCell->setRecordData(m_records[uIndex]);
-    return pCell;
 }
 
 void ArenaRecordView::onArenaAlert(ArenaAlertBoard* pBoard, bool bConfirmed)

@@ -7,7 +7,9 @@
 #include "CoreNetwork/Protocol/ArenaProtocol.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
 #include "GameModule/GameArena/View/ArenaAlertBoard.h"
+#include "GameModule/GameArena/View/ArenaRecordCell.h"
 #include "GameUI/CommonUI/FloatTouchBoard.h"
+#include "GameUI/Component/ListTableSource.h"
 #include "cocos-fwd.h"
 #include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
@@ -24,7 +26,6 @@ protected:
 // The player's recent arena fights, one row each in the server's order, with replay and revenge. The
 // records live from setArenaFightData until the board leaves the stage; a tap outside closes it.
 class ArenaRecordView : public FloatTouchBoard,
-                        public cocos2d::extension::CCTableViewDataSourceEx,
                         public cocos2d::extension::CCTableViewDelegateEx,
                         public IArenaAlertBoard
 {
@@ -37,16 +38,12 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    void setArenaFightData(const std::vector<ArenaProtocol::ArenaFightLogVO>& records) { m_records = records; }
-    const std::vector<ArenaProtocol::ArenaFightLogVO>& getRecords() const { return m_records; }
+    void setArenaFightData(const std::vector<ArenaProtocol::ArenaFightLogVO>& records)
+    {
+        m_records.getItems() = records;
+    }
+    const std::vector<ArenaProtocol::ArenaFightLogVO>& getRecords() const { return m_records.getItems(); }
 
-    void scrollViewDidScroll(CCScrollViewEx* pView) override;
-    void scrollViewDidZoom(CCScrollViewEx* pView) override;
-    void tableCellTouched(cocos2d::extension::CCTableViewEx* pTable, cocos2d::extension::CCTableViewCell* pCell) override;
-    cocos2d::CCSize tableCellSizeForIndex(cocos2d::extension::CCTableViewEx* pTable, unsigned int uIndex) override;
-    cocos2d::extension::CCTableViewCell* tableCellAtIndex(cocos2d::extension::CCTableViewEx* pTable,
-                                                          unsigned int uIndex) override;
-    unsigned int numberOfCellsInTableView(cocos2d::extension::CCTableViewEx* pTable) override;
     // A confirmed revenge closes the board, then tells the listeners.
     void onArenaAlert(ArenaAlertBoard* pBoard, bool bConfirmed) override;
 
@@ -59,7 +56,7 @@ private:
     cocos2d::ui::Widget* m_pTablePanel = nullptr;
     cocos2d::extension::CCTableViewEx* m_pTable = nullptr;
     ArenaAlertBoard* m_pRevengeBoard = nullptr;
-    std::vector<ArenaProtocol::ArenaFightLogVO> m_records;
+    ListTableSource<ArenaRecordCell, ArenaProtocol::ArenaFightLogVO> m_records;
 };
 
 #endif

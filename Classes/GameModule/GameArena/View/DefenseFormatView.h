@@ -30,8 +30,6 @@ public:
     void doDisable() override;
     void onCloseButton(cocos2d::CCObject* pSender) override;
     void onCrossButton(cocos2d::CCObject* pSender) override;
-    const char* getModeuleName() override { return m_pszModuleName; }
-    void setModeuleName(const char* pszName) override { m_pszModuleName = pszName; }
 
     void initButtonEvents(CCWidgetLayer* pLayer);
     void onArenaAlert(ArenaAlertBoard* pBoard, bool bConfirmed) override;
@@ -48,7 +46,6 @@ private:
     GameResBar* m_pResBar = nullptr;
     cocos2d::ui::Widget* m_pBoxContentParent = nullptr;
     DefenseFormatComponent* m_pEditor = nullptr;
-    const char* m_pszModuleName = nullptr;
     cocos2d::ui::Label* m_pLabelHonor = nullptr;
 };
 

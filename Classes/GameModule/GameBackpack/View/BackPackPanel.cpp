@@ -78,11 +78,6 @@ bool listsEquipment(GoodsCatagory eCatagory)
 
 // The grid's data.
 
-CCSize BackPackPanel::DataSource::cellSizeForTable(CCTableViewEx*)
-{
-    return kCellSize;
-}
-
 unsigned int BackPackPanel::DataSource::numberOfCellsInTableView(CCTableViewEx*)
 {
     return lineCountFor(static_cast<unsigned int>(m_entries.size()));
@@ -161,6 +156,7 @@ bool BackPackPanel::sortGoods(int nLeft, int nRight)
 BackPackPanel::BackPackPanel() : m_dataSource(this)
 {
     m_dataSource.setCellNumOfLine(kCellsPerLine);
+    m_dataSource.setCellSize(kCellSize);
 }
 
 BackPackPanel::~BackPackPanel()
@@ -330,16 +326,6 @@ void BackPackPanel::onExit()
 {
     if (m_pAttributePanel) m_pAttributePanel->onClose();
     FramePanel::onExit();
-}
-
-void BackPackPanel::doEnable()
-{
-    FramePanel::doEnable();
-}
-
-void BackPackPanel::doDisable()
-{
-    FramePanel::doDisable();
 }
 
 void BackPackPanel::initButtonEvents(CCWidgetLayer* pLayer)

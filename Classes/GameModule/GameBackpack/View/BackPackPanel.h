@@ -55,7 +55,6 @@ public:
     public:
         explicit DataSource(BackPackPanel* pOwner) : m_pOwner(pOwner) {}
 
-        cocos2d::CCSize cellSizeForTable(cocos2d::extension::CCTableViewEx* pTable) override;
         unsigned int numberOfCellsInTableView(cocos2d::extension::CCTableViewEx* pTable) override;
         Cell* cellForIndex(CellView* pView, int nIndex) override;
 
@@ -96,8 +95,6 @@ public:
     void onExit() override;
     void onSceneLoad() override;
     void onSceneUnload() override;
-    void doEnable() override;
-    void doDisable() override;
     void initShowStyle() override;
     void _onCloseButton(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type) override;
     using FramePanel::onCloseButton;
@@ -105,8 +102,6 @@ public:
     void onCloseButton(float fDelta);
     // Leaves the packages' events, quietly: also from the destructor, which may run at exit.
     void stopListeningPackages();
-    const char* getModeuleName() override { return m_pszModuleName; }
-    void setModeuleName(const char* pszName) override { m_pszModuleName = pszName; }
 
     void initButtonEvents(CCWidgetLayer* pLayer);
     void onOneKeyLoadClick(cocos2d::ui::Button* pButton);
@@ -143,7 +138,6 @@ private:
     CCWidgetBoxSwitch* m_pOneKeySwitch = nullptr;
     cocos2d::ui::Widget* m_pBoxLongTable = nullptr;
     cocos2d::ui::Widget* m_pBoxShortTable = nullptr;
-    const char* m_pszModuleName = nullptr;
     bool m_bListeningPackages = false;
 };
 

@@ -132,8 +132,3 @@ void ClientSetConfigPanel::onTouchEnd(RectTouchCheck*, bool bInside, const CCPoi
     if (!bInside) close();
 }
 
-void ClientSetConfigPanel::tableCellTouched(CCTableViewEx*, CCTableViewCell*) {}
-
-void ClientSetConfigPanel::scrollViewDidScroll(CCScrollViewEx*) {}
-
-void ClientSetConfigPanel::scrollViewDidZoom(CCScrollViewEx*) {}

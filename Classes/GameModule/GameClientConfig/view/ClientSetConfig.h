@@ -38,10 +38,6 @@ public:
 
     void onTouchCheck(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location) override;
     void onTouchEnd(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location) override;
-    void tableCellTouched(cocos2d::extension::CCTableViewEx* pTable,
-                          cocos2d::extension::CCTableViewCell* pCell) override;
-    void scrollViewDidScroll(CCScrollViewEx* pView) override;
-    void scrollViewDidZoom(CCScrollViewEx* pView) override;
 
     cocos2d::extension::CCTableViewEx* getTableView() const { return m_pTableView; }
     NodeTouchCheck* getTouchCheck() const { return m_pTouchCheck; }

@@ -78,19 +78,19 @@ int EquipPieceList::indexOf(const EquipMo* pPiece) const
     return -1;
 }
 
-CCSize EquipCtrlUpgradeDataSource::cellSizeForTable(CCTableViewEx*)
+CCSize EquipPieceDataSource::cellSizeForTable(CCTableViewEx*)
 {
     return CCSize(kCellWidth, kCellHeight);
 }
 
-unsigned int EquipCtrlUpgradeDataSource::numberOfCellsInTableView(CCTableViewEx*)
+unsigned int EquipPieceDataSource::numberOfCellsInTableView(CCTableViewEx*)
 {
     return static_cast<unsigned int>(m_list.size());
 }
 
 CCTableViewCell* EquipCtrlUpgradeDataSource::tableCellAtIndex(CCTableViewEx* pTable, unsigned int uIndex)
 {
-    EquipCtrlCompCell* pCell = cellAt<EquipCtrlCompCell>(pTable, m_list, uIndex);
+    EquipCtrlCompCell* pCell = cellAt<EquipCtrlCompCell>(pTable, list(), uIndex);
     setMarks(pCell, static_cast<int>(uIndex) == m_nSelectIndex, false);
     return pCell;
 }
@@ -107,7 +107,7 @@ void EquipCtrlUpgradeDataSource::updateSelectSource()
         getTargetEquipMoList(goods, pieces);
     }
     std::sort(pieces.begin(), pieces.end(), equipMoSortForCtrl);
-    m_list.assign(pieces);
+    list().assign(pieces);
 }
 
 void EquipCtrlUpgradeDataSource::getTargetEquipMoList(const std::vector<Goods*>& goods, std::vector<EquipMo*>& out)
@@ -139,20 +139,10 @@ CCTableViewCell* EquipCtrlRefineDataSource::tableCellAtIndex(CCTableViewEx* pTab
     return pCell;
 }
 
-CCSize EquipCtrlSmeltDataSource::cellSizeForTable(CCTableViewEx*)
-{
-    return CCSize(EquipCtrlUpgradeDataSource::kCellWidth, EquipCtrlUpgradeDataSource::kCellHeight);
-}
-
-unsigned int EquipCtrlSmeltDataSource::numberOfCellsInTableView(CCTableViewEx*)
-{
-    return static_cast<unsigned int>(m_list.size());
-}
-
 CCTableViewCell* EquipCtrlSmeltDataSource::tableCellAtIndex(CCTableViewEx* pTable, unsigned int uIndex)
 {
-    EquipCtrlCompCell* pCell = cellAt<EquipCtrlCompCell>(pTable, m_list, uIndex);
-    EquipMo* pPiece = m_list.at(static_cast<int>(uIndex));
+    EquipCtrlCompCell* pCell = cellAt<EquipCtrlCompCell>(pTable, list(), uIndex);
+    EquipMo* pPiece = list().at(static_cast<int>(uIndex));
     setMarks(pCell, equipCtrlDataSourceManager()->checkEquipMoInSmeltList(pPiece),
              pPiece && !equipCtrlDataSourceManager()->checkEquipMoSameLevelAndQualityWithSelectList(pPiece));
     return pCell;

@@ -33,18 +33,30 @@ private:
     std::vector<EquipMo*> m_pieces;
 };
 
-// The rows of the upgrade list: the backpack's and then the worn pieces that can be enhanced, in the
-// enhancement order, with the chosen row.
-class EquipCtrlUpgradeDataSource : public cocos2d::extension::CCTableViewDataSourceEx
+// A list of pieces, a row of one enhancement cell each; the lists differ in how a row is marked.
+class EquipPieceDataSource : public cocos2d::extension::CCTableViewDataSourceEx
 {
 public:
     static constexpr float kCellWidth = 314.0f;
     static constexpr float kCellHeight = 100.0f;
 
     cocos2d::CCSize cellSizeForTable(cocos2d::extension::CCTableViewEx* pTable) override;
+    unsigned int numberOfCellsInTableView(cocos2d::extension::CCTableViewEx* pTable) override;
+
+    EquipPieceList& list() { return m_list; }
+    const EquipPieceList& list() const { return m_list; }
+
+private:
+    EquipPieceList m_list;
+};
+
+// The rows of the upgrade list: the backpack's and then the worn pieces that can be enhanced, in the
+// enhancement order, with the chosen row.
+class EquipCtrlUpgradeDataSource : public EquipPieceDataSource
+{
+public:
     cocos2d::extension::CCTableViewCell* tableCellAtIndex(cocos2d::extension::CCTableViewEx* pTable,
                                                           unsigned int uIndex) override;
-    unsigned int numberOfCellsInTableView(cocos2d::extension::CCTableViewEx* pTable) override;
     virtual int getSelectIndex() const { return m_nSelectIndex; }
     virtual void setSelectIndex(int nIndex) { m_nSelectIndex = nIndex; }
 
@@ -53,12 +65,8 @@ public:
     // Appends the enhanceable pieces among the goods; anything else is left out.
     static void getTargetEquipMoList(const std::vector<Goods*>& goods, std::vector<EquipMo*>& out);
 
-    EquipPieceList& list() { return m_list; }
-    const EquipPieceList& list() const { return m_list; }
-
 private:
     int m_nSelectIndex = -1;
-    EquipPieceList m_list;
 };
 
 // The transfer list: the rows say which piece fills the active side and which may not.
@@ -78,18 +86,11 @@ public:
 };
 
 // The smelt list: the backpack's pieces, the selected marked and, with a full selection, the rest dimmed.
-class EquipCtrlSmeltDataSource : public cocos2d::extension::CCTableViewDataSourceEx
+class EquipCtrlSmeltDataSource : public EquipPieceDataSource
 {
 public:
-    cocos2d::CCSize cellSizeForTable(cocos2d::extension::CCTableViewEx* pTable) override;
     cocos2d::extension::CCTableViewCell* tableCellAtIndex(cocos2d::extension::CCTableViewEx* pTable,
                                                           unsigned int uIndex) override;
-    unsigned int numberOfCellsInTableView(cocos2d::extension::CCTableViewEx* pTable) override;
-
-    EquipPieceList& list() { return m_list; }
-
-private:
-    EquipPieceList m_list;
 };
 
 #endif

@@ -72,11 +72,6 @@ void EquipCtrlQuitBlessTipBoard::onOpen()
     updateBlessValueTips();
 }
 
-void EquipCtrlQuitBlessTipBoard::onClose()
-{
-    TipPanel::onClose();
-}
-
 void EquipCtrlQuitBlessTipBoard::updateBlessValueTips()
 {
     if (m_pBoxTipsContent) {

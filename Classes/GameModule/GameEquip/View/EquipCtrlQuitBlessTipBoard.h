@@ -18,7 +18,6 @@ public:
     bool init() override;
     void initPanel() override;
     void onOpen() override;
-    void onClose() override;
     void onTouchCheck(RectTouchCheck*, bool, const cocos2d::CCPoint&) override {}
     void onTouchEnd(RectTouchCheck*, bool, const cocos2d::CCPoint&) override {}
     virtual void initButtonEvents(CCWidgetLayer* pLayer);

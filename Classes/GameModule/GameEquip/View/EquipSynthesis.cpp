@@ -109,6 +109,7 @@ EquipSynthesis::EquipSynthesis()
     m_pMaterialIcons->retain();
     m_pMaterialButtons->retain();
     setCellNumOfLine(kCellsPerLine);
+    setCellSize(CCSize(EquipSynthesisCell::kCellSide, EquipSynthesisCell::kCellSide));
 }
 
 EquipSynthesis::~EquipSynthesis()
@@ -323,12 +324,6 @@ void EquipSynthesis::onCloseButton(float)
     Singleton<UIController>::instance()->closeUIBoard(this, true, true);
 }
 
-void EquipSynthesis::tableCellTouched(CCTableViewEx*, CCTableViewCell*) {}
-
-void EquipSynthesis::scrollViewDidScroll(CCScrollViewEx*) {}
-
-void EquipSynthesis::scrollViewDidZoom(CCScrollViewEx*) {}
-
 void EquipSynthesis::onSynthesisChooseButton(int, unsigned char const*) {}
 
 void EquipSynthesis::onSelectItem(CCTabBar*, int nIndex)
@@ -429,11 +424,6 @@ void EquipSynthesis::onArrowButton(Button* pButton)
     if (nTarget >= 0 && nTarget < static_cast<int>(m_pPageView->getPages()->count()))
         m_pPageView->switchToPage(nTarget);
     checkLeftRightBtn();
-}
-
-CCSize EquipSynthesis::cellSizeForTable(CCTableViewEx*)
-{
-    return CCSize(EquipSynthesisCell::kCellSide, EquipSynthesisCell::kCellSide);
 }
 
 unsigned int EquipSynthesis::numberOfCellsInTableView(CCTableViewEx*)

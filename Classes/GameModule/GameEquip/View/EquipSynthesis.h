@@ -37,13 +37,8 @@ public:
     EquipSynthesis();
     ~EquipSynthesis() override;
 
-    void tableCellTouched(cocos2d::extension::CCTableViewEx* pTable,
-                          cocos2d::extension::CCTableViewCell* pCell) override;
-    void scrollViewDidScroll(CCScrollViewEx* pView) override;
-    void scrollViewDidZoom(CCScrollViewEx* pView) override;
     void itemCellTouched(CellView* pView, Cell* pCell) override;
     Cell* cellForIndex(CellView* pView, int nIndex) override;
-    cocos2d::CCSize cellSizeForTable(cocos2d::extension::CCTableViewEx* pTable) override;
     unsigned int numberOfCellsInTableView(cocos2d::extension::CCTableViewEx* pTable) override;
     void onSelectItem(CCTabBar* pBar, int nIndex) override;
     void backForge() override;
@@ -58,8 +53,6 @@ public:
     void doEnable() override;
     void doDisable() override;
     void _onCloseButton(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type) override;
-    const char* getModeuleName() override { return m_pszModuleName; }
-    void setModeuleName(const char* pszName) override { m_pszModuleName = pszName; }
 
     void initButtons(CCWidgetLayer* pLayer);
     void onSynthesisButton(cocos2d::ui::Button* pButton);
@@ -133,7 +126,6 @@ private:
     int m_nPageIndex = 0;
     cocos2d::CCArray* m_pMaterialIcons = nullptr;
     cocos2d::CCArray* m_pMaterialButtons = nullptr;
-    const char* m_pszModuleName = "Synthesis";
     GameResBar* m_pResBar = nullptr;
     cocos2d::CCPoint m_leftPosition;
     cocos2d::CCPoint m_rightPosition;

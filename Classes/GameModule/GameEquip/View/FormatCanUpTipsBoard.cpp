@@ -71,19 +71,7 @@ void FormatCanUpTipsBoard::initButtonEvents(CCWidgetLayer* pLayer)
     pLayer->registerButtonEvent("btn_close_continue", this, uibuttoneventselector(FormatCanUpTipsBoard::onUIButton));
 }
 
-void FormatCanUpTipsBoard::onOpen()
-{
-    TipPanel::onOpen();
-}
-
-void FormatCanUpTipsBoard::onClose()
-{
-    TipPanel::onClose();
-}
-
 void FormatCanUpTipsBoard::onTouchCheck(RectTouchCheck*, bool, const CCPoint&) {}
-
-void FormatCanUpTipsBoard::onTouchEnd(RectTouchCheck*, bool, const CCPoint&) {}
 
 void FormatCanUpTipsBoard::setFormatCanUpNum(int nCount)
 {

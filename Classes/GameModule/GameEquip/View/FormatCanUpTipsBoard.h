@@ -18,10 +18,7 @@ public:
 
     bool init() override;
     void initPanel() override;
-    void onOpen() override;
-    void onClose() override;
     void onTouchCheck(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location) override;
-    void onTouchEnd(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location) override;
     virtual void initButtonEvents(CCWidgetLayer* pLayer);
     virtual void onUIButton(cocos2d::ui::Button* pButton);
 

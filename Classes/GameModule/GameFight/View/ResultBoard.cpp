@@ -151,11 +151,6 @@ void ResultBoard::onExit()
     Singleton<ArenaManager>::instance()->getArenaNotify().removeNotifyInterface(this);
 }
 
-void ResultBoard::close()
-{
-    UIBoard::close();
-}
-
 void ResultBoard::showWinOrLost(bool bWin, bool bPlayBack)
 {
     m_bWin = bWin;

@@ -31,7 +31,6 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    void close() override;
 
     // Builds the whole board; called once, before the board is pushed.
     void showWinOrLost(bool bWin, bool bPlayBack);

@@ -155,11 +155,6 @@ void SkillNameBar::onEnter()
     if (m_pArmature->getTag() == kEntryTag) m_pArmature->getAnimation()->playWithIndex(kEntryMovement);
 }
 
-void SkillNameBar::onExit()
-{
-    CCAutoUILayer::onExit();
-}
-
 void SkillNameBar::forceExit()
 {
     if (m_pArmature->getTag() == kExitTag) return;

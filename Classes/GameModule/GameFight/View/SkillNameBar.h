@@ -20,7 +20,6 @@ public:
 
     virtual bool init() override;
     void onEnter() override;
-    void onExit() override;
 
     // Starts the exit now unless it has started already.
     void forceExit();

@@ -71,8 +71,6 @@ public:
     void onClose() override;
     void doEnable() override;
     void doDisable() override;
-    const char* getModeuleName() override { return m_pszModuleName; }
-    void setModeuleName(const char* pszName) override { m_pszModuleName = pszName; }
 
     bool getForceMonstList() const { return m_bForceMonstList; }
     int getEntrance() const { return m_nEntrance; }
@@ -110,7 +108,6 @@ private:
     int m_nPreviousView = 0;
     bool m_bTowerPending = false;
     bool m_bPushed = false;
-    const char* m_pszModuleName = nullptr;
 };
 
 #endif

@@ -5,7 +5,6 @@
 #include "Common/Singleton.h"
 #include "Common/Units/Time.h"
 #include "GameData/LanguageManager.h"
-#include "GameModule/GameGoldMonster/View/MonsterCell.h"
 #include "UILabel.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -24,7 +23,11 @@ bool running(const GoldMstProtocol::EvilMstVO& monster, long long llNow)
 bool GoldMstFightList::init()
 {
     if (!CCNode::init()) return false;
-    m_pTableView = CCTableViewEx::create(this, kViewSize);
+    m_monsters.setup(CCSize(kCellWidth, kCellHeight),
+                     [](MonsterCell* pCell, const GoldMstProtocol::EvilMstVO& monster, unsigned int) {
+                         pCell->setEvilMstVo(monster);
+                     });
+    m_pTableView = CCTableViewEx::create(&m_monsters, kViewSize);
     m_pTableView->setDirection(kCCScrollViewDirectionExVertical);
     m_pTableView->setDelegate(this);
     m_pTableView->setVerticalFillOrder(kCCTableViewFillTopDown);
@@ -48,35 +51,18 @@ bool GoldMstFightList::sortMstVo(const GoldMstProtocol::EvilMstVO& a, const Gold
 
 void GoldMstFightList::setEvilMstVo(const std::vector<GoldMstProtocol::EvilMstVO>& monsters)
 {
-    if (&monsters != &m_monsters) m_monsters = monsters;
+    std::vector<GoldMstProtocol::EvilMstVO>& rows = m_monsters.getItems();
+    if (&monsters != &rows) rows = monsters;
     const long long llNow = Singleton<Clock>::instance()->getServerUtcTimeNow();
-    std::sort(m_monsters.begin(), m_monsters.end(),
+    std::sort(rows.begin(), rows.end(),
               [llNow](const GoldMstProtocol::EvilMstVO& a, const GoldMstProtocol::EvilMstVO& b) {
                   return sortMstVo(a, b, llNow);
               });
     m_pTableView->reloadData(true);
-    m_pMessageLabel->setText(m_monsters.empty() ? Singleton<LocalString>::instance()->getStringByKey("12_noMonster") : "");
+    m_pMessageLabel->setText(rows.empty() ? Singleton<LocalString>::instance()->getStringByKey("12_noMonster") : "");
 }
 
 void GoldMstFightList::tableCellTouched(CCTableViewEx*, CCTableViewCell* pCell)
 {
     if (MonsterCell* pMonster = dynamic_cast<MonsterCell*>(pCell)) pMonster->touchCell();
-}
-
-CCTableViewCell* GoldMstFightList::tableCellAtIndex(CCTableViewEx* pTable, unsigned int nIndex)
-{
-    MonsterCell* pCell = dynamic_cast<MonsterCell*>(pTable->dequeueCell());
-    if (!pCell) pCell = MonsterCell::create();
-    if (pCell && nIndex < m_monsters.size()) pCell->setEvilMstVo(m_monsters[nIndex]);
-    return pCell;
-}
-
-unsigned int GoldMstFightList::numberOfCellsInTableView(CCTableViewEx*)
-{
-    return static_cast<unsigned int>(m_monsters.size());
-}
-
-CCSize GoldMstFightList::cellSizeForTable(CCTableViewEx*)
-{
-    return CCSize(kCellWidth, kCellHeight);
 }

@@ -7,12 +7,13 @@
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
 #include "cocos-fwd.h"
 #include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
+#include "GameModule/GameGoldMonster/View/MonsterCell.h"
+#include "GameUI/Component/ListTableSource.h"
 
 // The evil monsters raiding the tower, one row each: the running ones first, then the rest, each part by
 // the time the monster stays, longest first. An empty list says so.
 class GoldMstFightList : public cocos2d::CCNode,
-                         public cocos2d::extension::CCTableViewDelegateEx,
-                         public cocos2d::extension::CCTableViewDataSourceEx
+                         public cocos2d::extension::CCTableViewDelegateEx
 {
 public:
     static const int kCellWidth = 840;
@@ -28,19 +29,15 @@ public:
 
     void tableCellTouched(cocos2d::extension::CCTableViewEx* pTable,
                           cocos2d::extension::CCTableViewCell* pCell) override;
-    cocos2d::extension::CCTableViewCell* tableCellAtIndex(cocos2d::extension::CCTableViewEx* pTable,
-                                                          unsigned int nIndex) override;
-    unsigned int numberOfCellsInTableView(cocos2d::extension::CCTableViewEx* pTable) override;
-    cocos2d::CCSize cellSizeForTable(cocos2d::extension::CCTableViewEx* pTable) override;
     virtual cocos2d::CCNode* getPageNode() { return this; }
 
-    const std::vector<GoldMstProtocol::EvilMstVO>& getMonsters() const { return m_monsters; }
+    const std::vector<GoldMstProtocol::EvilMstVO>& getMonsters() const { return m_monsters.getItems(); }
     cocos2d::extension::CCTableViewEx* getTableView() const { return m_pTableView; }
     cocos2d::ui::Label* getMessageLabel() const { return m_pMessageLabel; }
 
 private:
     cocos2d::extension::CCTableViewEx* m_pTableView = nullptr;
-    std::vector<GoldMstProtocol::EvilMstVO> m_monsters;
+    ListTableSource<MonsterCell, GoldMstProtocol::EvilMstVO> m_monsters;
     cocos2d::ui::Label* m_pMessageLabel = nullptr;
 };
 

@@ -26,11 +26,6 @@ CCSprite* frameSprite(const char* pszFrame)
 }
 }  // namespace
 
-bool IHCell::init()
-{
-    return CCNode::init();
-}
-
 const char* IHCell::qualityFrame(int nQuality)
 {
     return kQualityNames[std::min(std::max(nQuality, 0), kQualities - 1)];

@@ -13,7 +13,6 @@ class IHCell : public Cell
 {
 public:
     static IHCell* create() { return createKept(new IHCell()); }
-    bool init() override;
 
     // Fills the cell from a handbook entry; a monster the table lacks is logged and shows nothing.
     void createMonster(const MstStoreVo& entry);

@@ -213,11 +213,6 @@ unsigned int IllustratedHandbook::numberOfCellsInTableView(CCTableViewEx*)
     return lineCountFor(static_cast<unsigned int>(m_monsters.size()));
 }
 
-CCSize IllustratedHandbook::cellSizeForTable(CCTableViewEx*)
-{
-    return kCellSize;
-}
-
 Cell* IllustratedHandbook::cellForIndex(CellView*, int nIndex)
 {
     IHCell* pCell = IHCell::create();

@@ -77,7 +77,6 @@ public:
     static std::string attrAppend(const AttrSums& sums);
 
     unsigned int numberOfCellsInTableView(cocos2d::extension::CCTableViewEx* pTable) override;
-    cocos2d::CCSize cellSizeForTable(cocos2d::extension::CCTableViewEx* pTable) override;
     Cell* cellForIndex(CellView* pView, int nIndex) override;
     void itemCellTouched(CellView* pView, Cell* pCell) override;
     void onSelectItem(CCTabBar* pBar, int nIndex) override;

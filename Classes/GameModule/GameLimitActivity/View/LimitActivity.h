@@ -20,8 +20,6 @@ public:
     void onSceneUnload() override;
     void doEnable() override;
     void doDisable() override;
-    const char* getModeuleName() override { return m_pszModuleName; }
-    void setModeuleName(const char* pszName) override { m_pszModuleName = pszName; }
 
     // Preselects a dungeon by its index in the board's list; out of range selects the first.
     void setSelectTab(int nTab) { m_nSelectTab = nTab; }
@@ -31,7 +29,6 @@ public:
 
 private:
     LimitActivityMainBorad* m_pMainBoard = nullptr;
-    const char* m_pszModuleName = "";
     int m_nSelectTab = 0;
 };
 

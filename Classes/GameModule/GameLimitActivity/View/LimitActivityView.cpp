@@ -3,7 +3,6 @@
 #include "Common/Singleton.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameLimitActivity/TimeDungeonModel.h"
-#include "GameModule/GameLimitActivity/View/LimitCell.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -21,7 +20,11 @@ LimitActivityView::~LimitActivityView()
 bool LimitActivityView::init()
 {
     if (!CCNode::init()) return false;
-    m_pTable = CCTableViewEx::create(this, kTableSize);
+    m_stages.setup(kLimitActivityViewCellSize,
+                   [](LimitCell* pCell, TimeDungeonCustomConfigVo* pStage, unsigned int) {
+                       pCell->setTimeDungeonData(pStage);
+                   });
+    m_pTable = CCTableViewEx::create(&m_stages, kTableSize);
     m_pTable->setAnchorPoint(ccp(0, 0));
     m_pTable->setDelegate(this);
     m_pTable->setVerticalFillOrder(kCCTableViewFillTopDown);
@@ -34,31 +37,9 @@ bool LimitActivityView::init()
 
 void LimitActivityView::setTimeDungeonCustomVector(const std::vector<TimeDungeonCustomConfigVo*>& stages)
 {
-    m_stages = stages;
+    m_stages.getItems() = stages;
     m_pTable->reloadData(true);
 }
-
-CCSize LimitActivityView::cellSizeForTable(CCTableViewEx*)
-{
-    return kLimitActivityViewCellSize;
-}
-
-unsigned int LimitActivityView::numberOfCellsInTableView(CCTableViewEx*)
-{
-    return static_cast<unsigned int>(m_stages.size());
-}
-
-CCTableViewCell* LimitActivityView::tableCellAtIndex(CCTableViewEx* pTable, unsigned int uIndex)
-{
-    LimitCell* pCell = dynamic_cast<LimitCell*>(pTable->dequeueCell());
-    if (!pCell) pCell = LimitCell::create();
-    if (uIndex < m_stages.size()) pCell->setTimeDungeonData(m_stages[uIndex]);
-    return pCell;
-}
-
-void LimitActivityView::scrollViewDidScroll(CCScrollViewEx*) {}
-
-void LimitActivityView::scrollViewDidZoom(CCScrollViewEx*) {}
 
 void LimitActivityView::tableCellTouched(CCTableViewEx*, CCTableViewCell* pCell)
 {

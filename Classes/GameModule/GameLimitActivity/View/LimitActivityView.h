@@ -6,6 +6,8 @@
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
 #include "CoreShared/Cocos2dEx/UICtrl/PageCtrl.h"
 #include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
+#include "GameModule/GameLimitActivity/View/LimitCell.h"
+#include "GameUI/Component/ListTableSource.h"
 
 class FormatAlterTipBoard;
 class TimeDungeonCustomConfigVo;
@@ -14,7 +16,6 @@ class TimeDungeonCustomConfigVo;
 // stage opens the enemy-formation pop-up of that stage.
 class LimitActivityView : public cocos2d::CCNode,
                           public cocos2d::extension::CCTableViewDelegateEx,
-                          public cocos2d::extension::CCTableViewDataSourceEx,
                           public IPageCtrl
 {
 public:
@@ -25,19 +26,13 @@ public:
     // Replaces the stages shown and reloads the list.
     void setTimeDungeonCustomVector(const std::vector<TimeDungeonCustomConfigVo*>& stages);
 
-    cocos2d::CCSize cellSizeForTable(cocos2d::extension::CCTableViewEx* pTable) override;
-    cocos2d::extension::CCTableViewCell* tableCellAtIndex(cocos2d::extension::CCTableViewEx* pTable,
-                                                          unsigned int uIndex) override;
-    unsigned int numberOfCellsInTableView(cocos2d::extension::CCTableViewEx* pTable) override;
-    void scrollViewDidScroll(CCScrollViewEx* pView) override;
-    void scrollViewDidZoom(CCScrollViewEx* pView) override;
     void tableCellTouched(cocos2d::extension::CCTableViewEx* pTable, cocos2d::extension::CCTableViewCell* pCell) override;
     void setPageTouchEnable(bool bEnable) override;
     void setPageVisible(bool bVisible) override;
     cocos2d::CCNode* getPageNode() override;
 
     cocos2d::extension::CCTableViewEx* getTable() const { return m_pTable; }
-    const std::vector<TimeDungeonCustomConfigVo*>& getStages() const { return m_stages; }
+    const std::vector<TimeDungeonCustomConfigVo*>& getStages() const { return m_stages.getItems(); }
     FormatAlterTipBoard* getTipBoard() const { return m_pTipBoard; }
 
 private:
@@ -48,7 +43,7 @@ private:
     void pushStageTip(int nStageId);
 
     cocos2d::extension::CCTableViewEx* m_pTable = nullptr;
-    std::vector<TimeDungeonCustomConfigVo*> m_stages;
+    ListTableSource<LimitCell, TimeDungeonCustomConfigVo*> m_stages;
     FormatAlterTipBoard* m_pTipBoard = nullptr;
 };
 

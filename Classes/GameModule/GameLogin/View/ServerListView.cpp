@@ -56,6 +56,7 @@ bool ServerListView::init()
 
     m_pLab_versions->setText(Singleton<SystemConfig>::instance()->getVersion());
     setCellNumOfLine(kCellsPerLine);
+    setCellSize(ServerCell::kCellSize);
     const CCSize box = m_PanelTableBox->getSize();
     m_pCellView = CellView::create(this, box);
     m_pCellView->setAnchorPoint(CCPointZero);
@@ -91,11 +92,6 @@ unsigned int ServerListView::numberOfCellsInTableView(CCTableViewEx*)
     return lineCountFor(static_cast<unsigned int>(m_areas.size()));
 }
 
-CCSize ServerListView::cellSizeForTable(CCTableViewEx*)
-{
-    return ServerCell::kCellSize;
-}
-
 Cell* ServerListView::cellForIndex(CellView* pView, int nIndex)
 {
     if (nIndex < 0 || nIndex >= static_cast<int>(m_areas.size())) {
@@ -127,8 +123,6 @@ void ServerListView::itemCellTouched(CellView*, Cell* pCell)
     m_clickServerEvents.notifyInterface(
         [pArea](IOnClickServer* pListener) { pListener->selectServer(pArea); });
 }
-
-void ServerListView::tableCellTouched(CCTableViewEx*, CCTableViewCell*) {}
 
 void ServerListView::setLastLoginVo(LoginModel* pArea)
 {

@@ -35,11 +35,8 @@ public:
     virtual void setTouchEnable(bool bEnable);
 
     unsigned int numberOfCellsInTableView(cocos2d::extension::CCTableViewEx* pTable) override;
-    cocos2d::CCSize cellSizeForTable(cocos2d::extension::CCTableViewEx* pTable) override;
     Cell* cellForIndex(CellView* pView, int nIndex) override;
     void itemCellTouched(CellView* pView, Cell* pCell) override;
-    void tableCellTouched(cocos2d::extension::CCTableViewEx* pTable,
-                          cocos2d::extension::CCTableViewCell* pCell) override;
 
     // Shows the area in the last-login panel; null empties it. The area is not kept.
     void setLastLoginVo(LoginModel* pArea);

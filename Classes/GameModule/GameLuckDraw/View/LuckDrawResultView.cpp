@@ -175,21 +175,6 @@ void LuckDrawResultView::initShowStyle()
     setShowStyle(false, false, false);
 }
 
-void LuckDrawResultView::onOpen()
-{
-    UIBoard::onOpen();
-}
-
-void LuckDrawResultView::onClose()
-{
-    UIBoard::onClose();
-}
-
-void LuckDrawResultView::onSceneLoad()
-{
-    FramePanel::onSceneLoad();
-}
-
 void LuckDrawResultView::onSceneUnload()
 {
     setWidgetLayer(nullptr);

@@ -78,11 +78,6 @@ void LuckyDraw::openLuckyDrawDetailView(int nModuleId)
     setWidgetLayer(m_pDetailView);
 }
 
-void LuckyDraw::onOpen()
-{
-    FramePanel::onOpen();
-}
-
 void LuckyDraw::onClose()
 {
     setWidgetLayer(nullptr);

@@ -31,15 +31,12 @@ public:
     void onEnter() override;
     // The next opening from the home screen shows the module list again.
     void onExit() override;
-    void onOpen() override;
     void onClose() override;
     void onSceneLoad() override;
     void onSceneUnload() override;
     void doEnable() override;
     void doDisable() override;
     void onCloseButton(cocos2d::CCObject* pSender) override;
-    const char* getModeuleName() override { return m_pszModuleName; }
-    void setModeuleName(const char* pszName) override { m_pszModuleName = pszName; }
 
     LuckDrawModuleView* getModuleView() const { return m_pModuleView; }
     LuckDrawDetailView* getDetailView() const { return m_pDetailView; }
@@ -49,7 +46,6 @@ private:
 
     LuckDrawModuleView* m_pModuleView = nullptr;
     LuckDrawDetailView* m_pDetailView = nullptr;
-    const char* m_pszModuleName = "";
     int m_nCloseType = kCloseWindow;
 };
 

@@ -127,11 +127,6 @@ void BuyTiliTipBoard::onOpen()
     updateBuyTiliBoard();
 }
 
-void BuyTiliTipBoard::onClose()
-{
-    TipPanel::onClose();
-}
-
 bool BuyTiliTipBoard::canBuy(int nPurchase) const
 {
     return m_nBuyType == kResBuyEnergy || nPurchase <= staminaLimit();

@@ -164,11 +164,6 @@ void MainUIPanel::onActive()
     AudioFramePanel::onActive();
 }
 
-void MainUIPanel::onInactive()
-{
-    AudioFramePanel::onInactive();
-}
-
 void MainUIPanel::doEnable()
 {
     AudioFramePanel::doEnable();

@@ -45,7 +45,6 @@ public:
     void doEnable() override;
     void doDisable() override;
     void onActive() override;
-    void onInactive() override;
     void initSingleton() override;
     void initShowStyle() override;
     void displayBg() override;

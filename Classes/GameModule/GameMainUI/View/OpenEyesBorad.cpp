@@ -22,21 +22,6 @@ void OpenEyesBorad::onEnter()
     UIBoard::onEnter();
 }
 
-void OpenEyesBorad::onExit()
-{
-    UIBoard::onExit();
-}
-
-void OpenEyesBorad::doEnable()
-{
-    UIBoard::doEnable();
-}
-
-void OpenEyesBorad::doDisable()
-{
-    UIBoard::doDisable();
-}
-
 void OpenEyesBorad::openEyesFirstCallback()
 {
     palyUIAction(getActionByName("Animation1"), [this]() { openEyesSecondCallback(); });

@@ -11,11 +11,8 @@ public:
     CREATE_FUNC(OpenEyesBorad);
 
     void onEnter() override;
-    void onExit() override;
     void onSceneLoad() override;
     void onSceneUnload() override;
-    void doEnable() override;
-    void doDisable() override;
 
     void openEyesFirstCallback();
     void openEyesSecondCallback();

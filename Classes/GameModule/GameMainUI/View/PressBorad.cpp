@@ -166,21 +166,11 @@ void PressBorad::onEnter()
                                  nullptr);
 }
 
-void PressBorad::onExit()
-{
-    FramePanel::onExit();
-}
-
 void PressBorad::onOpen()
 {
     FramePanel::onOpen();
     // Without its layout the board has neither content nor a way to close it.
     if (!isLoaded() || !m_Btn_submit) close();
-}
-
-void PressBorad::close()
-{
-    FramePanel::close();
 }
 
 void PressBorad::onClose()
@@ -194,11 +184,6 @@ void PressBorad::doEnable()
 {
     updateData();
     FramePanel::doEnable();
-}
-
-void PressBorad::doDisable()
-{
-    FramePanel::doDisable();
 }
 
 void PressBorad::_onCloseButton(CCObject* pSender, TouchEventType type)

@@ -19,17 +19,12 @@ public:
     ~PressBorad() override;
 
     void onEnter() override;
-    void onExit() override;
-    void close() override;
     void onOpen() override;
     void onClose() override;
     void onSceneLoad() override;
     void onSceneUnload() override;
     void doEnable() override;
-    void doDisable() override;
     void _onCloseButton(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type) override;
-    const char* getModeuleName() override { return m_pszModuleName; }
-    void setModeuleName(const char* pszName) override { m_pszModuleName = pszName; }
 
     void onGetLevySuccess() override;
     virtual bool getIsPressOpened() const { return m_bIsPressOpened; }
@@ -69,7 +64,6 @@ private:
     cocos2d::ui::Button* m_Btn_submit = nullptr;
     GameResBar* m_pResBar = nullptr;
     cocos2d::extension::CCArmature* m_pArmature = nullptr;
-    const char* m_pszModuleName = nullptr;
     int m_nPrice = 0;
     bool m_bPushed = false;
     // The login module the board listens to, so it leaves that one and no later one.

@@ -33,16 +33,11 @@ std::string armaturePath(const char* pszFile)
 
 }  // namespace
 
-MstKing::MstKing() : m_pMainView(nullptr), m_pszModuleName(nullptr) {}
+MstKing::MstKing() : m_pMainView(nullptr) {}
 
 MstKing::~MstKing()
 {
     CC_SAFE_RELEASE(m_pMainView);
-}
-
-void MstKing::initSingleton()
-{
-    FramePanel::initSingleton();
 }
 
 void MstKing::onSceneLoad()
@@ -118,16 +113,6 @@ void MstKing::onCloseButton(CCObject* pSender)
     Singleton<SoundManager>::instance()->playAudio(Sound::kBack, false);
     GameNotify::postNotification(GuideEvent::MstKing_onCloseButton_CloseButton, nullptr, nullptr);
     FramePanel::onCloseButton(pSender);
-}
-
-const char* MstKing::getModeuleName()
-{
-    return m_pszModuleName;
-}
-
-void MstKing::setModeuleName(const char* pszName)
-{
-    m_pszModuleName = pszName;
 }
 
 void MstKing::showguide()

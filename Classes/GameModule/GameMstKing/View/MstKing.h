@@ -26,7 +26,6 @@ public:
     MstKing();
     ~MstKing() override;
 
-    void initSingleton() override;
     void onSceneLoad() override;
     void onSceneUnload() override;
     void onOpen() override;
@@ -34,8 +33,6 @@ public:
     void doEnable() override;
     void doDisable() override;
     void onCloseButton(cocos2d::CCObject* pSender) override;
-    const char* getModeuleName() override;
-    void setModeuleName(const char* pszName) override;
 
     void onClickSelectMstKing(MstKingVo* pKing) override;
     // Points the tutorial at the cross button; the king screen calls it when it takes touches.
@@ -47,7 +44,6 @@ private:
     void showKing(MstKingVo* pKing);
 
     MstKingMainView* m_pMainView;
-    const char* m_pszModuleName;
 };
 
 #endif

@@ -103,16 +103,6 @@ void PotentialTipBoard::onClose()
     TipPanel::onClose();
 }
 
-void PotentialTipBoard::doEnable()
-{
-    TipPanel::doEnable();
-}
-
-void PotentialTipBoard::doDisable()
-{
-    TipPanel::doDisable();
-}
-
 void PotentialTipBoard::onTouchCheck(RectTouchCheck*, bool bInside, const cocos2d::CCPoint&)
 {
     if (!bInside) close();

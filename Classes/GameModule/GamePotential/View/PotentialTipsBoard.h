@@ -24,8 +24,6 @@ public:
     bool init() override;
     void onOpen() override;
     void onClose() override;
-    void doEnable() override;
-    void doDisable() override;
     void initPanel() override;
     void onTouchCheck(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location) override;
     virtual void initButtonEvents(CCWidgetLayer* pLayer);

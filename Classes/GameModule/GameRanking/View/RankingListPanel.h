@@ -9,8 +9,7 @@
 class RankingListPanel : public SingleViewPanel<RankingMainView>
 {
 public:
-    void onSceneLoad() override;
-    const char* getModeuleName() override;
+    RankingListPanel() : SingleViewPanel("RankingListTitle", "Arena/RankingList0") {}
 };
 
 #endif

@@ -24,11 +24,7 @@ const CCSize kChargeMainViewRowSize(808, 130);
 ChargeListDataSource::ChargeListDataSource()
 {
     setCellNumOfLine(kChargeMainViewCellsPerLine);
-}
-
-CCSize ChargeListDataSource::cellSizeForTable(CCTableViewEx*)
-{
-    return kChargeMainViewRowSize;
+    setCellSize(kChargeMainViewRowSize);
 }
 
 unsigned int ChargeListDataSource::numberOfCellsInTableView(CCTableViewEx*)
@@ -135,12 +131,6 @@ void ChargeMainView::onUIButton(Button* pButton)
     if (pButton && std::string(pButton->getName()) == "btn_vip_right")
         Singleton<ChargePanel>::instance()->openVipRightView();
 }
-
-void ChargeMainView::tableCellTouched(CCTableViewEx*, CCTableViewCell*) {}
-
-void ChargeMainView::scrollViewDidScroll(CCScrollViewEx*) {}
-
-void ChargeMainView::scrollViewDidZoom(CCScrollViewEx*) {}
 
 void ChargeMainView::itemCellTouched(CellView*, Cell* pCell)
 {

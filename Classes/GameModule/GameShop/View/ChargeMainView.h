@@ -18,7 +18,6 @@ class ChargeListDataSource : public CellViewDataSource
 public:
     ChargeListDataSource();
 
-    cocos2d::CCSize cellSizeForTable(cocos2d::extension::CCTableViewEx* pTable) override;
     unsigned int numberOfCellsInTableView(cocos2d::extension::CCTableViewEx* pTable) override;
     Cell* cellForIndex(CellView* pView, int nIndex) override;
 
@@ -42,10 +41,6 @@ public:
     void onExit() override;
     void onUIButton(cocos2d::ui::Button* pButton) override;
 
-    void tableCellTouched(cocos2d::extension::CCTableViewEx* pTable,
-                          cocos2d::extension::CCTableViewCell* pCell) override;
-    void scrollViewDidScroll(CCScrollViewEx* pView) override;
-    void scrollViewDidZoom(CCScrollViewEx* pView) override;
     void itemCellTouched(CellView* pView, Cell* pCell) override;
     void updateAttribuite() override;
 

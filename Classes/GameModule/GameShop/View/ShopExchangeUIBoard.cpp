@@ -41,11 +41,7 @@ int shopExchangeUIBoardRoleValue(int nKey)
 ShopExchangeDataSource::ShopExchangeDataSource()
 {
     setCellNumOfLine(kShopExchangeUIBoardCellsPerLine);
-}
-
-CCSize ShopExchangeDataSource::cellSizeForTable(CCTableViewEx*)
-{
-    return kShopExchangeUIBoardRowSize;
+    setCellSize(kShopExchangeUIBoardRowSize);
 }
 
 unsigned int ShopExchangeDataSource::numberOfCellsInTableView(CCTableViewEx*)

@@ -23,7 +23,6 @@ class ShopExchangeDataSource : public CellViewDataSource
 public:
     ShopExchangeDataSource();
 
-    cocos2d::CCSize cellSizeForTable(cocos2d::extension::CCTableViewEx* pTable) override;
     unsigned int numberOfCellsInTableView(cocos2d::extension::CCTableViewEx* pTable) override;
     Cell* cellForIndex(CellView* pView, int nIndex) override;
 

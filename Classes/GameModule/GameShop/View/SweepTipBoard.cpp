@@ -61,11 +61,6 @@ void SweepTipBoard::onOpen()
     if (m_pBoxSwitch) m_pBoxSwitch->switchToWidgetByName(m_bTipsType ? kThreeStarBox : kVipBox);
 }
 
-void SweepTipBoard::onClose()
-{
-    TipPanel::onClose();
-}
-
 void SweepTipBoard::onUIButton(Button* pButton)
 {
     if (!pButton) return;

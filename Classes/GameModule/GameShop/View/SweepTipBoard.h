@@ -19,7 +19,6 @@ public:
     bool init() override;
     void initPanel() override;
     void onOpen() override;
-    void onClose() override;
     virtual void initButtonEvents(CCWidgetLayer* pLayer);
     virtual void onUIButton(cocos2d::ui::Button* pButton);
     // True the three-star message, false the VIP message; read at each opening.

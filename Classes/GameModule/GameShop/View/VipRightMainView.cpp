@@ -352,8 +352,3 @@ void VipRightMainView::onTouchEnd(RectTouchCheck*, bool bInside, const CCPoint&)
     Singleton<GoodsInfoBoard>::instance()->openWithPage(GoodsInfoBoard::kPageItemCard, pItem, nullptr);
 }
 
-void VipRightMainView::scrollViewDidScroll(CCScrollViewEx*) {}
-
-void VipRightMainView::scrollViewDidZoom(CCScrollViewEx*) {}
-
-void VipRightMainView::tableCellTouched(CCTableViewEx*, CCTableViewCell*) {}

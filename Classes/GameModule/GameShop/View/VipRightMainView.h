@@ -58,10 +58,6 @@ public:
     void onExit() override;
     void onUIButton(cocos2d::ui::Button* pButton) override;
 
-    void scrollViewDidScroll(CCScrollViewEx* pView) override;
-    void scrollViewDidZoom(CCScrollViewEx* pView) override;
-    void tableCellTouched(cocos2d::extension::CCTableViewEx* pTable,
-                          cocos2d::extension::CCTableViewCell* pCell) override;
     void updateVipRightMainView() override;
     void updateAttribuite() override;
     void onAlert(AlertBoard* pBoard, bool bOk) override;

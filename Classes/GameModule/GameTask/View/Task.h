@@ -32,8 +32,6 @@ public:
     void onSceneUnload() override;
     void doEnable() override;
     void doDisable() override;
-    const char* getModeuleName() override { return m_pszModuleName; }
-    void setModeuleName(const char* pszName) override { m_pszModuleName = pszName; }
 
     void openTaskDetailView(TaskConfig* pTask, StoryTaskType type);
     void openTaskView(StoryTaskType type);
@@ -60,7 +58,6 @@ private:
     TaskConfig* m_pTargetTask = nullptr;
     TaskView* m_pTaskView = nullptr;
     TaskDetailView* m_pDetailView = nullptr;
-    const char* m_pszModuleName = nullptr;
     cocos2d::extension::CCArmature* m_pBook = nullptr;
     cocos2d::CCNode* m_pTurningPage = nullptr;
     cocos2d::CCCallFunc* m_pMidpoint = nullptr;

@@ -287,8 +287,6 @@ void TaskDetailView::onTouchCheck(RectTouchCheck*, bool bInside, const CCPoint& 
     m_touchStart = location;
 }
 
-void TaskDetailView::onTouchMove(RectTouchCheck*, bool, const CCPoint&) {}
-
 void TaskDetailView::onTouchEnd(RectTouchCheck*, bool, const CCPoint& location)
 {
     const bool bSwipe = m_bTouchBegan && std::fabs(location.x - m_touchStart.x) > StoryBook::kSwipeDistance;

@@ -33,7 +33,6 @@ public:
     void onExit() override;
 
     void onTouchCheck(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location) override;
-    void onTouchMove(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location) override;
     void onTouchEnd(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location) override;
     void getReward(int nResult) override;
     virtual void setTouchEnable(bool bOn);

@@ -200,8 +200,6 @@ void TaskView::onTouchCheck(RectTouchCheck*, bool bInside, const CCPoint& locati
     m_touchStart = location;
 }
 
-void TaskView::onTouchMove(RectTouchCheck*, bool, const CCPoint&) {}
-
 void TaskView::onTouchEnd(RectTouchCheck*, bool, const CCPoint& location)
 {
     if (!m_bTouchBegan || std::fabs(location.x - m_touchStart.x) <= StoryBook::kSwipeDistance) return;

@@ -24,7 +24,6 @@ public:
     void onExit() override;
 
     void onTouchCheck(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location) override;
-    void onTouchMove(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location) override;
     void onTouchEnd(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location) override;
     virtual void setTouchEnable(bool bOn);
 

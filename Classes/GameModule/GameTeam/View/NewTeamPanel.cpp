@@ -347,11 +347,6 @@ void NewTeamPanel::onClickTeamHead(TeamHeadsVo* pHead)
     m_summonEvents.notifyInterface([pHead](IOnClickTeamSummon* pListener) { pListener->onClickTeamHeadCell(pHead); });
 }
 
-CCSize NewTeamPanel::cellSizeForTable(CCTableViewEx*)
-{
-    return getCellSize();
-}
-
 unsigned int NewTeamPanel::numberOfCellsInTableView(CCTableViewEx*)
 {
     return lineCountFor(static_cast<unsigned int>(m_vSummonPetList.size()));

@@ -62,7 +62,6 @@ public:
     void backRecruitPet(int nPetId) override;
     void onClickTeamHead(TeamHeadsVo* pHead) override;
 
-    cocos2d::CCSize cellSizeForTable(cocos2d::extension::CCTableViewEx* pTable) override;
     unsigned int numberOfCellsInTableView(cocos2d::extension::CCTableViewEx* pTable) override;
     Cell* cellForIndex(CellView* pView, int nIndex) override;
     void itemCellTouched(CellView* pView, Cell* pCell) override;

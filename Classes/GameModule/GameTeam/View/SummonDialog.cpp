@@ -58,11 +58,6 @@ SummonDialog* SummonDialog::create(int nPetBaseId)
     return pDialog;
 }
 
-bool SummonDialog::init()
-{
-    return CCNode::init();
-}
-
 void SummonDialog::initPanel()
 {
     FramePanel::initPanel();

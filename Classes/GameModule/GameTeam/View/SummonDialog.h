@@ -19,7 +19,6 @@ public:
     // A dialog for that "PetConfig" id, ready to open.
     static SummonDialog* create(int nPetBaseId);
 
-    bool init() override;
     void initPanel() override;
     void onOpen() override;
     void onClose() override;

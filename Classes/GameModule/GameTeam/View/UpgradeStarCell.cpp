@@ -71,11 +71,6 @@ bool UpgradeStarCell::init()
     return true;
 }
 
-void UpgradeStarCell::onEnter()
-{
-    CCTableViewCell::onEnter();
-}
-
 void UpgradeStarCell::onExit()
 {
     stopAllActions();

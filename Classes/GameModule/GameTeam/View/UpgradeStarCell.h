@@ -18,7 +18,6 @@ public:
     ~UpgradeStarCell() override;
     CREATE_FUNC(UpgradeStarCell);
     bool init() override;
-    void onEnter() override;
     void onExit() override;
 
     // Fills the row of its index for the king of that id.

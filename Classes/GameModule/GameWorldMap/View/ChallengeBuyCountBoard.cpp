@@ -63,11 +63,6 @@ void ChallengeBuyCountBoard::onOpen()
     pMap->setResetCost(nCost);
 }
 
-void ChallengeBuyCountBoard::onClose()
-{
-    TipPanel::onClose();
-}
-
 void ChallengeBuyCountBoard::onUIButton(Button* pButton)
 {
     const std::string strName = pButton ? pButton->getName() : "";

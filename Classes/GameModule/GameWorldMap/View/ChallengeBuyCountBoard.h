@@ -18,7 +18,6 @@ public:
     void initSingleton() override;
     void initPanel() override;
     void onOpen() override;
-    void onClose() override;
     virtual void initButtonEvents(CCWidgetLayer* pLayer);
     virtual void onUIButton(cocos2d::ui::Button* pButton);
 

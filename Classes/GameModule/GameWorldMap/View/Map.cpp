@@ -197,11 +197,6 @@ void Map::showStageOnMap(int nPositionId)
     m_pWorldMap->showMapAndArea(pArea->getWorldMapId(), pArea->getAreaId(), nPositionId);
 }
 
-void Map::onClose()
-{
-    UIBoard::onClose();
-}
-
 void Map::onCloseButton(CCObject* pSender)
 {
     FramePanel::onCloseButton(pSender);

@@ -30,7 +30,6 @@ public:
     void onEnter() override;
     void onExit() override;
     void onOpen() override;
-    void onClose() override;
     void onSceneLoad() override;
     void onSceneUnload() override;
     void doEnable() override;

@@ -109,11 +109,6 @@ bool MapAreaStarReward::findWidgets()
                                {kOpenChestNames, m_pOpenChests}});
 }
 
-void MapAreaStarReward::onEnter()
-{
-    CCNode::onEnter();
-}
-
 void MapAreaStarReward::onExit()
 {
     stopChestActions();

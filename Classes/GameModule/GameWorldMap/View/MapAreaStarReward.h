@@ -35,7 +35,6 @@ public:
     static MapAreaStarReward* create() { return createKept(new MapAreaStarReward()); }
     // False when the layout lacks a widget: the bar then stays empty and ignores areas.
     bool init() override;
-    void onEnter() override;
     void onExit() override;
     void onUIButton(cocos2d::ui::Button* pButton) override;
 

@@ -68,6 +68,3 @@ void SiteInfoPanelHelp::onTouchEnd(RectTouchCheck*, bool bInside, const CCPoint&
     if (m_bTouchSeen && !m_bBeganInside && !bInside) close();
 }
 
-void SiteInfoPanelHelp::scrollViewDidScroll(CCScrollViewEx*) {}
-
-void SiteInfoPanelHelp::scrollViewDidZoom(CCScrollViewEx*) {}

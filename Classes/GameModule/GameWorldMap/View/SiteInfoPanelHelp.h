@@ -30,8 +30,6 @@ public:
     virtual void setWorldMappRuleType(int nType) { m_nRuleType = nType; }
     void onTouchCheck(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location) override;
     void onTouchEnd(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location) override;
-    void scrollViewDidScroll(CCScrollViewEx* pView) override;
-    void scrollViewDidZoom(CCScrollViewEx* pView) override;
 
     // Shows the rule row of the type; a missing row leaves the pop-up empty.
     void updateRuleRemark();

@@ -113,17 +113,6 @@ void StrategyView::onEnter()
     FloatTouchBoard::onEnter();
 }
 
-void StrategyView::onExit()
-{
-    FloatTouchBoard::onExit();
-}
-
-void StrategyView::scrollViewDidScroll(::CCScrollViewEx*) {}
-
-void StrategyView::scrollViewDidZoom(::CCScrollViewEx*) {}
-
-void StrategyView::tableCellTouched(CCTableViewEx*, CCTableViewCell*) {}
-
 CCSize StrategyView::tableCellSizeForIndex(CCTableViewEx*, unsigned int)
 {
     return kRowSize;

@@ -67,13 +67,9 @@ public:
     static StrategyView* create() { return createKept(new StrategyView()); }
     bool init() override;
     void onEnter() override;
-    void onExit() override;
 
     void setMapTipsViewVos(const std::vector<MapProtocol::MapTipsVO>& entries) { m_entries = entries; }
 
-    void scrollViewDidScroll(CCScrollViewEx* pView) override;
-    void scrollViewDidZoom(CCScrollViewEx* pView) override;
-    void tableCellTouched(cocos2d::extension::CCTableViewEx* pTable, cocos2d::extension::CCTableViewCell* pCell) override;
     cocos2d::CCSize tableCellSizeForIndex(cocos2d::extension::CCTableViewEx* pTable, unsigned int uIndex) override;
     cocos2d::extension::CCTableViewCell* tableCellAtIndex(cocos2d::extension::CCTableViewEx* pTable,
                                                           unsigned int uIndex) override;

@@ -40,16 +40,6 @@ bool WorldMapRewardsBoard::init()
     return true;
 }
 
-void WorldMapRewardsBoard::onOpen()
-{
-    FloatTouchBoard::onOpen();
-}
-
-void WorldMapRewardsBoard::onClose()
-{
-    FloatTouchBoard::onClose();
-}
-
 float WorldMapRewardsBoard::contentHeight(int nCount)
 {
     const int nRows = rowsFor(nCount);

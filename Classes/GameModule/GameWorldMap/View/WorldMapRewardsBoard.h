@@ -17,8 +17,6 @@ public:
     CREATE_FUNC(WorldMapRewardsBoard);
 
     bool init() override;
-    void onOpen() override;
-    void onClose() override;
 
     // Lays the rewards out and hands them to the frame.
     void setRewardsdList(const std::vector<CRewardVo>& rewards);

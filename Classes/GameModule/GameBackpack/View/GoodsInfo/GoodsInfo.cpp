@@ -80,11 +80,6 @@ bool GoodsInfoBoard::init()
     return true;
 }
 
-void GoodsInfoBoard::initPanel()
-{
-    TipPanel::initPanel();
-}
-
 void GoodsInfoBoard::initShowStyle()
 {
     setShowStyle(false, false, false);

@@ -34,7 +34,6 @@ public:
     ~GoodsInfoBoard() override;
 
     bool init() override;
-    void initPanel() override;
     void initShowStyle() override;
     void onOpen() override;
     void onClose() override;
