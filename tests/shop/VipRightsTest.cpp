@@ -142,7 +142,7 @@ TEST_F(VipRightsTest, RightsLinesAreNumberedFromTheTop)
 {
     ScopedTableRow rights(VipConfig, 1, R"({"level": 1, "vipExp": 100, "vipRightDesc": "first|second|third"})");
     open(0);
-    VipRightDataSource& source = m_pView->getDataSource();
+    VipRightSource& source = m_pView->getDataSource();
     CCTableViewEx* pTable = m_pView->getRightsTable();
     ASSERT_EQ(source.numberOfCellsInTableView(pTable), 3u);
     // The table fills from the bottom: the last index is the top line.

@@ -20,7 +20,11 @@ public:
     using Make = std::function<Cell*()>;
 
     // To be called before the table first asks for a row.
-    void setup(const cocos2d::CCSize& cellSize, Fill fill, Make make = nullptr)
+    void setup(const cocos2d::CCSize& cellSize, Fill fill)
+    {
+        setup(cellSize, std::move(fill), [] { return Cell::create(); });
+    }
+    void setup(const cocos2d::CCSize& cellSize, Fill fill, Make make)
     {
         m_cellSize = cellSize;
         m_fill = std::move(fill);
@@ -36,7 +40,7 @@ public:
                                                           unsigned int nIndex) override
     {
         Cell* pCell = dynamic_cast<Cell*>(pTable->dequeueCell());
-        if (!pCell) pCell = m_make ? m_make() : Cell::create();
+        if (!pCell && m_make) pCell = m_make();
         if (!pCell) return cocos2d::extension::CCTableViewCell::create();
         if (nIndex < m_items.size() && m_fill) m_fill(pCell, m_items[nIndex], nIndex);
         return pCell;

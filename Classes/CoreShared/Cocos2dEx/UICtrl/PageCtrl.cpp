@@ -21,13 +21,6 @@ void PageGroup::onTouchCheck(RectTouchCheck* pCheck, bool bInside, const CCPoint
     CC_UNUSED_PARAM(location);
 }
 
-void PageGroup::onTouchMove(RectTouchCheck* pCheck, bool bInside, const CCPoint& location)
-{
-    CC_UNUSED_PARAM(pCheck);
-    CC_UNUSED_PARAM(bInside);
-    CC_UNUSED_PARAM(location);
-}
-
 void PageGroup::onTouchEnd(RectTouchCheck* pCheck, bool bInside, const CCPoint& location)
 {
     CC_UNUSED_PARAM(pCheck);

@@ -42,7 +42,6 @@ public:
     virtual ~PageGroup();
 
     virtual void onTouchCheck(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location) override;
-    virtual void onTouchMove(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location) override;
     // A touch that ends outside the shown page closes it.
     virtual void onTouchEnd(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location) override;
     virtual void showPage(int nTag);

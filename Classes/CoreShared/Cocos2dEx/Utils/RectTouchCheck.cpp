@@ -37,19 +37,11 @@ void dropFromSetUpList(RectTouchCheck* pCheck)
 
 }  // namespace
 
-void IRectTouchCheckEvent::onTouchMove(RectTouchCheck* pCheck, bool bInside, const CCPoint& location)
-{
-    CC_UNUSED_PARAM(pCheck);
-    CC_UNUSED_PARAM(bInside);
-    CC_UNUSED_PARAM(location);
-}
+void IRectTouchCheckEvent::onTouchCheck(RectTouchCheck*, bool, const CCPoint&) {}
 
-void IRectTouchCheckEvent::onTouchEnd(RectTouchCheck* pCheck, bool bInside, const CCPoint& location)
-{
-    CC_UNUSED_PARAM(pCheck);
-    CC_UNUSED_PARAM(bInside);
-    CC_UNUSED_PARAM(location);
-}
+void IRectTouchCheckEvent::onTouchMove(RectTouchCheck*, bool, const CCPoint&) {}
+
+void IRectTouchCheckEvent::onTouchEnd(RectTouchCheck*, bool, const CCPoint&) {}
 
 RectTouchCheck::RectTouchCheck() : m_pDelegate(NULL), m_bSetup(false), m_bTouchEnable(true) {}
 

@@ -5,11 +5,12 @@
 
 class RectTouchCheck;
 
-// Told where a touch lies relative to a check's rectangle; locations are in world coordinates.
+// Told where a touch lies relative to a check's rectangle when it begins, moves and ends; locations are in
+// world coordinates. A listener overrides the phases it cares about.
 class IRectTouchCheckEvent
 {
 public:
-    virtual void onTouchCheck(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location) = 0;
+    virtual void onTouchCheck(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location);
     virtual void onTouchMove(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location);
     virtual void onTouchEnd(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location);
 

@@ -47,12 +47,11 @@ AchievementManager* achievementBoardAchievements()
     return Singleton<AchievementManager>::instance();
 }
 
+// A new cell of the class, null when its layout fails.
 template <class Cell>
-Cell* dequeueOrMake(CCTableViewEx* pTable)
+Cell* makeCell()
 {
-    Cell* pCell = dynamic_cast<Cell*>(pTable->dequeueCell());
-    if (pCell) return pCell;
-    pCell = new Cell();
+    Cell* pCell = new Cell();
     pCell->autorelease();
     return pCell->init() ? pCell : nullptr;
 }
@@ -62,26 +61,6 @@ void clipTouches(Widget* pWidget)
     pWidget->setNeedTouchClip(true);
 }
 }  // namespace
-
-CCSize RewardTaskDataSource::cellSizeForTable(CCTableViewEx*)
-{
-    return CCSize(kRewardCellWidth, kRewardCellHeight);
-}
-
-unsigned int RewardTaskDataSource::numberOfCellsInTableView(CCTableViewEx*)
-{
-    return kRewardCells;
-}
-
-CCTableViewCell* RewardTaskDataSource::tableCellAtIndex(CCTableViewEx* pTable, unsigned int nIndex)
-{
-    RewardElement* pCell = dequeueOrMake<RewardElement>(pTable);
-    // A row without its layout still takes its place in the table, empty.
-    if (!pCell) return CCTableViewCell::create();
-    // Cell 0 the quality steps, cell 1 the gain: star steps have no cell here.
-    pCell->setRewardDetail(kRewardCells - static_cast<int>(nIndex));
-    return pCell;
-}
 
 CCSize CombinationDataSource::cellSizeForTable(CCTableViewEx*)
 {
@@ -105,7 +84,8 @@ std::vector<PetCombinationVo*> CombinationDataSource::combinationsByDescendingId
 CCTableViewCell* CombinationDataSource::tableCellAtIndex(CCTableViewEx* pTable, unsigned int nIndex)
 {
     const std::vector<PetCombinationVo*> rows = combinationsByDescendingId();
-    CombinationElement* pCell = dequeueOrMake<CombinationElement>(pTable);
+    CombinationElement* pCell = dynamic_cast<CombinationElement*>(pTable->dequeueCell());
+    if (!pCell) pCell = makeCell<CombinationElement>();
     if (!pCell || nIndex >= rows.size()) return CCTableViewCell::create();
     pCell->setCombinationDetail(rows[nIndex], rows[nIndex]->getId());
     pCell->checkReceiveReward();
@@ -168,6 +148,11 @@ bool AchievementBoard::init()
     m_pRaceScroll->setDirection(kCCScrollViewDirectionExVertical);
 
     clipTouches(m_pRewardTable);
+    // Cell 0 the quality steps, cell 1 the gain: star steps have no cell here.
+    m_rewardSource.getItems() = {kRewardCells, kRewardCells - 1};
+    m_rewardSource.setup(CCSize(kRewardCellWidth, kRewardCellHeight),
+                         [](RewardElement* pCell, int nStep, unsigned int) { pCell->setRewardDetail(nStep); },
+                         [] { return makeCell<RewardElement>(); });
     m_pRewardTableView = CCTableViewEx::create(&m_rewardSource, m_pRewardTable->getSize());
     m_pRewardTableView->setDelegate(this);
     m_pRewardTableView->setContentOffset(CCPointZero, false);

@@ -5,8 +5,10 @@
 
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
 #include "GameModule/GameAchievement/AchievementManager.h"
+#include "GameModule/GameAchievement/View/RewardElement.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/Component/CCTabBar.h"
+#include "GameUI/Component/ListTableSource.h"
 #include "cocos-fwd.h"
 
 class CCAlignNode;
@@ -14,16 +16,6 @@ class CCTabBarText;
 class CCWidgetBoxSwitch;
 class RaceTypeListComp;
 class PetCombinationVo;
-
-// The reward rows of the selected hero: the quality step in cell 0 and the gain step in cell 1.
-class RewardTaskDataSource : public cocos2d::extension::CCTableViewDataSourceEx
-{
-public:
-    cocos2d::CCSize cellSizeForTable(cocos2d::extension::CCTableViewEx* pTable) override;
-    cocos2d::extension::CCTableViewCell* tableCellAtIndex(cocos2d::extension::CCTableViewEx* pTable,
-                                                           unsigned int nIndex) override;
-    unsigned int numberOfCellsInTableView(cocos2d::extension::CCTableViewEx* pTable) override;
-};
 
 // The combination rows: cell i shows the i-th combination by descending id, so the table, filled from the
 // bottom, lists them by ascending id from the top.
@@ -102,7 +94,8 @@ private:
     cocos2d::ui::Widget* m_pCombinationNew = nullptr;
     bool m_bTouchEnable = true;
     bool m_bTouchRegistered = false;
-    RewardTaskDataSource m_rewardSource;
+    // The reward rows of the selected hero: the quality step in cell 0 and the gain step in cell 1.
+    ListTableSource<RewardElement, int> m_rewardSource;
     CombinationDataSource m_combinationSource;
 };
 

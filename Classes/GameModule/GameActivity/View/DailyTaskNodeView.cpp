@@ -23,6 +23,7 @@
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "UILabel.h"
+#include "GameUI/Component/BoxTable.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
@@ -65,11 +66,7 @@ bool DailyTaskNodeView::init()
         return false;
     m_rows.setup(TaskRowCell::kRowSize,
                  [](DialyTaskCell* pCell, TaskConfig* pTask, unsigned int) { pCell->setTaskData(pTask); });
-    m_pTable = CCTableViewEx::create(&m_rows, m_pBoxTableView->getSize());
-    m_pTable->setAnchorPoint(CCPointZero);
-    m_pTable->setDelegate(this);
-    m_pTable->setVerticalFillOrder(kCCTableViewFillTopDown);
-    m_pBoxTableView->addNode(m_pTable);
+    m_pTable = addBoxTable(m_pBoxTableView, &m_rows, this);
     return true;
 }
 

@@ -19,6 +19,7 @@
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/ActionFactory.h"
+#include "GameUI/Component/BoxTable.h"
 #include "GameUI/Component/CommonWidgetFrames.h"
 #include "UIImageView.h"
 #include "UILabel.h"
@@ -59,12 +60,8 @@ bool LoopTaskNodeView::init()
     }
     m_dataSource.setup(TaskRowCell::kRowSize,
                        [](LoopTaskCell* pCell, TaskConfig* pTask, unsigned int) { pCell->setTaskData(pTask); });
-    m_pTable = CCTableViewEx::create(&m_dataSource, m_pBoxTable->getSize());
-    m_pTable->setAnchorPoint(CCPointZero);
-    m_pTable->setDelegate(this);
-    m_pTable->setVerticalFillOrder(kCCTableViewFillTopDown);
+    m_pTable = addBoxTable(m_pBoxTable, &m_dataSource, this);
     m_pTable->setTouchEnabled(true);
-    m_pBoxTable->addNode(m_pTable);
 
     Widget* pRoot = getRootUIWidget();
     m_pTableSwitch = CCWidgetBoxSwitch::create();

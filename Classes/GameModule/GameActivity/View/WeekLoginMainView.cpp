@@ -29,6 +29,7 @@
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/GainRewarAct.h"
+#include "GameUI/Component/BoxTable.h"
 #include "GameUI/Component/GameResBar.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "GameUI/Component/StarQualityComp.h"
@@ -118,11 +119,7 @@ bool WeekLoginMainView::init()
                            pCell->setSelected(static_cast<int>(uIndex) == m_nSelectIndex);
                            pCell->setTaskData(pTask, nDay);
                        });
-    m_pTableView = CCTableViewEx::create(&m_dataSource, m_pBoxTableView->getSize());
-    m_pTableView->setDelegate(this);
-    m_pTableView->setAnchorPoint(CCPointZero);
-    m_pTableView->setVerticalFillOrder(kCCTableViewFillTopDown);
-    m_pBoxTableView->addNode(m_pTableView);
+    m_pTableView = addBoxTable(m_pBoxTableView, &m_dataSource, this);
 
     Widget* pRoot = getRootUIWidget();
     m_pRewardSwitch = CCWidgetBoxSwitch::create();

@@ -7,6 +7,7 @@
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/Component/BoxTable.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 ArenaRecordView::~ArenaRecordView()
@@ -36,19 +37,13 @@ bool ArenaRecordView::init()
     Widget* pBox = nullptr;
     const bool bBound = bindWidgets(pRoot, {{"Panel_Table", m_pTablePanel}, {"Panel_2", pBox}});
     if (!(bBound && m_pRevengeBoard)) return false;
-    const CCSize size = m_pTablePanel->getSize();
     m_records.setup(CCSize(ArenaRecordCell::kWidth, ArenaRecordCell::kHeight),
                     [this](ArenaRecordCell* pCell, const auto& record, unsigned int uIndex) {
                         pCell->setIdx(uIndex);
                         pCell->setRevengeBoard(m_pRevengeBoard);
                         pCell->setRecordData(record);
                     });
-    m_pTable = CCTableViewEx::create(&m_records, size);
-    m_pTable->setAnchorPoint(ccp(0, 0));
-    m_pTable->setViewSize(size);
-    m_pTablePanel->addNode(m_pTable);
-    m_pTable->setDelegate(this);
-    m_pTable->setVerticalFillOrder(kCCTableViewFillTopDown);
+    m_pTable = addBoxTable(m_pTablePanel, &m_records, this);
     m_pTable->reloadData(true);
     setCheckNode(pBox);
     return true;

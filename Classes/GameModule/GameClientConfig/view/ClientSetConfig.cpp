@@ -125,8 +125,6 @@ void ClientSetConfigPanel::doDisable()
     if (m_pLayer) m_pLayer->setTouchEnable(false);
 }
 
-void ClientSetConfigPanel::onTouchCheck(RectTouchCheck*, bool, const CCPoint&) {}
-
 void ClientSetConfigPanel::onTouchEnd(RectTouchCheck*, bool bInside, const CCPoint&)
 {
     if (!bInside) close();

@@ -36,7 +36,6 @@ public:
     void onSceneLoad() override;
     void onSceneUnload() override;
 
-    void onTouchCheck(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location) override;
     void onTouchEnd(RectTouchCheck* pCheck, bool bInside, const cocos2d::CCPoint& location) override;
 
     cocos2d::extension::CCTableViewEx* getTableView() const { return m_pTableView; }

@@ -71,8 +71,6 @@ void FormatCanUpTipsBoard::initButtonEvents(CCWidgetLayer* pLayer)
     pLayer->registerButtonEvent("btn_close_continue", this, uibuttoneventselector(FormatCanUpTipsBoard::onUIButton));
 }
 
-void FormatCanUpTipsBoard::onTouchCheck(RectTouchCheck*, bool, const CCPoint&) {}
-
 void FormatCanUpTipsBoard::setFormatCanUpNum(int nCount)
 {
     if (m_pLabelFormatNum) m_pLabelFormatNum->setText(Utils::convertToString(nCount));

@@ -31,28 +31,6 @@ const CCSize kLineSize(564, 50);
 const float kNpcScale = 0.6f;
 }  // namespace
 
-CCSize VipRightDataSource::cellSizeForTable(CCTableViewEx*)
-{
-    return kLineSize;
-}
-
-unsigned int VipRightDataSource::numberOfCellsInTableView(CCTableViewEx*)
-{
-    return static_cast<unsigned int>(m_lines.size());
-}
-
-CCTableViewCell* VipRightDataSource::tableCellAtIndex(CCTableViewEx* pTable, unsigned int nIndex)
-{
-    VipRightCell* pCell = dynamic_cast<VipRightCell*>(pTable->dequeueCell());
-    if (!pCell) pCell = VipRightCell::create();
-    // A line without its layout still takes its place, empty.
-    if (!pCell) return CCTableViewCell::create();
-    const unsigned int nLines = static_cast<unsigned int>(m_lines.size());
-    const std::string strText = nIndex < nLines ? m_lines[nLines - 1 - nIndex] : std::string();
-    pCell->setVipRightCellDetail(static_cast<int>(nLines) - static_cast<int>(nIndex), strText);
-    return pCell;
-}
-
 VipRightMainView::VipRightMainView() = default;
 
 VipRightMainView::~VipRightMainView()
@@ -107,6 +85,9 @@ bool VipRightMainView::init()
     m_pTouchCheck->setRestrict(false);
 
     const CCSize box = m_pBoxVipRightsScroll->getSize();
+    m_dataSource.setup(kLineSize, [this](VipRightCell* pCell, const std::string& strLine, unsigned int nIndex) {
+        pCell->setVipRightCellDetail(static_cast<int>(m_dataSource.getItems().size() - nIndex), strLine);
+    });
     m_pTableView = CCTableViewEx::create(&m_dataSource, box);
     m_pTableView->setDelegate(this);
     CCDrawNode* pStencil = CCDrawNode::create();
@@ -224,8 +205,9 @@ void VipRightMainView::refreshVipMainViewUI()
     m_pLabelCurPage->setStringValue(std::to_string(m_nCurVipPage));
     m_pBtnPrePage->setVisible(m_nCurVipPage >= 2);
     m_pBtnNextPage->setVisible(m_nCurVipPage < topLevel());
-    m_dataSource.setLevel(m_nCurVipPage);
-    Singleton<ChargeManager>::instance()->getVipRightsDataSource(m_nCurVipPage, m_dataSource.getLines());
+    std::deque<std::string> lines;
+    Singleton<ChargeManager>::instance()->getVipRightsDataSource(m_nCurVipPage, lines);
+    m_dataSource.getItems().assign(lines.rbegin(), lines.rend());
     m_pTableView->reloadData(true);
 
     if (m_nCurVipPage > playerVip()) {

@@ -9,32 +9,20 @@
 #include "GameModule/GameLogin/LoginEvents.h"
 #include "GameModule/GameShop/ChargeManager.h"
 #include "GameModule/GameShop/View/VipProgress.h"
+#include "GameModule/GameShop/View/VipRightCell.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "GameUI/CommonUI/AlertBoard.h"
+#include "GameUI/Component/ListTableSource.h"
 #include "cocos-fwd.h"
 
 class CCWidgetBoxSwitch;
 class GameResBar;
 class PanelNpcView;
 
-// The rights lines of one VIP level; the table fills bottom-up, so the last line is index 0.
-class VipRightDataSource : public cocos2d::extension::CCTableViewDataSourceEx
-{
-public:
-    cocos2d::CCSize cellSizeForTable(cocos2d::extension::CCTableViewEx* pTable) override;
-    cocos2d::extension::CCTableViewCell* tableCellAtIndex(cocos2d::extension::CCTableViewEx* pTable,
-                                                         unsigned int nIndex) override;
-    unsigned int numberOfCellsInTableView(cocos2d::extension::CCTableViewEx* pTable) override;
-
-    std::deque<std::string>& getLines() { return m_lines; }
-    int getLevel() const { return m_nLevel; }
-    void setLevel(int nLevel) { m_nLevel = nLevel; }
-
-private:
-    std::deque<std::string> m_lines;
-    int m_nLevel = 0;
-};
+// The rights lines of one VIP level, the last first: the table fills bottom-up, so the first line is on
+// top.
+using VipRightSource = ListTableSource<VipRightCell, std::string>;
 
 // The VIP rights page: one level at a time, its rights and its discount gift, turned with two arrows
 // that slide the list in; the player buys the gift of the own level once, after an alert.
@@ -76,7 +64,7 @@ public:
 
     bool isMoving() const { return m_bMoving; }
     cocos2d::extension::CCTableViewEx* getRightsTable() const { return m_pTableView; }
-    VipRightDataSource& getDataSource() { return m_dataSource; }
+    VipRightSource& getDataSource() { return m_dataSource; }
     VipProgress& getVipProgress() { return m_progress; }
     cocos2d::ui::Widget* getGoodsIconBox() const { return m_pBoxGoodsIcon; }
     GameResBar* getResBar() const { return m_pResBar; }
@@ -104,7 +92,7 @@ private:
                  (Widget, m_pBoxNpc, "box_npc_panel"))
 
 private:
-    VipRightDataSource m_dataSource;
+    VipRightSource m_dataSource;
     cocos2d::extension::CCTableViewEx* m_pTableView = nullptr;
     CCWidgetBoxSwitch* m_pBuySwitch = nullptr;
     PanelNpcView* m_pNpc = nullptr;

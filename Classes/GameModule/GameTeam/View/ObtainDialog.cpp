@@ -28,6 +28,7 @@
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/Component/BoxTable.h"
 #include "GameUI/Component/GameLoadingBar.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "GameUI/Component/HeadIconData.h"
@@ -187,12 +188,8 @@ void ObtainDialog::initPanel()
     m_pRows = CCArray::create();
     m_pRows->retain();
     if (!m_pTableViewPanel) return;
-    m_pTableView = CCTableViewEx::create(this, m_pTableViewPanel->getSize());
-    m_pTableView->setDelegate(this);
-    m_pTableView->setAnchorPoint(CCPointZero);
+    m_pTableView = addBoxTable(m_pTableViewPanel, this, this);
     m_pTableView->setPosition(CCPointZero);
-    m_pTableView->setVerticalFillOrder(kCCTableViewFillTopDown);
-    m_pTableViewPanel->addNode(m_pTableView);
 }
 
 void ObtainDialog::initButtonEvents(CCWidgetLayer* pLayer)

@@ -13,6 +13,7 @@
 #include "GameModule/GameMstKing/MstKingStarModel.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/Component/BoxTable.h"
 #include "GameUI/Component/StarQualityComp.h"
 #include "GameUI/Figure/GameUnit.h"
 #include "UIImageView.h"
@@ -55,12 +56,8 @@ bool UpgradeStarMax::initBoard(const char* pszLayout, SEL_InitButtonEvent select
     bindWidgetTable(pRoot);
     setCheckNode(UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_2", "pCheckNode"));
     if (m_pPanelTable) {
-        m_pTableView = CCTableViewEx::create(this, m_pPanelTable->getSize());
-        m_pTableView->setDelegate(this);
-        m_pTableView->setAnchorPoint(CCPointZero);
+        m_pTableView = addBoxTable(m_pPanelTable, this, this);
         m_pTableView->setPosition(CCPointZero);
-        m_pTableView->setVerticalFillOrder(kCCTableViewFillTopDown);
-        m_pPanelTable->addNode(m_pTableView);
     }
     m_pFigure = GameUnit::create();
     m_pFigure->retain();

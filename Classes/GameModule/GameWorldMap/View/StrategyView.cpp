@@ -12,6 +12,7 @@
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
+#include "GameUI/Component/BoxTable.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
@@ -94,13 +95,7 @@ bool StrategyView::init()
     Widget* pBox = nullptr;
     const bool bBound = bindWidgets(pRoot, {{"Panel_Table", m_pTablePanel}, {"Panel_2", pBox}});
     if (m_pTablePanel) {
-        const CCSize size = m_pTablePanel->getSize();
-        m_pTable = CCTableViewEx::create(this, size);
-        m_pTable->setAnchorPoint(ccp(0, 0));
-        m_pTable->setViewSize(size);
-        m_pTablePanel->addNode(m_pTable);
-        m_pTable->setDelegate(this);
-        m_pTable->setVerticalFillOrder(kCCTableViewFillTopDown);
+        m_pTable = addBoxTable(m_pTablePanel, this, this);
         m_pTable->reloadData(true);
     }
     setCheckNode(pBox);

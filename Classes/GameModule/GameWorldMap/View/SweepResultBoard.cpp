@@ -249,8 +249,6 @@ void SweepResultBoard::addSingleRewardToTotalSweep(std::vector<MapProtocol::Rewa
     sums.push_back(reward);
 }
 
-void SweepResultBoard::onTouchCheck(RectTouchCheck*, bool, const CCPoint&) {}
-
 void SweepResultBoard::onTouchEnd(RectTouchCheck*, bool bInside, const CCPoint&)
 {
     if (!bInside && !m_bPlaying) close();
