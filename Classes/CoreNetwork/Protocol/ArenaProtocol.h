@@ -89,21 +89,18 @@ PROTOCOL_READER(ArenaFightLogVO)
 PROTOCOL_READER(ArenaFightRewardVO)
 
 // Listener of module 16: replies whose request had no callback.
-class IMsgEvent
-{
-public:
-    virtual void msgSendArenaPage(const ArenaPageVO&) {}
-    virtual void msgSendViewTargetRewards(const ArenaFightRewardVO&) {}
-    virtual void msgSendChangeFightPlayers(const ArenaChangePlayersVO&) {}
-    virtual void msgSendAddFightNum(const int&) {}
-    virtual void msgSendFightWithPlayer(const int&) {}
-    virtual void msgSendDailyTask(const std::vector<ArenaDailyTaskVO>&) {}
-    virtual void msgSendReceiveDailyTaskReward(const int&) {}
-    virtual void msgSendRemoveFightCd(const int&) {}
-    virtual void msgSendSetSlogan(const int&) {}
-    virtual void msgSendCheckFightableWithPlayer(const int&) {}
-    virtual void msgSendGetFightLog(const std::vector<ArenaFightLogVO>&) {}
-};
+#define ARENA_PROTOCOL_MESSAGES(REPLY, MESSAGE)          \
+    REPLY(SendArenaPage)                                 \
+    MESSAGE(ViewTargetRewards, 2, ArenaFightRewardVO)    \
+    REPLY(SendChangeFightPlayers)                        \
+    REPLY(SendAddFightNum)                               \
+    REPLY(SendFightWithPlayer)                           \
+    MESSAGE(DailyTask, 8, std::vector<ArenaDailyTaskVO>) \
+    MESSAGE(ReceiveDailyTaskReward, 9, int)              \
+    REPLY(SendRemoveFightCd)                             \
+    REPLY(SendSetSlogan)                                 \
+    REPLY(SendCheckFightableWithPlayer)                  \
+    REPLY(SendGetFightLog)
 
 PROTOCOL_MODULE(IMsgEvent)
 
@@ -143,5 +140,7 @@ struct SendCheckFightableWithPlayer : Request<SendCheckFightableWithPlayer, 14, 
 struct SendGetFightLog : Request<SendGetFightLog, 15, std::vector<ArenaFightLogVO>>
 {
 };
+
+PROTOCOL_LISTENER(IMsgEvent, ARENA_PROTOCOL_MESSAGES)
 
 }  // namespace ArenaProtocol

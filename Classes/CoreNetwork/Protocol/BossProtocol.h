@@ -83,19 +83,18 @@ PROTOCOL_READER(BossDmgRankVO)
 PROTOCOL_READER(BossRewardPreviewVO)
 
 // Listener of module 28.
-class IMsgEvent
-{
-public:
-    virtual void msgSendBossOfSystemList(const std::vector<BossOfSystemVO>&) {}
-    virtual void msgSendBossList(const std::vector<BossVO>&) {}
-    virtual void msgSendBossCommand3(const BossValueVO&) {}
-    virtual void msgSendBossCommand4(const int&) {}
-    virtual void msgSendBossFightLog(const BossFightLogVO&) {}
-    virtual void msgSendBossDmgRankPage(const BossDmgRankPageVO&) {}
-    virtual void msgSendBossRewardPreview(const BossRewardPreviewVO&) {}
-};
+#define BOSS_PROTOCOL_MESSAGES(REPLY, MESSAGE)                \
+    MESSAGE(BossOfSystemList, 1, std::vector<BossOfSystemVO>) \
+    MESSAGE(BossList, 2, std::vector<BossVO>)                 \
+    MESSAGE(BossCommand3, 3, BossValueVO)                     \
+    MESSAGE(BossCommand4, 4, int)                             \
+    MESSAGE(BossFightLog, 5, BossFightLogVO)                  \
+    MESSAGE(BossDmgRankPage, 6, BossDmgRankPageVO)            \
+    MESSAGE(BossRewardPreview, 7, BossRewardPreviewVO)
 
 // Like every module's, so that the boss messages can be observed.
 PROTOCOL_MODULE(IMsgEvent)
+
+PROTOCOL_LISTENER(IMsgEvent, BOSS_PROTOCOL_MESSAGES)
 
 }  // namespace BossProtocol

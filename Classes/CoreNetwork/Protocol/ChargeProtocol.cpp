@@ -4,11 +4,6 @@
 
 namespace ChargeProtocol {
 
-PROTOCOL_DECODER(IMsgEvent, {
-                                on<&IMsgEvent::msgSendRechargeCrystal>(1),
-                                on<&IMsgEvent::msgSendChargeNotice>(2),
-                                on<&IMsgEvent::msgSendFreshPlatformInfo>(3),
-                                on<&IMsgEvent::msgSendPushFailPayHandled>(101),
-                            })
+PROTOCOL_MODULE_DECODER(CHARGE_PROTOCOL_MESSAGES)
 
 }  // namespace ChargeProtocol

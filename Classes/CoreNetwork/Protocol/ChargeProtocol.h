@@ -24,17 +24,16 @@ struct ChargeResultVO
 };
 
 // Listener of module 22. The values of commands 2 and 3 are not read by the client.
-class IMsgEvent
-{
-public:
-    virtual void msgSendRechargeCrystal(const ChargeResultVO&) {}
-    virtual void msgSendChargeNotice(const int&) {}
-    virtual void msgSendFreshPlatformInfo(const int&) {}
-    virtual void msgSendPushFailPayHandled(const ChargeResultVO&) {}
-};
+#define CHARGE_PROTOCOL_MESSAGES(REPLY, MESSAGE)     \
+    MESSAGE(RechargeCrystal, 1, ChargeResultVO)      \
+    MESSAGE(ChargeNotice, 2, int)                    \
+    MESSAGE(FreshPlatformInfo, 3, int)               \
+    MESSAGE(PushFailPayHandled, 101, ChargeResultVO)
 
 PROTOCOL_MODULE(IMsgEvent)
 
 PROTOCOL_READER(ChargeResultVO)
+
+PROTOCOL_LISTENER(IMsgEvent, CHARGE_PROTOCOL_MESSAGES)
 
 }  // namespace ChargeProtocol

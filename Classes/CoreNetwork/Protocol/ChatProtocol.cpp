@@ -4,14 +4,6 @@
 
 namespace ChatProtocol {
 
-PROTOCOL_DECODER(IMsgEvent, {
-                                on<&IMsgEvent::msgSendCommonChat>(1),
-                                on<&IMsgEvent::msgSendInputGMCode>(2),
-                                on<&IMsgEvent::msgSendBgm>(3),
-                                on<&IMsgEvent::msgSendWordChatOpen>(4),
-                                on<&IMsgEvent::msgSendWordChatClose>(5),
-                                on<&IMsgEvent::msgSendPushToOnline>(101),
-                                on<&IMsgEvent::msgSendPushToPlayers>(102),
-                            })
+PROTOCOL_MODULE_DECODER(CHAT_PROTOCOL_MESSAGES)
 
 }  // namespace ChatProtocol

@@ -39,17 +39,14 @@ struct SkIvVO
 
 // Listener of module 7: replies whose request had no callback, and pushes.
 // Command 3 answers a method the client never sends.
-class IMsgEvent
-{
-public:
-    virtual void msgSendCommonChat(const int&) {}
-    virtual void msgSendInputGMCode(const int&) {}
-    virtual void msgSendBgm(const std::vector<SkIvVO>&) {}
-    virtual void msgSendWordChatOpen(const std::vector<ChatInfo>&) {}
-    virtual void msgSendWordChatClose(const int&) {}
-    virtual void msgSendPushToOnline(const ChatInfo&) {}
-    virtual void msgSendPushToPlayers(const ChatInfo&) {}
-};
+#define CHAT_PROTOCOL_MESSAGES(REPLY, MESSAGE) \
+    REPLY(SendCommonChat)                      \
+    REPLY(SendInputGMCode)                     \
+    MESSAGE(Bgm, 3, std::vector<SkIvVO>)       \
+    REPLY(SendWordChatOpen)                    \
+    REPLY(SendWordChatClose)                   \
+    MESSAGE(PushToOnline, 101, ChatInfo)       \
+    MESSAGE(PushToPlayers, 102, ChatInfo)
 
 PROTOCOL_MODULE(IMsgEvent)
 
@@ -78,5 +75,7 @@ struct SendWordChatOpen : Request<SendWordChatOpen, 4, std::vector<ChatInfo>>
 struct SendWordChatClose : Request<SendWordChatClose, 5, int>
 {
 };
+
+PROTOCOL_LISTENER(IMsgEvent, CHAT_PROTOCOL_MESSAGES)
 
 }  // namespace ChatProtocol

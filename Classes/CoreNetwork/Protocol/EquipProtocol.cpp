@@ -4,16 +4,6 @@
 
 namespace EquipProtocol {
 
-PROTOCOL_DECODER(IMsgEvent, {
-                                on<&IMsgEvent::msgSendStrongEquip>(1),
-                                on<&IMsgEvent::msgSendForge>(2),
-                                on<&IMsgEvent::msgSendOpenHole>(3),
-                                on<&IMsgEvent::msgSendInlay>(4),
-                                on<&IMsgEvent::msgSendRemoveGem>(5),
-                                on<&IMsgEvent::msgSendSmelt>(6),
-                                on<&IMsgEvent::msgSendTransferStar>(7),
-                                on<&IMsgEvent::msgSendSellEquips>(8),
-                                on<&IMsgEvent::msgSendRefineEquip>(9),
-                            })
+PROTOCOL_MODULE_DECODER(EQUIP_PROTOCOL_MESSAGES)
 
 }  // namespace EquipProtocol

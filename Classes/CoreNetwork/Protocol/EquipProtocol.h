@@ -41,19 +41,16 @@ struct EquipTransferVO
 
 PROTOCOL_READER(SmeltVO)
 
-class IMsgEvent
-{
-public:
-    virtual void msgSendStrongEquip(const StrongResultVO&) {}
-    virtual void msgSendForge(const int&) {}
-    virtual void msgSendOpenHole(const int&) {}
-    virtual void msgSendInlay(const int&) {}
-    virtual void msgSendRemoveGem(const int&) {}
-    virtual void msgSendSmelt(const SmeltVO&) {}
-    virtual void msgSendTransferStar(const EquipTransferVO&) {}
-    virtual void msgSendSellEquips(const int&) {}
-    virtual void msgSendRefineEquip(const int&) {}
-};
+#define EQUIP_PROTOCOL_MESSAGES(REPLY, MESSAGE) \
+    REPLY(SendStrongEquip)                      \
+    MESSAGE(Forge, 2, int)                      \
+    MESSAGE(OpenHole, 3, int)                   \
+    MESSAGE(Inlay, 4, int)                      \
+    MESSAGE(RemoveGem, 5, int)                  \
+    REPLY(SendSmelt)                            \
+    REPLY(SendTransferStar)                     \
+    REPLY(SendSellEquips)                       \
+    REPLY(SendRefineEquip)
 
 PROTOCOL_MODULE(IMsgEvent)
 
@@ -83,5 +80,7 @@ struct SendRefineEquip : Request<SendRefineEquip, 9, int>
 {
     PROTOCOL_FIELDS((long long, equipId))
 };
+
+PROTOCOL_LISTENER(IMsgEvent, EQUIP_PROTOCOL_MESSAGES)
 
 }  // namespace EquipProtocol

@@ -4,13 +4,6 @@
 
 namespace EquipTowerProtocol {
 
-PROTOCOL_DECODER(IMsgEvent, {
-                                on<&IMsgEvent::msgSendEnter>(1),
-                                on<&IMsgEvent::msgSendGetPositionInfo>(2),
-                                on<&IMsgEvent::msgSendChallenge>(3),
-                                on<&IMsgEvent::msgSendReset>(5),
-                                on<&IMsgEvent::msgSendGetFriendsInfo>(6),
-                                on<&IMsgEvent::msgSendGetTotalRewards>(7),
-                            })
+PROTOCOL_MODULE_DECODER(EQUIP_TOWER_PROTOCOL_MESSAGES)
 
 }  // namespace EquipTowerProtocol

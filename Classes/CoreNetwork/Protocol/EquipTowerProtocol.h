@@ -75,19 +75,14 @@ PROTOCOL_READER(EquipTowerLayerInfoVO)
 PROTOCOL_READER(EquipTowerFriendVO)
 PROTOCOL_READER(FormationUnitVO)
 
-// Listener of module 19: replies whose request had no callback. No command
-// notifies msgSendExchange: the tower's shop exchanges through the item module.
-class IMsgEvent
-{
-public:
-    virtual void msgSendEnter(const EquipTowerVO&) {}
-    virtual void msgSendGetPositionInfo(const EquipTowerLayerInfoVO&) {}
-    virtual void msgSendChallenge(const int&) {}
-    virtual void msgSendReset(const int&) {}
-    virtual void msgSendGetFriendsInfo(const std::vector<EquipTowerFriendVO>&) {}
-    virtual void msgSendGetTotalRewards(const std::vector<RewardVO>&) {}
-    virtual void msgSendExchange(const int&) {}
-};
+// Listener of module 19: replies whose request had no callback.
+#define EQUIP_TOWER_PROTOCOL_MESSAGES(REPLY, MESSAGE) \
+    REPLY(SendEnter)                                  \
+    REPLY(SendGetPositionInfo)                        \
+    REPLY(SendChallenge)                              \
+    REPLY(SendReset)                                  \
+    REPLY(SendGetFriendsInfo)                         \
+    REPLY(SendGetTotalRewards)
 
 PROTOCOL_MODULE(IMsgEvent)
 
@@ -116,6 +111,14 @@ struct SendGetFriendsInfo : Request<SendGetFriendsInfo, 6, std::vector<EquipTowe
 
 struct SendGetTotalRewards : Request<SendGetTotalRewards, 7, std::vector<RewardVO>>
 {
+};
+
+class IMsgEvent
+{
+public:
+    PROTOCOL_LISTENER_OPERATIONS(EQUIP_TOWER_PROTOCOL_MESSAGES)
+    // No command notifies it: the tower's shop exchanges through the item module.
+    virtual void msgSendExchange(const int&) {}
 };
 
 }  // namespace EquipTowerProtocol

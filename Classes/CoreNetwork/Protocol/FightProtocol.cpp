@@ -4,14 +4,6 @@
 
 namespace FightProtocol {
 
-PROTOCOL_DECODER(IMsgEvent, {
-                                on<&IMsgEvent::msgSendStartFight>(3),
-                                on<&IMsgEvent::msgSendSelectSkill>(4),
-                                on<&IMsgEvent::msgSendEndFight>(5),
-                                on<&IMsgEvent::msgSendPlayback>(6),
-                                on<&IMsgEvent::msgSendStartGameFight>(7),
-                                on<&IMsgEvent::msgSendPushFightNoticeVO>(101),
-                                on<&IMsgEvent::msgSendPushFightEventVO>(102),
-                            })
+PROTOCOL_MODULE_DECODER(FIGHT_PROTOCOL_MESSAGES)
 
 }  // namespace FightProtocol

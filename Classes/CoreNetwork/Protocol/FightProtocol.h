@@ -169,17 +169,14 @@ PROTOCOL_READER(StartFightVO)
 PROTOCOL_READER(FightPlaybackVO)
 
 // Listener of module 3: replies whose request had no callback, and pushes.
-class IMsgEvent
-{
-public:
-    virtual void msgSendStartFight(const StartFightVO&) {}
-    virtual void msgSendSelectSkill(const int&) {}
-    virtual void msgSendEndFight(const FightActiveEndVO&) {}
-    virtual void msgSendPlayback(const FightPlaybackVO&) {}
-    virtual void msgSendStartGameFight(const FightPlaybackVO&) {}
-    virtual void msgSendPushFightNoticeVO(const FightNoticeVO&) {}
-    virtual void msgSendPushFightEventVO(const FightEventVO&) {}
-};
+#define FIGHT_PROTOCOL_MESSAGES(REPLY, MESSAGE)    \
+    REPLY(SendStartFight)                          \
+    REPLY(SendSelectSkill)                         \
+    REPLY(SendEndFight)                            \
+    REPLY(SendPlayback)                            \
+    REPLY(SendStartGameFight)                      \
+    MESSAGE(PushFightNoticeVO, 101, FightNoticeVO) \
+    MESSAGE(PushFightEventVO, 102, FightEventVO)
 
 PROTOCOL_MODULE(IMsgEvent)
 
@@ -206,5 +203,7 @@ struct SendPlayback : Request<SendPlayback, 6, FightPlaybackVO>
 struct SendStartGameFight : Request<SendStartGameFight, 7, FightPlaybackVO>
 {
 };
+
+PROTOCOL_LISTENER(IMsgEvent, FIGHT_PROTOCOL_MESSAGES)
 
 }  // namespace FightProtocol

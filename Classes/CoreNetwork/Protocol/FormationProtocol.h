@@ -63,17 +63,14 @@ PROTOCOL_READER(FormationUnitVO)
 PROTOCOL_READER(FormationInfoVO)
 
 // Listener of module 6. Command 4, a level-up result, has no request class here.
-class IMsgEvent
-{
-public:
-    virtual void msgSendGetFormation(const FormationVO&) {}
-    virtual void msgSendUpdateFormationSite(const FormationChangeVO&) {}
-    virtual void msgSendRemoveFormationSite(const FormationChangeVO&) {}
-    virtual void msgSendFormationLevelup(const int&) {}
-    virtual void msgSendCurrFormation(const FormationInfoVO&) {}
-    virtual void msgSendGuardFormation(const FormationInfoVO&) {}
-    virtual void msgSendSetGuardFormation(const FormationChangeVO&) {}
-};
+#define FORMATION_PROTOCOL_MESSAGES(REPLY, MESSAGE) \
+    REPLY(SendGetFormation)                         \
+    REPLY(SendUpdateFormationSite)                  \
+    REPLY(SendRemoveFormationSite)                  \
+    MESSAGE(FormationLevelup, 4, int)               \
+    REPLY(SendCurrFormation)                        \
+    REPLY(SendGuardFormation)                       \
+    REPLY(SendSetGuardFormation)
 
 PROTOCOL_MODULE(IMsgEvent)
 
@@ -111,5 +108,7 @@ struct SendSetGuardFormation : Request<SendSetGuardFormation, 8, FormationChange
 {
     PROTOCOL_FIELDS((std::string, formationState))
 };
+
+PROTOCOL_LISTENER(IMsgEvent, FORMATION_PROTOCOL_MESSAGES)
 
 }  // namespace FormationProtocol

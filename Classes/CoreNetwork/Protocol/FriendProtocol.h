@@ -69,30 +69,27 @@ struct FriendLeaveMsgVO
 
 // Listener of module 14: every reply (the requests go without callbacks) and
 // the pushes.
-class IMsgEvent
-{
-public:
-    virtual void msgSendFriends(const std::vector<FriendVO>&) {}
-    virtual void msgSendApplyList(const std::vector<FriendVO>&) {}
-    virtual void msgSendRecommendFriends(const std::vector<FriendVO>&) {}
-    virtual void msgSendApplyForFriendById(const int&) {}
-    virtual void msgSendApplyForFriend(const int&) {}
-    virtual void msgSendApplyForFriendByName(const int&) {}
-    virtual void msgSendDelFriend(const int&) {}
-    virtual void msgSendAgreeApply(const int&) {}
-    virtual void msgSendAgreeAllApply(const FriendAgreeInfoVO&) {}
-    virtual void msgSendRejectApply(const int&) {}
-    virtual void msgSendRegardFriend(const int&) {}
-    virtual void msgSendRegardAllFriends(const int&) {}
-    virtual void msgSendGiveConsValue(const FriendGiveConsValueVO&) {}
-    virtual void msgSendFightWithFriend(const int&) {}
-    virtual void msgSendSendLeaveMsg(const int&) {}
-    virtual void msgSendGetFriendLeaveMsgVOs(const std::vector<FriendLeaveMsgVO>&) {}
-    virtual void msgSendPushNewFriend(const FriendVO&) {}
-    virtual void msgSendPushDelFriend(const long long&) {}
-    virtual void msgSendPushNewLeaveMessage(const FriendLeaveMsgVO&) {}
-    virtual void msgSendPushNewFriendApply(const long long&) {}
-};
+#define FRIEND_PROTOCOL_MESSAGES(REPLY, MESSAGE)        \
+    REPLY(SendFriends)                                  \
+    REPLY(SendApplyList)                                \
+    REPLY(SendRecommendFriends)                         \
+    REPLY(SendApplyForFriendById)                       \
+    MESSAGE(ApplyForFriend, 5, int)                     \
+    MESSAGE(ApplyForFriendByName, 6, int)               \
+    REPLY(SendDelFriend)                                \
+    REPLY(SendAgreeApply)                               \
+    MESSAGE(AgreeAllApply, 9, FriendAgreeInfoVO)        \
+    REPLY(SendRejectApply)                              \
+    MESSAGE(RegardFriend, 11, int)                      \
+    MESSAGE(RegardAllFriends, 12, int)                  \
+    MESSAGE(GiveConsValue, 13, FriendGiveConsValueVO)   \
+    REPLY(SendFightWithFriend)                          \
+    REPLY(SendSendLeaveMsg)                             \
+    REPLY(SendGetFriendLeaveMsgVOs)                     \
+    MESSAGE(PushNewFriend, 101, FriendVO)               \
+    MESSAGE(PushDelFriend, 102, long long)              \
+    MESSAGE(PushNewLeaveMessage, 103, FriendLeaveMsgVO) \
+    MESSAGE(PushNewFriendApply, 104, long long)
 
 PROTOCOL_MODULE(IMsgEvent)
 
@@ -154,5 +151,7 @@ struct SendGetFriendLeaveMsgVOs
     : RequestWithBody<SendGetFriendLeaveMsgVOs, 16, std::vector<FriendLeaveMsgVO>, PlayerIdBody>
 {
 };
+
+PROTOCOL_LISTENER(IMsgEvent, FRIEND_PROTOCOL_MESSAGES)
 
 }  // namespace FriendProtocol

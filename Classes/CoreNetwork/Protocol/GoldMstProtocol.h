@@ -145,35 +145,32 @@ PROTOCOL_READER(MapFightEvilMstVO)
 PROTOCOL_READER(EvilMstVO)
 
 // Listener of module 15: replies, and the pushes from 101 on.
-class IMsgEvent
-{
-public:
-    virtual void msgSendShowMstStore(const GoldMstStoreVO&) {}
-    virtual void msgSendRemoveMstNewState(const int&) {}
-    virtual void msgSendActivateHideMst(const int&) {}
-    virtual void msgSendShowMstSites(const std::vector<GoldMstSiteVO>&) {}
-    virtual void msgSendGetMstInteractInfo(const MstInteractInfoVO&) {}
-    virtual void msgSendInteractWithMst(const int&) {}
-    virtual void msgSendCropGold(const GainGoldVO&) {}
-    virtual void msgSendUpdateMstSite(const GainGoldVO&) {}
-    virtual void msgSendGetEvilMst(const EvilMstInfoVO&) {}
-    virtual void msgSendGetEvilMstHp(const EvilMstHpVO&) {}
-    virtual void msgSendListEvilMsts(const EvilMstsShow&) {}
-    virtual void msgSendReceiveAllEvilMstRewards(const RewardReceiveVO&) {}
-    virtual void msgSendReceiveEvilMstRewards(const RewardReceiveVO&) {}
-    virtual void msgSendFightWithEvilMst(const int&) {}
-    virtual void msgSendFightLogOfEvilMst(const std::vector<EvilMstFightLogVO>&) {}
-    virtual void msgSendGetLatestEndMst(const EvilMstDesktopNoticeVO&) {}
-    virtual void msgSendPushNewMstId(const IkIvVO&) {}
-    virtual void msgSendPushHideMstFm(const IkIvVO&) {}
-    virtual void msgSendPushEventMysticalShop(const long long&) {}
-    virtual void msgSendPushEventFriendRecommend(const FriendRecommendVO&) {}
-    virtual void msgSendPushEventRandRewards(const std::vector<RewardVO>&) {}
-    virtual void msgSendPushEventEvilMst(const MstInteractInfoVO&) {}
-    virtual void msgSendPushEvilMstAppear(const EvilMstDesktopNoticeVO&) {}
-    virtual void msgSendPushEvilMstDie(const EvilMstDesktopNoticeVO&) {}
-    virtual void msgSendPushMapFightEvilMstVO(const MapFightEvilMstVO&) {}
-};
+#define GOLD_MST_PROTOCOL_MESSAGES(REPLY, MESSAGE)                 \
+    MESSAGE(ShowMstStore, 1, GoldMstStoreVO)                       \
+    MESSAGE(RemoveMstNewState, 2, int)                             \
+    MESSAGE(ActivateHideMst, 3, int)                               \
+    MESSAGE(ShowMstSites, 4, std::vector<GoldMstSiteVO>)           \
+    REPLY(SendGetMstInteractInfo)                                  \
+    MESSAGE(InteractWithMst, 7, int)                               \
+    MESSAGE(CropGold, 8, GainGoldVO)                               \
+    MESSAGE(UpdateMstSite, 9, GainGoldVO)                          \
+    MESSAGE(GetEvilMst, 15, EvilMstInfoVO)                         \
+    MESSAGE(GetEvilMstHp, 16, EvilMstHpVO)                         \
+    MESSAGE(ListEvilMsts, 17, EvilMstsShow)                        \
+    MESSAGE(ReceiveAllEvilMstRewards, 18, RewardReceiveVO)         \
+    MESSAGE(ReceiveEvilMstRewards, 19, RewardReceiveVO)            \
+    MESSAGE(FightWithEvilMst, 20, int)                             \
+    MESSAGE(FightLogOfEvilMst, 22, std::vector<EvilMstFightLogVO>) \
+    MESSAGE(GetLatestEndMst, 23, EvilMstDesktopNoticeVO)           \
+    MESSAGE(PushNewMstId, 101, IkIvVO)                             \
+    MESSAGE(PushHideMstFm, 102, IkIvVO)                            \
+    MESSAGE(PushEventMysticalShop, 103, long long)                 \
+    MESSAGE(PushEventFriendRecommend, 104, FriendRecommendVO)      \
+    MESSAGE(PushEventRandRewards, 105, std::vector<RewardVO>)      \
+    MESSAGE(PushEventEvilMst, 106, MstInteractInfoVO)              \
+    MESSAGE(PushEvilMstAppear, 108, EvilMstDesktopNoticeVO)        \
+    MESSAGE(PushEvilMstDie, 109, EvilMstDesktopNoticeVO)           \
+    MESSAGE(PushMapFightEvilMstVO, 110, MapFightEvilMstVO)
 
 PROTOCOL_MODULE(IMsgEvent)
 
@@ -181,5 +178,7 @@ PROTOCOL_MODULE(IMsgEvent)
 struct SendGetMstInteractInfo : protocol::Request<SendGetMstInteractInfo, kModule, 6, MstInteractInfoVO>
 {
 };
+
+PROTOCOL_LISTENER(IMsgEvent, GOLD_MST_PROTOCOL_MESSAGES)
 
 }  // namespace GoldMstProtocol

@@ -4,11 +4,6 @@
 
 namespace HeroProtocol {
 
-PROTOCOL_DECODER(IMsgEvent, {
-                                on<&IMsgEvent::msgSendEvolution>(5),
-                                on<&IMsgEvent::msgSendRiseStar>(6),
-                                on<&IMsgEvent::msgSendRiseTalent>(7),
-                                on<&IMsgEvent::msgSendRiseTalentToMax>(8),
-                            })
+PROTOCOL_MODULE_DECODER(HERO_PROTOCOL_MESSAGES)
 
 }  // namespace HeroProtocol

@@ -22,14 +22,11 @@ struct HeroEvolutionVO
 using RiseTalentVO = PetProtocol::RiseTalentRecord<kModule.id>;
 
 // Listener of module 21: replies whose request had no callback.
-class IMsgEvent
-{
-public:
-    virtual void msgSendEvolution(const HeroEvolutionVO&) {}
-    virtual void msgSendRiseStar(const int&) {}
-    virtual void msgSendRiseTalent(const RiseTalentVO&) {}
-    virtual void msgSendRiseTalentToMax(const RiseTalentVO&) {}
-};
+#define HERO_PROTOCOL_MESSAGES(REPLY, MESSAGE) \
+    REPLY(SendEvolution)                       \
+    REPLY(SendRiseStar)                        \
+    REPLY(SendRiseTalent)                      \
+    REPLY(SendRiseTalentToMax)
 
 PROTOCOL_MODULE(IMsgEvent)
 
@@ -50,5 +47,7 @@ struct SendRiseTalentToMax : Request<SendRiseTalentToMax, 8, RiseTalentVO>
 {
     PROTOCOL_FIELDS((int, talentType))
 };
+
+PROTOCOL_LISTENER(IMsgEvent, HERO_PROTOCOL_MESSAGES)
 
 }  // namespace HeroProtocol

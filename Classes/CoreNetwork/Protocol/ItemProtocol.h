@@ -106,27 +106,24 @@ struct GridsExpandVO
 using IkIvVO = UserProtocol::IkIvRecord<kModule.id>;
 
 // Listener of module 4: replies whose request had no callback, and the push.
-class IMsgEvent
-{
-public:
-    virtual void msgSendListPackageGoods(const BackpackVO&) {}
-    virtual void msgSendTakeGoodsFromShopBackpack(const int&) {}
-    virtual void msgSendShowGridsExpand(const GridsExpandVO&) {}
-    virtual void msgSendExpandGrids(const int&) {}
-    virtual void msgSendQueryUserItem(const std::vector<ItemVO>&) {}
-    virtual void msgSendUseItem(const UseItemResultVO&) {}
-    virtual void msgSendSellGoods(const int&) {}
-    virtual void msgSendQueryUserEquip(const std::vector<EquipVO>&) {}
-    virtual void msgSendDressEquip(const int&) {}
-    virtual void msgSendUndressEquip(const int&) {}
-    virtual void msgSendListFightUserEquips(const std::vector<EquipVO>&) {}
-    virtual void msgSendUndressAllEquip(const BulkOperationEquipVO&) {}
-    virtual void msgSendRedressAllEquip(const BulkOperationEquipVO&) {}
-    virtual void msgSendExchangeEquip(const int&) {}
-    virtual void msgSendExchange(const int&) {}
-    virtual void msgSendQueryExchangeInfo(const std::vector<IkIvVO>&) {}
-    virtual void msgSendPushBackpackVO(const BackpackVO&) {}
-};
+#define ITEM_PROTOCOL_MESSAGES(REPLY, MESSAGE)          \
+    REPLY(SendListPackageGoods)                         \
+    REPLY(SendTakeGoodsFromShopBackpack)                \
+    MESSAGE(ShowGridsExpand, 4, GridsExpandVO)          \
+    MESSAGE(ExpandGrids, 5, int)                        \
+    REPLY(SendQueryUserItem)                            \
+    REPLY(SendUseItem)                                  \
+    REPLY(SendSellGoods)                                \
+    REPLY(SendQueryUserEquip)                           \
+    REPLY(SendDressEquip)                               \
+    REPLY(SendUndressEquip)                             \
+    REPLY(SendListFightUserEquips)                      \
+    REPLY(SendUndressAllEquip)                          \
+    REPLY(SendRedressAllEquip)                          \
+    REPLY(SendExchangeEquip)                            \
+    REPLY(SendExchange)                                 \
+    MESSAGE(QueryExchangeInfo, 81, std::vector<IkIvVO>) \
+    MESSAGE(PushBackpackVO, 101, BackpackVO)
 
 PROTOCOL_MODULE(IMsgEvent)
 
@@ -201,5 +198,7 @@ struct SendExchange : Request<SendExchange, 80, int>
 {
     PROTOCOL_FIELDS((int, exchangeId), (int, count))
 };
+
+PROTOCOL_LISTENER(IMsgEvent, ITEM_PROTOCOL_MESSAGES)
 
 }  // namespace ItemProtocol

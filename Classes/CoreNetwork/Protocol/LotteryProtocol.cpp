@@ -4,9 +4,6 @@
 
 namespace LotteryProtocol {
 
-PROTOCOL_DECODER(IMsgEvent, {
-                                on<&IMsgEvent::msgSendGetLotteryInfo>(1),
-                                on<&IMsgEvent::msgSendLottery>(2),
-                            })
+PROTOCOL_MODULE_DECODER(LOTTERY_PROTOCOL_MESSAGES)
 
 }  // namespace LotteryProtocol

@@ -60,12 +60,9 @@ PROTOCOL_READER(LotteryModuleVO)
 PROTOCOL_READER(LotteryInfoVO)
 PROTOCOL_READER(LotteryResultVO)
 
-class IMsgEvent
-{
-public:
-    virtual void msgSendGetLotteryInfo(const LotteryInfoVO&) {}
-    virtual void msgSendLottery(const LotteryResultVO&) {}
-};
+#define LOTTERY_PROTOCOL_MESSAGES(REPLY, MESSAGE) \
+    REPLY(SendGetLotteryInfo)                     \
+    REPLY(SendLottery)
 
 PROTOCOL_MODULE(IMsgEvent)
 
@@ -77,5 +74,7 @@ struct SendLottery : Request<SendLottery, 2, LotteryResultVO>
 {
     PROTOCOL_FIELDS((int, typeId))
 };
+
+PROTOCOL_LISTENER(IMsgEvent, LOTTERY_PROTOCOL_MESSAGES)
 
 }  // namespace LotteryProtocol

@@ -4,14 +4,6 @@
 
 namespace MailProtocol {
 
-PROTOCOL_DECODER(IMsgEvent, {
-                                on<&IMsgEvent::msgSendMailList>(1),
-                                on<&IMsgEvent::msgSendQueryMails>(2),
-                                on<&IMsgEvent::msgSendRecentVisitFriendIds>(3),
-                                on<&IMsgEvent::msgSendSendMail>(4),
-                                on<&IMsgEvent::msgSendMarkMailRead>(5),
-                                on<&IMsgEvent::msgSendReceiveMailRewards>(6),
-                                on<&IMsgEvent::msgSendReceiveAllMailRewards>(7),
-                            })
+PROTOCOL_MODULE_DECODER(MAIL_PROTOCOL_MESSAGES)
 
 }  // namespace MailProtocol

@@ -46,17 +46,14 @@ struct MailVO
 };
 
 // Listener of module 18: replies whose request had no callback.
-class IMsgEvent
-{
-public:
-    virtual void msgSendMailList(const std::vector<MailVO>&) {}
-    virtual void msgSendQueryMails(const std::vector<MailVO>&) {}
-    virtual void msgSendRecentVisitFriendIds(const std::vector<long long>&) {}
-    virtual void msgSendSendMail(const int&) {}
-    virtual void msgSendMarkMailRead(const int&) {}
-    virtual void msgSendReceiveMailRewards(const int&) {}
-    virtual void msgSendReceiveAllMailRewards(const int&) {}
-};
+#define MAIL_PROTOCOL_MESSAGES(REPLY, MESSAGE) \
+    REPLY(SendMailList)                        \
+    REPLY(SendQueryMails)                      \
+    REPLY(SendRecentVisitFriendIds)            \
+    REPLY(SendSendMail)                        \
+    REPLY(SendMarkMailRead)                    \
+    REPLY(SendReceiveMailRewards)              \
+    REPLY(SendReceiveAllMailRewards)
 
 PROTOCOL_MODULE(IMsgEvent)
 
@@ -109,5 +106,7 @@ struct SendReceiveMailRewards : RequestWithBody<SendReceiveMailRewards, 6, int, 
 struct SendReceiveAllMailRewards : RequestWithBody<SendReceiveAllMailRewards, 7, int, MailTypeBody>
 {
 };
+
+PROTOCOL_LISTENER(IMsgEvent, MAIL_PROTOCOL_MESSAGES)
 
 }  // namespace MailProtocol

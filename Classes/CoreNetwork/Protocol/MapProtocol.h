@@ -87,20 +87,17 @@ PROTOCOL_READER(MapTipsVO)
 PROTOCOL_READER(MapStarRewardsVO)
 
 // Listener of module 9; command 3 has no request class here.
-class IMsgEvent
-{
-public:
-    virtual void msgSendPlayerEnter(const long long&) {}
-    virtual void msgSendGetPositionInfo(const SinglePositionInfoVO&) {}
-    virtual void msgSendGetAllPassedPositionInfo(const AllPassedPositionInfoVO&) {}
-    virtual void msgSendResetChallengeTime(const int&) {}
-    virtual void msgSendPlayerWipeout(const WipeoutResultVO&) {}
-    virtual void msgSendChallenge(const int&) {}
-    virtual void msgSendViewTips(const std::vector<MapTipsVO>&) {}
-    virtual void msgSendGetStarInfo(const std::vector<StarInfoVO>&) {}
-    virtual void msgSendGetStarRewardsVo(const std::vector<MapStarRewardsVO>&) {}
-    virtual void msgSendReceiveStarRewards(const int&) {}
-};
+#define MAP_PROTOCOL_MESSAGES(REPLY, MESSAGE)                     \
+    REPLY(SendPlayerEnter)                                        \
+    REPLY(SendGetPositionInfo)                                    \
+    MESSAGE(GetAllPassedPositionInfo, 3, AllPassedPositionInfoVO) \
+    REPLY(SendResetChallengeTime)                                 \
+    REPLY(SendPlayerWipeout)                                      \
+    REPLY(SendChallenge)                                          \
+    REPLY(SendViewTips)                                           \
+    REPLY(SendGetStarInfo)                                        \
+    REPLY(SendGetStarRewardsVo)                                   \
+    REPLY(SendReceiveStarRewards)
 
 PROTOCOL_MODULE(IMsgEvent)
 
@@ -150,5 +147,7 @@ struct SendReceiveStarRewards : Request<SendReceiveStarRewards, 10, int>
 {
     PROTOCOL_FIELDS((int, rewardId))
 };
+
+PROTOCOL_LISTENER(IMsgEvent, MAP_PROTOCOL_MESSAGES)
 
 }  // namespace MapProtocol

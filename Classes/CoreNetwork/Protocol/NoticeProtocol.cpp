@@ -4,12 +4,6 @@
 
 namespace NoticeProtocol {
 
-PROTOCOL_DECODER(IMsgEvent, {
-                                on<&IMsgEvent::msgSendGetNotices>(1),
-                                on<&IMsgEvent::msgSendPushAddToPlayers>(101),
-                                on<&IMsgEvent::msgSendPushDeleteToPlayers>(102),
-                                on<&IMsgEvent::msgSendPushUpdateToPlayers>(103),
-                                on<&IMsgEvent::msgSendPushPlayerEventNoticeToPlayers>(104),
-                            })
+PROTOCOL_MODULE_DECODER(NOTICE_PROTOCOL_MESSAGES)
 
 }  // namespace NoticeProtocol

@@ -42,15 +42,12 @@ struct PlayerEventNoticeVO
 
 // Listener of module 20: the reply whose request had an empty callback, and
 // pushes.
-class IMsgEvent
-{
-public:
-    virtual void msgSendGetNotices(const std::vector<NoticeVO>&) {}
-    virtual void msgSendPushAddToPlayers(const NoticeVO&) {}
-    virtual void msgSendPushDeleteToPlayers(const long long&) {}
-    virtual void msgSendPushUpdateToPlayers(const NoticeVO&) {}
-    virtual void msgSendPushPlayerEventNoticeToPlayers(const PlayerEventNoticeVO&) {}
-};
+#define NOTICE_PROTOCOL_MESSAGES(REPLY, MESSAGE)                      \
+    REPLY(SendGetNotices)                                             \
+    MESSAGE(PushAddToPlayers, 101, NoticeVO)                          \
+    MESSAGE(PushDeleteToPlayers, 102, long long)                      \
+    MESSAGE(PushUpdateToPlayers, 103, NoticeVO)                       \
+    MESSAGE(PushPlayerEventNoticeToPlayers, 104, PlayerEventNoticeVO)
 
 PROTOCOL_MODULE(IMsgEvent)
 
@@ -60,5 +57,7 @@ PROTOCOL_READER(PlayerEventNoticeVO)
 struct SendGetNotices : protocol::Request<SendGetNotices, kModule, 1, std::vector<NoticeVO>>
 {
 };
+
+PROTOCOL_LISTENER(IMsgEvent, NOTICE_PROTOCOL_MESSAGES)
 
 }  // namespace NoticeProtocol

@@ -72,23 +72,20 @@ PROTOCOL_READER(PetVO)
 PROTOCOL_READER(PlayerPetAchievementsVO)
 
 // Listener of module 10: replies whose request had no callback, and the push.
-class IMsgEvent
-{
-public:
-    virtual void msgSendRecruitPet(const PetDataVO&) {}
-    virtual void msgSendListAllPet(const std::vector<PetVO>&) {}
-    virtual void msgSendQueryPet(const PetVO&) {}
-    virtual void msgSendListCurrentFormationPet(const std::vector<PetVO>&) {}
-    virtual void msgSendEvolution(const PetDataVO&) {}
-    virtual void msgSendRiseStar(const PetDataVO&) {}
-    virtual void msgSendListSameOneAllPet(const std::vector<PetVO>&) {}
-    virtual void msgSendGetPetAchievements(const PlayerPetAchievementsVO&) {}
-    virtual void msgSendReceivePetAchievement(const int&) {}
-    virtual void msgSendReceiveCombinationAchievement(const int&) {}
-    virtual void msgSendRiseTalent(const RiseTalentVO&) {}
-    virtual void msgSendRiseTalentToMax(const RiseTalentVO&) {}
-    virtual void msgSendPushPet(const PetVO&) {}
-};
+#define PET_PROTOCOL_MESSAGES(REPLY, MESSAGE)               \
+    REPLY(SendRecruitPet)                                   \
+    REPLY(SendListAllPet)                                   \
+    MESSAGE(QueryPet, 3, PetVO)                             \
+    MESSAGE(ListCurrentFormationPet, 4, std::vector<PetVO>) \
+    REPLY(SendEvolution)                                    \
+    REPLY(SendRiseStar)                                     \
+    REPLY(SendListSameOneAllPet)                            \
+    REPLY(SendGetPetAchievements)                           \
+    REPLY(SendReceivePetAchievement)                        \
+    REPLY(SendReceiveCombinationAchievement)                \
+    REPLY(SendRiseTalent)                                   \
+    REPLY(SendRiseTalentToMax)                              \
+    MESSAGE(PushPet, 101, PetVO)
 
 PROTOCOL_MODULE(IMsgEvent)
 
@@ -141,5 +138,7 @@ struct SendRiseTalentToMax : Request<SendRiseTalentToMax, 12, RiseTalentVO>
 {
     PROTOCOL_FIELDS((long long, petId), (int, talentType))
 };
+
+PROTOCOL_LISTENER(IMsgEvent, PET_PROTOCOL_MESSAGES)
 
 }  // namespace PetProtocol

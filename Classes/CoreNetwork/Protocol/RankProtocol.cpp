@@ -4,11 +4,6 @@
 
 namespace RankProtocol {
 
-PROTOCOL_DECODER(IMsgEvent, {
-                                on<&IMsgEvent::msgSendGetArenaRanks>(1),
-                                on<&IMsgEvent::msgSendGetFightCapacityRanks>(2),
-                                on<&IMsgEvent::msgSendGetEvilMstHurtRanks>(3),
-                                on<&IMsgEvent::msgSendGetEvilMstLevelRanks>(4),
-                            })
+PROTOCOL_MODULE_DECODER(RANK_PROTOCOL_MESSAGES)
 
 }  // namespace RankProtocol

@@ -52,14 +52,11 @@ struct EvilMstRankElementVO
 using EvilMstRankVO = RankPageRecord<EvilMstRankElementVO>;
 
 // Listener of module 24: replies whose request had an empty callback.
-class IMsgEvent
-{
-public:
-    virtual void msgSendGetArenaRanks(const ArenaAndFCRankVO&) {}
-    virtual void msgSendGetFightCapacityRanks(const ArenaAndFCRankVO&) {}
-    virtual void msgSendGetEvilMstHurtRanks(const EvilMstRankVO&) {}
-    virtual void msgSendGetEvilMstLevelRanks(const EvilMstRankVO&) {}
-};
+#define RANK_PROTOCOL_MESSAGES(REPLY, MESSAGE) \
+    REPLY(SendGetArenaRanks)                   \
+    REPLY(SendGetFightCapacityRanks)           \
+    REPLY(SendGetEvilMstHurtRanks)             \
+    REPLY(SendGetEvilMstLevelRanks)
 
 PROTOCOL_MODULE(IMsgEvent)
 
@@ -93,5 +90,7 @@ struct SendGetEvilMstHurtRanks : RequestWithBody<SendGetEvilMstHurtRanks, 3, Evi
 struct SendGetEvilMstLevelRanks : RequestWithBody<SendGetEvilMstLevelRanks, 4, EvilMstRankVO>
 {
 };
+
+PROTOCOL_LISTENER(IMsgEvent, RANK_PROTOCOL_MESSAGES)
 
 }  // namespace RankProtocol

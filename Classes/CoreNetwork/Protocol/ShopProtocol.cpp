@@ -4,10 +4,6 @@
 
 namespace ShopProtocol {
 
-PROTOCOL_DECODER(IMsgEvent, {
-                                on<&IMsgEvent::msgSendShowShopGoods>(4),
-                                on<&IMsgEvent::msgSendBuy>(5),
-                                on<&IMsgEvent::msgSendRefreshShop>(6),
-                            })
+PROTOCOL_MODULE_DECODER(SHOP_PROTOCOL_MESSAGES)
 
 }  // namespace ShopProtocol

@@ -35,13 +35,10 @@ struct MysticalShopShowVO
 PROTOCOL_READER(MysticalShopShowVO)
 PROTOCOL_READER(MysticalShopGoodsVO)
 
-class IMsgEvent
-{
-public:
-    virtual void msgSendShowShopGoods(const MysticalShopShowVO&) {}
-    virtual void msgSendBuy(const int&) {}
-    virtual void msgSendRefreshShop(const int&) {}
-};
+#define SHOP_PROTOCOL_MESSAGES(REPLY, MESSAGE) \
+    REPLY(SendShowShopGoods)                   \
+    REPLY(SendBuy)                             \
+    REPLY(SendRefreshShop)
 
 PROTOCOL_MODULE(IMsgEvent)
 
@@ -60,5 +57,7 @@ struct SendRefreshShop : Request<SendRefreshShop, 6, int>
 {
     PROTOCOL_FIELDS((int, shopType))
 };
+
+PROTOCOL_LISTENER(IMsgEvent, SHOP_PROTOCOL_MESSAGES)
 
 }  // namespace ShopProtocol

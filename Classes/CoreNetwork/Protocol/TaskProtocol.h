@@ -44,23 +44,20 @@ struct LoopTaskInfoVO
 
 // Listener of module 11: replies whose request had no callback, and pushes.
 // Commands 3, 4 and 6 answer methods the client never sends.
-class IMsgEvent
-{
-public:
-    virtual void msgSendGetTaskUnitVOs(const std::vector<TaskUnitVO>&) {}
-    virtual void msgSendGetLastTaskUnitVO(const TaskUnitVO&) {}
-    virtual void msgSendGetAcceptableTaskIds(const std::vector<int>&) {}
-    virtual void msgSendAcceptTask(const int&) {}
-    virtual void msgSendAutoAcceptTasks(const int&) {}
-    virtual void msgSendReceiveRewards(const int&) {}
-    virtual void msgSendReceiveRewardAndAcceptNext(const int&) {}
-    virtual void msgSendGetAppointTaskUnitVOs(const std::vector<TaskUnitVO>&) {}
-    virtual void msgSendPostSevenLoginTask(const int&) {}
-    virtual void msgSendGetLoopTaskInfo(const LoopTaskInfoVO&) {}
-    virtual void msgSendReceiveLoopRewards(const int&) {}
-    virtual void msgSendPushTaskUnits(const TaskUnitsPushVO&) {}
-    virtual void msgSendPushLoopTaskInfo(const LoopTaskInfoVO&) {}
-};
+#define TASK_PROTOCOL_MESSAGES(REPLY, MESSAGE)         \
+    REPLY(SendGetTaskUnitVOs)                          \
+    REPLY(SendGetLastTaskUnitVO)                       \
+    MESSAGE(GetAcceptableTaskIds, 3, std::vector<int>) \
+    MESSAGE(AcceptTask, 4, int)                        \
+    REPLY(SendAutoAcceptTasks)                         \
+    MESSAGE(ReceiveRewards, 6, int)                    \
+    REPLY(SendReceiveRewardAndAcceptNext)              \
+    REPLY(SendGetAppointTaskUnitVOs)                   \
+    REPLY(SendPostSevenLoginTask)                      \
+    REPLY(SendGetLoopTaskInfo)                         \
+    REPLY(SendReceiveLoopRewards)                      \
+    MESSAGE(PushTaskUnits, 101, TaskUnitsPushVO)       \
+    MESSAGE(PushLoopTaskInfo, 102, LoopTaskInfoVO)
 
 PROTOCOL_MODULE(IMsgEvent)
 
@@ -114,5 +111,7 @@ struct SendReceiveLoopRewards : Request<SendReceiveLoopRewards, 11, int>
 {
     PROTOCOL_FIELDS((int, phaseId))
 };
+
+PROTOCOL_LISTENER(IMsgEvent, TASK_PROTOCOL_MESSAGES)
 
 }  // namespace TaskProtocol

@@ -4,9 +4,6 @@
 
 namespace TimeDungeonProtocol {
 
-PROTOCOL_DECODER(IMsgEvent, {
-                                on<&IMsgEvent::msgSendListCustoms>(1),
-                                on<&IMsgEvent::msgSendFight>(2),
-                            })
+PROTOCOL_MODULE_DECODER(TIME_DUNGEON_PROTOCOL_MESSAGES)
 
 }  // namespace TimeDungeonProtocol

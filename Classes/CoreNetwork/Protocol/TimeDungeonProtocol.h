@@ -20,12 +20,9 @@ struct TimeDungeonCustomVO
     PROTOCOL_FIELDS((int, winCount), (int, customId), (long long, lastFightTime), (signed char, passed))
 };
 
-class IMsgEvent
-{
-public:
-    virtual void msgSendListCustoms(const std::vector<TimeDungeonCustomVO>&) {}
-    virtual void msgSendFight(const int&) {}
-};
+#define TIME_DUNGEON_PROTOCOL_MESSAGES(REPLY, MESSAGE) \
+    REPLY(SendListCustoms)                             \
+    REPLY(SendFight)
 
 PROTOCOL_MODULE(IMsgEvent)
 
@@ -40,5 +37,7 @@ struct SendFight : Request<SendFight, 2, int>
 {
     PROTOCOL_FIELDS((int, customId))
 };
+
+PROTOCOL_LISTENER(IMsgEvent, TIME_DUNGEON_PROTOCOL_MESSAGES)
 
 }  // namespace TimeDungeonProtocol

@@ -97,37 +97,34 @@ struct AttributesVO
 };
 
 // Listener of module 1: replies whose request had no callback, and pushes.
-class IMsgEvent
-{
-public:
-    virtual void msgSendHeartBeat(const long long&) {}
-    virtual void msgSendVisitorLogin(const AccountVO&) {}
-    virtual void msgSendCreate(const CreatePlayerVO&) {}
-    virtual void msgSendSelect(const BindPlayerVO&) {}
-    virtual void msgSendAttributes(const AttributesVO&) {}
-    virtual void msgSendGetNowBuyCount(const int&) {}
-    virtual void msgSendBuyAttribute(const int&) {}
-    virtual void msgSendAddConsVal(const int&) {}
-    virtual void msgSendAddVigour(const int&) {}
-    virtual void msgSendReconnect(const BindPlayerVO&) {}
-    virtual void msgSendSignIn(const int&) {}
-    virtual void msgSendSetGuideState(const int&) {}
-    virtual void msgSendLogin(const AccountVO&) {}
-    virtual void msgSendVisitorToPlatformUser(const int&) {}
-    virtual void msgSendSetReceivePushMsgState(const int&) {}
-    virtual void msgSendGetBuyStarItemCount(const std::vector<int>&) {}
-    virtual void msgSendBuyStarItem(const int&) {}
-    virtual void msgSendLoginForIiapple(const AccountVO&) {}
-    virtual void msgSendLoginForKuaiYong(const AccountVO&) {}
-    virtual void msgSendLoginForPP(const AccountVO&) {}
-    virtual void msgSendLoginForTongBu(const AccountVO&) {}
-    virtual void msgSendLoginForTarnvel(const AccountVO&) {}
-    virtual void msgSendLoginForI4(const AccountVO&) {}
-    virtual void msgSendPushPlayerKickoff(const int&) {}
-    virtual void msgSendPushPlayerAttribute(const AttributesVO&) {}
-    virtual void msgSendPushVisitor(const std::string&) {}
-    virtual void msgSendPushPackageFull(const int&) {}
-};
+#define USER_PROTOCOL_MESSAGES(REPLY, MESSAGE)      \
+    REPLY(SendHeartBeat)                            \
+    REPLY(SendVisitorLogin)                         \
+    REPLY(SendCreate)                               \
+    REPLY(SendSelect)                               \
+    REPLY(SendAttributes)                           \
+    REPLY(SendGetNowBuyCount)                       \
+    REPLY(SendBuyAttribute)                         \
+    MESSAGE(AddConsVal, 10, int)                    \
+    MESSAGE(AddVigour, 11, int)                     \
+    REPLY(SendReconnect)                            \
+    REPLY(SendSignIn)                               \
+    REPLY(SendSetGuideState)                        \
+    MESSAGE(Login, kAccountLoginMethod, AccountVO)  \
+    MESSAGE(VisitorToPlatformUser, 20, int)         \
+    REPLY(SendSetReceivePushMsgState)               \
+    REPLY(SendGetBuyStarItemCount)                  \
+    REPLY(SendBuyStarItem)                          \
+    MESSAGE(LoginForIiapple, 24, AccountVO)         \
+    MESSAGE(LoginForKuaiYong, 25, AccountVO)        \
+    REPLY(SendLoginForPP)                           \
+    MESSAGE(LoginForTongBu, 27, AccountVO)          \
+    MESSAGE(LoginForTarnvel, 28, AccountVO)         \
+    MESSAGE(LoginForI4, 29, AccountVO)              \
+    MESSAGE(PushPlayerKickoff, 100, int)            \
+    MESSAGE(PushPlayerAttribute, 101, AttributesVO) \
+    MESSAGE(PushVisitor, 103, std::string)          \
+    MESSAGE(PushPackageFull, 104, int)
 
 PROTOCOL_MODULE(IMsgEvent)
 
@@ -137,9 +134,6 @@ PROTOCOL_READER(CreatePlayerVO)
 PROTOCOL_READER(PlayerInfoVO)
 PROTOCOL_READER(AttributesVO)
 PROTOCOL_READER(IkSvVO)
-
-template <class Self, int Method, class Reply>
-using Request = protocol::Request<Self, kModule, Method, Reply>;
 
 struct SendHeartBeat : Request<SendHeartBeat, 0, long long>
 {
@@ -215,5 +209,7 @@ struct SendLoginForPP : Request<SendLoginForPP, 26, AccountVO>
 {
     PROTOCOL_FIELDS((std::string, loginString))
 };
+
+PROTOCOL_LISTENER(IMsgEvent, USER_PROTOCOL_MESSAGES)
 
 }  // namespace UserProtocol

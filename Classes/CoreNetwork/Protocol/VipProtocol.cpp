@@ -4,9 +4,6 @@
 
 namespace VipProtocol {
 
-PROTOCOL_DECODER(IMsgEvent, {
-                                on<&IMsgEvent::msgSendBuyBargain>(2),
-                                on<&IMsgEvent::msgSendGetBuyBarginCount>(3),
-                            })
+PROTOCOL_MODULE_DECODER(VIP_PROTOCOL_MESSAGES)
 
 }  // namespace VipProtocol

@@ -19,12 +19,9 @@ struct BuyBarginCountVO
 };
 
 // Listener of module 23: replies whose request had no callback.
-class IMsgEvent
-{
-public:
-    virtual void msgSendBuyBargain(const int&) {}
-    virtual void msgSendGetBuyBarginCount(const BuyBarginCountVO&) {}
-};
+#define VIP_PROTOCOL_MESSAGES(REPLY, MESSAGE) \
+    REPLY(SendBuyBargain)                     \
+    REPLY(SendGetBuyBarginCount)
 
 PROTOCOL_MODULE(IMsgEvent)
 
@@ -37,5 +34,7 @@ struct SendBuyBargain : Request<SendBuyBargain, 2, int>
 struct SendGetBuyBarginCount : Request<SendGetBuyBarginCount, 3, BuyBarginCountVO>
 {
 };
+
+PROTOCOL_LISTENER(IMsgEvent, VIP_PROTOCOL_MESSAGES)
 
 }  // namespace VipProtocol

@@ -131,3 +131,10 @@ private:
     {                                                                                          \
         return moduleDecoder().commands();                                                     \
     }
+
+// The decoder of a module whose listener comes from its list of messages (ProtocolListener.h): one
+// table line per entry, in the list's order, each command taken where the list takes it.
+#define PROTOCOL_DECODER_ENTRY_REPLY(Request) on<&ModuleListener::msg##Request>(Request::kMethod),
+#define PROTOCOL_DECODER_ENTRY_MESSAGE(Name, Command, Type) on<&ModuleListener::msgSend##Name>(Command),
+#define PROTOCOL_MODULE_DECODER(Messages) \
+    PROTOCOL_DECODER(ModuleListener, {Messages(PROTOCOL_DECODER_ENTRY_REPLY, PROTOCOL_DECODER_ENTRY_MESSAGE)})

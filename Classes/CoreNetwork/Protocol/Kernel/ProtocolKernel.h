@@ -12,27 +12,28 @@
 //       PROTOCOL_FIELDS((long long, serverTime), (int, result))
 //   };                                        // members (zero), reader and writer
 //
-//   class IMsgEvent                           // one operation per command, replies
-//   {                                         // then pushes, each in ascending order
-//   public:
-//       virtual void msgSendSelect(const BindPlayerVO&) {}
-//   };
+//   #define USER_PROTOCOL_MESSAGES(REPLY, MESSAGE) // the messages that reach the
+//       REPLY(SendSelect)                      // listeners, in command order: a
+//                                              // request's reply, or a push (below)
 //
-//   struct SendSelect : protocol::Request<SendSelect, kModule, 3, BindPlayerVO>
+//   PROTOCOL_MODULE(IMsgEvent)                // msgContainer(), doMessage(), decodedCommands()
+//                                             // and the module's Request<Self, Method, Reply>
+//   struct SendSelect : Request<SendSelect, 3, BindPlayerVO>
 //   {                                         // a request: method id and reply type;
 //       PROTOCOL_FIELDS((long long, playerId)) // its body fields, as for a record
 //   };
 //   PROTOCOL_READER(BindPlayerVO)             // a named reader `readBindPlayerVO(reader, vo)`
 //                                             // where callers outside the decoder need one
-//   PROTOCOL_MODULE(IMsgEvent)                // msgContainer(), doMessage(), decodedCommands()
-//   }                                         // and the module's Request<Self, Method, Reply>
+//   PROTOCOL_LISTENER(IMsgEvent, USER_PROTOCOL_MESSAGES)
+//   }                                         // the listener, one operation per message
 //
-//   // The module's .cpp includes ProtocolDecoder.h and holds only its table,
-//   // one line per command; the macro defines msgContainer() and doMessage:
-//   PROTOCOL_DECODER(IMsgEvent, {
-//       on<&IMsgEvent::msgSendSelect>(3),
-//   })
+//   // The module's .cpp includes ProtocolDecoder.h and makes its decoder from
+//   // the same list; the macro defines msgContainer() and doMessage:
+//   PROTOCOL_MODULE_DECODER(USER_PROTOCOL_MESSAGES)
 //
+// A push, or the reply to a method the client never sends, is a list entry
+// `MESSAGE(PushPlayerKickoff, 100, int)` with its command and value type
+// (ProtocolListener.h).
 // Field types pick the wire type: signed char int8, short int16, int int32,
 // long long int64, std::string, std::vector<T> a list, a record by value a
 // nested record (ProtocolValue.h). Every read of server bytes is bounded by the
@@ -63,15 +64,19 @@
 
 #include "Common/Notify.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleInfo.h"
+#include "CoreNetwork/Protocol/Kernel/ProtocolListener.h"
 #include "CoreNetwork/Protocol/Kernel/ProtocolRequest.h"
 #include "CoreNetwork/Protocol/Kernel/ProtocolValue.h"
 
-// Declares, inside a module's namespace after its listener interface, what PROTOCOL_DECODER defines:
+// Declares, inside a module's namespace before its requests, what PROTOCOL_DECODER defines:
 // the listener list `msgContainer()`; the decoder `doMessage(data, length)`, which DoMessage calls with
 // the message from its command byte and which answers false when the message was dropped (it could not
 // be read, or its command is not the module's); and `decodedCommands()`, the commands it reads, for
-// tests that go over every one. Also `Request<Self, Method, Reply>`, a request of this module.
+// tests that go over every one. Also `Request<Self, Method, Reply>`, a request of this module, and
+// `ModuleListener`, the listener that PROTOCOL_LISTENER defines after the requests.
 #define PROTOCOL_MODULE(Listener)                         \
+    class Listener;                                       \
+    using ModuleListener = Listener;                      \
     NotifyContainer<Listener>& msgContainer();            \
     bool doMessage(const char* data, std::size_t length); \
     std::vector<int> decodedCommands();                   \
