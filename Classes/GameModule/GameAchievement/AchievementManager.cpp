@@ -4,6 +4,7 @@
 
 #include "CCConsole.h"
 #include "Common/Singleton.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "GameData/TableNames.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameAchievement/AchievementModel.h"
@@ -14,8 +15,6 @@
 #include "GameUI/CommonUI/TipsManager.h"
 
 namespace {
-const int kPetModule = 10;
-const int kTaskModule = 11;
 // The task module's tip of a reward received.
 const int kRewardReceivedTip = 600;
 
@@ -157,10 +156,10 @@ void AchievementManager::claimCombination(int nCombinationId)
 void AchievementManager::onClaimAnswered(const PendingClaim& claim, int nCode, bool bCombination)
 {
     TipsManager* pTips = Singleton<TipsManager>::instance();
-    if (nCode >= 0) pTips->showNetOptTip(kPetModule, nCode, -1);
+    if (nCode >= 0) pTips->showNetOptTip(Module_Pet, nCode, -1);
     if (nCode == 0) {
         m_nGainCrystalNum = claim.nCrystal;
-        pTips->showNetOptTip(kTaskModule, kRewardReceivedTip, -1);
+        pTips->showNetOptTip(Module_Task, kRewardReceivedTip, -1);
         if (bCombination)
             m_achievementEvents.notifyInterface([](IGameAchievementsEvent* p) { p->onUpdateCombinationList(); });
         else

@@ -1,6 +1,7 @@
 #include "GameModule/GameArena/ArenaManager.h"
 
 #include "Common/Singleton.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
 #include "GameData/LanguageManager.h"
 #include "GameData/TableNames.h"
@@ -16,7 +17,6 @@
 using namespace ArenaProtocol;
 
 namespace {
-const int kArenaModule = 16;
 const int kNoFightsLeftCode = -10008;
 // Shown after a bought fight, beside the reply's own tip.
 const int kFightBoughtCode = 400;
@@ -81,7 +81,7 @@ void ArenaManager::stopRun()
 
 void ArenaManager::showArenaTip(int nCode) const
 {
-    Singleton<TipsManager>::instance()->showNetOptTip(kArenaModule, nCode, -1);
+    Singleton<TipsManager>::instance()->showNetOptTip(Module_Arena, nCode, -1);
 }
 
 void ArenaManager::reqArenaPage()

@@ -1,12 +1,12 @@
 #include "GameModule/GameChat/ChatManager.h"
 
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameUI/Component/CommonSecondTimer.h"
 
 USING_NS_CC;
 
 namespace {
-const int kChatModule = 7;
 const float kTickSeconds = 1.0f;
 
 ChatProtocol::ChatMgrEventSkin& chatSkin()
@@ -17,7 +17,7 @@ ChatProtocol::ChatMgrEventSkin& chatSkin()
 
 void showResultTip(int nResult)
 {
-    Singleton<TipsManager>::instance()->showNetOptTip(kChatModule, nResult, -1);
+    Singleton<TipsManager>::instance()->showNetOptTip(Module_Chat, nResult, -1);
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Common/Singleton.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameEquipTower/EquipTowerHpClass.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
@@ -20,7 +21,6 @@
 
 namespace {
 const int kNoHpCode = -10005;
-const int kFormationModule = 6;
 const int kRoleStaysCode = -10100;
 // Tower weights: on the formation well ahead, without hit points behind the rest.
 const int kOnFormationWeight = 100000000;
@@ -156,7 +156,7 @@ void EquipTowerManager::updateTowerFormatSite(int nSite, long long llId, UnitTyp
     const std::string strType = std::to_string(static_cast<int>(type));
     // The role can be moved, never replaced.
     if (nOccupantType == kUnitRole && !pFormation->isOnFormation(strId, strType)) {
-        pTips->showNetOptTip(kFormationModule, kRoleStaysCode, -1);
+        pTips->showNetOptTip(Module_Formation, kRoleStaysCode, -1);
         return;
     }
     if (llOccupant > 0) equipTowerFormationRoster()->insertPetListChanged(llOccupant, static_cast<UnitType>(nOccupantType));

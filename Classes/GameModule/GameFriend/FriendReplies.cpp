@@ -6,6 +6,7 @@
 #include "Common/Units/ColorUtils.h"
 #include "Common/Units/Time.h"
 #include "CoreNetwork/Protocol/FriendProtocol.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameFriend/FriendElementVo.h"
 #include "GameModule/GameFriend/FriendManager.h"
@@ -18,7 +19,6 @@
 const char* const FRIEND_UPDATE_LIST = "friend_update_list";
 
 namespace {
-const int kFriendModule = 14;
 const int kTipApplied = 6;
 const int kTipRemoved = 7;
 const int kTipAgreedAll = 9;
@@ -35,7 +35,7 @@ void setHint(int nHint, bool bOn)
 
 void FriendManager::showFriendTip(int nCode)
 {
-    Singleton<TipsManager>::instance()->showNetOptTip(kFriendModule, nCode, -1);
+    Singleton<TipsManager>::instance()->showNetOptTip(Module_Friend, nCode, -1);
 }
 
 bool FriendManager::replyAccepted(int nResult)
@@ -141,7 +141,7 @@ void FriendManager::respAgreeAllFriendApply(const FriendProtocol::FriendAgreeInf
     clearList(kListApplications);
     updateApplyHint();
     notifyListChanged(kListApplications);
-    Singleton<TipsManager>::instance()->showNetOptTipWithRegex(kFriendModule, kTipAgreedAll,
+    Singleton<TipsManager>::instance()->showNetOptTipWithRegex(Module_Friend, kTipAgreedAll,
                                                                {static_cast<int>(reply.playerIds.size())});
 }
 

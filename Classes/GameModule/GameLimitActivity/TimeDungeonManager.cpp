@@ -5,6 +5,7 @@
 #include "CCConsole.h"
 #include "Common/Singleton.h"
 #include "Common/Units/Time.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameLimitActivity/TimeDungeonCycle.h"
 #include "GameModule/GameLimitActivity/TimeDungeonModel.h"
@@ -15,7 +16,6 @@
 using TimeDungeonProtocol::TimeDungeonCustomVO;
 
 namespace {
-const int kTimeDungeonModule = 25;
 
 TimeDungeonManager* liveManager()
 {
@@ -127,7 +127,7 @@ void TimeDungeonManager::reqSendFight(int nStageId)
 
 void TimeDungeonManager::onFight(int nResult)
 {
-    Singleton<TipsManager>::instance()->showNetOptTip(kTimeDungeonModule, nResult, -1);
+    Singleton<TipsManager>::instance()->showNetOptTip(Module_TimeDungeon, nResult, -1);
     if (nResult != 0) return;
     m_timeDungeonEvents.notifyInterface([](ITimeDungeonEvent* pListener) { pListener->backTimeDungeonFight(); });
 }

@@ -6,7 +6,6 @@
 // The values several of the sources of this folder share.
 namespace LoginConstants {
 
-const int kUserModule = 1;
 const cocos2d::GLubyte kVeilOpacity = 120;
 
 }  // namespace LoginConstants

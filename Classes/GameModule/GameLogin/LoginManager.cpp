@@ -3,13 +3,13 @@
 #include "CCConsole.h"
 #include "CCUserDefault.h"
 #include "CoreNetwork/Net.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "GameModule/GameChat/DirtyWordFilterManager.h"
 #include "GameModule/GameLogin/LoginConstants.h"
 #include "GameUI/CommonUI/TipsManager.h"
 
 namespace {
 
-const int kChatModule = 7;
 const int kMaskWordCode = 11;
 
 // The server's attribute pushes go to the login module, the only writer of the role record.
@@ -160,7 +160,7 @@ bool LoginManager::takeAccountReply(const UserProtocol::AccountVO& account)
         return false;
     }
     if (account.result != 0) {
-        Singleton<TipsManager>::instance()->showNetOptTip(LoginConstants::kUserModule, account.result, -1);
+        Singleton<TipsManager>::instance()->showNetOptTip(Module_User, account.result, -1);
         return false;
     }
     m_vecRoles = account.roles;
@@ -256,7 +256,7 @@ void LoginManager::respSendSelect(const UserProtocol::BindPlayerVO& bind)
 void LoginManager::reqSendCreate(std::string strRoleName, int nKingId)
 {
     if (Singleton<DirtyWordFilterManager>::instance()->isContainsMaskWord(strRoleName)) {
-        Singleton<TipsManager>::instance()->showNetOptTip(kChatModule, kMaskWordCode, -1);
+        Singleton<TipsManager>::instance()->showNetOptTip(Module_Chat, kMaskWordCode, -1);
         return;
     }
     switch (Singleton<NetWorkCtrl>::instance()->getPlatformType()) {
@@ -317,7 +317,7 @@ void LoginManager::respSendCreate(const UserProtocol::CreatePlayerVO& create)
         return;
     }
     if (create.result != 0) {
-        Singleton<TipsManager>::instance()->showNetOptTip(LoginConstants::kUserModule, create.result, -1);
+        Singleton<TipsManager>::instance()->showNetOptTip(Module_User, create.result, -1);
         return;
     }
     m_vecRoles = create.roles;

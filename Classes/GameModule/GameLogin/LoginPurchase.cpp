@@ -1,6 +1,7 @@
 // The day's purchases counted by the server, and sign-in.
 
 #include "Common/Singleton.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "GameData/LanguageManager.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameLogin/LoginConstants.h"
@@ -8,7 +9,6 @@
 #include "GameUI/CommonUI/TipsManager.h"
 
 namespace {
-const int kShopModule = 8;
 const int kStaminaBoughtCode = 81;
 const int kEnergyBoughtCode = 82;
 }  // namespace
@@ -37,7 +37,7 @@ void LoginManager::reqSendGoldLevy(int nPurchase, int nBuyType)
 
 void LoginManager::respSendGoldLevy(int nResult)
 {
-    Singleton<TipsManager>::instance()->showNetOptTip(LoginConstants::kUserModule, nResult, -1);
+    Singleton<TipsManager>::instance()->showNetOptTip(Module_User, nResult, -1);
     if (nResult != 0) return;
     switch (m_nResBuyType) {
     case kResBuyGold:
@@ -47,10 +47,10 @@ void LoginManager::respSendGoldLevy(int nResult)
         Singleton<DataAnalysisManager>::instance()->trackPointCharge(
             Singleton<LocalString>::instance()->replaceString("0_BuyCons", m_nBuyConsTimes), 1,
             static_cast<double>(m_nConsCrystalCost));
-        Singleton<TipsManager>::instance()->showNetOptTip(kShopModule, kStaminaBoughtCode, -1);
+        Singleton<TipsManager>::instance()->showNetOptTip(Module_Shop, kStaminaBoughtCode, -1);
         break;
     case kResBuyEnergy:
-        Singleton<TipsManager>::instance()->showNetOptTip(kShopModule, kEnergyBoughtCode, -1);
+        Singleton<TipsManager>::instance()->showNetOptTip(Module_Shop, kEnergyBoughtCode, -1);
         break;
     default:
         break;

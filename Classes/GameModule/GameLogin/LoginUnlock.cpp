@@ -3,6 +3,7 @@
 
 #include "CCConsole.h"
 #include "Common/Units/Utils.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "GameModule/GameBattelspace/ConditionModel.h"
 #include "GameModule/GameLogin/LoginConstants.h"
 #include "GameModule/GameLogin/LoginManager.h"
@@ -52,5 +53,5 @@ void LoginManager::reqSendSetGuideState(int nGuideId)
 
 void LoginManager::respSendSetGuideState(int nResult)
 {
-    Singleton<TipsManager>::instance()->showNetOptTip(LoginConstants::kUserModule, nResult, -1);
+    Singleton<TipsManager>::instance()->showNetOptTip(Module_User, nResult, -1);
 }

@@ -4,6 +4,7 @@
 
 #include "CCConsole.h"
 #include "Common/Singleton.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "GameData/TableNames.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
@@ -21,7 +22,6 @@ using LotteryProtocol::LotteryTypeStateVO;
 
 namespace {
 
-const int kLuckDrawManagerLotteryTipModule = 26;
 const int kLuckDrawManagerMainPackage = 0;
 const int kLuckDrawManagerGoodsItem = 0;
 
@@ -105,7 +105,7 @@ void LuckDrawManager::reqGetLotteryInfo(const std::function<void()>& onStored)
 
 void LuckDrawManager::onLotteryInfo(const LotteryInfoVO& info, bool bTell)
 {
-    Singleton<TipsManager>::instance()->showNetOptTip(kLuckDrawManagerLotteryTipModule, info.result, -1);
+    Singleton<TipsManager>::instance()->showNetOptTip(Module_Lottery, info.result, -1);
     if (info.result != 0) return;
     m_info = info;
     if (bTell) m_luckDrawEvents.notifyInterface([](ILuckDrawEvent* p) { p->backGetLotteryInfo(); });

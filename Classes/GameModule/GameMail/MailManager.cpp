@@ -7,6 +7,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/Time.h"
 #include "Common/Units/Utf8Text.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameFriend/FriendElementVo.h"
 #include "GameModule/GameFriend/FriendManager.h"
@@ -19,10 +20,8 @@
 
 namespace {
 
-const int kMailManagerMailModule = 18;
 const int kAttrNewSystemMails = 1017;
 const int kAttrNewPrivateMails = 1018;
-const int kAttrPlayerId = 1005;
 const int kTipReceived = 5;
 const int kTipSent = 4;
 const long kMailManagerSecondsPerDay = 24 * 60 * 60;
@@ -339,7 +338,7 @@ void MailManager::respReceiveMailRewards(int nResult)
 {
     if (nResult != 0) {
         afterReply();
-        Singleton<TipsManager>::instance()->showNetOptTip(kMailManagerMailModule, nResult, -1);
+        Singleton<TipsManager>::instance()->showNetOptTip(Module_Mail, nResult, -1);
         return;
     }
     const int nType = m_nRequestedType;
@@ -362,7 +361,7 @@ void MailManager::respReceiveMailRewards(int nResult)
         notifyList(nType);
     }
     afterReply();
-    Singleton<TipsManager>::instance()->showNetOptTip(kMailManagerMailModule, kTipReceived, -1);
+    Singleton<TipsManager>::instance()->showNetOptTip(Module_Mail, kTipReceived, -1);
 }
 
 void MailManager::respReceiveAllRewardsByTypeId(int nResult)
@@ -384,23 +383,23 @@ void MailManager::respReceiveAllRewardsByTypeId(int nResult)
         notifyList(nType);
     }
     afterReply();
-    Singleton<TipsManager>::instance()->showNetOptTip(kMailManagerMailModule, kTipReceived, -1);
+    Singleton<TipsManager>::instance()->showNetOptTip(Module_Mail, kTipReceived, -1);
 }
 
 void MailManager::respSendMail(int nResult)
 {
     if (nResult != 0) {
-        Singleton<TipsManager>::instance()->showNetOptTip(kMailManagerMailModule, nResult, -1);
+        Singleton<TipsManager>::instance()->showNetOptTip(Module_Mail, nResult, -1);
         return;
     }
     m_mailUIEvents.notifyInterface([](IGameMailUIEvent* p) { p->onUpdateWriteMail(); });
-    Singleton<TipsManager>::instance()->showNetOptTip(kMailManagerMailModule, kTipSent, -1);
+    Singleton<TipsManager>::instance()->showNetOptTip(Module_Mail, kTipSent, -1);
 }
 
 void MailManager::respGetFriendList(const std::vector<long long>& ids)
 {
     RoleDataEntry* pRole = role();
-    const long long llOwnId = pRole ? pRole->getLongAttribute(kAttrPlayerId) : 0;
+    const long long llOwnId = pRole ? pRole->getLongAttribute(RoleKey::kPlayerId) : 0;
     FriendManager* pFriends = Singleton<FriendManager>::instance();
     m_friendIds.clear();
     auto listed = [this](long long llId) {

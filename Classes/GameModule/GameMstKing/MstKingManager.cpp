@@ -4,6 +4,7 @@
 #include "CCDictionary.h"
 #include "Common/Units/Utils.h"
 #include "CoreNetwork/Protocol/HeroProtocol.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "GameData/TableNames.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameBackpack/CostCheck.h"
@@ -24,7 +25,6 @@
 #include "GameUI/CommonUI/TipsManager.h"
 
 namespace {
-const int kModuleHero = 21;
 // The most stars a king can rise to.
 const int kTopKingStar = 5;
 
@@ -255,7 +255,7 @@ void MstKingManager::respUpgradeHero(const HeroProtocol::HeroEvolutionVO& reply)
         cocos2d::CCLog("Quality rise of the king: the reply holds no record; nothing changes");
         return;
     }
-    Singleton<TipsManager>::instance()->showNetOptTip(kModuleHero, reply.result, -1);
+    Singleton<TipsManager>::instance()->showNetOptTip(Module_Hero, reply.result, -1);
     if (reply.result != 0) return;
     // Formations and the home screen build their figures again.
     Singleton<FormationManager>::instance()->setFormationChange(true);
@@ -280,7 +280,7 @@ void MstKingManager::respUpgradeHero(const HeroProtocol::HeroEvolutionVO& reply)
 
 void MstKingManager::respSendRiseStar(int nResult)
 {
-    Singleton<TipsManager>::instance()->showNetOptTip(kModuleHero, nResult, -1);
+    Singleton<TipsManager>::instance()->showNetOptTip(Module_Hero, nResult, -1);
     if (nResult != 0) return;
     m_listeners.notifyInterface(
         [nResult](IMstKingServerNotify* pListener) { pListener->backUpgradeStarHero(nResult); });

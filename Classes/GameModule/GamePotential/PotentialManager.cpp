@@ -2,12 +2,12 @@
 
 #include "CCConsole.h"
 #include "CoreNetwork/Protocol/HeroProtocol.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "CoreNetwork/Protocol/PetProtocol.h"
 #include "GameUI/CommonUI/TipsManager.h"
 
 namespace {
 // Both modules' talent replies are tipped under the pet module's codes.
-const int kTipModulePet = 10;
 
 // Sends the request; its reply's result code goes to the handler. An absent record is a refusal: no
 // tip of success, nobody told.
@@ -72,12 +72,12 @@ void PotentialManager::reqMstKingSendRiseTalentToMax(int nTalentType)
 
 void PotentialManager::respPetRiseTalent(int nResult)
 {
-    Singleton<TipsManager>::instance()->showNetOptTip(kTipModulePet, nResult, -1);
+    Singleton<TipsManager>::instance()->showNetOptTip(Module_Pet, nResult, -1);
     if (nResult != 0) return;
     m_listeners.notifyInterface([](IGamePotentialUIEvent* pListener) { pListener->onRiseTalentSuccess(); });
 }
 
 void PotentialManager::respMstKingRiseTalent(int nResult)
 {
-    Singleton<TipsManager>::instance()->showNetOptTip(kTipModulePet, nResult, -1);
+    Singleton<TipsManager>::instance()->showNetOptTip(Module_Pet, nResult, -1);
 }

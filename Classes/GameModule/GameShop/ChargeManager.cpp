@@ -4,6 +4,7 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "CoreNetwork/Protocol/VipProtocol.h"
 #include "GameData/LanguageManager.h"
 #include "GameData/TableNames.h"
@@ -14,12 +15,6 @@
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "cocos2d.h"
-
-namespace {
-
-const int kVipModule = 23;
-
-}  // namespace
 
 ChargeManager::~ChargeManager()
 {
@@ -127,7 +122,7 @@ void ChargeManager::reqBuyBargain(int nItemId, int nCount)
 
 void ChargeManager::onBuyBargain(int nCode)
 {
-    Singleton<TipsManager>::instance()->showNetOptTip(kVipModule, nCode, -1);
+    Singleton<TipsManager>::instance()->showNetOptTip(Module_Vip, nCode, -1);
     if (nCode != 0) return;
     m_nBuyBargainCount = 1;
     notifyBuyCount();

@@ -4,6 +4,7 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/Time.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "CoreNetwork/Protocol/UserProtocol.h"
 #include "GameData/LanguageManager.h"
 #include "GameData/TableNames.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-const int kMallShopManagerShopModule = 8;
-const int kUserModule = 1;
 const int kBoughtTipCode = 1;
 const int kListChangedCode = -10010;
 const int kSpaceRefreshFormula = 10002;
@@ -127,7 +126,7 @@ void MallShopManager::respShopMstByType(int nShopType, const ShopProtocol::Mysti
 {
     // An absent record is a refusal.
     const int nCode = show.present ? show.result : -1;
-    showTip(kMallShopManagerShopModule, nCode);
+    showTip(Module_Shop, nCode);
     if (nCode != 0) return;
     if (!hasSlot(nShopType)) {
         cocos2d::CCLog("MallShopManager: shop %d has no place; its goods are dropped", nShopType);
@@ -153,7 +152,7 @@ void MallShopManager::respShopMstByType(int nShopType, const ShopProtocol::Mysti
 void MallShopManager::respBuyShopMst(int nShopType, int nGoodsId, int nCode)
 {
     if (nCode == kListChangedCode) reqShopMstByType(nShopType);
-    showTip(kMallShopManagerShopModule, nCode);
+    showTip(Module_Shop, nCode);
     if (nCode != 0) return;
     ShopMstGoodsElementVo* pMstEleVo = getShopMstEleVoByTypeAndId(nShopType, nGoodsId);
     if (pMstEleVo)
@@ -162,13 +161,13 @@ void MallShopManager::respBuyShopMst(int nShopType, int nGoodsId, int nCode)
         cocos2d::CCLog("MallShopManager: the bought offer %d of shop %d is no longer listed", nGoodsId, nShopType);
     notifyShop(nShopType);
     if (m_bIsCrystal) markItemInfo();
-    showTip(kMallShopManagerShopModule, kBoughtTipCode);
+    showTip(Module_Shop, kBoughtTipCode);
 }
 
 void MallShopManager::respRefreshShopMst(int nShopType, int nCode)
 {
     if (nCode == kListChangedCode) reqShopMstByType(nShopType);
-    showTip(kMallShopManagerShopModule, nCode);
+    showTip(Module_Shop, nCode);
     if (nCode != 0) return;
     const std::string strName = Singleton<LocalString>::instance()->replaceString("0_refreshShop", m_nRefreshTimes);
     Singleton<DataAnalysisManager>::instance()->trackPointCharge(strName, 1, static_cast<double>(m_nRefreshCost));
@@ -189,7 +188,7 @@ void MallShopManager::reqBuyStarGoods(int nCostType, int nBuyCount)
     request.costType = nCostType;
     request.buyCount = nBuyCount;
     request.send([](const int& nCode) {
-        showTip(kUserModule, nCode);
+        showTip(Module_User, nCode);
         MallShopManager* pShop = Singleton<MallShopManager>::peekInstance();
         if (pShop && nCode == 0) pShop->reqRefreshStarBuyCount();
     });

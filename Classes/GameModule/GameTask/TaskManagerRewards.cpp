@@ -6,6 +6,7 @@
 #include "CCConsole.h"
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "GameData/TableNames.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
@@ -17,7 +18,6 @@
 #include "GameUI/CommonUI/TipsManager.h"
 
 namespace {
-const int kTaskTipModule = 11;
 const int kSuccessTipCode = 600;
 const int kFirstLevelGift = 2010;
 const int kLastLevelGift = 2017;
@@ -51,12 +51,12 @@ bool contains(const std::vector<int>& values, int nValue)
 
 void TaskManager::showResultTip(int nResult) const
 {
-    Singleton<TipsManager>::instance()->showNetOptTip(kTaskTipModule, nResult, -1);
+    Singleton<TipsManager>::instance()->showNetOptTip(Module_Task, nResult, -1);
 }
 
 void TaskManager::showSuccessTip() const
 {
-    Singleton<TipsManager>::instance()->showNetOptTip(kTaskTipModule, kSuccessTipCode, -1);
+    Singleton<TipsManager>::instance()->showNetOptTip(Module_Task, kSuccessTipCode, -1);
 }
 
 void TaskManager::reqReceiveReward(int nTaskId)

@@ -8,6 +8,7 @@
 #include "Common/Units/FieldSplit.h"
 #include "Common/Units/Utils.h"
 #include "CoreNetwork/Net.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
 #include "GameData/GameData.h"
 #include "GameData/LanguageManager.h"
@@ -25,7 +26,6 @@
 #include "GameUI/CommonUI/TipsManager.h"
 
 namespace {
-const int kFormationModule = 6;
 // The tip of a site change the client refuses: the role would leave the grid.
 const int kRoleLeavesGrid = -10100;
 const int kRemoved = 6;
@@ -38,7 +38,7 @@ FormationProtocol::FormationEventSkin s_eventSkin;
 
 void showFormationTip(int nCode)
 {
-    Singleton<TipsManager>::instance()->showNetOptTip(kFormationModule, nCode, -1);
+    Singleton<TipsManager>::instance()->showNetOptTip(Module_Formation, nCode, -1);
 }
 
 RoleDataEntry* ownRole()

@@ -4,6 +4,7 @@
 
 #include "CCActionInstant.h"
 #include "CCConsole.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameFight/FightRunning.h"
@@ -18,7 +19,6 @@
 #include "GameUI/GoodsInfo/GoodsCardLinks.h"
 
 namespace {
-const int kModulePet = 10;
 const int kTipRecruited = 300;
 // 120 ticks of 0.5 s: held-back records apply 60 s after the first at the latest.
 const int kAfterBattleTicks = 120;
@@ -55,7 +55,7 @@ bool isFighting()
 
 void showPetTip(int nCode)
 {
-    Singleton<TipsManager>::instance()->showNetOptTip(kModulePet, nCode, -1);
+    Singleton<TipsManager>::instance()->showNetOptTip(Module_Pet, nCode, -1);
 }
 
 // A reply without its record is a refusal: logged, nothing changes.

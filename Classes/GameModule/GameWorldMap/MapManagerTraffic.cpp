@@ -4,6 +4,7 @@
 
 #include "CCConsole.h"
 #include "CCDictionary.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
 #include "GameData/LanguageManager.h"
 #include "GameData/TableNames.h"
@@ -16,11 +17,10 @@
 #include "GameUI/CommonUI/TipsManager.h"
 
 namespace {
-const int kMapManagerTrafficMapModule = 9;
 
 void showMapTip(int nCode)
 {
-    Singleton<TipsManager>::instance()->showNetOptTip(kMapManagerTrafficMapModule, nCode, -1);
+    Singleton<TipsManager>::instance()->showNetOptTip(Module_Map, nCode, -1);
 }
 
 // Reports a finished stage the way the analytics services count tasks.

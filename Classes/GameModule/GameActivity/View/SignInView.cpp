@@ -4,6 +4,7 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/Time.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "GameData/LanguageManager.h"
 #include "GameData/TableNames.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
@@ -31,7 +32,6 @@ const ccColor3B kTipColor = {169, 255, 0};
 const int kResultNothing = 0;
 const int kResultDouble = 3;
 // Signed once (1 or 2) or twice over (3); any other code but 0 is the server's refusal.
-const int kSignInViewUserModule = 1;
 bool isSignedResult(int nResult)
 {
     return nResult == 1 || nResult == 2 || nResult == kResultDouble;
@@ -240,7 +240,7 @@ void SignInView::onSignInSuccess(int nResult)
     SignInConfigVo* pRow = m_pPendingRow;
     m_pPendingRow = nullptr;
     if (nResult != kResultNothing && !isSignedResult(nResult)) {
-        Singleton<TipsManager>::instance()->showNetOptTip(kSignInViewUserModule, nResult, -1);
+        Singleton<TipsManager>::instance()->showNetOptTip(Module_User, nResult, -1);
         return;
     }
     SignInReward reward;

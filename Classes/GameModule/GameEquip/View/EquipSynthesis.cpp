@@ -7,6 +7,7 @@
 #include "Common/Units/ColorUtils.h"
 #include "Common/Units/Utils.h"
 #include "CoreController/UIController.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "CoreShared/Cocos2dEx/UICtrl/UIPageViewExt.h"
 #include "GameData/LanguageManager.h"
@@ -46,7 +47,6 @@ enum ArmatureSlot
     kStars = 2,
 };
 const int kMagicTag = 20;
-const int kSynthesisTipModule = 13;
 const int kSynthesisDoneCode = 2;
 const float kCloseDelay = 0.4f;
 const float kFlightTime = 0.5f;
@@ -661,7 +661,7 @@ void EquipSynthesis::playTragetArm()
 void EquipSynthesis::synthesisComplete(CCArmature*, MovementEventType type, const char*)
 {
     if (type != COMPLETE) return;
-    Singleton<TipsManager>::instance()->showNetOptTip(kSynthesisTipModule, kSynthesisDoneCode, -1);
+    Singleton<TipsManager>::instance()->showNetOptTip(Module_Equip, kSynthesisDoneCode, -1);
     for (CCArmature* pArmature : m_armatures) pArmature->setVisible(false);
     m_pCellView->reloadData(true);
     updateTragetData(getSelectCellData());

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Common/Singleton.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCAutoState.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFight/FightManager.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-const int kFightTipModule = 3;
 const int kNoAutoFightCode = 10000;
 const int kAutoOnState = 2;
 const char* const kLayoutFile = "FightUI.ExportJson";
@@ -141,7 +141,7 @@ void AutoFightButton::setImageByIndex(int nIndex, bool bNotify)
 void AutoFightButton::ccTouchEnded(CCTouch* pTouch, CCEvent* pEvent)
 {
     if (!Singleton<FightManager>::instance()->checkCanAutoFight()) {
-        Singleton<TipsManager>::instance()->showTipsByModuleAndResultCode(kFightTipModule, kNoAutoFightCode, -1);
+        Singleton<TipsManager>::instance()->showTipsByModuleAndResultCode(Module_Fight, kNoAutoFightCode, -1);
         return;
     }
     MultiStateButton::ccTouchEnded(pTouch, pEvent);

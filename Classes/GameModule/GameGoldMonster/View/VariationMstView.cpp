@@ -5,6 +5,7 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "Common/Units/Time.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "GameData/LanguageManager.h"
 #include "GameData/TimeFormat.h"
 #include "GameGuider/GameNotify.h"
@@ -29,7 +30,6 @@
 
 namespace {
 const char* const kVariationMstViewLayout = "Monster/VariationMst";
-const int kGoldMstModule = 15;
 // The monster's time is over.
 const int kTimeOverCode = -10022;
 const CCPoint kVariationMstViewResBarAt(186, 0);
@@ -245,7 +245,7 @@ void VariationMstView::handleFight()
 {
     GameNotify::postNotification(GuideEvent::VariationMstView_handleFight_FightUIButton, nullptr, nullptr);
     if (m_nLeftTime < 1) {
-        Singleton<TipsManager>::instance()->showNetOptTip(kGoldMstModule, kTimeOverCode, -1);
+        Singleton<TipsManager>::instance()->showNetOptTip(Module_GoldMst, kTimeOverCode, -1);
         return;
     }
     if (!m_pFormatTipBoard) return;

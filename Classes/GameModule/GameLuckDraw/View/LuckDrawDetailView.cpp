@@ -6,6 +6,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
 #include "Common/Units/Utils.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "CoreUI/BoardRoutes.h"
 #include "GameData/LanguageManager.h"
 #include "GameGuider/GameNotify.h"
@@ -44,7 +45,6 @@ using namespace LotteryViewParts;
 
 namespace {
 
-const int kLuckDrawDetailViewLotteryTipModule = 26;
 const int kPageMusic = 114;
 const int kDrawSound = 115;
 const int kExchangeTab = 2;
@@ -224,7 +224,7 @@ void LuckDrawDetailView::backLotteryResult(const LotteryProtocol::LotteryResultV
 {
     if (result.result != 0) {
         enableDrawButtons();
-        Singleton<TipsManager>::instance()->showNetOptTip(kLuckDrawDetailViewLotteryTipModule, result.result, -1);
+        Singleton<TipsManager>::instance()->showNetOptTip(Module_Lottery, result.result, -1);
         return;
     }
     LuckDrawResultView* pResult = LuckDrawResultView::create();

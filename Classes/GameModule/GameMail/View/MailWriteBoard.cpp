@@ -5,6 +5,7 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "Common/Units/Utf8Text.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameChat/ChatManager.h"
 #include "GameModule/GameFriend/FriendElementVo.h"
@@ -31,7 +32,6 @@ using namespace FriendViewParts;
 const char* const MailWriteBoard::kLayout = "Mail/MailWriteBoard";
 
 namespace {
-const int kMailWriteBoardMailModule = 18;
 const int kTipNoReceiver = -10002;
 const int kTipNoText = -10004;
 const float kInputWidth = 392;
@@ -247,12 +247,12 @@ void MailWriteBoard::sendMail()
 {
     TipsManager* pTips = Singleton<TipsManager>::instance();
     if (m_llReceiverId == 0) {
-        pTips->showNetOptTip(kMailWriteBoardMailModule, kTipNoReceiver, -1);
+        pTips->showNetOptTip(Module_Mail, kTipNoReceiver, -1);
         return;
     }
     const std::string strText = m_pInputBoxField->getString();
     if (strText.empty()) {
-        pTips->showNetOptTip(kMailWriteBoardMailModule, kTipNoText, -1);
+        pTips->showNetOptTip(Module_Mail, kTipNoText, -1);
         return;
     }
     mailWriteBoardMails()->reqSendMail(m_llReceiverId, m_pPopList->getSelectIdx() + 1, strText);

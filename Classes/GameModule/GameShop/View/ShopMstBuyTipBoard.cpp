@@ -5,6 +5,7 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
@@ -20,7 +21,6 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const int kShopMstBuyTipBoardShopModule = 8;
 // The shop module's own answer to a purchase of goods that are no longer on offer.
 const int kShopMstBuyTipBoardChangedCode = -10010;
 }  // namespace
@@ -104,7 +104,7 @@ void ShopMstBuyTipBoard::buy()
     if (pShop->getShopMstEleVoByTypeAndId(nShopType, m_pOffer->getGoodsIdServer()) != m_pOffer) {
         CCLog("ShopMstBuyTipBoard: offer %d of shop %d was replaced by a refresh; not bought",
               m_pOffer->getGoodsIdServer(), nShopType);
-        Singleton<TipsManager>::instance()->showNetOptTip(kShopMstBuyTipBoardShopModule, kShopMstBuyTipBoardChangedCode, -1);
+        Singleton<TipsManager>::instance()->showNetOptTip(Module_Shop, kShopMstBuyTipBoardChangedCode, -1);
         return;
     }
     pShop->reqBuyShopMst(nShopType, static_cast<signed char>(m_pOffer->getGoodsIdServer()));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Common/Singleton.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "GameModule/GameShop/ShopModel.h"
 #include "GameModule/GameShop/View/MallShopPanel.h"
 #include "GameModule/GameShop/View/ShopGoodsIcon.h"
@@ -12,7 +13,6 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const int kShopMstGoodsCompShopModule = 8;
 const int kBoughtAlreadyCode = 3;
 }  // namespace
 
@@ -78,7 +78,7 @@ void ShopMstGoodsComp::onButtonBuy(Button*)
 {
     if (!m_pOffer) return;
     if (m_pOffer->getIsBought()) {
-        Singleton<TipsManager>::instance()->showNetOptTip(kShopMstGoodsCompShopModule, kBoughtAlreadyCode, -1);
+        Singleton<TipsManager>::instance()->showNetOptTip(Module_Shop, kBoughtAlreadyCode, -1);
         return;
     }
     Singleton<MallShopPanel>::instanceInit()->openShopMstBuyBoard(m_pOffer);

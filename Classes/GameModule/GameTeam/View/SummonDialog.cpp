@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Common/Singleton.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
 #include "GameModule/GameAudio/SoundManager.h"
@@ -21,7 +22,6 @@
 
 namespace {
 const char* const kSummonDialogLayout = "Team/SummonDialog.ExportJson";
-const int kPetModule = 10;
 const int kLevelTooLowCode = 3000;
 const ccColor3B kShortOfGold = {229, 69, 69};
 
@@ -130,7 +130,7 @@ void SummonDialog::submitCallBack(Button*)
             GameNotify::postNotification(GuideEvent::SummonDialog_submitCallBack_UIButton, summonDialogRendererOf(m_pSubmitBtn), nullptr);
             Singleton<PetEnlistManager>::instance()->reqRecruitPetById(m_nPetBaseId);
         } else {
-            Singleton<TipsManager>::instance()->showNetOptTipWithRegex(kPetModule, kLevelTooLowCode, {nNeed});
+            Singleton<TipsManager>::instance()->showNetOptTipWithRegex(Module_Pet, kLevelTooLowCode, {nNeed});
         }
     }
     Sound::playClick();

@@ -6,6 +6,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
 #include "Common/Units/Utils.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
 #include "GameData/LanguageManager.h"
 #include "GameData/TableNames.h"
@@ -46,7 +47,6 @@ namespace {
 
 const int kUnlimited = -1;
 const int kThreeStars = 3;
-const int kSiteInfoComponentMapModule = 9;
 const int kSweepRefusedCode = 5;
 const char* const kGuideHook = GuideEvent::SiteInfoComponent_onEnter_SiteInfoComponentUIButton;
 const char* const kFightHook = GuideEvent::SiteInfoComponent_onUIButton_SiteInfoComponentUIButton;
@@ -351,7 +351,7 @@ void SiteInfoComponent::onButton(Button* pButton)
             // Out of tickets or fights with stamina to spare: say why. Out of stamina: the server's refusal
             // brings its own tip.
             if (hero()->getIntAttribute(RoleKey::kStamina) >= nCost) {
-                Singleton<TipsManager>::instance()->showNetOptTip(kSiteInfoComponentMapModule, kSweepRefusedCode, -1);
+                Singleton<TipsManager>::instance()->showNetOptTip(Module_Map, kSweepRefusedCode, -1);
             } else {
                 maps()->reqSendPlayerWipeout(m_llPositionId, kMaxSweeps);
             }

@@ -2,6 +2,7 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
+#include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "GameData/LanguageManager.h"
 #include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GameNotify.h"
@@ -18,7 +19,6 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const int kArenaModule = 16;
 
 bool formatVsCompArenaIsIn(Widget* pWidget, const CCPoint& point)
 {
@@ -105,7 +105,7 @@ void FormatVsCompArena::backFightArena(const int& nCode)
         return;
     }
     if (nCode < 0 || nCode == m_nRank) {
-        Singleton<TipsManager>::instance()->showNetOptTip(kArenaModule, nCode, -1);
+        Singleton<TipsManager>::instance()->showNetOptTip(Module_Arena, nCode, -1);
         return;
     }
     // The opponent moved on the ladder since the player looked: ask before fighting at the new rank.
