@@ -51,14 +51,7 @@ AchievementClaimKind achievementClaimOf(int nRowKind, int nTarget)
 void AchievementManager::stopRun()
 {
     // The state is the player's: the next session starts without it.
-    m_achievements.clear();
-    m_ownedPets.clear();
-    m_noRecordPets.clear();
-    m_petHeads.clear();
-    m_receivedCombinations.clear();
-    m_nReceiveCrystalTotal = 0;
-    m_nSelectPetId = 0;
-    m_nGainCrystalNum = 0;
+    m_account = AccountState();
 }
 
 void AchievementManager::reqSendGetPetAchievements()
@@ -69,9 +62,9 @@ void AchievementManager::reqSendGetPetAchievements()
             return;
         }
         AchievementManager* pSelf = manager();
-        pSelf->m_achievements = state.achievements;
-        pSelf->m_receivedCombinations = state.receivedCombinationIds;
-        pSelf->m_nReceiveCrystalTotal = state.crystalReceived;
+        pSelf->m_account.achievements = state.achievements;
+        pSelf->m_account.receivedCombinations = state.receivedCombinationIds;
+        pSelf->m_account.nReceiveCrystalTotal = state.crystalReceived;
         pSelf->m_achievementEvents.notifyInterface([](IGameAchievementsEvent* p) { p->onUpdatePetAchievementsList(); });
     });
 }
@@ -80,7 +73,7 @@ void AchievementManager::reqSendReceivePetAchievement(long long llServerId, int 
 {
     PendingClaim claim;
     claim.llServerId = llServerId;
-    claim.nCrystal = m_nGainCrystalNum;
+    claim.nCrystal = m_account.nGainCrystalNum;
     sendPetClaim(claim, nKind, nIdentity);
 }
 
@@ -97,7 +90,7 @@ void AchievementManager::sendPetClaim(const PendingClaim& claim, int nKind, int 
 void AchievementManager::reqSendReceiveCombinationAchievement(int nCombinationId)
 {
     PendingClaim claim;
-    claim.nCrystal = m_nGainCrystalNum;
+    claim.nCrystal = m_account.nGainCrystalNum;
     sendCombinationClaim(claim, nCombinationId);
 }
 
@@ -118,17 +111,18 @@ void AchievementManager::claimPetReward(long long llServerId, int nBaseId, int n
     claim.llServerId = llServerId;
     claim.nBaseId = nBaseId;
     claim.nCrystal = stepCrystal(nRowKind, nBaseId, nTarget);
-    auto record = std::find_if(m_achievements.begin(), m_achievements.end(),
-                               [llServerId](const PetProtocol::PetAchievementVO& r) { return r.petId == llServerId; });
-    if (record != m_achievements.end()) {
+    auto record =
+        std::find_if(m_account.achievements.begin(), m_account.achievements.end(),
+                     [llServerId](const PetProtocol::PetAchievementVO& r) { return r.petId == llServerId; });
+    if (record != m_account.achievements.end()) {
         claim.bRecord = true;
         claim.previousRecord = *record;
         if (nRowKind == RewardOrderVo::kGain) record->gainReceived = 1;
         if (nRowKind == RewardOrderVo::kStar) record->starReceived = nTarget;
         if (nRowKind == RewardOrderVo::kQuality) record->qualityReceived = nTarget;
     } else {
-        auto entry = m_noRecordPets.find(nBaseId);
-        claim.bHadMapEntry = entry != m_noRecordPets.end();
+        auto entry = m_account.noRecordPets.find(nBaseId);
+        claim.bHadMapEntry = entry != m_account.noRecordPets.end();
         if (claim.bHadMapEntry) claim.previousEntry = entry->second;
         HaveNoRecordPet& pet = noRecordEntry(nBaseId);
         if (nRowKind == RewardOrderVo::kGain) pet.gain = 1;
@@ -136,8 +130,8 @@ void AchievementManager::claimPetReward(long long llServerId, int nBaseId, int n
         if (nRowKind == RewardOrderVo::kQuality) pet.qualityIdentity = nTarget;
     }
     claim.bChanged = true;
-    m_nReceiveCrystalTotal += claim.nCrystal;
-    m_nGainCrystalNum = claim.nCrystal;
+    m_account.nReceiveCrystalTotal += claim.nCrystal;
+    m_account.nGainCrystalNum = claim.nCrystal;
     sendPetClaim(claim, kind.nRequestKind, kind.nRequestValue);
 }
 
@@ -147,9 +141,9 @@ void AchievementManager::claimCombination(int nCombinationId)
     claim.bChanged = true;
     claim.nCombinationId = nCombinationId;
     claim.nCrystal = combinationCrystal(nCombinationId);
-    m_receivedCombinations.push_back(nCombinationId);
-    m_nReceiveCrystalTotal += claim.nCrystal;
-    m_nGainCrystalNum = claim.nCrystal;
+    m_account.receivedCombinations.push_back(nCombinationId);
+    m_account.nReceiveCrystalTotal += claim.nCrystal;
+    m_account.nGainCrystalNum = claim.nCrystal;
     sendCombinationClaim(claim, nCombinationId);
 }
 
@@ -158,7 +152,7 @@ void AchievementManager::onClaimAnswered(const PendingClaim& claim, int nCode, b
     TipsManager* pTips = Singleton<TipsManager>::instance();
     if (nCode >= 0) pTips->showNetOptTip(Module_Pet, nCode, -1);
     if (nCode == 0) {
-        m_nGainCrystalNum = claim.nCrystal;
+        m_account.nGainCrystalNum = claim.nCrystal;
         pTips->showNetOptTip(Module_Task, kRewardReceivedTip, -1);
         if (bCombination)
             m_achievementEvents.notifyInterface([](IGameAchievementsEvent* p) { p->onUpdateCombinationList(); });
@@ -176,15 +170,16 @@ void AchievementManager::onClaimAnswered(const PendingClaim& claim, int nCode, b
 void AchievementManager::undoClaim(const PendingClaim& claim)
 {
     if (!claim.bChanged) return;
-    m_nReceiveCrystalTotal -= claim.nCrystal;
+    m_account.nReceiveCrystalTotal -= claim.nCrystal;
     if (claim.nCombinationId != 0) {
-        auto id = std::find(m_receivedCombinations.begin(), m_receivedCombinations.end(), claim.nCombinationId);
-        if (id != m_receivedCombinations.end()) m_receivedCombinations.erase(id);
+        auto id = std::find(m_account.receivedCombinations.begin(), m_account.receivedCombinations.end(),
+                            claim.nCombinationId);
+        if (id != m_account.receivedCombinations.end()) m_account.receivedCombinations.erase(id);
         return;
     }
     if (claim.bRecord) {
         const PetProtocol::PetAchievementVO& before = claim.previousRecord;
-        for (PetProtocol::PetAchievementVO& record : m_achievements) {
+        for (PetProtocol::PetAchievementVO& record : m_account.achievements) {
             if (record.petId != claim.llServerId) continue;
             if (claim.nRowKind == RewardOrderVo::kGain) record.gainReceived = before.gainReceived;
             if (claim.nRowKind == RewardOrderVo::kStar) record.starReceived = before.starReceived;
@@ -192,8 +187,8 @@ void AchievementManager::undoClaim(const PendingClaim& claim)
         }
         return;
     }
-    auto entry = m_noRecordPets.find(claim.nBaseId);
-    if (entry == m_noRecordPets.end()) return;
+    auto entry = m_account.noRecordPets.find(claim.nBaseId);
+    if (entry == m_account.noRecordPets.end()) return;
     HaveNoRecordPet& pet = entry->second;
     const HaveNoRecordPet& before = claim.previousEntry;
     if (claim.nRowKind == RewardOrderVo::kGain) pet.gain = before.gain;
@@ -202,7 +197,7 @@ void AchievementManager::undoClaim(const PendingClaim& claim)
     // An entry this claim made, and no other claim changed, goes again.
     const HaveNoRecordPet fresh;
     if (!claim.bHadMapEntry && pet.gain == fresh.gain && pet.star == fresh.star && pet.qualityIdentity == fresh.qualityIdentity)
-        m_noRecordPets.erase(entry);
+        m_account.noRecordPets.erase(entry);
 }
 
 int AchievementManager::stepCrystal(int nRowKind, int nPetId, int nTarget)
@@ -235,24 +230,24 @@ int AchievementManager::combinationCrystal(int nCombinationId)
 
 std::vector<PetElementVo*> AchievementManager::getPetRecruited()
 {
-    m_ownedPets = Singleton<PetEnlistManager>::instance()->getAllPetsRecruited();
-    return m_ownedPets;
+    m_account.ownedPets = Singleton<PetEnlistManager>::instance()->getAllPetsRecruited();
+    return m_account.ownedPets;
 }
 
 HaveNoRecordPet& AchievementManager::noRecordEntry(int nPetId)
 {
-    auto entry = m_noRecordPets.find(nPetId);
-    if (entry == m_noRecordPets.end()) {
+    auto entry = m_account.noRecordPets.find(nPetId);
+    if (entry == m_account.noRecordPets.end()) {
         HaveNoRecordPet pet;
         pet.petId = nPetId;
-        entry = m_noRecordPets.emplace(nPetId, pet).first;
+        entry = m_account.noRecordPets.emplace(nPetId, pet).first;
     }
     return entry->second;
 }
 
 const PetProtocol::PetAchievementVO* AchievementManager::findRecord(long long llServerId) const
 {
-    for (const PetProtocol::PetAchievementVO& record : m_achievements)
+    for (const PetProtocol::PetAchievementVO& record : m_account.achievements)
         if (record.petId == llServerId) return &record;
     return nullptr;
 }
@@ -293,9 +288,9 @@ bool AchievementManager::heroHasNewReward(PetElementVo* pPet, std::size_t nOwned
 {
     const long long llServerId = pPet->pPetServerData->m_llServerId;
     const int nQuality = pPet->pPetServerData->m_nQualityIdentity;
-    if (m_achievements.empty()) return m_noRecordPets.size() != nOwned;
+    if (m_account.achievements.empty()) return m_account.noRecordPets.size() != nOwned;
     bool bRecorded = false;
-    for (const PetProtocol::PetAchievementVO& record : m_achievements) {
+    for (const PetProtocol::PetAchievementVO& record : m_account.achievements) {
         if (record.petId != llServerId) continue;
         if (record.gainReceived == 0) return true;
         if (record.qualityReceived == -1) return hasQualityStep(nQuality, true);
@@ -303,9 +298,9 @@ bool AchievementManager::heroHasNewReward(PetElementVo* pPet, std::size_t nOwned
         bRecorded = true;
     }
     if (bRecorded) return false;
-    if (m_noRecordPets.empty()) return true;
-    auto entry = m_noRecordPets.find(achievementManagerBaseIdOf(pPet));
-    if (entry == m_noRecordPets.end() || entry->second.gain == 0) return true;
+    if (m_account.noRecordPets.empty()) return true;
+    auto entry = m_account.noRecordPets.find(achievementManagerBaseIdOf(pPet));
+    if (entry == m_account.noRecordPets.end() || entry->second.gain == 0) return true;
     if (entry->second.qualityIdentity == -1) return hasQualityStep(nQuality, false);
     return qualityGrade(nQuality) > qualityGrade(entry->second.qualityIdentity);
 }
@@ -323,8 +318,8 @@ bool AchievementManager::checkNewConbination()
     bool bNew = false;
     forEachGameRecord<PetCombinationVo>(PetCombinationConfig, [&](PetCombinationVo* pRow) {
         if (bNew) return;
-        if (std::find(m_receivedCombinations.begin(), m_receivedCombinations.end(), pRow->getId()) !=
-            m_receivedCombinations.end())
+        if (std::find(m_account.receivedCombinations.begin(), m_account.receivedCombinations.end(),
+                      pRow->getId()) != m_account.receivedCombinations.end())
             return;
         bNew = ownsAllMembers(pRow->getCondition());
     });

@@ -57,10 +57,10 @@ public:
     std::string getModuleName() override { return "AchievementManager"; }
     void stopRun() override;
 
-    virtual int getSelectPetId() const { return m_nSelectPetId; }
-    virtual void setSelectPetId(int nPetId) { m_nSelectPetId = nPetId; }
-    virtual int getGainCrystalNum() const { return m_nGainCrystalNum; }
-    virtual void setGainCrystalNum(int nCrystal) { m_nGainCrystalNum = nCrystal; }
+    virtual int getSelectPetId() const { return m_account.nSelectPetId; }
+    virtual void setSelectPetId(int nPetId) { m_account.nSelectPetId = nPetId; }
+    virtual int getGainCrystalNum() const { return m_account.nGainCrystalNum; }
+    virtual void setGainCrystalNum(int nCrystal) { m_account.nGainCrystalNum = nCrystal; }
 
     void reqSendGetPetAchievements();
     // The hero's 64-bit server id, the request kind and value (achievementClaimOf).
@@ -77,15 +77,18 @@ public:
     static int stepCrystal(int nRowKind, int nPetId, int nTarget);
     static int combinationCrystal(int nCombinationId);
 
-    const std::vector<PetProtocol::PetAchievementVO>& getPetAchievements() const { return m_achievements; }
+    const std::vector<PetProtocol::PetAchievementVO>& getPetAchievements() const
+    {
+        return m_account.achievements;
+    }
     // The owned heroes, asked of the roster anew.
     std::vector<PetElementVo*> getPetRecruited();
-    std::map<int, HaveNoRecordPet>& getNoRecordPetListMap() { return m_noRecordPets; }
+    std::map<int, HaveNoRecordPet>& getNoRecordPetListMap() { return m_account.noRecordPets; }
     // The entry of a base id, made with gain 0 and nothing received when missing.
     HaveNoRecordPet& noRecordEntry(int nPetId);
-    std::map<int, RacePetHead*>& getPetHeadList() { return m_petHeads; }
-    std::vector<int>& getReceiveCombinationIdList() { return m_receivedCombinations; }
-    int& getReceiveCrystalTotal() { return m_nReceiveCrystalTotal; }
+    std::map<int, RacePetHead*>& getPetHeadList() { return m_account.petHeads; }
+    std::vector<int>& getReceiveCombinationIdList() { return m_account.receivedCombinations; }
+    int& getReceiveCrystalTotal() { return m_account.nReceiveCrystalTotal; }
     // The server record of a hero; null when none.
     const PetProtocol::PetAchievementVO* findRecord(long long llServerId) const;
 
@@ -131,14 +134,19 @@ private:
     // Whether the hero's own state (record or client entry) holds a reward to claim.
     bool heroHasNewReward(PetElementVo* pPet, std::size_t nOwned);
 
-    std::vector<PetProtocol::PetAchievementVO> m_achievements;
-    std::vector<PetElementVo*> m_ownedPets;
-    std::map<int, HaveNoRecordPet> m_noRecordPets;
-    std::map<int, RacePetHead*> m_petHeads;
-    std::vector<int> m_receivedCombinations;
-    int m_nReceiveCrystalTotal = 0;
-    int m_nSelectPetId = 0;
-    int m_nGainCrystalNum = 0;
+    // What the manager holds of the account; stopRun drops it whole.
+    struct AccountState
+    {
+        std::vector<PetProtocol::PetAchievementVO> achievements;
+        std::vector<PetElementVo*> ownedPets;
+        std::map<int, HaveNoRecordPet> noRecordPets;
+        std::map<int, RacePetHead*> petHeads;
+        std::vector<int> receivedCombinations;
+        int nReceiveCrystalTotal = 0;
+        int nSelectPetId = 0;
+        int nGainCrystalNum = 0;
+    };
+    AccountState m_account;
 };
 
 #endif

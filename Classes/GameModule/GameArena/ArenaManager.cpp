@@ -62,21 +62,12 @@ void ArenaManager::stopRun()
     if (m_bRunning) msgContainer().removeNotifyInterface(&ArenaMgrEventSkin::shared());
     m_bRunning = false;
     // All of it is the account's: the next login's arena page brings its own.
-    m_nFightNum = 0;
-    m_nFightNumTotal = 0;
-    m_nBuyFightTime = 0;
-    m_llNextFightTime = 0;
-    m_nRemoveCdCost = 0;
-    m_players.clear();
+    m_account = AccountState();
     for (ArenaTaskVo* pTask : m_dailyTasks) {
         pTask->setFinishNum(0);
         pTask->setReCeived(false);
     }
     m_dailyTasks.clear();
-    m_fightReward = ArenaProtocol::ArenaFightRewardVO();
-    m_strSlogan.clear();
-    m_nRank = 0;
-    m_strPendingSlogan.clear();
 }
 
 void ArenaManager::showArenaTip(int nCode) const
@@ -101,7 +92,7 @@ void ArenaManager::reqAddFightNum()
 
 void ArenaManager::repFightWithPlayer(long long llPlayerId, int nRank)
 {
-    if (m_nFightNum >= m_nFightNumTotal) {
+    if (m_account.nFightNum >= m_account.nFightNumTotal) {
         showArenaTip(kNoFightsLeftCode);
         return;
     }
@@ -120,7 +111,7 @@ void ArenaManager::reqSendSetSlogan(const std::string& strSlogan)
 {
     SendSetSlogan request;
     request.slogan = strSlogan;
-    m_strPendingSlogan = strSlogan;
+    m_account.strPendingSlogan = strSlogan;
     request.send(protocol::replyTo(&ArenaManager::repsSendSetSlogan));
 }
 
@@ -149,14 +140,15 @@ void ArenaManager::respArenaPage(const ArenaPageVO& page)
         cocos2d::CCLog("ArenaManager: the arena page came without its record");
         return;
     }
-    m_nFightNum = page.fightNum;
-    m_nBuyFightTime = page.buyFightTime;
-    m_nFightNumTotal = static_cast<short>(page.buyFightTime + FormulaNumber::plainInt(kBaseFightsFormula));
-    m_llNextFightTime = page.nextFightTime;
-    m_nRemoveCdCost = page.removeCdCost;
-    m_players = page.players;
-    m_nRank = page.rank;
-    m_strSlogan = page.slogan;
+    m_account.nFightNum = page.fightNum;
+    m_account.nBuyFightTime = page.buyFightTime;
+    m_account.nFightNumTotal =
+        static_cast<short>(page.buyFightTime + FormulaNumber::plainInt(kBaseFightsFormula));
+    m_account.llNextFightTime = page.nextFightTime;
+    m_account.nRemoveCdCost = page.removeCdCost;
+    m_account.players = page.players;
+    m_account.nRank = page.rank;
+    m_account.strSlogan = page.slogan;
     notify([](IArenaUpdate* pListener) { pListener->backArenaMainPage(); });
 }
 
@@ -166,7 +158,7 @@ void ArenaManager::respViewTargetRewards(const ArenaFightRewardVO& rewards)
         cocos2d::CCLog("ArenaManager: the target rewards came without their record");
         return;
     }
-    m_fightReward = rewards;
+    m_account.fightReward = rewards;
     notify([](IArenaUpdate* pListener) { pListener->backRewardInfo(); });
 }
 
@@ -180,7 +172,7 @@ void ArenaManager::respChangeFightPlayers(const ArenaChangePlayersVO& players)
         showArenaTip(players.result);
         return;
     }
-    m_players = players.players;
+    m_account.players = players.players;
     notify([](IArenaUpdate* pListener) { pListener->backChangePlayer(); });
 }
 
@@ -189,11 +181,11 @@ void ArenaManager::respAddFightNum(int nCode)
     showArenaTip(nCode);
     if (nCode != 0) return;
     showArenaTip(kFightBoughtCode);
-    ++m_nBuyFightTime;
-    ++m_nFightNumTotal;
+    ++m_account.nBuyFightTime;
+    ++m_account.nFightNumTotal;
     notify([](IArenaUpdate* pListener) { pListener->backBuyFightTime(); });
     const std::string strItem =
-        Singleton<LocalString>::instance()->replaceString("0_addFightNum", m_nBuyFightTime);
+        Singleton<LocalString>::instance()->replaceString("0_addFightNum", m_account.nBuyFightTime);
     Singleton<DataAnalysisManager>::instance()->trackPointCharge(
         strItem, 1, static_cast<double>(FormulaNumber::plainInt(kArenaManagerFightPriceFormula)));
 }
@@ -240,8 +232,10 @@ void ArenaManager::repsSendRemoveFightCd(int nCode)
         cocos2d::CCLog("ArenaManager: formula %d gives no positive cool-down unit; the cost counts whole", kCdUnitFormula);
         nUnit = 1;
     }
-    const std::string strItem = Singleton<LocalString>::instance()->replaceString("0_removeCD", m_nRemoveCdCost / nUnit);
-    Singleton<DataAnalysisManager>::instance()->trackPointCharge(strItem, 1, static_cast<double>(m_nRemoveCdCost));
+    const std::string strItem =
+        Singleton<LocalString>::instance()->replaceString("0_removeCD", m_account.nRemoveCdCost / nUnit);
+    Singleton<DataAnalysisManager>::instance()->trackPointCharge(
+        strItem, 1, static_cast<double>(m_account.nRemoveCdCost));
 }
 
 void ArenaManager::repsSendSetSlogan(int nCode)
@@ -250,7 +244,7 @@ void ArenaManager::repsSendSetSlogan(int nCode)
     if (nCode != 0) return;
     Singleton<TipsManager>::instance()->showTipsFromClientByContent(
         Singleton<LocalString>::instance()->getStringByKey("7_setSloganTip"), kSloganTipColor);
-    m_strSlogan = m_strPendingSlogan;
+    m_account.strSlogan = m_account.strPendingSlogan;
 }
 
 int ArenaManager::getRewardNumByRank(int nRank) const

@@ -49,20 +49,20 @@ public:
     // Replies reach the manager only while it runs.
     bool isRunning() const { return m_bRunning; }
 
-    virtual short getFightNum() const { return m_nFightNum; }
+    virtual short getFightNum() const { return m_account.nFightNum; }
     // Fights allowed today: the ones bought plus the daily base of formula 10012.
-    virtual short getFightNumTotal() const { return m_nFightNumTotal; }
-    virtual int getBuyFightTime() const { return m_nBuyFightTime; }
+    virtual short getFightNumTotal() const { return m_account.nFightNumTotal; }
+    virtual int getBuyFightTime() const { return m_account.nBuyFightTime; }
     // Server UTC milliseconds from which the next fight is allowed; 0 when there is no cool-down.
-    virtual long long getNextFightTime() const { return m_llNextFightTime; }
-    virtual void setNextFightTime(long long llTime) { m_llNextFightTime = llTime; }
-    virtual short getRemoveCdCost() const { return m_nRemoveCdCost; }
-    virtual std::vector<ArenaProtocol::ArenaPlayerVO> getArenaPlayer() const { return m_players; }
+    virtual long long getNextFightTime() const { return m_account.llNextFightTime; }
+    virtual void setNextFightTime(long long llTime) { m_account.llNextFightTime = llTime; }
+    virtual short getRemoveCdCost() const { return m_account.nRemoveCdCost; }
+    virtual std::vector<ArenaProtocol::ArenaPlayerVO> getArenaPlayer() const { return m_account.players; }
     // The table's own records, filled with the day's progress.
     virtual std::vector<ArenaTaskVo*> getDailyTask() const { return m_dailyTasks; }
-    virtual ArenaProtocol::ArenaFightRewardVO getFightRewardVo() const { return m_fightReward; }
-    virtual std::string getSlogan() const { return m_strSlogan; }
-    virtual int getRank() const { return m_nRank; }
+    virtual ArenaProtocol::ArenaFightRewardVO getFightRewardVo() const { return m_account.fightReward; }
+    virtual std::string getSlogan() const { return m_account.strSlogan; }
+    virtual int getRank() const { return m_account.nRank; }
 
     // Requests of module 16. The first six answer through the module's listeners, the last two through
     // their reply callbacks.
@@ -104,18 +104,23 @@ private:
     void showArenaTip(int nCode) const;
 
     NotifyContainer<IArenaUpdate> m_arenaNotify;
-    short m_nFightNum = 0;
-    short m_nFightNumTotal = 0;
-    int m_nBuyFightTime = 0;
-    long long m_llNextFightTime = 0;
-    short m_nRemoveCdCost = 0;
-    std::vector<ArenaProtocol::ArenaPlayerVO> m_players;
+    // What the manager holds of the account; stopRun drops it whole.
+    struct AccountState
+    {
+        short nFightNum = 0;
+        short nFightNumTotal = 0;
+        int nBuyFightTime = 0;
+        long long llNextFightTime = 0;
+        short nRemoveCdCost = 0;
+        std::vector<ArenaProtocol::ArenaPlayerVO> players;
+        ArenaProtocol::ArenaFightRewardVO fightReward;
+        std::string strSlogan;
+        int nRank = 0;
+        // The text of the last slogan request, stored when the server confirms it.
+        std::string strPendingSlogan;
+    };
+    AccountState m_account;
     std::vector<ArenaTaskVo*> m_dailyTasks;
-    ArenaProtocol::ArenaFightRewardVO m_fightReward;
-    std::string m_strSlogan;
-    int m_nRank = 0;
-    // The text of the last slogan request, stored when the server confirms it.
-    std::string m_strPendingSlogan;
     bool m_bRunning = false;
 };
 

@@ -35,12 +35,7 @@ void ChargeManager::stopRun()
     m_bRunning = false;
     releasePackages();
     // What the account bought and its VIP level go with it.
-    m_nBuyBargainCount = 0;
-    m_nChargeId = 0;
-    m_nPlayerVip = 0;
-    m_nVipGiftPrice = 0;
-    m_nLastGiftItem = 0;
-    m_nLastGiftCount = 0;
+    m_account = AccountState();
 }
 
 void ChargeManager::releasePackages()
@@ -109,8 +104,8 @@ void ChargeManager::getVipRightsDataSource(int nLevel, std::deque<std::string>& 
 
 void ChargeManager::reqBuyBargain(int nItemId, int nCount)
 {
-    m_nLastGiftItem = nItemId;
-    m_nLastGiftCount = nCount;
+    m_account.nLastGiftItem = nItemId;
+    m_account.nLastGiftCount = nCount;
     VipProtocol::SendBuyBargain request;
     request.bargainId = nItemId;
     request.bargainCount = nCount;
@@ -124,11 +119,12 @@ void ChargeManager::onBuyBargain(int nCode)
 {
     Singleton<TipsManager>::instance()->showNetOptTip(Module_Vip, nCode, -1);
     if (nCode != 0) return;
-    m_nBuyBargainCount = 1;
+    m_account.nBuyBargainCount = 1;
     notifyBuyCount();
-    const std::string strName = Singleton<LocalString>::instance()->replaceString("0_vipGift", m_nPlayerVip, m_nLastGiftItem);
-    Singleton<DataAnalysisManager>::instance()->trackPointCharge(strName, m_nLastGiftCount,
-                                                                static_cast<double>(m_nVipGiftPrice));
+    const std::string strName = Singleton<LocalString>::instance()->replaceString(
+        "0_vipGift", m_account.nPlayerVip, m_account.nLastGiftItem);
+    Singleton<DataAnalysisManager>::instance()->trackPointCharge(
+        strName, m_account.nLastGiftCount, static_cast<double>(m_account.nVipGiftPrice));
 }
 
 void ChargeManager::reqBuyBargainState()
@@ -137,7 +133,7 @@ void ChargeManager::reqBuyBargainState()
         ChargeManager* pManager = Singleton<ChargeManager>::peekInstance();
         // An absent record is a refusal, as a non-zero result is.
         if (!pManager || count.present == 0 || count.result != 0) return;
-        pManager->m_nBuyBargainCount = count.buyCount;
+        pManager->m_account.nBuyBargainCount = count.buyCount;
         pManager->notifyBuyCount();
     });
 }

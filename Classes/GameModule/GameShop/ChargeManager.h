@@ -49,14 +49,14 @@ public:
     // The highest VIP level of the VIP table, kept until the next start; 0 without rows.
     int getMaxVipLevel();
 
-    virtual int getBuyBargainCount() const { return m_nBuyBargainCount; }
-    virtual void setBuyBargainCount(int nCount) { m_nBuyBargainCount = nCount; }
-    virtual int getChargeId() const { return m_nChargeId; }
-    virtual void setChargeId(int nId) { m_nChargeId = nId; }
-    virtual int getPlayerVip() const { return m_nPlayerVip; }
-    virtual void setPlayerVip(int nVip) { m_nPlayerVip = nVip; }
-    virtual int getVipGiftPrice() const { return m_nVipGiftPrice; }
-    virtual void setVipGiftPrice(int nPrice) { m_nVipGiftPrice = nPrice; }
+    virtual int getBuyBargainCount() const { return m_account.nBuyBargainCount; }
+    virtual void setBuyBargainCount(int nCount) { m_account.nBuyBargainCount = nCount; }
+    virtual int getChargeId() const { return m_account.nChargeId; }
+    virtual void setChargeId(int nId) { m_account.nChargeId = nId; }
+    virtual int getPlayerVip() const { return m_account.nPlayerVip; }
+    virtual void setPlayerVip(int nVip) { m_account.nPlayerVip = nVip; }
+    virtual int getVipGiftPrice() const { return m_account.nVipGiftPrice; }
+    virtual void setVipGiftPrice(int nPrice) { m_account.nVipGiftPrice = nPrice; }
 
     NotifyContainer<IGameChargeUpdateUIEvent> m_chargeEvents;
 
@@ -69,12 +69,17 @@ private:
     void notifyBuyCount();
 
     std::map<int, ChargeTypeElementVo*> m_packages;
-    int m_nBuyBargainCount = 0;
-    int m_nChargeId = 0;
-    int m_nPlayerVip = 0;
-    int m_nVipGiftPrice = 0;
-    int m_nLastGiftItem = 0;
-    int m_nLastGiftCount = 0;
+    // What the manager holds of the account; stopRun drops it whole.
+    struct AccountState
+    {
+        int nBuyBargainCount = 0;
+        int nChargeId = 0;
+        int nPlayerVip = 0;
+        int nVipGiftPrice = 0;
+        int nLastGiftItem = 0;
+        int nLastGiftCount = 0;
+    };
+    AccountState m_account;
     int m_nMaxVipLevel = 0;
     int m_nMaxVipWalks = 0;
     bool m_bRunning = false;

@@ -42,8 +42,8 @@ void MallShopManager::startRun()
 {
     m_bRunning = true;
     m_netJoin.join(this, true);
-    m_refreshCounts.clear();
-    for (int nType = 0; nType < kShopSlots; ++nType) m_refreshCounts[nType] = 0;
+    m_account.refreshCounts.clear();
+    for (int nType = 0; nType < kShopSlots; ++nType) m_account.refreshCounts[nType] = 0;
     initRefreshTimeList();
 }
 
@@ -54,16 +54,7 @@ void MallShopManager::stopRun()
     onNetReset();
     // The shelves and their refreshes are the account's: the next login lists its own.
     for (Offers& offers : m_offers) clearOffers(offers);
-    m_refreshCounts.clear();
-    m_bMallDataDirty = true;
-    m_nGoldMstShopCloseTime = 0;
-    m_llLaseRefreshTime = 0;
-    m_nRefreshCost = 0;
-    m_nRefreshTimes = 0;
-    m_nItemBasdId = 0;
-    m_nItemCount = 0;
-    m_nItemCost = 0;
-    m_bIsCrystal = false;
+    m_account = AccountState();
 }
 
 void MallShopManager::onNetReset()
@@ -144,8 +135,9 @@ void MallShopManager::respShopMstByType(int nShopType, const ShopProtocol::Mysti
         pOffer->retain();
         offers[goods.goodsIdServer] = pOffer;
     }
-    m_refreshCounts[nShopType] = show.refreshCount;
-    if (nShopType == kDarkShop) m_llLaseRefreshTime = Singleton<Clock>::instance()->getServerUtcTimeNow();
+    m_account.refreshCounts[nShopType] = show.refreshCount;
+    if (nShopType == kDarkShop)
+        m_account.llLaseRefreshTime = Singleton<Clock>::instance()->getServerUtcTimeNow();
     notifyShop(nShopType);
 }
 
@@ -160,7 +152,7 @@ void MallShopManager::respBuyShopMst(int nShopType, int nGoodsId, int nCode)
     else
         cocos2d::CCLog("MallShopManager: the bought offer %d of shop %d is no longer listed", nGoodsId, nShopType);
     notifyShop(nShopType);
-    if (m_bIsCrystal) markItemInfo();
+    if (m_account.bIsCrystal) markItemInfo();
     showTip(Module_Shop, kBoughtTipCode);
 }
 
@@ -169,8 +161,10 @@ void MallShopManager::respRefreshShopMst(int nShopType, int nCode)
     if (nCode == kListChangedCode) reqShopMstByType(nShopType);
     showTip(Module_Shop, nCode);
     if (nCode != 0) return;
-    const std::string strName = Singleton<LocalString>::instance()->replaceString("0_refreshShop", m_nRefreshTimes);
-    Singleton<DataAnalysisManager>::instance()->trackPointCharge(strName, 1, static_cast<double>(m_nRefreshCost));
+    const std::string strName =
+        Singleton<LocalString>::instance()->replaceString("0_refreshShop", m_account.nRefreshTimes);
+    Singleton<DataAnalysisManager>::instance()->trackPointCharge(strName, 1,
+                                                                 static_cast<double>(m_account.nRefreshCost));
     reqShopMstByType(nShopType);
 }
 
@@ -210,8 +204,8 @@ ShopMstGoodsElementVo* MallShopManager::getShopMstEleVoByTypeAndId(int nShopType
 
 int MallShopManager::getRefreshCountByType(int nShopType) const
 {
-    auto found = m_refreshCounts.find(nShopType);
-    return found == m_refreshCounts.end() ? 0 : found->second;
+    auto found = m_account.refreshCounts.find(nShopType);
+    return found == m_account.refreshCounts.end() ? 0 : found->second;
 }
 
 int MallShopManager::getCrystalCostByRefresh(int nRefreshCount, int nShopType) const
@@ -224,7 +218,7 @@ int MallShopManager::getCrystalCostByRefresh(int nRefreshCount, int nShopType) c
 
 void MallShopManager::initRefreshTimeList()
 {
-    m_llLaseRefreshTime = 0;
+    m_account.llLaseRefreshTime = 0;
     m_refreshHours.clear();
     int nValue = 0;
     if (!FormulaNumber::evalInt(kRefreshHoursFormula, nValue) || nValue < 1) return;
@@ -254,11 +248,11 @@ bool MallShopManager::checkDarkShopRefresh(long long llNow)
         initRefreshTimeList();
         return true;
     }
-    if (m_llLaseRefreshTime == 0) {
-        m_llLaseRefreshTime = llNow;
+    if (m_account.llLaseRefreshTime == 0) {
+        m_account.llLaseRefreshTime = llNow;
         return true;
     }
-    if (m_llLaseRefreshTime > llNow) return false;
+    if (m_account.llLaseRefreshTime > llNow) return false;
     // The latest refresh instant at or before now, on the server zone's calendar, in UTC seconds.
     const long long llOffset = Singleton<Clock>::instance()->getServerZoneOffset();
     const long long llZoneNow = llNow + llOffset;
@@ -268,8 +262,8 @@ bool MallShopManager::checkDarkShopRefresh(long long llNow)
         const long long llAt = llDayStart + 3600LL * nRefreshHour;
         if (llAt <= llZoneNow) llLatest = std::max(llLatest, llAt);
     }
-    if (llLatest - llOffset <= m_llLaseRefreshTime) return false;
-    m_llLaseRefreshTime = llNow;
+    if (llLatest - llOffset <= m_account.llLaseRefreshTime) return false;
+    m_account.llLaseRefreshTime = llNow;
     return true;
 }
 
@@ -277,9 +271,9 @@ void MallShopManager::markItemInfo()
 {
     bool bFound = false;
     forEachGameRecord<GoodsVo>(ItemConfig, [this, &bFound](GoodsVo* pGoods) {
-        if (bFound || pGoods->getBaseId() != m_nItemBasdId) return;
+        if (bFound || pGoods->getBaseId() != m_account.nItemBasdId) return;
         bFound = true;
-        Singleton<DataAnalysisManager>::instance()->trackPointCharge(pGoods->getName(), m_nItemCount,
-                                                                    static_cast<double>(m_nItemCost));
+        Singleton<DataAnalysisManager>::instance()->trackPointCharge(
+            pGoods->getName(), m_account.nItemCount, static_cast<double>(m_account.nItemCost));
     });
 }

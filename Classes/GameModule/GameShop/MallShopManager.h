@@ -84,24 +84,24 @@ public:
 
     virtual bool getShopBoardEnabled() const { return m_bShopBoardEnabled; }
     virtual void setShopBoardEnabled(bool bEnabled) { m_bShopBoardEnabled = bEnabled; }
-    virtual int getgoldMstShopCloseTime() const { return m_nGoldMstShopCloseTime; }
-    virtual void setgoldMstShopCloseTime(int nSeconds) { m_nGoldMstShopCloseTime = nSeconds; }
-    virtual bool getMallDataDirty() const { return m_bMallDataDirty; }
-    virtual void setMallDataDirty(bool bDirty) { m_bMallDataDirty = bDirty; }
-    virtual long long getLaseRefreshTime() const { return m_llLaseRefreshTime; }
-    virtual void setLaseRefreshTime(long long llTime) { m_llLaseRefreshTime = llTime; }
-    virtual int getRefreshCost() const { return m_nRefreshCost; }
-    virtual void setRefreshCost(int nCost) { m_nRefreshCost = nCost; }
-    virtual int getRefreshTimes() const { return m_nRefreshTimes; }
-    virtual void setRefreshTimes(int nTimes) { m_nRefreshTimes = nTimes; }
-    virtual int getItemBasdId() const { return m_nItemBasdId; }
-    virtual void setItemBasdId(int nId) { m_nItemBasdId = nId; }
-    virtual int getItemCount() const { return m_nItemCount; }
-    virtual void setItemCount(int nCount) { m_nItemCount = nCount; }
-    virtual int getItemCost() const { return m_nItemCost; }
-    virtual void setItemCost(int nCost) { m_nItemCost = nCost; }
-    virtual bool getIsCrystal() const { return m_bIsCrystal; }
-    virtual void setIsCrystal(bool bCrystal) { m_bIsCrystal = bCrystal; }
+    virtual int getgoldMstShopCloseTime() const { return m_account.nGoldMstShopCloseTime; }
+    virtual void setgoldMstShopCloseTime(int nSeconds) { m_account.nGoldMstShopCloseTime = nSeconds; }
+    virtual bool getMallDataDirty() const { return m_account.bMallDataDirty; }
+    virtual void setMallDataDirty(bool bDirty) { m_account.bMallDataDirty = bDirty; }
+    virtual long long getLaseRefreshTime() const { return m_account.llLaseRefreshTime; }
+    virtual void setLaseRefreshTime(long long llTime) { m_account.llLaseRefreshTime = llTime; }
+    virtual int getRefreshCost() const { return m_account.nRefreshCost; }
+    virtual void setRefreshCost(int nCost) { m_account.nRefreshCost = nCost; }
+    virtual int getRefreshTimes() const { return m_account.nRefreshTimes; }
+    virtual void setRefreshTimes(int nTimes) { m_account.nRefreshTimes = nTimes; }
+    virtual int getItemBasdId() const { return m_account.nItemBasdId; }
+    virtual void setItemBasdId(int nId) { m_account.nItemBasdId = nId; }
+    virtual int getItemCount() const { return m_account.nItemCount; }
+    virtual void setItemCount(int nCount) { m_account.nItemCount = nCount; }
+    virtual int getItemCost() const { return m_account.nItemCost; }
+    virtual void setItemCost(int nCost) { m_account.nItemCost = nCost; }
+    virtual bool getIsCrystal() const { return m_account.bIsCrystal; }
+    virtual void setIsCrystal(bool bCrystal) { m_account.bIsCrystal = bCrystal; }
 
     // The requests whose replies have not come yet, in the order they were sent: (shop type, goods id).
     const std::deque<std::pair<int, int>>& getPendingRequests() const { return m_pending; }
@@ -118,18 +118,23 @@ private:
 
     Offers m_offers[kShopSlots];
     std::deque<std::pair<int, int>> m_pending;
-    std::map<int, int> m_refreshCounts;
+    // What the manager holds of the account; stopRun drops it whole.
+    struct AccountState
+    {
+        std::map<int, int> refreshCounts;
+        int nGoldMstShopCloseTime = 0;
+        bool bMallDataDirty = true;
+        long long llLaseRefreshTime = 0;
+        int nRefreshCost = 0;
+        int nRefreshTimes = 0;
+        int nItemBasdId = 0;
+        int nItemCount = 0;
+        int nItemCost = 0;
+        bool bIsCrystal = false;
+    };
+    AccountState m_account;
     std::vector<int> m_refreshHours;
     bool m_bShopBoardEnabled = true;
-    int m_nGoldMstShopCloseTime = 0;
-    bool m_bMallDataDirty = true;
-    long long m_llLaseRefreshTime = 0;
-    int m_nRefreshCost = 0;
-    int m_nRefreshTimes = 0;
-    int m_nItemBasdId = 0;
-    int m_nItemCount = 0;
-    int m_nItemCost = 0;
-    bool m_bIsCrystal = false;
     bool m_bRunning = false;
     NetEventJoin m_netJoin;
 };
