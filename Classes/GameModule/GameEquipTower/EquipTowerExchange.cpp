@@ -158,8 +158,8 @@ bool EquipTowerManager::checkCanExchangeItem(int nExchangeId, int nCount) const
 
 void EquipTowerManager::calcuJadeLastCostCount(int nExchangeId, int nCount)
 {
-    m_nJadeLastCostCount = 0;
-    m_strJadeName.clear();
+    m_account.nJadeLastCostCount = 0;
+    m_account.strJadeName.clear();
     ExchangeVo* pRow = exchangeRow(nExchangeId);
     if (!pRow) return;
     std::vector<ExChangeCostStruct> costs;
@@ -167,9 +167,10 @@ void EquipTowerManager::calcuJadeLastCostCount(int nExchangeId, int nCount)
     for (const ExChangeCostStruct& cost : costs) {
         if (cost.nResourceType != kCostItem) continue;
         const long long llCost = costFor(cost, nCount);
-        m_nJadeLastCostCount = static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, llCost)));
+        m_account.nJadeLastCostCount =
+            static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, llCost)));
         ItemVo* pItem = ItemVo::sharedVo(cost.nItemId);
-        m_strJadeName = pItem ? pItem->getName() : "";
+        m_account.strJadeName = pItem ? pItem->getName() : "";
     }
 }
 
@@ -190,8 +191,9 @@ void EquipTowerManager::respExchangeShop(int nCode)
         pTips->showNetOptTip(Module_EquipTower, nCode, -1);
         return;
     }
-    if (m_nJadeLastCostCount >= 1)
-        Singleton<DataAnalysisManager>::instance()->trackUseItem(m_strJadeName, m_nJadeLastCostCount);
+    if (m_account.nJadeLastCostCount >= 1)
+        Singleton<DataAnalysisManager>::instance()->trackUseItem(m_account.strJadeName,
+                                                                 m_account.nJadeLastCostCount);
     pTips->showNetOptTip(Module_EquipTower, kExchangedCode, -1);
     notify([](IGameEquipTowerEvent* pListener) { pListener->onCloseExchangeShopBuyPage(); });
 }

@@ -219,15 +219,15 @@ void EquipTowerManager::getPetListForTower(std::vector<long long>& petIds)
 
 int EquipTowerManager::getTowerNextLayerIndex() const
 {
-    if (m_nMyLayer == 0) return m_positions.empty() ? 0 : m_positions.begin()->first;
-    auto found = m_positions.find(m_nMyLayer);
+    if (m_account.nMyLayer == 0) return m_positions.empty() ? 0 : m_positions.begin()->first;
+    auto found = m_positions.find(m_account.nMyLayer);
     if (found == m_positions.end() || ++found == m_positions.end()) return 0;
     return found->first;
 }
 
 void EquipTowerManager::TowerFightResult(bool bWin)
 {
-    if (bWin) m_nMyLayer = getTowerNextLayerIndex();
+    if (bWin) m_account.nMyLayer = getTowerNextLayerIndex();
 }
 
 void EquipTowerManager::getTowerElitePosList(std::vector<int>& floorIds) const

@@ -57,8 +57,8 @@ void EquipTowerManager::startRun()
     });
     setMyFormatElementTower(nullptr);
     setEnemyFormatTower(nullptr);
-    m_bReset = false;
-    m_nJadeLastCostCount = 0;
+    m_account.bReset = false;
+    m_account.nJadeLastCostCount = 0;
 }
 
 void EquipTowerManager::stopRun()
@@ -72,11 +72,7 @@ void EquipTowerManager::stopRun()
     releaseRecords(m_enemyHps);
     // The climb and the friends' records are the account's.
     releaseFriends();
-    m_nMyLayer = 0;
-    m_nResetCount = 0;
-    m_bReset = false;
-    m_nJadeLastCostCount = 0;
-    m_strJadeName.clear();
+    m_account = AccountState();
     if (m_bRunning) msgContainer().removeNotifyInterface(&EquipTowerMgrEventSkin::shared());
     m_bRunning = false;
 }
@@ -145,8 +141,8 @@ void EquipTowerManager::respEquipTowerEnter(const EquipTowerVO& reply)
     }
     showTowerTip(reply.result);
     if (reply.result != 0) return;
-    m_nResetCount = reply.resetCount;
-    m_nMyLayer = reply.layer;
+    m_account.nResetCount = reply.resetCount;
+    m_account.nMyLayer = reply.layer;
     parseFriendTowerDataList(reply.friends);
     BoardRoutes::open(BoardName::kEquipTower);
 }
@@ -269,7 +265,7 @@ int EquipTowerManager::getCanResetCount() const
     const int nVip = Singleton<RoleManager>::instance()->getHero()->getIntAttribute(RoleKey::kVipLevel);
     VipConfigVo* pVip = findVipConfig(nVip);
     const int nAllowed = pVip ? pVip->getEquipTowerResetCnt() : 0;
-    return nAllowed > m_nResetCount ? nAllowed - m_nResetCount : 0;
+    return nAllowed > m_account.nResetCount ? nAllowed - m_account.nResetCount : 0;
 }
 
 void EquipTowerManager::showResetErrorTips()

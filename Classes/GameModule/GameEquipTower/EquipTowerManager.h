@@ -58,19 +58,19 @@ public:
     virtual void setExchangeTabId(int nTab) { m_nExchangeTabId = nTab; }
     virtual int getShopExchangeType() const { return m_nShopExchangeType; }
     virtual void setShopExchangeType(int nKind) { m_nShopExchangeType = nKind; }
-    virtual int getJadeLastCostCount() const { return m_nJadeLastCostCount; }
-    virtual void setJadeLastCostCount(int nCount) { m_nJadeLastCostCount = nCount; }
-    virtual std::string getJadeName() const { return m_strJadeName; }
-    virtual void setJadeName(const std::string& strName) { m_strJadeName = strName; }
+    virtual int getJadeLastCostCount() const { return m_account.nJadeLastCostCount; }
+    virtual void setJadeLastCostCount(int nCount) { m_account.nJadeLastCostCount = nCount; }
+    virtual std::string getJadeName() const { return m_account.strJadeName; }
+    virtual void setJadeName(const std::string& strName) { m_account.strJadeName = strName; }
     // The id of the floor won last since the last reset; 0 when none.
-    virtual int getMyEquipTowerLayer() const { return m_nMyLayer; }
-    virtual void setMyEquipTowerLayer(int nLayer) { m_nMyLayer = nLayer; }
+    virtual int getMyEquipTowerLayer() const { return m_account.nMyLayer; }
+    virtual void setMyEquipTowerLayer(int nLayer) { m_account.nMyLayer = nLayer; }
     // Resets used today.
-    virtual int getResetCount() const { return m_nResetCount; }
-    virtual void setResetCount(int nCount) { m_nResetCount = nCount; }
+    virtual int getResetCount() const { return m_account.nResetCount; }
+    virtual void setResetCount(int nCount) { m_account.nResetCount = nCount; }
     // Set by a reset; the tower's editor clears it when it has dropped its cached heads.
-    virtual bool getEquipTowerReset() const { return m_bReset; }
-    virtual void setEquipTowerReset(bool bReset) { m_bReset = bReset; }
+    virtual bool getEquipTowerReset() const { return m_account.bReset; }
+    virtual void setEquipTowerReset(bool bReset) { m_account.bReset = bReset; }
 
     NotifyContainer<IGameEquipTowerEvent>& getTowerNotify() { return m_towerNotify; }
 
@@ -182,17 +182,22 @@ private:
     ExchangeRows m_exchangeRows[5];
     int m_nExchangeTabId = 0;
     int m_nShopExchangeType = 0;
-    int m_nJadeLastCostCount = 0;
-    std::string m_strJadeName;
+    // What the manager holds of the account; stopRun drops it whole.
+    struct AccountState
+    {
+        int nJadeLastCostCount = 0;
+        std::string strJadeName;
+        int nMyLayer = 0;
+        int nResetCount = 0;
+        bool bReset = false;
+    };
+    AccountState m_account;
     FormatElementVoForEquipTower* m_pMyFormation = nullptr;
     HpRecords m_myHps;
-    int m_nMyLayer = 0;
-    int m_nResetCount = 0;
     std::map<long long, FriendTowerData*> m_friends;
     FormatElementVoForEquipTower* m_pEnemyFormation = nullptr;
     HpRecords m_enemyHps;
     std::map<int, EquipTowerPositionBaseVo*> m_positions;
-    bool m_bReset = false;
     bool m_bRunning = false;
 };
 

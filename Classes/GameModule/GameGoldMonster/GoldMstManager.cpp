@@ -56,17 +56,7 @@ void GoldMstManager::forgetAccount()
     // The raiding monster the home screen marks and counts down to, the one fought last, the tower's
     // handbook and its choices were the account's.
     stopTick();
-    m_endTimes.clear();
-    m_bHasEvilMonster = false;
-    m_fightMst = GoldMstProtocol::EvilMstInfoVO();
-    m_monster = monsterImformation();
-    m_storedMonsters.clear();
-    m_nCollectCount = 0;
-    m_nTotalCount = 0;
-    m_nDrawLeftTimes = 1;
-    m_bSelectMst = false;
-    m_bInterAct = false;
-    m_bOnTimeMst = false;
+    m_account = AccountState();
 }
 
 void GoldMstManager::buildSeatTable()
@@ -98,19 +88,19 @@ void GoldMstManager::reqGetMstInteractInfo()
 
 bool GoldMstManager::getMstStoresByRace(int nRace, std::vector<MstStoreVo>& out)
 {
-    m_nCollectCount = static_cast<int>(m_storedMonsters.size());
-    m_nTotalCount = 0;
+    m_account.nCollectCount = static_cast<int>(m_account.storedMonsters.size());
+    m_account.nTotalCount = 0;
     bool bAppended = false;
     forEachGameRecord<MonsterVo>(MonsterConfig, [&](MonsterVo* pMonster) {
         if (!pMonster->getBook()) return;
-        ++m_nTotalCount;
+        ++m_account.nTotalCount;
         if (pMonster->getRace() != nRace) return;
         MstStoreVo entry;
         entry.m_nMonsterId = pMonster->getId();
         entry.m_nHide = pMonster->getHide() ? 1 : 0;
         entry.m_nRace = pMonster->getRace();
-        auto stored = m_storedMonsters.find(entry.m_nMonsterId);
-        if (stored != m_storedMonsters.end()) {
+        auto stored = m_account.storedMonsters.find(entry.m_nMonsterId);
+        if (stored != m_account.storedMonsters.end()) {
             entry.m_bStoredA = stored->second.m_bStoredA;
             entry.m_nStoredValue = stored->second.m_nStoredValue;
             entry.m_bStoredB = stored->second.m_bStoredB;
@@ -124,7 +114,7 @@ bool GoldMstManager::getMstStoresByRace(int nRace, std::vector<MstStoreVo>& out)
 
 void GoldMstManager::resetFightFightEvilVo()
 {
-    GoldMstProtocol::EvilMstVO& monster = m_fightMst.evilMst;
+    GoldMstProtocol::EvilMstVO& monster = m_account.fightMst.evilMst;
     monster.monsterId = 0;
     monster.hp = 0;
     monster.maxHp = 0;
@@ -144,29 +134,29 @@ void GoldMstManager::repsSendGetLatestEndMst(const GoldMstProtocol::EvilMstDeskt
 {
     stopTick();
     if (notice.evilMstId <= 0) {
-        m_bHasEvilMonster = false;
+        m_account.bHasEvilMonster = false;
         tellShowGoldMst(false);
         return;
     }
     // The monster leaving last is the one the tick waits for.
-    if (m_endTimes.empty() || m_endTimes.begin()->second < notice.endTime) {
-        m_endTimes.clear();
-        m_endTimes.emplace(notice.evilMstId, notice.endTime);
+    if (m_account.endTimes.empty() || m_account.endTimes.begin()->second < notice.endTime) {
+        m_account.endTimes.clear();
+        m_account.endTimes.emplace(notice.evilMstId, notice.endTime);
     }
     scheduler()->scheduleSelector(schedule_selector(GoldMstMgrHelper::updateTime), m_pHelper, kGoldMstManagerTickSeconds, false);
     m_bTicking = true;
-    m_bHasEvilMonster = true;
+    m_account.bHasEvilMonster = true;
     tellShowGoldMst(true);
 }
 
 void GoldMstManager::updateLeftTime(float)
 {
-    if (m_endTimes.empty()) return;
-    const long long llEndSeconds = m_endTimes.begin()->second / 1000;
+    if (m_account.endTimes.empty()) return;
+    const long long llEndSeconds = m_account.endTimes.begin()->second / 1000;
     if (Singleton<Clock>::instance()->getServerUtcTimeNow() < llEndSeconds) return;
     stopTick();
-    m_endTimes.clear();
-    m_bHasEvilMonster = false;
+    m_account.endTimes.clear();
+    m_account.bHasEvilMonster = false;
     tellShowGoldMst(false);
 }
 

@@ -73,14 +73,14 @@ public:
     // Stops listening; the seat table and every flag stay.
     void stopRun() override;
 
-    virtual int getDrawLeftTimes() const { return m_nDrawLeftTimes; }
-    virtual void setDrawLeftTimes(int nTimes) { m_nDrawLeftTimes = nTimes; }
-    virtual bool getIsSelectMst() const { return m_bSelectMst; }
-    virtual void setIsSelectMst(bool bSelect) { m_bSelectMst = bSelect; }
-    virtual bool getIsInterAct() const { return m_bInterAct; }
-    virtual void setIsInterAct(bool bInterAct) { m_bInterAct = bInterAct; }
-    virtual bool getOnTimeMst() const { return m_bOnTimeMst; }
-    virtual void setOnTimeMst(bool bOnTime) { m_bOnTimeMst = bOnTime; }
+    virtual int getDrawLeftTimes() const { return m_account.nDrawLeftTimes; }
+    virtual void setDrawLeftTimes(int nTimes) { m_account.nDrawLeftTimes = nTimes; }
+    virtual bool getIsSelectMst() const { return m_account.bSelectMst; }
+    virtual void setIsSelectMst(bool bSelect) { m_account.bSelectMst = bSelect; }
+    virtual bool getIsInterAct() const { return m_account.bInterAct; }
+    virtual void setIsInterAct(bool bInterAct) { m_account.bInterAct = bInterAct; }
+    virtual bool getOnTimeMst() const { return m_account.bOnTimeMst; }
+    virtual void setOnTimeMst(bool bOnTime) { m_account.bOnTimeMst = bOnTime; }
 
     // Asks for the tower's interaction state (15/6), the module's one request; the reply reaches only the
     // module's own listener, which keeps nothing of it.
@@ -94,33 +94,36 @@ public:
     // Appends the handbook monsters of the race to out (not cleared first); true when none was appended.
     // Counts the handbook monsters of every race as the total.
     bool getMstStoresByRace(int nRace, std::vector<MstStoreVo>& out);
-    int getCollectCount() const { return m_nCollectCount; }
-    int getTotalCount() const { return m_nTotalCount; }
+    int getCollectCount() const { return m_account.nCollectCount; }
+    int getTotalCount() const { return m_account.nTotalCount; }
 
-    GoldMstProtocol::EvilMstInfoVO getFightMstInfoVo() const { return m_fightMst; }
-    GoldMstProtocol::EvilMstVO getFightEvilMstVo() const { return m_fightMst.evilMst; }
+    GoldMstProtocol::EvilMstInfoVO getFightMstInfoVo() const { return m_account.fightMst; }
+    GoldMstProtocol::EvilMstVO getFightEvilMstVo() const { return m_account.fightMst.evilMst; }
     // Clears the fight record's monster id, hit points, maximum and fight key.
     void resetFightFightEvilVo();
-    void setFightMstInfoVo(const GoldMstProtocol::EvilMstInfoVO& info) { m_fightMst = info; }
+    void setFightMstInfoVo(const GoldMstProtocol::EvilMstInfoVO& info) { m_account.fightMst = info; }
 
     // The monsters of the list with hit points left whose end time (milliseconds) lies after the moment
     // (seconds); those are the ones a badge counts.
     static int countLiveEvilMonsters(const GoldMstProtocol::EvilMstsShow& monsters, long long llNowSeconds);
 
     // A model id of 1 or more means a monster is pending.
-    monsterImformation getMonster() const { return m_monster; }
+    monsterImformation getMonster() const { return m_account.monster; }
     // 0 clears the pending monster.
-    void setMonster(int nModelId) { m_monster.nModelId = nModelId; }
-    void setMonster(const monsterImformation& monster) { m_monster = monster; }
-    virtual bool getHasEvilMonster() const { return m_bHasEvilMonster; }
-    virtual void setHasEvilMonster(bool bHas) { m_bHasEvilMonster = bHas; }
+    void setMonster(int nModelId) { m_account.monster.nModelId = nModelId; }
+    void setMonster(const monsterImformation& monster) { m_account.monster = monster; }
+    virtual bool getHasEvilMonster() const { return m_account.bHasEvilMonster; }
+    virtual void setHasEvilMonster(bool bHas) { m_account.bHasEvilMonster = bHas; }
 
     // The evil monster leaving last: a key of 0 or less means none; otherwise the earlier end time is kept
     // and a one-second tick runs until the server time reaches it.
     void repsSendGetLatestEndMst(const GoldMstProtocol::EvilMstDesktopNoticeVO& notice);
     void updateLeftTime(float fDelta);
     // The end time kept, in milliseconds; 0 without one.
-    long long getLatestEndTime() const { return m_endTimes.empty() ? 0 : m_endTimes.begin()->second; }
+    long long getLatestEndTime() const
+    {
+        return m_account.endTimes.empty() ? 0 : m_account.endTimes.begin()->second;
+    }
     bool isTicking() const { return m_bTicking; }
 
     NotifyContainer<IUpdateGoldMstData> m_goldMstEvents;
@@ -131,22 +134,27 @@ private:
     void tellShowGoldMst(bool bShow);
     void buildSeatTable();
 
-    int m_nDrawLeftTimes = 1;
-    std::map<int, MstStoreVo> m_storedMonsters;
-    bool m_bSelectMst = false;
-    bool m_bInterAct = false;
-    bool m_bOnTimeMst = false;
+    // What the manager holds of the account; forgetAccount drops it whole.
+    struct AccountState
+    {
+        int nDrawLeftTimes = 1;
+        std::map<int, MstStoreVo> storedMonsters;
+        bool bSelectMst = false;
+        bool bInterAct = false;
+        bool bOnTimeMst = false;
+        int nCollectCount = 0;
+        int nTotalCount = 0;
+        std::map<long long, long long> endTimes;
+        bool bHasEvilMonster = false;
+        GoldMstProtocol::EvilMstInfoVO fightMst;
+        monsterImformation monster;
+    };
+    AccountState m_account;
     std::map<int, MstSitVo*> m_seats;
-    int m_nCollectCount = 0;
-    int m_nTotalCount = 0;
-    std::map<long long, long long> m_endTimes;
     GoldMstMgrHelper* m_pHelper;
     TaskGoldMstLoad* m_pLoadTask;
     bool m_bTicking = false;
     bool m_bRunning = false;
-    bool m_bHasEvilMonster = false;
-    GoldMstProtocol::EvilMstInfoVO m_fightMst;
-    monsterImformation m_monster;
 };
 
 #endif

@@ -75,11 +75,7 @@ void LuckDrawManager::stopRun()
     m_bRunning = false;
     m_netJoin.join(this, false);
     // The draws and their states are the account's; a reply of the old connection never comes.
-    m_info = LotteryProtocol::LotteryInfoVO();
-    m_lastResult = LotteryProtocol::LotteryResultVO();
-    m_nLastSentType = 0;
-    m_bEnoughKeys = false;
-    m_nEnterLotteryType = 0;
+    m_account = AccountState();
     onNetReset();
 }
 
@@ -107,13 +103,13 @@ void LuckDrawManager::onLotteryInfo(const LotteryInfoVO& info, bool bTell)
 {
     Singleton<TipsManager>::instance()->showNetOptTip(Module_Lottery, info.result, -1);
     if (info.result != 0) return;
-    m_info = info;
+    m_account.info = info;
     if (bTell) m_luckDrawEvents.notifyInterface([](ILuckDrawEvent* p) { p->backGetLotteryInfo(); });
 }
 
 void LuckDrawManager::reqSendLottery(int nTypeId)
 {
-    m_nLastSentType = nTypeId;
+    m_account.nLastSentType = nTypeId;
     m_pendingDraws.push_back(nTypeId);
     LotteryProtocol::SendLottery request;
     request.typeId = nTypeId;
@@ -122,7 +118,7 @@ void LuckDrawManager::reqSendLottery(int nTypeId)
 
 void LuckDrawManager::onLotteryResult(const LotteryResultVO& result)
 {
-    m_lastResult = result;
+    m_account.lastResult = result;
     // Replies come in the order the draws were sent: each answers the oldest draw still waiting.
     if (m_pendingDraws.empty()) {
         cocos2d::CCLog("LuckDrawManager: a draw reply came with no draw waiting");
@@ -160,12 +156,12 @@ void LuckDrawManager::reportPaidDraw(int nTypeId) const
 
 LotteryTypeStateVO* LuckDrawManager::findTypeState(int nTypeId)
 {
-    return firstStateOf(m_info, nTypeId);
+    return firstStateOf(m_account.info, nTypeId);
 }
 
 const LotteryModuleVO* LuckDrawManager::findModule(int nModuleId) const
 {
-    for (const LotteryModuleVO& module : m_info.modules) {
+    for (const LotteryModuleVO& module : m_account.info.modules) {
         if (module.moduleId == nModuleId) return &module;
     }
     return nullptr;
@@ -173,7 +169,7 @@ const LotteryModuleVO* LuckDrawManager::findModule(int nModuleId) const
 
 void LuckDrawManager::getLotteryTypeStateVoById(int nTypeId, LotteryTypeStateVO& state) const
 {
-    if (const LotteryTypeStateVO* pState = firstStateOf(m_info, nTypeId)) state = *pState;
+    if (const LotteryTypeStateVO* pState = firstStateOf(m_account.info, nTypeId)) state = *pState;
 }
 
 void LuckDrawManager::getLotteryTypeId(int nModuleId, bool bFree, LuckDrawType kind, int& nTypeId) const
@@ -237,7 +233,7 @@ void LuckDrawManager::getLotteryTypeByKey(bool& bEnough, int& nKeyItemId, int& n
     GridBackpack* pItems = Singleton<BackpackManager>::instance()->getPackage(kLuckDrawManagerMainPackage);
     const int nHeld = pItems ? pItems->getGoodsNumBaseId(kLuckDrawManagerGoodsItem, nKeyItemId) : 0;
     bEnough = nHeld >= nCost;
-    m_bEnoughKeys = bEnough;
+    m_account.bEnoughKeys = bEnough;
 }
 
 void LuckDrawManager::getLotteryGroupId(int nModuleId, int& nGroup) const
@@ -260,8 +256,8 @@ void LuckDrawManager::getLotteryGroupId(int nModuleId, int& nGroup) const
 
 bool LuckDrawManager::checkCanLotter() const
 {
-    if (m_bEnoughKeys) return true;
-    for (const LotteryModuleVO& module : m_info.modules) {
+    if (m_account.bEnoughKeys) return true;
+    for (const LotteryModuleVO& module : m_account.info.modules) {
         for (const LotteryTypeStateVO& state : module.typeStates) {
             if (state.freeCount > 0) return true;
         }

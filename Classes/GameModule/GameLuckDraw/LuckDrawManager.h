@@ -62,8 +62,8 @@ public:
     void onNetReset() override;
 
     // Where the lottery window opens: a module id opens its page, 0 the module list.
-    virtual int getEnterLotteryType() const { return m_nEnterLotteryType; }
-    virtual void setEnterLotteryType(int nType) { m_nEnterLotteryType = nType; }
+    virtual int getEnterLotteryType() const { return m_account.nEnterLotteryType; }
+    virtual void setEnterLotteryType(int nType) { m_account.nEnterLotteryType = nType; }
 
     // Asks for the lottery information; its successful arrival is stored and told to the listeners.
     void reqSendGetLotteryInfo();
@@ -72,10 +72,13 @@ public:
     // Sends a draw of that lottery type; the caller has chosen it, nothing is checked here.
     void reqSendLottery(int nTypeId);
 
-    const LotteryProtocol::LotteryInfoVO& getLotteryInfoVO() const { return m_info; }
-    const LotteryProtocol::LotteryResultVO& getLastResult() const { return m_lastResult; }
+    const LotteryProtocol::LotteryInfoVO& getLotteryInfoVO() const { return m_account.info; }
+    const LotteryProtocol::LotteryResultVO& getLastResult() const { return m_account.lastResult; }
     // The rewards of the last draw reply.
-    std::vector<LotteryProtocol::LotteryItemVO> getLotteryItemVo() const { return m_lastResult.items; }
+    std::vector<LotteryProtocol::LotteryItemVO> getLotteryItemVo() const
+    {
+        return m_account.lastResult.items;
+    }
 
     // The first stored state of that type, copied into the state given; left as it is when none holds it.
     void getLotteryTypeStateVoById(int nTypeId, LotteryProtocol::LotteryTypeStateVO& state) const;
@@ -108,15 +111,20 @@ private:
     const LotteryProtocol::LotteryModuleVO* findModule(int nModuleId) const;
     void reportPaidDraw(int nTypeId) const;
 
-    int m_nEnterLotteryType = 0;
+    // What the manager holds of the account; stopRun drops it whole.
+    struct AccountState
+    {
+        int nEnterLotteryType = 0;
+        LotteryProtocol::LotteryInfoVO info;
+        LotteryProtocol::LotteryResultVO lastResult;
+        int nLastSentType = 0;
+        bool bEnoughKeys = false;
+    };
+    AccountState m_account;
     // The protocol's listener list outlives the manager: it is joined once and left when ended.
     bool m_bRunning = false;
     NetEventJoin m_netJoin;
-    LotteryProtocol::LotteryInfoVO m_info;
-    LotteryProtocol::LotteryResultVO m_lastResult;
     std::deque<int> m_pendingDraws;
-    int m_nLastSentType = 0;
-    bool m_bEnoughKeys = false;
 };
 
 // The type row of a lottery type id; null, logged, when the table has none.

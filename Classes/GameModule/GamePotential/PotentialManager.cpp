@@ -33,11 +33,7 @@ void PotentialManager::startRun()
 // with the account's heroes, so keeping its address past a log-out would leave it dangling.
 void PotentialManager::stopRun()
 {
-    m_llPlayerId = 0;
-    m_pPetDetail = nullptr;
-    m_qualityIdentities.clear();
-    m_talentTypes.clear();
-    m_acquiesceLevels.clear();
+    m_account = AccountState();
 }
 
 void PotentialManager::reqSendRiseTalent(long long llUnitId, int nTalentType)

@@ -30,11 +30,11 @@ public:
     void stopRun() override;
 
     // A hero's server id, or the king's id (role attribute 2020).
-    virtual long long getPlayerId() const { return m_llPlayerId; }
-    virtual void setPlayerId(long long llPlayerId) { m_llPlayerId = llPlayerId; }
+    virtual long long getPlayerId() const { return m_account.llPlayerId; }
+    virtual void setPlayerId(long long llPlayerId) { m_account.llPlayerId = llPlayerId; }
     // The selected hero; not owned.
-    virtual PetElementVo* getPetDetail() const { return m_pPetDetail; }
-    virtual void setPetDetail(PetElementVo* pPetDetail) { m_pPetDetail = pPetDetail; }
+    virtual PetElementVo* getPetDetail() const { return m_account.pPetDetail; }
+    virtual void setPetDetail(PetElementVo* pPetDetail) { m_account.pPetDetail = pPetDetail; }
 
     // One level, or as far as gold and level allow, of a hero's talent (Pet module).
     void reqSendRiseTalent(long long llUnitId, int nTalentType);
@@ -44,9 +44,9 @@ public:
     void reqMstKingSendRiseTalentToMax(int nTalentType);
 
     // The talents of the shown unit, index by index; the talent list fills and reads them.
-    std::vector<int>& getQualityIdentityList() { return m_qualityIdentities; }
-    std::vector<int>& getTalentTypeList() { return m_talentTypes; }
-    std::vector<int>& getAcquiesceLevelList() { return m_acquiesceLevels; }
+    std::vector<int>& getQualityIdentityList() { return m_account.qualityIdentities; }
+    std::vector<int>& getTalentTypeList() { return m_account.talentTypes; }
+    std::vector<int>& getAcquiesceLevelList() { return m_account.acquiesceLevels; }
 
     NotifyContainer<IGamePotentialUIEvent>& getNotifyContainer() { return m_listeners; }
 
@@ -55,11 +55,16 @@ private:
     void respMstKingRiseTalent(int nResult);
 
     NotifyContainer<IGamePotentialUIEvent> m_listeners;
-    long long m_llPlayerId = 0;
-    PetElementVo* m_pPetDetail = nullptr;
-    std::vector<int> m_qualityIdentities;
-    std::vector<int> m_talentTypes;
-    std::vector<int> m_acquiesceLevels;
+    // What the manager holds of the account; stopRun drops it whole.
+    struct AccountState
+    {
+        long long llPlayerId = 0;
+        PetElementVo* pPetDetail = nullptr;
+        std::vector<int> qualityIdentities;
+        std::vector<int> talentTypes;
+        std::vector<int> acquiesceLevels;
+    };
+    AccountState m_account;
 };
 
 #endif

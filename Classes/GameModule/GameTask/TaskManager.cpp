@@ -139,22 +139,16 @@ void TaskManager::stopRun()
 void TaskManager::forgetAccountTasks()
 {
     // The rows are the tables' own and outlive the login: their progress goes with the account.
-    for (auto& table : m_taskTables) {
+    for (auto& table : m_account.taskTables) {
         for (auto& row : table.second) {
             row.second->setDoneNum(0);
             row.second->setState(0);
         }
     }
-    m_taskTables.clear();
+    m_account = AccountState();
     m_weekLoginTasks.clear();
     for (std::vector<TaskConfig*>* pList : {&m_storyTaskList, &m_weekTaskList, &m_dailyTaskList, &m_loopTaskList})
         pList->clear();
-    m_taskRewards.clear();
-    m_loopRoundTaskIds.clear();
-    m_loopDrawnPhases.clear();
-    m_nLastPhaseIdDraw = 0;
-    m_nLoopRoundCount = 0;
-    m_lastWeekLoginReqTime = 0;
 }
 
 void TaskManager::onNetReset()
@@ -171,8 +165,8 @@ void TaskManager::onAlert(AlertBoard*, bool)
 
 void TaskManager::initTaskConfigMap(GameTaskType kind)
 {
-    if (m_taskTables.count(kind)) return;
-    TaskTable& table = m_taskTables[kind];
+    if (m_account.taskTables.count(kind)) return;
+    TaskTable& table = m_account.taskTables[kind];
     const char* pszTable = tableOfKind(kind);
     if (!pszTable) return;
     forEachGameRecord<TaskConfig>(pszTable, [&table](TaskConfig* pTask) {
@@ -185,7 +179,7 @@ void TaskManager::initTaskConfigMap(GameTaskType kind)
 void TaskManager::initWeekLoginTaskMap()
 {
     m_weekLoginTasks.clear();
-    TaskTable& weekTable = m_taskTables[kTaskWeekLogin];
+    TaskTable& weekTable = m_account.taskTables[kTaskWeekLogin];
     forEachGameRecord<TaskConfig>(WeekLoginTaskConfig, [this, &weekTable](TaskConfig* pTask) {
         pTask->setDoneNum(0);
         pTask->setState(0);
@@ -196,8 +190,8 @@ void TaskManager::initWeekLoginTaskMap()
 
 TaskConfig* TaskManager::getTaskConfig(GameTaskType kind, int nTaskId) const
 {
-    auto table = m_taskTables.find(kind);
-    if (table == m_taskTables.end()) return nullptr;
+    auto table = m_account.taskTables.find(kind);
+    if (table == m_account.taskTables.end()) return nullptr;
     auto row = table->second.find(nTaskId);
     return row == table->second.end() ? nullptr : row->second;
 }

@@ -40,12 +40,12 @@ public:
     virtual void setFirstReqStartRunning(bool bRunning) { m_bFirstReqStartRunning = bRunning; }
     void onAlert(AlertBoard* pBoard, bool bOk) override;
     // Server UTC seconds when the seven-day units last arrived; 0 before.
-    virtual long long getLastWeekLoginReqTime() const { return m_lastWeekLoginReqTime; }
-    virtual void setLastWeekLoginReqTime(long long llSeconds) { m_lastWeekLoginReqTime = llSeconds; }
-    virtual int getLastPhaseIdDraw() const { return m_nLastPhaseIdDraw; }
-    virtual void setLastPhaseIdDraw(int nPhase) { m_nLastPhaseIdDraw = nPhase; }
-    virtual int getLoopRoundCount() const { return m_nLoopRoundCount; }
-    virtual void setLoopRoundCount(int nCount) { m_nLoopRoundCount = nCount; }
+    virtual long long getLastWeekLoginReqTime() const { return m_account.lastWeekLoginReqTime; }
+    virtual void setLastWeekLoginReqTime(long long llSeconds) { m_account.lastWeekLoginReqTime = llSeconds; }
+    virtual int getLastPhaseIdDraw() const { return m_account.nLastPhaseIdDraw; }
+    virtual void setLastPhaseIdDraw(int nPhase) { m_account.nLastPhaseIdDraw = nPhase; }
+    virtual int getLoopRoundCount() const { return m_account.nLoopRoundCount; }
+    virtual void setLoopRoundCount(int nCount) { m_account.nLoopRoundCount = nCount; }
 
     // Replies that were asked for will not come after a reset or a new login.
     void onNetReset() override;
@@ -69,7 +69,7 @@ public:
     void getMisstionTask(std::vector<TaskConfig*>& tasks, StoryTaskType type);
     void getWeekLoginTaskList(std::vector<TaskConfig*>& tasks) const;
     // The boards' hand-off of a task's rewards to the reward pop-up; the engine never reads it.
-    std::vector<CRewardVo>& getTaskCRewardVo() { return m_taskRewards; }
+    std::vector<CRewardVo>& getTaskCRewardVo() { return m_account.taskRewards; }
     // The row of a kind's table; null when the kind or the id has none.
     TaskConfig* getTaskConfig(GameTaskType kind, int nTaskId) const;
     // Whether a daily row's opening condition holds now (VIP level, prestige level, hour window).
@@ -94,7 +94,7 @@ public:
     bool checkCurRoundLoopTaskCompleted() const;
     bool checkLoopPhaseCanDraw(int nPhase) const;
     bool checkLoopPhaseHasDrawn(int nPhase) const;
-    void getLoopReceiveRwdList(std::vector<int>& phases) const { phases = m_loopDrawnPhases; }
+    void getLoopReceiveRwdList(std::vector<int>& phases) const { phases = m_account.loopDrawnPhases; }
     // The current task's 0-based place in the round and the round's size.
     void getLoopTaskIndex(int& nIndex, int& nCount) const;
     // The loop rows to show: the accepted and done ones, and the round's next task after the current one.
@@ -170,7 +170,18 @@ private:
     void mergeStoryUnits(const std::vector<TaskProtocol::TaskUnitVO>& units);
 
     bool m_bFirstReqStartRunning = false;
-    std::map<GameTaskType, TaskTable> m_taskTables;
+    // What the manager holds of the account; forgetAccountTasks drops it whole.
+    struct AccountState
+    {
+        std::map<GameTaskType, TaskTable> taskTables;
+        long long lastWeekLoginReqTime = 0;
+        std::vector<CRewardVo> taskRewards;
+        std::vector<int> loopRoundTaskIds;
+        std::vector<int> loopDrawnPhases;
+        int nLastPhaseIdDraw = 0;
+        int nLoopRoundCount = 0;
+    };
+    AccountState m_account;
     std::deque<GameTaskType> m_pendingUnitKinds;
     std::deque<GameTaskType> m_pendingLastKinds;
     std::deque<int> m_pendingRewardIds;
@@ -178,13 +189,7 @@ private:
     std::vector<TaskConfig*> m_weekTaskList;
     std::vector<TaskConfig*> m_dailyTaskList;
     std::vector<TaskConfig*> m_loopTaskList;
-    long long m_lastWeekLoginReqTime = 0;
     TaskTable m_weekLoginTasks;
-    std::vector<CRewardVo> m_taskRewards;
-    std::vector<int> m_loopRoundTaskIds;
-    std::vector<int> m_loopDrawnPhases;
-    int m_nLastPhaseIdDraw = 0;
-    int m_nLoopRoundCount = 0;
     bool m_bListening = false;
     NetEventJoin m_netJoin;
 };

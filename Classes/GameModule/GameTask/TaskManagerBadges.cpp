@@ -48,7 +48,8 @@ bool TaskManager::checkReqTimeOutofdate()
     const struct tm now = *pClock->getServerZoneDateNow();
     if (now.tm_hour < kDayTurnHour) return false;
     // Both moments on the server zone's calendar, so a zone ahead of UTC does not turn the day twice.
-    const time_t lastZone = static_cast<time_t>(m_lastWeekLoginReqTime + pClock->getServerZoneOffset());
+    const time_t lastZone =
+        static_cast<time_t>(m_account.lastWeekLoginReqTime + pClock->getServerZoneOffset());
     struct tm last;
     gmtime_r(&lastZone, &last);
     return dayOf(now) > dayOf(last) || (dayOf(now) == dayOf(last) && last.tm_hour < kDayTurnHour);
@@ -63,7 +64,7 @@ void TaskManager::reReqLoopTaskClientOutOfDate()
 
 bool TaskManager::checkLoopTaskRwdState() const
 {
-    if (m_loopRoundTaskIds.empty()) return false;
+    if (m_account.loopRoundTaskIds.empty()) return false;
     if (anyDoneNotDrawn(m_loopTaskList)) return true;
     for (int nPhase = 1; nPhase <= 3; ++nPhase) {
         if (checkLoopPhaseCanDraw(nPhase)) return true;

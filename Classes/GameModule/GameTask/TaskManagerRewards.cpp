@@ -107,7 +107,7 @@ void TaskManager::repsReceiveReward(int nTaskId, const int& nResult)
 
 void TaskManager::getTaskTypeById(int nTaskId, GameTaskType& type) const
 {
-    for (const auto& table : m_taskTables) {
+    for (const auto& table : m_account.taskTables) {
         auto row = table.second.find(nTaskId);
         if (row == table.second.end()) continue;
         type = static_cast<GameTaskType>(row->second->getType());
@@ -159,8 +159,8 @@ void TaskManager::respSendGetLoopTaskInfo(const TaskProtocol::LoopTaskInfoVO& in
         return;
     }
     setLoopRoundCount(info.roundCount);
-    m_loopRoundTaskIds = info.taskIds;
-    m_loopDrawnPhases = info.drawnPhaseIds;
+    m_account.loopRoundTaskIds = info.taskIds;
+    m_account.loopDrawnPhases = info.drawnPhaseIds;
     m_taskListeners.notifyInterface([](IUpdateTaskServeData* p) { p->loopTaskUpdate(); });
 }
 
@@ -172,7 +172,7 @@ void TaskManager::pushLoopTaskInfo(const TaskProtocol::LoopTaskInfoVO& info)
 
 void TaskManager::reqReceiveLoopRewards(int nPhase)
 {
-    m_nLastPhaseIdDraw = nPhase;
+    m_account.nLastPhaseIdDraw = nPhase;
     TaskProtocol::SendReceiveLoopRewards request;
     request.phaseId = nPhase;
     request.send(
@@ -189,9 +189,9 @@ void TaskManager::respReceiveLoopRewards(const int& nResult)
 {
     showResultTip(nResult);
     if (nResult != 0) return;
-    m_loopDrawnPhases.push_back(m_nLastPhaseIdDraw);
+    m_account.loopDrawnPhases.push_back(m_account.nLastPhaseIdDraw);
     resetLoopRoundIfCompleted();
-    m_nLastPhaseIdDraw = 0;
+    m_account.nLastPhaseIdDraw = 0;
     m_taskListeners.notifyInterface([nResult](IUpdateTaskServeData* p) { p->getLoopTaskPhaseReward(nResult); });
     Singleton<MainUITipManager>::instance()->changeTipValue(MainUITipManager::kTipDailyTask, activityTaskWaiting());
 }
@@ -218,36 +218,39 @@ TaskConfig* TaskManager::findLoopRow(int nTaskId) const
 
 bool TaskManager::checkCurRoundLoopTaskCompleted() const
 {
-    if (m_loopRoundTaskIds.empty()) return false;
+    if (m_account.loopRoundTaskIds.empty()) return false;
     for (TaskConfig* pTask : m_loopTaskList) {
         if (pTask->getState() != TaskConfig::kStateAccepted) continue;
-        if (contains(m_loopRoundTaskIds, pTask->getTaskId())) return false;
+        if (contains(m_account.loopRoundTaskIds, pTask->getTaskId())) return false;
         break;
     }
-    TaskConfig* pLast = findLoopRow(m_loopRoundTaskIds.back());
-    return pLast && pLast->isDrawn() && m_loopDrawnPhases.size() == kLoopPhases;
+    TaskConfig* pLast = findLoopRow(m_account.loopRoundTaskIds.back());
+    return pLast && pLast->isDrawn() && m_account.loopDrawnPhases.size() == kLoopPhases;
 }
 
 bool TaskManager::checkLoopPhaseCanDraw(int nPhase) const
 {
-    if (nPhase < 1 || m_loopRoundTaskIds.size() < static_cast<std::size_t>(kTasksPerPhase * nPhase)) return false;
-    TaskConfig* pLast = findLoopRow(m_loopRoundTaskIds[kTasksPerPhase * nPhase - 1]);
+    if (nPhase < 1 || m_account.loopRoundTaskIds.size() < static_cast<std::size_t>(kTasksPerPhase * nPhase))
+        return false;
+    TaskConfig* pLast = findLoopRow(m_account.loopRoundTaskIds[kTasksPerPhase * nPhase - 1]);
     if (!pLast || (pLast->getState() & (TaskConfig::kStateDone | TaskConfig::kStateDrawn)) == 0) return false;
     return !checkLoopPhaseHasDrawn(nPhase);
 }
 
 bool TaskManager::checkLoopPhaseHasDrawn(int nPhase) const
 {
-    return contains(m_loopDrawnPhases, nPhase);
+    return contains(m_account.loopDrawnPhases, nPhase);
 }
 
 void TaskManager::getLoopTaskIndex(int& nIndex, int& nCount) const
 {
-    nCount = static_cast<int>(m_loopRoundTaskIds.size());
+    nCount = static_cast<int>(m_account.loopRoundTaskIds.size());
     for (TaskConfig* pTask : m_loopTaskList) {
         if (pTask->getState() != TaskConfig::kStateAccepted) continue;
-        auto place = std::find(m_loopRoundTaskIds.begin(), m_loopRoundTaskIds.end(), pTask->getTaskId());
-        if (place != m_loopRoundTaskIds.end()) nIndex = static_cast<int>(place - m_loopRoundTaskIds.begin());
+        auto place = std::find(m_account.loopRoundTaskIds.begin(), m_account.loopRoundTaskIds.end(),
+                               pTask->getTaskId());
+        if (place != m_account.loopRoundTaskIds.end())
+            nIndex = static_cast<int>(place - m_account.loopRoundTaskIds.begin());
         return;
     }
     nIndex = nCount;
@@ -264,8 +267,10 @@ void TaskManager::getLoopTaskData(std::vector<TaskConfig*>& tasks) const
         if (nState != TaskConfig::kStateAccepted) continue;
 
         // The current task: the round's next task follows it, not yet begun.
-        auto place = std::find(m_loopRoundTaskIds.begin(), m_loopRoundTaskIds.end(), pTask->getTaskId());
-        if (place == m_loopRoundTaskIds.end() || place + 1 == m_loopRoundTaskIds.end()) return;
+        auto place = std::find(m_account.loopRoundTaskIds.begin(), m_account.loopRoundTaskIds.end(),
+                               pTask->getTaskId());
+        if (place == m_account.loopRoundTaskIds.end() || place + 1 == m_account.loopRoundTaskIds.end())
+            return;
         const int nNextId = *(place + 1);
         if (nNextId < 1) return;
         TaskConfig* pNext = findLoopRow(nNextId);
@@ -283,12 +288,13 @@ void TaskManager::getLoopTaskData(std::vector<TaskConfig*>& tasks) const
 void TaskManager::getLoopTaskRwdId(int nTaskId, std::string& strRewards) const
 {
     strRewards.clear();
-    auto place = std::find(m_loopRoundTaskIds.begin(), m_loopRoundTaskIds.end(), nTaskId);
-    if (place == m_loopRoundTaskIds.end()) return;
-    const int nPlace = static_cast<int>(place - m_loopRoundTaskIds.begin()) + 1;
+    auto place = std::find(m_account.loopRoundTaskIds.begin(), m_account.loopRoundTaskIds.end(), nTaskId);
+    if (place == m_account.loopRoundTaskIds.end()) return;
+    const int nPlace = static_cast<int>(place - m_account.loopRoundTaskIds.begin()) + 1;
     LoopTaskRwdConfigVo* pRow = findGameRecord<LoopTaskRwdConfigVo>(LoopTaskRewardsConfig, nPlace);
     if (!pRow) return;
-    strRewards = m_nLoopRoundCount < kFirstRewardRounds ? pRow->getFirstRwdId() : pRow->getOtherRwdId();
+    strRewards =
+        m_account.nLoopRoundCount < kFirstRewardRounds ? pRow->getFirstRwdId() : pRow->getOtherRwdId();
 }
 
 void TaskManager::reqSendPostSevenLoginTask()

@@ -68,7 +68,7 @@ void MapManager::setSelectPositonElement(PositionElementVo* pElement)
 void MapManager::setSelectPositon(PositionVo* pPosition)
 {
     m_pSelectElement->setSelectPositon(pPosition);
-    m_pSelectPosition = pPosition;
+    m_account.pSelectPosition = pPosition;
 }
 
 void MapManager::initNormalAndElitePosList()
@@ -144,11 +144,11 @@ long long* MapManager::lastPassedOfKind(int nPositionType)
 {
     switch (nPositionType) {
     case kPositionNormal:
-        return &m_llLastPositionId;
+        return &m_account.llLastPositionId;
     case kPositionElite:
-        return &m_llLastElitePosId;
+        return &m_account.llLastElitePosId;
     case kPositionHell:
-        return &m_llLastHellPosId;
+        return &m_account.llLastHellPosId;
     }
     return nullptr;
 }
@@ -161,7 +161,7 @@ bool MapManager::isPassedInOwnKind(PositionVo* pPosition, long long llPositionId
 
 void MapManager::refreshNextPosition()
 {
-    m_pNextPosition = getPositionById(nextChallengePositionId());
+    m_account.pNextPosition = getPositionById(nextChallengePositionId());
 }
 
 PositionElementVo* MapManager::findPositionElement(long long llPositionId) const
@@ -268,8 +268,8 @@ void MapManager::setLastPosition()
 
 void MapManager::setHeroUnitMove(bool bWon)
 {
-    m_bFromFight = true;
-    m_bHeroUnitMove = false;
+    m_account.bFromFight = true;
+    m_account.bHeroUnitMove = false;
     if (!bWon) return;
     PositionVo* pPosition = m_pSelectElement->getSelectPositon();
     if (!pPosition) return;
@@ -277,7 +277,7 @@ void MapManager::setHeroUnitMove(bool bWon)
     if (!pLast || pPosition->getId() <= *pLast) return;
     *pLast = pPosition->getId();
     refreshNextPosition();
-    m_bHeroUnitMove = nextChallengePositionId() != -1;
+    m_account.bHeroUnitMove = nextChallengePositionId() != -1;
 }
 
 void MapManager::getHeroMovePath(std::vector<cocos2d::CCPoint>& path, int nFrom, int nTo)

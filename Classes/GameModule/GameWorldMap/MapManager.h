@@ -40,36 +40,36 @@ public:
     // Replies reach the manager only while it runs.
     bool isRunning() const { return m_bRunning; }
 
-    virtual PositionVo* getNexChallengetPosition() const { return m_pNextPosition; }
-    virtual const std::vector<CRewardVo>& getRewardVo() const { return m_rewards; }
-    virtual void setRewardVo(const std::vector<CRewardVo>& rewards) { m_rewards = rewards; }
-    virtual bool getIsHasPet() const { return m_bHasPet; }
-    virtual void setIsHasPet(bool bHasPet) { m_bHasPet = bHasPet; }
-    virtual int getRewardPetId() const { return m_nRewardPetId; }
-    virtual void setRewardPetId(int nPetId) { m_nRewardPetId = nPetId; }
-    virtual long long getLastPositionId() const { return m_llLastPositionId; }
+    virtual PositionVo* getNexChallengetPosition() const { return m_account.pNextPosition; }
+    virtual const std::vector<CRewardVo>& getRewardVo() const { return m_account.rewards; }
+    virtual void setRewardVo(const std::vector<CRewardVo>& rewards) { m_account.rewards = rewards; }
+    virtual bool getIsHasPet() const { return m_account.bHasPet; }
+    virtual void setIsHasPet(bool bHasPet) { m_account.bHasPet = bHasPet; }
+    virtual int getRewardPetId() const { return m_account.nRewardPetId; }
+    virtual void setRewardPetId(int nPetId) { m_account.nRewardPetId = nPetId; }
+    virtual long long getLastPositionId() const { return m_account.llLastPositionId; }
     virtual PositionElementVo* getSelectPositonElement() const { return m_pSelectElement; }
     // Retains the element; null is refused and logged, the manager always holds one.
     virtual void setSelectPositonElement(PositionElementVo* pElement);
-    virtual PositionVo* getSelectPositon() const { return m_pSelectPosition; }
+    virtual PositionVo* getSelectPositon() const { return m_account.pSelectPosition; }
     // Also makes the stage the selected element's.
     virtual void setSelectPositon(PositionVo* pPosition);
-    virtual int getStar() const { return m_nStar; }
-    virtual void setStar(int nStar) { m_nStar = nStar; }
-    virtual int getCurArea() const { return m_nCurArea; }
-    virtual void setCurArea(int nAreaId) { m_nCurArea = nAreaId; }
-    virtual bool getIsFromFight() const { return m_bFromFight; }
-    virtual void setIsFromFight(bool bFromFight) { m_bFromFight = bFromFight; }
-    virtual long long getLastElitePosId() const { return m_llLastElitePosId; }
+    virtual int getStar() const { return m_account.nStar; }
+    virtual void setStar(int nStar) { m_account.nStar = nStar; }
+    virtual int getCurArea() const { return m_account.nCurArea; }
+    virtual void setCurArea(int nAreaId) { m_account.nCurArea = nAreaId; }
+    virtual bool getIsFromFight() const { return m_account.bFromFight; }
+    virtual void setIsFromFight(bool bFromFight) { m_account.bFromFight = bFromFight; }
+    virtual long long getLastElitePosId() const { return m_account.llLastElitePosId; }
     virtual GamePositionType getMapCurPositionType() const { return m_nCurPositionType; }
     virtual void setMapCurPositionType(GamePositionType type) { m_nCurPositionType = type; }
-    virtual long long getLastHellPosId() const { return m_llLastHellPosId; }
-    virtual int getResetCount() const { return m_nResetCount; }
-    virtual void setResetCount(int nCount) { m_nResetCount = nCount; }
-    virtual int getResetPositionId() const { return m_nResetPositionId; }
-    virtual void setResetPositionId(int nPositionId) { m_nResetPositionId = nPositionId; }
-    virtual int getResetCost() const { return m_nResetCost; }
-    virtual void setResetCost(int nCost) { m_nResetCost = nCost; }
+    virtual long long getLastHellPosId() const { return m_account.llLastHellPosId; }
+    virtual int getResetCount() const { return m_account.nResetCount; }
+    virtual void setResetCount(int nCount) { m_account.nResetCount = nCount; }
+    virtual int getResetPositionId() const { return m_account.nResetPositionId; }
+    virtual void setResetPositionId(int nPositionId) { m_account.nResetPositionId = nPositionId; }
+    virtual int getResetCost() const { return m_account.nResetCost; }
+    virtual void setResetCost(int nCost) { m_account.nResetCost = nCost; }
 
     // Stage lookups. 0 is no stage; -1 the last passed stage of the current kind; other ids by their low
     // 32 bits.
@@ -93,7 +93,7 @@ public:
     void setLastPosition();
     // When a stage fight's actions end, and when the hero's walk is over (false).
     void setHeroUnitMove(bool bWon);
-    bool getHeroUnitMove() const { return m_bHeroUnitMove; }
+    bool getHeroUnitMove() const { return m_account.bHeroUnitMove; }
     // The map points (x, 2048 - y) of the stages from the tens of nFrom up to the tens of nTo.
     void getHeroMovePath(std::vector<cocos2d::CCPoint>& path, int nFrom, int nTo);
 
@@ -118,7 +118,7 @@ public:
     cocos2d::CCDictionary* getMapStarRewardDic() const { return m_pAreaElements; }
     // Sweep tickets in the main package.
     int getCurrWipeoutTicket();
-    std::vector<MapProtocol::MapTipsVO> getMapTipVos() const { return m_mapTips; }
+    std::vector<MapProtocol::MapTipsVO> getMapTipVos() const { return m_account.mapTips; }
 
     // Requests to the map module (MapManagerTraffic.cpp).
     void reqSendPlayerEnter(bool bFlag, int nPositionType);
@@ -141,8 +141,8 @@ public:
     // After a won stage fight: the selected stage's stars rise to the fight's and its area gains them.
     void updatePositonInfo();
 
-    int getPendingWipeoutCount() const { return m_nPendingWipeout; }
-    int getPendingRewardId() const { return m_nPendingRewardId; }
+    int getPendingWipeoutCount() const { return m_account.nPendingWipeout; }
+    int getPendingRewardId() const { return m_account.nPendingRewardId; }
 
     NotifyContainer<IGameWorldMapEvent> m_mapEvents;
 
@@ -168,21 +168,31 @@ private:
     void onPlayerPosition(long long llPositionId);
     void onReceiveStarReward(int nResult);
 
-    PositionVo* m_pNextPosition = nullptr;
-    std::vector<CRewardVo> m_rewards;
-    bool m_bHasPet = false;
-    int m_nRewardPetId = 0;
-    long long m_llLastPositionId = 0;
+    // What the manager holds of the account; forgetAccount drops it whole.
+    struct AccountState
+    {
+        PositionVo* pNextPosition = nullptr;
+        std::vector<CRewardVo> rewards;
+        bool bHasPet = false;
+        int nRewardPetId = 0;
+        long long llLastPositionId = 0;
+        PositionVo* pSelectPosition = nullptr;
+        int nStar = 3;
+        int nCurArea = 0;
+        bool bFromFight = false;
+        bool bHeroUnitMove = false;
+        int nPendingWipeout = 0;
+        int nPendingRewardId = 0;
+        bool bEnterFlag = false;
+        long long llLastElitePosId = 0;
+        std::vector<MapProtocol::MapTipsVO> mapTips;
+        long long llLastHellPosId = 0;
+        int nResetCount = 0;
+        int nResetPositionId = 0;
+        int nResetCost = 0;
+    };
+    AccountState m_account;
     PositionElementVo* m_pSelectElement;
-    PositionVo* m_pSelectPosition = nullptr;
-    int m_nStar = 3;
-    int m_nCurArea = 0;
-    bool m_bFromFight = false;
-    bool m_bHeroUnitMove = false;
-    int m_nPendingWipeout = 0;
-    int m_nPendingRewardId = 0;
-    bool m_bEnterFlag = false;
-    long long m_llLastElitePosId = 0;
     GamePositionType m_nCurPositionType = kPositionNormal;
     std::vector<long long> m_normalPositions;
     std::vector<long long> m_elitePositions;
@@ -192,11 +202,6 @@ private:
     std::vector<int> m_hellAreas;
     cocos2d::CCDictionary* m_pPositionElements;
     cocos2d::CCDictionary* m_pAreaElements;
-    std::vector<MapProtocol::MapTipsVO> m_mapTips;
-    long long m_llLastHellPosId = 0;
-    int m_nResetCount = 0;
-    int m_nResetPositionId = 0;
-    int m_nResetCost = 0;
     bool m_bRunning = false;
 };
 

@@ -66,33 +66,15 @@ void MapManager::forgetAccount()
 {
     // The stages passed, the one chosen with its counts, the last fight's rewards and the map's tips were
     // the account's; the next start builds the stages afresh and asks the server for the new account's.
-    m_pNextPosition = nullptr;
-    m_rewards.clear();
-    m_bHasPet = false;
-    m_nRewardPetId = 0;
-    m_llLastPositionId = 0;
-    m_llLastElitePosId = 0;
-    m_llLastHellPosId = 0;
+    m_account = AccountState();
     setSelectPositonElement(PositionElementVo::create());
-    m_pSelectPosition = nullptr;
-    m_nStar = 3;
-    m_nCurArea = 0;
-    m_bFromFight = false;
-    m_bHeroUnitMove = false;
-    m_nPendingWipeout = 0;
-    m_nPendingRewardId = 0;
-    m_bEnterFlag = false;
-    m_mapTips.clear();
-    m_nResetCount = 0;
-    m_nResetPositionId = 0;
-    m_nResetCost = 0;
     m_pPositionElements->removeAllObjects();
     m_pAreaElements->removeAllObjects();
 }
 
 void MapManager::reqSendPlayerEnter(bool bFlag, int nPositionType)
 {
-    m_bEnterFlag = bFlag;
+    m_account.bEnterFlag = bFlag;
     m_nCurPositionType = static_cast<GamePositionType>(nPositionType);
     MapProtocol::SendPlayerEnter request;
     request.positionType = nPositionType;
@@ -125,7 +107,7 @@ void MapManager::reqSendResetChallengeTime(long long llPositionId)
 
 void MapManager::reqSendPlayerWipeout(long long llPositionId, int nCount)
 {
-    m_nPendingWipeout = nCount;
+    m_account.nPendingWipeout = nCount;
     MapProtocol::SendPlayerWipeout request;
     request.positionId = llPositionId;
     request.times = nCount;
@@ -160,7 +142,7 @@ void MapManager::getAreaStarRewardInfo()
 
 void MapManager::reqSendReceiveAreaStarReward(int nRewardId)
 {
-    m_nPendingRewardId = nRewardId;
+    m_account.nPendingRewardId = nRewardId;
     MapProtocol::SendReceiveStarRewards request;
     request.rewardId = nRewardId;
     request.send([this](const int& nResult) { onReceiveStarReward(nResult); });
@@ -172,7 +154,7 @@ void MapManager::respSendPlayerEnter(long long llPositionId)
         *pLast = llPositionId;
         refreshNextPosition();
     }
-    const bool bFlag = m_bEnterFlag;
+    const bool bFlag = m_account.bEnterFlag;
     m_mapEvents.notifyInterface([llPositionId, bFlag](IGameWorldMapEvent* p) { p->onPlayerEnter(llPositionId, bFlag); });
 }
 
@@ -180,7 +162,7 @@ void MapManager::onPlayerPosition(long long llPositionId)
 {
     // The system bar asks for normal stages; while another kind is on show its answer would mix kinds.
     if (m_nCurPositionType != kPositionNormal) return;
-    m_llLastPositionId = llPositionId;
+    m_account.llLastPositionId = llPositionId;
     refreshNextPosition();
     m_mapEvents.notifyInterface([](IGameWorldMapEvent* p) { p->onLastPosition(); });
 }
@@ -231,12 +213,13 @@ void MapManager::respSendPlayerWipeout(const MapProtocol::WipeoutResultVO& reply
     showMapTip(reply.result);
     if (reply.result != 0) return;
     if (GoodsVo* pTicket = findGameRecord<GoodsVo>(ItemConfig, WorldMapConstants::kSweepTicketId))
-        Singleton<DataAnalysisManager>::instance()->trackUseItem(pTicket->getName(), m_nPendingWipeout);
+        Singleton<DataAnalysisManager>::instance()->trackUseItem(pTicket->getName(),
+                                                                 m_account.nPendingWipeout);
     else
         cocos2d::CCLog("MapManager: no sweep ticket item %d to report; the sweeps still count",
                        WorldMapConstants::kSweepTicketId);
-    m_pSelectElement->m_nChallengeCount += m_nPendingWipeout;
-    m_nPendingWipeout = 0;
+    m_pSelectElement->m_nChallengeCount += m_account.nPendingWipeout;
+    m_account.nPendingWipeout = 0;
     m_mapEvents.notifyInterface([&reply](IGameWorldMapEvent* p) { p->onPlayerWipeout(reply); });
 }
 
@@ -249,7 +232,7 @@ void MapManager::respSendChallenge(int nResult)
 
 void MapManager::onViewTips(const std::vector<MapProtocol::MapTipsVO>& tips)
 {
-    m_mapTips = tips;
+    m_account.mapTips = tips;
     m_mapEvents.notifyInterface([&tips](IGameWorldMapEvent* p) { p->onViewTips(tips); });
 }
 
@@ -282,37 +265,39 @@ void MapManager::onStarRewards(const std::vector<MapProtocol::MapStarRewardsVO>&
 void MapManager::onReceiveStarReward(int nResult)
 {
     if (nResult != 0) return;
-    if (m_nPendingRewardId != 0) {
+    if (m_account.nPendingRewardId != 0) {
         // The chest's own area: the view may have paged to another area before the reply came.
-        MapStarRewardsVo* pChest = findGameRecord<MapStarRewardsVo>(MapStarRewardsConfig, m_nPendingRewardId);
+        MapStarRewardsVo* pChest =
+            findGameRecord<MapStarRewardsVo>(MapStarRewardsConfig, m_account.nPendingRewardId);
         MapStarRewardElementVo* pElement = pChest ? findAreaElement(m_pAreaElements, pChest->getAreaId()) : nullptr;
         if (pElement)
-            pElement->m_receivedRewardIds.push_back(m_nPendingRewardId);
+            pElement->m_receivedRewardIds.push_back(m_account.nPendingRewardId);
         else
-            cocos2d::CCLog("MapManager: claimed chest %d has no area element; not recorded", m_nPendingRewardId);
+            cocos2d::CCLog("MapManager: claimed chest %d has no area element; not recorded",
+                           m_account.nPendingRewardId);
     }
     m_mapEvents.notifyInterface([](IGameWorldMapEvent* p) { p->onReceiveAreaStarReward(0); });
 }
 
 void MapManager::updatePositonInfo()
 {
-    PositionVo* pPosition = m_pSelectPosition;
+    PositionVo* pPosition = m_account.pSelectPosition;
     PositionElementVo* pElement = pPosition ? findPositionElement(pPosition->getId()) : nullptr;
     if (!pElement) {
         cocos2d::CCLog("MapManager: the won stage has no element; its stars are not kept");
         return;
     }
     const int nBefore = pElement->m_nStar;
-    if (nBefore >= m_nStar) return;
+    if (nBefore >= m_account.nStar) return;
     if (MapStarRewardElementVo* pArea = findAreaElement(m_pAreaElements, pPosition->getMapAreaId()))
-        pArea->m_nAreaStar += m_nStar - nBefore;
+        pArea->m_nAreaStar += m_account.nStar - nBefore;
     else
         cocos2d::CCLog("MapManager: area %d of stage %d has no chests; its star total is not kept",
                        pPosition->getMapAreaId(), pPosition->getId());
-    pElement->m_nStar = m_nStar;
+    pElement->m_nStar = m_account.nStar;
 
     LocalString* pTexts = Singleton<LocalString>::instance();
     const std::string strStageId = std::to_string(pPosition->getId());
-    trackPassed(pTexts->replaceString("0_PassThroughMapStar", std::to_string(m_nStar), strStageId));
+    trackPassed(pTexts->replaceString("0_PassThroughMapStar", std::to_string(m_account.nStar), strStageId));
     if (nBefore == 0) trackPassed(pTexts->replaceString("0_FirstTimePassThrough", strStageId));
 }
