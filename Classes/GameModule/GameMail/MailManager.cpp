@@ -59,16 +59,8 @@ void sendKeepingState(const Request& request, void (MailManager::*onReply)(Reply
 }  // namespace
 
 MailManager::MailManager()
-    : m_lastServerCount{0, 0},
-      m_newCount{0, 0},
-      m_fetchTime{0, 0},
-      m_nMailTypeSelect(kSystemMail),
+    : m_nMailTypeSelect(kSystemMail),
       m_nRequestedType(kSystemMail),
-      m_llPendingMailId(0),
-      m_nMailSize(0),
-      m_bNewSystemMail(false),
-      m_bNewPrivateMail(false),
-      m_nCrystalNum(0),
       m_eMyPopularTheme(kMailThemeNone),
       m_bRunning(false)
 {
@@ -98,17 +90,8 @@ void MailManager::stopRun()
     clearBox(kSystemMail);
     clearBox(kPrivateMail);
     // The next login lists its boxes anew; a reply of the old connection never comes.
-    for (int nType : {kSystemMail, kPrivateMail}) {
-        m_fetchTime[nType] = 0;
-        m_newCount[nType] = 0;
-        m_lastServerCount[nType] = 0;
-    }
+    m_account = AccountState();
     m_nRequestedType = m_nMailTypeSelect;
-    m_llPendingMailId = 0;
-    m_nMailSize = 0;
-    m_bNewSystemMail = false;
-    m_bNewPrivateMail = false;
-    m_nCrystalNum = 0;
 }
 
 void MailManager::updateAttribuite()
@@ -118,12 +101,12 @@ void MailManager::updateAttribuite()
     const int nPrivate = pRole ? pRole->getIntAttribute(kAttrNewPrivateMails) : 0;
     if (nSystem == 0 && nPrivate == 0) {
         setMailHint(false);
-        m_bNewPrivateMail = false;
-        m_bNewSystemMail = false;
+        m_account.bNewPrivateMail = false;
+        m_account.bNewSystemMail = false;
     } else {
         setMailHint(true);
-        m_bNewPrivateMail = nPrivate != 0;
-        m_bNewSystemMail = nSystem != 0;
+        m_account.bNewPrivateMail = nPrivate != 0;
+        m_account.bNewSystemMail = nSystem != 0;
     }
     pushNewMailCountByType(kSystemMail, nSystem);
     pushNewMailCountByType(kPrivateMail, nPrivate);
@@ -134,13 +117,13 @@ void MailManager::pushNewMailCountByType(int nType, int nServerCount)
     if (!isBox(nType)) return;
     // The server's count only grows while mails wait unlisted: a count seen again, or one that fell
     // (mails read elsewhere), announces nothing new.
-    if (nServerCount > m_lastServerCount[nType]) {
+    if (nServerCount > m_account.lastServerCount[nType]) {
         // The server's counts may lie anywhere in an int: the sum is taken wide and kept in range.
-        const long long llGrowth = static_cast<long long>(nServerCount) - m_lastServerCount[nType];
-        const long long llNew = m_newCount[nType] + llGrowth;
-        m_newCount[nType] = static_cast<int>(std::min<long long>(llNew, INT_MAX));
+        const long long llGrowth = static_cast<long long>(nServerCount) - m_account.lastServerCount[nType];
+        const long long llNew = m_account.newCount[nType] + llGrowth;
+        m_account.newCount[nType] = static_cast<int>(std::min<long long>(llNew, INT_MAX));
     }
-    m_lastServerCount[nType] = nServerCount;
+    m_account.lastServerCount[nType] = nServerCount;
     notifyNewCount(nType);
 }
 
@@ -162,11 +145,11 @@ void MailManager::reqMailListByTypeId(int nType)
 void MailManager::mailsListHandler(int nType)
 {
     if (!isBox(nType)) return;
-    if (m_fetchTime[nType] == 0 || checkMailListOutofDate(nType)) {
+    if (m_account.fetchTime[nType] == 0 || checkMailListOutofDate(nType)) {
         reqMailListByTypeId(nType);
         return;
     }
-    if (m_newCount[nType] >= 1) {
+    if (m_account.newCount[nType] >= 1) {
         MailProtocol::SendQueryMails request;
         request.mailId = m_boxes[nType].empty() ? 0 : m_boxes[nType].rbegin()->first;
         request.mailType = static_cast<signed char>(nType);
@@ -201,7 +184,7 @@ void MailManager::reqOneMail(long long llMailId, int nType, void (MailManager::*
     request.mailType = static_cast<signed char>(nType);
     sendKeepingState(request, onReply);
     m_nRequestedType = nType;
-    m_llPendingMailId = llMailId;
+    m_account.llPendingMailId = llMailId;
 }
 
 void MailManager::reqReadMail(long long llMailId, int nType)
@@ -256,7 +239,7 @@ MailFriendElementVo* MailManager::getMailFriendVoById(long long llPlayerId) cons
 
 int MailManager::getPushNewMailCountByType(int nType) const
 {
-    return isBox(nType) ? m_newCount[nType] : 0;
+    return isBox(nType) ? m_account.newCount[nType] : 0;
 }
 
 bool MailManager::checkMailListCanDraw(int nType)
@@ -271,7 +254,7 @@ void MailManager::checkSystemMailCrystalNum()
 {
     int nCrystals = 0;
     for (const auto& entry : m_boxes[kSystemMail]) nCrystals += entry.second->getCrystalCount();
-    m_nCrystalNum = nCrystals;
+    m_account.nCrystalNum = nCrystals;
 }
 
 bool MailManager::checkMailListOutofDate(int nType)
@@ -280,7 +263,7 @@ bool MailManager::checkMailListOutofDate(int nType)
     // Both days in the server's zone: the device's zone and the day of the month alone would keep a box
     // fetched on 3 January fresh on 3 February, or one fetched before the server's midnight fresh after it.
     const long lNow = Singleton<Clock>::instance()->getServerUtcTimeNow();
-    return serverDay(static_cast<long>(m_fetchTime[nType])) != serverDay(lNow);
+    return serverDay(static_cast<long>(m_account.fetchTime[nType])) != serverDay(lNow);
 }
 
 void MailManager::myGetSubString(const std::string& strSource, std::string& strOut, int nCount)
@@ -296,17 +279,17 @@ void MailManager::respMailListByTypeId(const std::vector<MailProtocol::MailVO>& 
     if (!isBox(nType)) return afterReply();
     clearBox(nType);
     for (const MailProtocol::MailVO& mail : mails) insertMail(nType, mail);
-    m_nMailSize = static_cast<int>(mails.size());
+    m_account.nMailSize = static_cast<int>(mails.size());
     if (!m_boxes[nType].empty()) {
         if (nType == kPrivateMail)
-            m_bNewPrivateMail = boxHasUnread(kPrivateMail);
+            m_account.bNewPrivateMail = boxHasUnread(kPrivateMail);
         else
-            m_bNewSystemMail = true;
+            m_account.bNewSystemMail = true;
     }
     notifyList(nType);
-    m_fetchTime[nType] = Singleton<Clock>::instance()->getServerUtcTimeNow();
-    m_newCount[nType] = 0;
-    pushNewMailCountByType(nType, m_lastServerCount[nType]);
+    m_account.fetchTime[nType] = Singleton<Clock>::instance()->getServerUtcTimeNow();
+    m_account.newCount[nType] = 0;
+    pushNewMailCountByType(nType, m_account.lastServerCount[nType]);
     afterReply();
 }
 
@@ -317,8 +300,8 @@ void MailManager::respPushQueryMailsByTypeId(const std::vector<MailProtocol::Mai
     if (!isBox(nType)) return afterReply();
     for (const MailProtocol::MailVO& mail : mails) insertMail(nType, mail);
     notifyList(nType);
-    m_newCount[nType] = 0;
-    pushNewMailCountByType(nType, m_lastServerCount[nType]);
+    m_account.newCount[nType] = 0;
+    pushNewMailCountByType(nType, m_account.lastServerCount[nType]);
     afterReply();
 }
 
@@ -326,9 +309,10 @@ void MailManager::respReadMail(int nResult)
 {
     const int nType = m_nRequestedType;
     if (nResult == 0 && isBox(nType)) {
-        if (MailElementVo* pMail = getMailElementVoByIdAndType(m_llPendingMailId, nType)) pMail->setMailState(1);
-        if (nType == kPrivateMail) m_bNewPrivateMail = boxHasUnread(kPrivateMail);
-        const long long llMailId = m_llPendingMailId;
+        if (MailElementVo* pMail = getMailElementVoByIdAndType(m_account.llPendingMailId, nType))
+            pMail->setMailState(1);
+        if (nType == kPrivateMail) m_account.bNewPrivateMail = boxHasUnread(kPrivateMail);
+        const long long llMailId = m_account.llPendingMailId;
         m_mailUIEvents.notifyInterface([nType, llMailId](IGameMailUIEvent* p) { p->onUpdateMailItemById(nType, llMailId); });
     }
     afterReply();
@@ -345,7 +329,7 @@ void MailManager::respReceiveMailRewards(int nResult)
     reportCrystals(" ");
     if (isBox(nType)) {
         MailMap& box = m_boxes[nType];
-        MailMap::iterator found = box.find(m_llPendingMailId);
+        MailMap::iterator found = box.find(m_account.llPendingMailId);
         if (found != box.end()) {
             // The board reading it lets go of its own reference.
             found->second->release();
@@ -354,9 +338,9 @@ void MailManager::respReceiveMailRewards(int nResult)
         }
         if (!box.empty()) {
             setMailHint(true);
-            m_bNewSystemMail = true;
+            m_account.bNewSystemMail = true;
         } else {
-            m_bNewSystemMail = false;
+            m_account.bNewSystemMail = false;
         }
         notifyList(nType);
     }
@@ -368,7 +352,7 @@ void MailManager::respReceiveAllRewardsByTypeId(int nResult)
 {
     if (nResult != 0) return afterReply();
     reportCrystals("");
-    m_bNewSystemMail = false;
+    m_account.bNewSystemMail = false;
     const int nType = m_nRequestedType;
     if (isBox(nType)) {
         MailMap& box = m_boxes[nType];
@@ -469,7 +453,7 @@ bool MailManager::boxHasUnread(int nType)
 void MailManager::afterReply()
 {
     m_nRequestedType = m_nMailTypeSelect;
-    m_llPendingMailId = 0;
+    m_account.llPendingMailId = 0;
 }
 
 void MailManager::setMailHint(bool bOn)
@@ -489,7 +473,8 @@ void MailManager::notifyNewCount(int nType)
 
 void MailManager::reportCrystals(const char* pszReason)
 {
-    if (m_nCrystalNum == 0) return;
-    Singleton<DataAnalysisManager>::instance()->trackFreeCrystal(static_cast<double>(m_nCrystalNum), pszReason);
-    m_nCrystalNum = 0;
+    if (m_account.nCrystalNum == 0) return;
+    Singleton<DataAnalysisManager>::instance()->trackFreeCrystal(static_cast<double>(m_account.nCrystalNum),
+                                                                 pszReason);
+    m_account.nCrystalNum = 0;
 }

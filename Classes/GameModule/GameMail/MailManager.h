@@ -70,17 +70,17 @@ public:
 
     virtual MAIL_POPULARTHEME_ENUM getMyPopularTheme() const { return m_eMyPopularTheme; }
     virtual void setMyPopularTheme(MAIL_POPULARTHEME_ENUM eTheme) { m_eMyPopularTheme = eTheme; }
-    virtual int getCrystalNum() const { return m_nCrystalNum; }
-    virtual void setCrystalNum(int nCrystals) { m_nCrystalNum = nCrystals; }
+    virtual int getCrystalNum() const { return m_account.nCrystalNum; }
+    virtual void setCrystalNum(int nCrystals) { m_account.nCrystalNum = nCrystals; }
     virtual int getMailTypeSelect() const { return m_nMailTypeSelect; }
     // Selects box 0 or 1 and lists it (fetching what is out of date); any other value is ignored.
     virtual void setMailTypeSelect(int nType);
-    virtual int getMailSize() const { return m_nMailSize; }
-    virtual void setMailSize(int nSize) { m_nMailSize = nSize; }
-    virtual bool getNewSystemMail() const { return m_bNewSystemMail; }
-    virtual void setNewSystemMail(bool bNew) { m_bNewSystemMail = bNew; }
-    virtual bool getNewPrivateMail() const { return m_bNewPrivateMail; }
-    virtual void setNewPrivateMail(bool bNew) { m_bNewPrivateMail = bNew; }
+    virtual int getMailSize() const { return m_account.nMailSize; }
+    virtual void setMailSize(int nSize) { m_account.nMailSize = nSize; }
+    virtual bool getNewSystemMail() const { return m_account.bNewSystemMail; }
+    virtual void setNewSystemMail(bool bNew) { m_account.bNewSystemMail = bNew; }
+    virtual bool getNewPrivateMail() const { return m_account.bNewPrivateMail; }
+    virtual void setNewPrivateMail(bool bNew) { m_account.bNewPrivateMail = bNew; }
 
     // Requests.
     void reqMailListByTypeId(int nType);
@@ -145,16 +145,21 @@ private:
     void reportCrystals(const char* pszReason);
 
     MailMap m_boxes[2];
-    int m_lastServerCount[2];
-    int m_newCount[2];
-    long long m_fetchTime[2];
+    // What the manager holds of the account, each count by box; stopRun drops it whole.
+    struct AccountState
+    {
+        int lastServerCount[2] = {0, 0};
+        int newCount[2] = {0, 0};
+        long long fetchTime[2] = {0, 0};
+        long long llPendingMailId = 0;
+        int nMailSize = 0;
+        bool bNewSystemMail = false;
+        bool bNewPrivateMail = false;
+        int nCrystalNum = 0;
+    };
+    AccountState m_account;
     int m_nMailTypeSelect;
     int m_nRequestedType;
-    long long m_llPendingMailId;
-    int m_nMailSize;
-    bool m_bNewSystemMail;
-    bool m_bNewPrivateMail;
-    int m_nCrystalNum;
     MAIL_POPULARTHEME_ENUM m_eMyPopularTheme;
     std::vector<long long> m_friendIds;
     std::map<long long, MailFriendElementVo*> m_friends;

@@ -66,17 +66,10 @@ void FormationEventSkin::msgSendFormationLevelup(const int& nResult)
 }  // namespace FormationProtocol
 
 FormationManager::FormationManager()
-    : m_nUserFormationId(1),
-      m_nUserFormationLevel(0),
-      m_bFormationChange(false),
-      m_nMaxLevel(0),
-      m_nPendingSite(0),
-      m_llPendingTargetId(0),
-      m_nPendingTargetType(0),
+    : m_nMaxLevel(0),
       m_bUpdatePending(false),
       m_bRemovePending(false),
       m_pGuardFormation(nullptr),
-      m_llGuardRequestId(0),
       m_nFormatPetTabIndex(0),
       m_pOtherFormation(nullptr),
       m_pLoadTask(new TaskLoadFormation()),
@@ -113,13 +106,7 @@ void FormationManager::stopRun()
     m_formationTexts.clear();
     deleteRecords();
     // The formation in use and its level were the account's.
-    m_nUserFormationId = 1;
-    m_nUserFormationLevel = 0;
-    m_bFormationChange = false;
-    m_llGuardRequestId = 0;
-    m_nPendingSite = 0;
-    m_llPendingTargetId = 0;
-    m_nPendingTargetType = 0;
+    m_account = AccountState();
 }
 
 void FormationManager::deleteRecords()
@@ -232,9 +219,9 @@ void FormationManager::reqUpdateFormationSite(int nSite, long long llTargetId, i
     request.extraValue = nFormationId;
     request.flag = bFlag ? 1 : 0;
     request.send(protocol::replyTo(&FormationManager::respdUpdateFormationSite));
-    m_nPendingSite = nSite;
-    m_llPendingTargetId = llTargetId;
-    m_nPendingTargetType = nType;
+    m_account.nPendingSite = nSite;
+    m_account.llPendingTargetId = llTargetId;
+    m_account.nPendingTargetType = nType;
     m_bUpdatePending = true;
     markOccupantChanged(nSite);
     Singleton<PetEnlistManager>::instance()->insertPetListChanged(llTargetId, static_cast<UnitType>(nType));
@@ -251,7 +238,7 @@ void FormationManager::reqRemoveFormationSite(int nSite, int nFormationId)
     request.site = nSite;
     request.formationId = nFormationId;
     request.send(protocol::replyTo(&FormationManager::respRemoveFormationSite));
-    m_nPendingSite = nSite;
+    m_account.nPendingSite = nSite;
     m_bRemovePending = true;
     markOccupantChanged(nSite);
 }
@@ -260,11 +247,11 @@ void FormationManager::reqRemoveFormationSiteByTarget(long long llTargetId, Unit
 {
     const std::string strSite = userFormation()->getSiteByTargetId(std::to_string(llTargetId), std::to_string(type));
     if (strSite.empty()) {
-        cocos2d::CCLog("Formation %d holds no unit %lld of type %d; nothing to take off", m_nUserFormationId,
-                       llTargetId, static_cast<int>(type));
+        cocos2d::CCLog("Formation %d holds no unit %lld of type %d; nothing to take off",
+                       m_account.nUserFormationId, llTargetId, static_cast<int>(type));
         return;
     }
-    reqRemoveFormationSite(Utils::converToInt(strSite), m_nUserFormationId);
+    reqRemoveFormationSite(Utils::converToInt(strSite), m_account.nUserFormationId);
 }
 
 void FormationManager::reqSendCurrFormation(long long llPlayerId, std::function<void()> onApplied)
@@ -280,7 +267,7 @@ void FormationManager::reqSendCurrFormation(long long llPlayerId, std::function<
 
 void FormationManager::reqSendGuardFormation(long long llPlayerId)
 {
-    m_llGuardRequestId = llPlayerId;
+    m_account.llGuardRequestId = llPlayerId;
     FormationProtocol::SendGuardFormation request;
     request.playerId = llPlayerId;
     request.send([](const FormationProtocol::FormationInfoVO& reply) {
@@ -303,8 +290,8 @@ void FormationManager::respGetFormation(const FormationProtocol::FormationVO& re
         cocos2d::CCLog("Formation reply without a record; the formations stay as they are");
         return;
     }
-    m_nUserFormationId = reply.formationId;
-    m_nUserFormationLevel = reply.formationLevel;
+    m_account.nUserFormationId = reply.formationId;
+    m_account.nUserFormationLevel = reply.formationLevel;
     parseFormationStringMap(reply.formationStates);
     cocos2d::CCDictionary* pRows = Singleton<GameModuleData>::instanceInit()->getTableDictionaryByName(FormationConfig);
     cocos2d::CCDictElement* pElement = nullptr;
@@ -322,8 +309,8 @@ void FormationManager::respGetFormation(const FormationProtocol::FormationVO& re
             pFormation->setFormationUpgradeVo(upgradeRowOfLevel(reply.formationLevel));
         }
     }
-    cocos2d::CCLogDetail("GetUserFormation Successfully! --id--:%d and --level--%d:", m_nUserFormationId,
-                   m_nUserFormationLevel);
+    cocos2d::CCLogDetail("GetUserFormation Successfully! --id--:%d and --level--%d:",
+                         m_account.nUserFormationId, m_account.nUserFormationLevel);
     Singleton<PetEnlistManager>::instance()->refreshPetDataByFormatChange();
     refreshSelfSpeedHelper();
     m_formationEvents.notifyInterface([](IGameFormationEvent* pListener) { pListener->onUpdateFormationMainView(); });
@@ -339,14 +326,15 @@ void FormationManager::respdUpdateFormationSite(const FormationProtocol::Formati
     }
     showFormationTip(kPlaced);
     FormationElementVo* pFormation = userFormation();
-    pFormation->updatePetBySite(std::to_string(m_nPendingSite), std::to_string(m_llPendingTargetId),
-                                std::to_string(m_nPendingTargetType));
+    pFormation->updatePetBySite(std::to_string(m_account.nPendingSite),
+                                std::to_string(m_account.llPendingTargetId),
+                                std::to_string(m_account.nPendingTargetType));
     pFormation->setCombinationIdList(reply.combinationIds);
     refreshSelfSpeedHelper();
     m_formationEvents.notifyInterface([](IGameFormationEvent* pListener) { pListener->onUpdatePositionView(); });
-    m_nPendingSite = 0;
-    m_llPendingTargetId = 0;
-    m_nPendingTargetType = 0;
+    m_account.nPendingSite = 0;
+    m_account.llPendingTargetId = 0;
+    m_account.nPendingTargetType = 0;
     if (IHomeScreen* pHome = IHomeScreen::current()) pHome->setModelListChanged(true);
 }
 
@@ -360,11 +348,11 @@ void FormationManager::respRemoveFormationSite(const FormationProtocol::Formatio
     }
     showFormationTip(kRemoved);
     FormationElementVo* pFormation = userFormation();
-    pFormation->removePetBySite(std::to_string(m_nPendingSite));
+    pFormation->removePetBySite(std::to_string(m_account.nPendingSite));
     pFormation->setCombinationIdList(reply.combinationIds);
     refreshSelfSpeedHelper();
     m_formationEvents.notifyInterface([](IGameFormationEvent* pListener) { pListener->onUpdatePositionView(); });
-    m_nPendingSite = 0;
+    m_account.nPendingSite = 0;
     if (IHomeScreen* pHome = IHomeScreen::current()) pHome->setModelListChanged(true);
 }
 
@@ -372,10 +360,10 @@ void FormationManager::respFormationLevelup(int nResult)
 {
     showFormationTip(nResult);
     if (nResult != 0) return;
-    ++m_nUserFormationLevel;
+    ++m_account.nUserFormationLevel;
     FormationElementVo* pFormation = userFormation();
-    pFormation->setLevel(m_nUserFormationLevel);
-    pFormation->setFormationUpgradeVo(upgradeRowOfLevel(m_nUserFormationLevel));
+    pFormation->setLevel(m_account.nUserFormationLevel);
+    pFormation->setFormationUpgradeVo(upgradeRowOfLevel(m_account.nUserFormationLevel));
     m_formationEvents.notifyInterface([](IGameFormationEvent* pListener) { pListener->onUpdateLevelUp(); });
     showFormationTip(kLevelRaised);
 }
@@ -427,7 +415,7 @@ void FormationManager::respSendGuardFormation(const FormationProtocol::Formation
         cocos2d::CCLog("Guard formation reply without a record; ignored");
         return;
     }
-    if (m_llGuardRequestId != ownPlayerId()) {
+    if (m_account.llGuardRequestId != ownPlayerId()) {
         delete m_pOtherFormation;
         m_pOtherFormation = new FormationElementVo();
         parseFormatElement(m_pOtherFormation, reply);
@@ -491,7 +479,8 @@ int FormationManager::calcTotalFightCapacity()
         if (pPet)
             nTotal += pPet->getFightCapacity();
         else
-            cocos2d::CCLog("Formation %d unit %lld is no hero of the roster; counted 0", m_nUserFormationId, llId);
+            cocos2d::CCLog("Formation %d unit %lld is no hero of the roster; counted 0",
+                           m_account.nUserFormationId, llId);
     }
     return nTotal;
 }

@@ -39,10 +39,10 @@ public:
     // Requests whose replies will never come are forgotten.
     void onNetReset() override;
 
-    virtual int getUserFormationId() const { return m_nUserFormationId; }
-    virtual int getUserFormationLevel() const { return m_nUserFormationLevel; }
-    virtual bool getFormationChange() const { return m_bFormationChange; }
-    virtual void setFormationChange(bool bChange) { m_bFormationChange = bChange; }
+    virtual int getUserFormationId() const { return m_account.nUserFormationId; }
+    virtual int getUserFormationLevel() const { return m_account.nUserFormationLevel; }
+    virtual bool getFormationChange() const { return m_account.bFormationChange; }
+    virtual void setFormationChange(bool bChange) { m_account.bFormationChange = bChange; }
     virtual int getMaxLevel() const { return m_nMaxLevel; }
     virtual int getFormatPetTabIndex() const { return m_nFormatPetTabIndex; }
     virtual void setFormatPetTabIndex(int nTab) { m_nFormatPetTabIndex = nTab; }
@@ -108,25 +108,30 @@ public:
     NotifyContainer<IGameFormationEvent> m_formationEvents;
 
 private:
-    FormationElementVo* userFormation() { return getFormationDetailById(m_nUserFormationId); }
+    FormationElementVo* userFormation() { return getFormationDetailById(m_account.nUserFormationId); }
     // The site's occupant on the user formation as the head lists know units.
     void markOccupantChanged(int nSite);
     void deleteRecords();
     void joinNetEvents(bool bJoin);
 
-    int m_nUserFormationId;
-    int m_nUserFormationLevel;
-    bool m_bFormationChange;
+    // What the manager holds of the account; stopRun drops it whole.
+    struct AccountState
+    {
+        int nUserFormationId = 1;
+        int nUserFormationLevel = 0;
+        bool bFormationChange = false;
+        int nPendingSite = 0;
+        long long llPendingTargetId = 0;
+        int nPendingTargetType = 0;
+        long long llGuardRequestId = 0;
+    };
+    AccountState m_account;
     int m_nMaxLevel;
     std::map<int, FormationElementVo*> m_formations;
     std::map<std::string, std::string> m_formationTexts;
-    int m_nPendingSite;
-    long long m_llPendingTargetId;
-    int m_nPendingTargetType;
     bool m_bUpdatePending;
     bool m_bRemovePending;
     FormationElementVo* m_pGuardFormation;
-    long long m_llGuardRequestId;
     int m_nFormatPetTabIndex;
     FormationElementVo* m_pOtherFormation;
     FormatSpeedHelper m_selfSpeed;
