@@ -12,7 +12,6 @@ namespace {
 const float kEffectAnimationScale = 0.85f;
 const float kBulletSpeed = 1500.0f;
 const float kRadiansToDegrees = 57.29577951f;
-const char* const kGameEffectArrivalEvent = "animation";
 
 const float kShakeOffset = 15.0f;
 const float kShakeHalfStep = 0.02f;
@@ -120,7 +119,7 @@ void BulletEffect::startStateAction()
 void BulletEffect::stateComplete()
 {
     retain();
-    getStateEventSlot()->triggerStateEvents(kGameEffectArrivalEvent);
+    getStateEventSlot()->triggerStateEvents(kArrivalEvent);
     EffectState::stateComplete();
     release();
 }
@@ -156,7 +155,7 @@ void FullScreenEffect::stateComplete()
 {
     retain();
     // Leaving the battle stops it: what hangs under it must not start then.
-    if (!isStoped()) getStateEventSlot()->triggerStateEvents(kGameEffectArrivalEvent);
+    if (!isStoped()) getStateEventSlot()->triggerStateEvents(kArrivalEvent);
     EffectState::stateComplete();
     release();
 }

@@ -13,6 +13,9 @@ class HeroUnit;
 class ArmatureEffect : public EffectState
 {
 public:
+    // The state event of a bullet that reached its target and of a full-screen effect that played out.
+    static constexpr const char* kArrivalEvent = "animation";
+
     // The point is not used (callers pass the middle).
     static ArmatureEffect* create(const char* pszName, IEffectPosition* pPosition, bool bFlipped,
                                   EffectLayer eLayer, const cocos2d::CCPoint& anchor);

@@ -16,9 +16,7 @@ namespace {
 
 const float kRunDuration = 0.12f;
 const float kRunEaseRate = 0.35f;
-const char* const kDefaultAttackEvent = "attack_0";
 const char* const kAttackFrameEvent = "attack";
-const char* const kHeroUnitEffectBlackStartEvent = "black_start";
 const char* const kBlackEndEvent = "black_end";
 
 const float kKnockDistance = 30.0f;
@@ -329,7 +327,7 @@ std::string BodyMovementEffect::getStateArguments() const
 
 AttackEffect::AttackEffect(HeroUnit* pUnit, const char* pszEventName)
     : BodyMovementEffect(pUnit, ATTACK),
-      m_strEventName(pszEventName && *pszEventName ? pszEventName : kDefaultAttackEvent),
+      m_strEventName(pszEventName && *pszEventName ? pszEventName : kAttackEvent),
       m_bBound(false)
 {
 }
@@ -382,8 +380,8 @@ std::string AttackEffect::getStateArguments() const
 
 AttackEffectStunt::AttackEffectStunt(HeroUnit* pUnit, const char* pszEventName)
     : BodyMovementEffect(pUnit, ATTACK_STUNT),
-      m_strEventName(pszEventName && *pszEventName ? pszEventName : kDefaultAttackEvent),
-      m_strBlackEvent(kHeroUnitEffectBlackStartEvent)
+      m_strEventName(pszEventName && *pszEventName ? pszEventName : kAttackEvent),
+      m_strBlackEvent(kBlackStartEvent)
 {
     CCAssert(canPlayStunt(pUnit),
              "Utils::haveFrameEvent(pGameUnit->getBodyArmature(),ATTACK_STUNT,\"black_start\")");
@@ -398,7 +396,7 @@ bool AttackEffectStunt::canPlayStunt(HeroUnit* pUnit)
 {
     CCArmature* pBody = pUnit ? pUnit->getBodyArmature() : NULL;
     if (!pBody || pBody->getAnimation()->getMovementCount() <= ATTACK_STUNT) return false;
-    return Utils::haveFrameEvent(pBody, ATTACK_STUNT, kHeroUnitEffectBlackStartEvent) &&
+    return Utils::haveFrameEvent(pBody, ATTACK_STUNT, kBlackStartEvent) &&
            Utils::haveFrameEvent(pBody, ATTACK_STUNT, kBlackEndEvent);
 }
 
@@ -411,7 +409,7 @@ void AttackEffectStunt::onAnimationFrame(CCBone*, const char* pszEvent, int, int
 {
     if (!pszEvent) return;
     const std::string strEvent = pszEvent;
-    if (strEvent == kHeroUnitEffectBlackStartEvent) {
+    if (strEvent == kBlackStartEvent) {
         Singleton<FightLayer>::instance()->blackLayer(true);
         getStateEventSlot()->triggerStateEvents(m_strBlackEvent.c_str());
     } else if (strEvent == kBlackEndEvent) {

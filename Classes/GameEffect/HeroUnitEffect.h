@@ -63,6 +63,10 @@ private:
 class BodyMovementEffect : public CCAutoState
 {
 public:
+    // The frame events of an attack: the blow lands, and a stunt's close-up begins.
+    static constexpr const char* kAttackEvent = "attack_0";
+    static constexpr const char* kBlackStartEvent = "black_start";
+
     static BodyMovementEffect* create(HeroUnit* pUnit, UnitBodyMovement eMovement);
     virtual ~BodyMovementEffect();
 

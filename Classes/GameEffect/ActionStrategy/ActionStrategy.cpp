@@ -32,10 +32,7 @@ const int kAttackMelee = 2;
 const int kIconTypeKing = 1;
 const int kIconTypeStunt = 3;
 const char* const kSkillStart = "s_0_1";
-const char* const kAttackEvent = "attack_0";
 const char* const kSummonEvent = "attack_zh";
-const char* const kActionStrategyBlackStartEvent = "black_start";
-const char* const kActionStrategyArrivalEvent = "animation";
 const CCPoint kMiddle(0.5f, 0.5f);
 const CCPoint kCloseUpPoint(480.0f, 320.0f);
 
@@ -182,17 +179,18 @@ CCParallelState* makeAttackAction(const UnitActionEventVO& action, HitBuilder hi
     }
     BodyMovementEffect* pMovement = nullptr;
     if (bStunt) {
-        AttackEffectStunt* pStunt = AttackEffectStunt::create(pUnit, kAttackEvent);
-        hangUnder(pStunt, kActionStrategyBlackStartEvent, makeCloseUp(pUnit, pSite));
+        AttackEffectStunt* pStunt = AttackEffectStunt::create(pUnit, BodyMovementEffect::kAttackEvent);
+        hangUnder(pStunt, BodyMovementEffect::kBlackStartEvent, makeCloseUp(pUnit, pSite));
         pMovement = pStunt;
     } else {
-        pMovement = AttackEffect::create(pUnit, kAttackEvent);
+        pMovement = AttackEffect::create(pUnit, BodyMovementEffect::kAttackEvent);
     }
     pMovement->setSkillBase(pSkill);
     pAttack = pMovement;
-    hangUnder(pAttack, kAttackEvent, hitBuilder(pUnit, action.skillId, action.effect3, action.effect4));
-    hangUnder(pAttack, kAttackEvent, makeActiveUnitEffects56(action));
-    hangUnder(pAttack, kAttackEvent, makeActiveUnitEffects8(action));
+    hangUnder(pAttack, BodyMovementEffect::kAttackEvent,
+              hitBuilder(pUnit, action.skillId, action.effect3, action.effect4));
+    hangUnder(pAttack, BodyMovementEffect::kAttackEvent, makeActiveUnitEffects56(action));
+    hangUnder(pAttack, BodyMovementEffect::kAttackEvent, makeActiveUnitEffects8(action));
 
     CCSerialState* pSerial = CCSerialState::create();
     pSerial->addChildState(pAttack);
@@ -255,8 +253,9 @@ CCAutoState* makeBulletEffect(HeroUnit* pAttacker, int nSkillId, const SkillEffe
             BulletEffect* pBullet =
                 BulletEffect::create(strBullet.c_str(), UnitShootPosition::create(pAttacker),
                                      UnitHitPosition::create(pTarget->getHeroUnit()), false, EffectState::TOP_LAYER);
-            hangUnder(pBullet, kActionStrategyArrivalEvent, makeSkillEffect(pAttacker, nSkillId, effect));
-            hangUnder(pBullet, kActionStrategyArrivalEvent, makeBuffEffects(buffsOf(buffs, effect.target), {2, 3, 4}));
+            hangUnder(pBullet, ArmatureEffect::kArrivalEvent, makeSkillEffect(pAttacker, nSkillId, effect));
+            hangUnder(pBullet, ArmatureEffect::kArrivalEvent,
+                      makeBuffEffects(buffsOf(buffs, effect.target), {2, 3, 4}));
             pParallel->addChildState(pBullet);
         }
         return pParallel;
@@ -266,7 +265,8 @@ CCAutoState* makeBulletEffect(HeroUnit* pAttacker, int nSkillId, const SkillEffe
         FullScreenEffect* pFull = FullScreenEffect::create(
             strBullet.c_str(), AnyPosition::create(ccp(winSize.width * 0.5f, winSize.height * 0.5f)),
             isFlipped(pAttacker->getFightSite()), kMiddle);
-        hangUnder(pFull, kActionStrategyArrivalEvent, makeSkillEffectsAndBuffers(pAttacker, nSkillId, effects, buffs));
+        hangUnder(pFull, ArmatureEffect::kArrivalEvent,
+                  makeSkillEffectsAndBuffers(pAttacker, nSkillId, effects, buffs));
         return pFull;
     }
     CCLog("ActionStrategy: skill %d has bullet type %d; its hits are not shown", nSkillId, nBulletType);
