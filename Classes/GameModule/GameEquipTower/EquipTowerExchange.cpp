@@ -22,8 +22,6 @@ const int kCostItem = 0;
 const int kCostHonour = 6;
 const int kCostSoul = 15;
 const int kCostGold = 1800;
-const int kMainPackage = 0;
-const int kGoodsItem = 0;
 const int kExchangedCode = 101;
 const int kLevelTooLowCode = -22;
 const int kItemLackBase = -300;
@@ -138,8 +136,8 @@ bool EquipTowerManager::checkCanExchangeItem(int nExchangeId, int nCount) const
     for (const ExChangeCostStruct& cost : costs) {
         const long long llNeed = costFor(cost, nCount);
         if (cost.nResourceType == kCostItem) {
-            GridBackpack* pMain = Singleton<BackpackManager>::instance()->getPackage(kMainPackage);
-            const int nOwned = pMain ? pMain->getGoodsNumBaseId(kGoodsItem, cost.nItemId) : 0;
+            GridBackpack* pMain = Singleton<BackpackManager>::instance()->getPackage(kPackageMain);
+            const int nOwned = pMain ? pMain->getGoodsNumBaseId(kGoodsTypeItem, cost.nItemId) : 0;
             if (nOwned < llNeed) {
                 pTips->showNetOptTip(Module_EquipTower, kItemLackBase - cost.nItemId, -1);
                 return false;

@@ -8,6 +8,7 @@
 #include "GameData/TableNames.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameLuckDraw/LotteryModel.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
@@ -21,9 +22,6 @@ using LotteryProtocol::LotteryResultVO;
 using LotteryProtocol::LotteryTypeStateVO;
 
 namespace {
-
-const int kLuckDrawManagerMainPackage = 0;
-const int kLuckDrawManagerGoodsItem = 0;
 
 // Every type row in table order.
 template <class Fn>
@@ -230,8 +228,8 @@ void LuckDrawManager::getLotteryTypeByKey(bool& bEnough, int& nKeyItemId, int& n
     nKeyItemId = pKeyType->getResSubType();
     nTypeId = pKeyType->getId();
     nCost = pKeyType->getCrystal();
-    GridBackpack* pItems = Singleton<BackpackManager>::instance()->getPackage(kLuckDrawManagerMainPackage);
-    const int nHeld = pItems ? pItems->getGoodsNumBaseId(kLuckDrawManagerGoodsItem, nKeyItemId) : 0;
+    GridBackpack* pItems = Singleton<BackpackManager>::instance()->getPackage(kPackageMain);
+    const int nHeld = pItems ? pItems->getGoodsNumBaseId(kGoodsTypeItem, nKeyItemId) : 0;
     bEnough = nHeld >= nCost;
     m_account.bEnoughKeys = bEnough;
 }

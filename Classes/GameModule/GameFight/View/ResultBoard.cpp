@@ -56,8 +56,6 @@ const ccColor4B kShadeColor = {0, 0, 0, 100};
 const int kCaptionWidth = 340;
 const int kResultBoardArenaRankKey = 1026;
 const int kItemPackage = 0;
-const int kItemGoods = 0;
-const int kEquipGoods = 1;
 const int kStarTagBase = 10;
 const float kIconRowPadding = 5.0f;
 const float kIconColumnPadding = 8.0f;
@@ -338,19 +336,20 @@ CCNode* ResultBoard::makeRewardIcon(const FightProtocol::RewardVO& reward)
         FightProtocol::RewardVO copy = reward;
         return ResourcesIcon::create(&copy);
     }
-    if (nKind != kItemGoods && nKind != kEquipGoods) return nullptr;
+    if (nKind != kGoodsTypeItem && nKind != kGoodsTypeEquip) return nullptr;
     GoodsVo* pVo = GridBackpack::getGoodsById(reward.goodsId, nKind);
     if (!pVo) {
         CCLog("ResultBoard: reward goods %d of kind %d has no row; not shown", reward.goodsId, nKind);
         return nullptr;
     }
-    Goods* pGoods = nKind == kItemGoods ? static_cast<Goods*>(ItemMo::create(pVo->getBaseId()))
-                                        : static_cast<Goods*>(EquipMo::create(pVo->getBaseId()));
+    Goods* pGoods = nKind == kGoodsTypeItem ? static_cast<Goods*>(ItemMo::create(pVo->getBaseId()))
+                                            : static_cast<Goods*>(EquipMo::create(pVo->getBaseId()));
     if (!pGoods) return nullptr;
     pGoods->setCount(reward.count);
     GoodsIcon* pIcon = GoodsIcon::create(pGoods);
     // Counts above 1 are drawn by the icon itself.
-    if (pIcon && nKind == kItemGoods && reward.count == 1) pIcon->setCorlorRightLabelContent("1", ccc3(255, 255, 255));
+    if (pIcon && nKind == kGoodsTypeItem && reward.count == 1)
+        pIcon->setCorlorRightLabelContent("1", ccc3(255, 255, 255));
     return pIcon;
 }
 

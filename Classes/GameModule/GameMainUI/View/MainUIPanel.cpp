@@ -18,8 +18,6 @@
 namespace {
 
 const int kMainMusic = 1;
-const int kGoodsItem = 0;
-const int kGoodsEquip = 1;
 // Orders from here on name buttons of the home screen, below it buttons of the module bar.
 const int kFirstHomeOrder = 101;
 const ccColor4B kBackColour = {23, 139, 213, 255};
@@ -203,10 +201,10 @@ void MainUIPanel::onLinkNodeHitd(CCLinkNode* pNode)
     const long long llId = pGoodsLink->getGoodsId();
     const int nKind = pGoodsLink->getTag();
     // Asked once; the reply fills the cache and shows it.
-    if (nKind == kGoodsEquip) {
+    if (nKind == kGoodsTypeEquip) {
         if (!showCached(m_equipMap, llId, GoodsInfoBoard::kPageEquipCard))
             Singleton<BackpackManager>::instance()->reqQueryUserEquip({llId});
-    } else if (nKind == kGoodsItem) {
+    } else if (nKind == kGoodsTypeItem) {
         if (!showCached(m_itemMap, llId, GoodsInfoBoard::kPageItemCard))
             Singleton<BackpackManager>::instance()->reqQueryUserItem({llId});
     }
