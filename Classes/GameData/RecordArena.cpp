@@ -1,6 +1,7 @@
 #include "GameData/RecordArena.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "CCHugePages.h"
 
@@ -14,16 +15,17 @@
 
 namespace {
 
-// Written before each record's room: whose it is, and for the address sanitizer (told that a room given
-// back may not be touched) how large. Without the size, 8 bytes a record less: 9 MB at 1,000 times the
-// shipped rows.
+#if defined(__SANITIZE_ADDRESS__)
+// Written before each room for the address sanitizer only, which is told that a room given back may not
+// be touched.
 struct RoomHeader
 {
-    RecordArena* m_pArena;
-#if defined(__SANITIZE_ADDRESS__)
     std::size_t m_nBytes;
-#endif
 };
+const std::size_t kHeaderBytes = sizeof(RoomHeader);
+#else
+const std::size_t kHeaderBytes = 0;
+#endif
 
 const std::size_t kAlign = alignof(void*);
 // Blocks double from the first to the largest: a table of a few rows takes little, a large one a block
@@ -39,19 +41,72 @@ std::size_t roundUp(std::size_t nBytes)
     return (nBytes + kAlign - 1) / kAlign * kAlign;
 }
 
+// The blocks of every arena, by address, so that a room's arena is found from where the room is. A few
+// hundred blocks at most; rooms are mostly given back in the order they were taken (a table lets its
+// records go in row order), so the block found last is asked first.
+class BlockList
+{
+public:
+    void add(const char* pBegin, const char* pEnd, RecordArena* pArena)
+    {
+        const Span span{pBegin, pEnd, pArena};
+        m_spans.insert(std::upper_bound(m_spans.begin(), m_spans.end(), span, startsBefore), span);
+    }
+
+    void removeAll(const RecordArena* pArena)
+    {
+        m_spans.erase(std::remove_if(m_spans.begin(), m_spans.end(),
+                                     [pArena](const Span& span) { return span.m_pArena == pArena; }),
+                      m_spans.end());
+        if (m_last.m_pArena == pArena) m_last = Span();
+    }
+
+    // Null for an address in no arena's block.
+    RecordArena* ownerOf(const char* pRoom)
+    {
+        if (!m_last.holds(pRoom)) {
+            const Span wanted{pRoom, pRoom, nullptr};
+            auto after = std::upper_bound(m_spans.begin(), m_spans.end(), wanted, startsBefore);
+            if (after == m_spans.begin() || !(after - 1)->holds(pRoom)) return nullptr;
+            m_last = *(after - 1);
+        }
+        return m_last.m_pArena;
+    }
+
+private:
+    struct Span
+    {
+        const char* m_pBegin = nullptr;
+        const char* m_pEnd = nullptr;
+        RecordArena* m_pArena = nullptr;
+
+        bool holds(const char* p) const { return p >= m_pBegin && p < m_pEnd; }
+    };
+
+    static bool startsBefore(const Span& left, const Span& right) { return left.m_pBegin < right.m_pBegin; }
+
+    std::vector<Span> m_spans;
+    Span m_last;
+};
+
+// Never destroyed: records held by singletons are given back during the program's exit.
+BlockList& blockList()
+{
+    static BlockList* pList = new BlockList();
+    return *pList;
+}
+
 }  // namespace
 
 RecordArena::RecordArena()
-    : m_pLast(nullptr),
-      m_pNext(m_firstBlock),
-      m_pEnd(m_firstBlock + kFirstBlock),
-      m_nNextBlock(2 * kFirstBlock),
-      m_nHolds(1)
+    : m_pLast(nullptr), m_pNext(nullptr), m_pEnd(nullptr), m_nNextBlock(2 * kFirstBlock), m_nHolds(1)
 {
+    useBlock(m_firstBlock, m_firstBlock + kFirstBlock);
 }
 
 RecordArena::~RecordArena()
 {
+    blockList().removeAll(this);
     GAME_UNPOISON_ROOM(m_firstBlock, kFirstBlock);
     for (Block* pBlock = m_pLast; pBlock;) {
         Block* pPrevious = pBlock->m_pPrevious;
@@ -75,10 +130,18 @@ void RecordArena::drop()
     if (--m_nHolds == 0) delete this;
 }
 
+void RecordArena::useBlock(char* pBegin, char* pEnd)
+{
+    blockList().add(pBegin, pEnd, this);
+    m_pNext = pBegin;
+    m_pEnd = pEnd;
+}
+
 void* RecordArena::take(std::size_t nBytes)
 {
-    const std::size_t nRoom = roundUp(nBytes);
-    const std::size_t nNeeded = sizeof(RoomHeader) + nRoom;
+    // At least one word: a room then always lies inside its block, never at its end.
+    const std::size_t nRoom = roundUp(std::max<std::size_t>(nBytes, 1));
+    const std::size_t nNeeded = kHeaderBytes + nRoom;
     if (static_cast<std::size_t>(m_pEnd - m_pNext) < nNeeded) {
         std::size_t nBlock = sizeof(Block) + std::max(std::min(m_nNextBlock, kLargestBlock), nNeeded);
         // Past the largest block, m_nNextBlock goes on counting the heap's blocks taken.
@@ -93,25 +156,22 @@ void* RecordArena::take(std::size_t nBytes)
             pBytes = new char[nBlock];
         }
         m_pLast = new (pBytes) Block{m_pLast, nBlock};
-        m_pNext = pBytes + sizeof(Block);
-        m_pEnd = pBytes + nBlock;
+        useBlock(pBytes + sizeof(Block), pBytes + nBlock);
     }
 #if defined(__SANITIZE_ADDRESS__)
-    RoomHeader* pHeader = new (m_pNext) RoomHeader{this, nRoom};
-#else
-    RoomHeader* pHeader = new (m_pNext) RoomHeader{this};
+    new (m_pNext) RoomHeader{nRoom};
 #endif
+    void* pRoom = m_pNext + kHeaderBytes;
     m_pNext += nNeeded;
     ++m_nHolds;
-    return pHeader + 1;
+    return pRoom;
 }
 
 void RecordArena::give(void* pRoom)
 {
     if (!pRoom) return;
-    RoomHeader* pHeader = static_cast<RoomHeader*>(pRoom) - 1;
 #if defined(__SANITIZE_ADDRESS__)
-    GAME_POISON_ROOM(pRoom, pHeader->m_nBytes);
+    GAME_POISON_ROOM(pRoom, (static_cast<RoomHeader*>(pRoom) - 1)->m_nBytes);
 #endif
-    pHeader->m_pArena->drop();
+    if (RecordArena* pArena = blockList().ownerOf(static_cast<const char*>(pRoom))) pArena->drop();
 }

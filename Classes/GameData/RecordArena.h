@@ -8,7 +8,11 @@
 // record, and given back all at once. The table holds the arena, and every record made in it holds it
 // until the record is destroyed: a record retained after its table has gone stays valid, and the blocks
 // go with the last holder. A destroyed record's place is not reused (a table's records live as long as
-// the table, as a rule). Not for use from several threads, as the records' counts are not either.
+// the table, as a rule). Not for use from several threads, as the records' counts are not either: every
+// arena is made, and its records given back, on the thread that loads the tables.
+// A room has no header naming its arena: give() finds the arena from the room's address in the list of
+// every arena's blocks (see RecordArena.cpp). A header of 8 bytes had been 0.9 MB of the records at 100
+// times the shipped rows.
 // At 1,000 rows per table, with a heap allocation per record, the tables' teardown alone had been 12% of
 // a load (freeing tens of thousands of small blocks); with the arena it is under 5%.
 class RecordArena
@@ -37,6 +41,8 @@ private:
 
     ~RecordArena();
     void drop();
+    // Makes [pBegin, pEnd) the room for the rooms taken next, listed as this arena's.
+    void useBlock(char* pBegin, char* pEnd);
 
     // The last block taken from the heap; null while the records fit in m_firstBlock.
     Block* m_pLast;
