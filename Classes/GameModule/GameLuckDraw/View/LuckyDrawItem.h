@@ -7,7 +7,7 @@
 
 // One card of the module list: the module's pictures and description, the price of a single draw (free,
 // crystal or key items) with the countdown to the next free draw, and the button that opens its page.
-class LuckyDrawItem : public ITimeComplete, public CCWidgetLayer
+class LuckyDrawItem : public CCWidgetLayer, public ITimeComplete
 {
 public:
     LuckyDrawItem() = default;
