@@ -3,15 +3,91 @@
 #include "CCAction.h"
 #include "CCKeepAlive.h"
 #include "CCNode.h"
+#include "CCPrefetch.h"
 
 #include <algorithm>
 
 NS_CC_BEGIN
 
+namespace {
+
+// The actions of one target. Nearly every target runs one or two, kept in the list itself: a tick then
+// reads no storage of its own per target, which at thousands of targets is a cache miss each.
+class ActionList
+{
+public:
+    ActionList() : m_pItems(m_inline), m_nSize(0), m_nCapacity(kInline) {}
+    ~ActionList()
+    {
+        if (m_pItems != m_inline) delete[] m_pItems;
+    }
+    ActionList(const ActionList&) = delete;
+    ActionList& operator=(const ActionList&) = delete;
+
+    size_t size() const { return m_nSize; }
+    bool empty() const { return m_nSize == 0; }
+    CCAction* operator[](size_t index) const { return m_pItems[index]; }
+    CCAction** begin() { return m_pItems; }
+    CCAction** end() { return m_pItems + m_nSize; }
+
+    void push_back(CCAction* pAction)
+    {
+        if (m_nSize == m_nCapacity) grow();
+        m_pItems[m_nSize++] = pAction;
+    }
+    void erase(size_t index)
+    {
+        std::copy(m_pItems + index + 1, m_pItems + m_nSize, m_pItems + index);
+        --m_nSize;
+    }
+    // The actions, the list left empty.
+    std::vector<CCAction*> takeAll()
+    {
+        std::vector<CCAction*> actions(begin(), end());
+        m_nSize = 0;
+        return actions;
+    }
+
+private:
+    static const size_t kInline = 2;
+
+    void grow()
+    {
+        const size_t capacity = m_nCapacity * 2;
+        CCAction** pItems = new CCAction*[capacity];
+        std::copy(begin(), end(), pItems);
+        if (m_pItems != m_inline) delete[] m_pItems;
+        m_pItems = pItems;
+        m_nCapacity = capacity;
+    }
+
+    CCAction** m_pItems;
+    size_t m_nSize;
+    size_t m_nCapacity;
+    CCAction* m_inline[kInline];
+};
+
+// A tick asks for the elements a few targets ahead, and for their targets and first actions a little
+// later, before it steps them: at thousands of targets these lie all over the heap, and waiting for each
+// in turn is most of what a tick costs.
+const size_t kElementsAhead = 8;
+const size_t kTargetsAhead = 4;
+
+// The target's start, where its position lies, and the first action's start.
+template <typename Element>
+void prefetchWork(const Element* pElement)
+{
+    if (pElement->retired || pElement->actions.empty()) return;
+    ccPrefetch(pElement->target, 128);
+    ccPrefetch(pElement->actions[0], 64);
+}
+
+}  // namespace
+
 struct CCActionManager::Element
 {
     CCObject* target;  // retained; NULL once retired
-    std::vector<CCAction*> actions;
+    ActionList actions;
     bool paused;
     bool retired;  // out of the lookup, waiting for the next compaction
     size_t next;   // during a tick: the index of the next action to step; removals before it move it back
@@ -62,7 +138,7 @@ void CCActionManager::addAction(CCAction* pAction, CCNode* pTarget, bool paused)
 void CCActionManager::removeActionAt(Element* pElement, size_t index)
 {
     CCAction* pAction = pElement->actions[index];
-    pElement->actions.erase(pElement->actions.begin() + static_cast<long>(index));
+    pElement->actions.erase(index);
     if (index < pElement->next) --pElement->next;
     pAction->release();
     dropIfEmpty(pElement);
@@ -82,8 +158,7 @@ void CCActionManager::removeAllActionsFromTarget(CCObject* pTarget)
 {
     Element* pElement = findElement(pTarget);
     if (!pElement) return;
-    std::vector<CCAction*> actions;
-    actions.swap(pElement->actions);
+    const std::vector<CCAction*> actions = pElement->actions.takeAll();
     pElement->next = 0;
     for (CCAction* pAction : actions) pAction->release();
     dropIfEmpty(pElement);
@@ -162,6 +237,9 @@ void CCActionManager::dropIfEmpty(Element* pElement)
 
 void CCActionManager::compactElements()
 {
+    // Every element not retired is in the lookup: equal counts leave nothing to drop, and a tick then
+    // reads no element twice.
+    if (m_byTarget.size() == m_elements.size()) return;
     auto firstRetired = std::stable_partition(m_elements.begin(), m_elements.end(),
                                               [](const Element* pElement) { return !pElement->retired; });
     for (auto it = firstRetired; it != m_elements.end(); ++it) delete *it;
@@ -178,6 +256,8 @@ void CCActionManager::update(float dt)
     // and so is an action appended to the target being stepped. Elements are not deleted before the
     // compaction of the next tick.
     for (size_t e = 0; e < m_elements.size(); ++e) {
+        if (e + kElementsAhead < m_elements.size()) ccPrefetch(m_elements[e + kElementsAhead], sizeof(Element));
+        if (e + kTargetsAhead < m_elements.size()) prefetchWork(m_elements[e + kTargetsAhead]);
         Element* pElement = m_elements[e];
         if (pElement->retired || pElement->paused || pElement->actions.empty()) continue;
         stepElement(pElement, dt);
@@ -190,8 +270,8 @@ void CCActionManager::update(float dt)
 
 void CCActionManager::stepElement(Element* pElement, float dt)
 {
-    // Kept alive through the steps even when a step removes the node or its element empties.
-    CCKeepAlive keepTarget(pElement->target);
+    // The element keeps its target retained until the tick is over (dropIfEmpty waits for its end), so a
+    // step that removes the node or empties the element leaves the target alive without a hold of its own.
     auto& live = pElement->actions;
     for (pElement->next = 0; pElement->next < live.size() && !pElement->paused;) {
         CCAction* pAction = live[pElement->next++];

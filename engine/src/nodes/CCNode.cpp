@@ -5,6 +5,7 @@
 #include "CCKeepAlive.h"
 #include "CCNodeOrder.h"
 #include "CCOffscreenRenderer.h"
+#include "CCPrefetch.h"
 #include "CCScene.h"
 #include "CCScheduler.h"
 #include "ccCreateHelpers.h"
@@ -19,6 +20,10 @@ namespace {
 
 // Arrival numbers keep equal z-orders in the order children were added (or reordered).
 unsigned int s_globalOrderOfArrival = 1;
+
+// A visit asks for the node a few children ahead before it visits this one: thousands of children lie
+// all over the heap, and waiting for each node in turn is most of what their visits cost.
+const size_t kVisitAhead = 4;
 
 bool drawsBefore(CCObject* a, CCObject* b)
 {
@@ -385,6 +390,7 @@ void CCNode::visit()
     }
     draw();
     for (; i < children.size(); ++i) {
+        if (i + kVisitAhead < children.size()) ccPrefetch(children[i + kVisitAhead], sizeof(CCNode));
         static_cast<CCNode*>(children[i])->visit();
     }
 }
