@@ -15,6 +15,7 @@
 #include "GameModule/GameWorldMap/View/FormatPetListComp.h"
 #include "GameModule/GameWorldMap/View/FormatPetPage.h"
 #include "GameModule/GameWorldMap/View/FormatPlayerEnemyArea.h"
+#include "GameModule/GameWorldMap/View/FormationEditorLayer.h"
 #include "GameModule/GameWorldMap/View/FormationGridParts.h"
 #include "GameModule/GameWorldMap/View/FormationSelfArea.h"
 #include "GameModule/GameWorldMap/View/SkillShortTipBoard.h"

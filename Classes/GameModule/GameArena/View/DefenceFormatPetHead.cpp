@@ -24,10 +24,3 @@ void DefenceFormatPetHead::fillHeadData(HeadIconData* pData)
     Singleton<PetEnlistManager>::instance()->changeDefencePetHeadData(pData, m_llTargetId,
                                                                       static_cast<UnitType>(m_nTargetType), nKingId);
 }
-
-FormatPetHead* DefenceFormatPetPage::createFormateHead()
-{
-    FormatPetHead* pHead = DefenceFormatPetHead::create();
-    m_pGridNode->addChild(pHead);
-    return pHead;
-}

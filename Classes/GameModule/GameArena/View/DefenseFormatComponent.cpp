@@ -57,17 +57,21 @@ bool isIn(Widget* pWidget, const CCPoint& point)
 
 }  // namespace
 
-DefenseFormatComponent::DefenseFormatComponent() : m_touchBeganPoint(CCPointZero) {}
+DefenseFormatComponent::DefenseFormatComponent() = default;
 
 DefenseFormatComponent::~DefenseFormatComponent()
 {
-    CC_SAFE_RELEASE(m_pFightCapacity);
-    if (m_pSelfArea) m_pSelfArea->setDefenseFormat(nullptr);
-    CC_SAFE_RELEASE(m_pSelfArea);
-    if (m_pPetList) m_pPetList->setDefenseFormat(nullptr);
-    CC_SAFE_RELEASE(m_pPetList);
-    CC_SAFE_RELEASE(m_pSkillTipBoard);
-    CC_SAFE_RELEASE(m_pHeadListCache);
+    if (m_pFormationSelfArea) getSelfArea()->setDefenseFormat(nullptr);
+}
+
+DefenseFormationSelfArea* DefenseFormatComponent::getSelfArea() const
+{
+    return static_cast<DefenseFormationSelfArea*>(m_pFormationSelfArea);
+}
+
+ArenaFormatPetListComp* DefenseFormatComponent::getPetList() const
+{
+    return static_cast<ArenaFormatPetListComp*>(m_pFormatPetListComp);
 }
 
 bool DefenseFormatComponent::init()
@@ -88,18 +92,13 @@ bool DefenseFormatComponent::init()
     if (!(bBound && m_pMstKingButtom[0] && m_pMstKingButtom[1] && m_pMstKingButtom[2])) return false;
     m_pFightCapacity = FightCapacityNodeHelper::create(m_pLabelFightCapacity);
     m_pFightCapacity->retain();
-    m_pSelfArea = DefenseFormationSelfArea::create(m_pBoxFormatSelf);
-    m_pSelfArea->setDefenseFormat(this);
-    m_pSelfArea->retain();
+    DefenseFormationSelfArea* pGrid = DefenseFormationSelfArea::create(m_pBoxFormatSelf);
+    pGrid->setDefenseFormat(this);
+    pGrid->retain();
+    m_pFormationSelfArea = pGrid;
     loadKingFigures();
-    m_pPetList = new ArenaFormatPetListComp();
-    m_pPetList->setDefenseFormat(this);
-    m_pPetList->setBoxLayout(m_pBoxPetList);
-    m_pPetList->init();
-    m_pPetList->setBtnsCtrl(m_pBtnPetPre, m_pBtnPetNext);
-    m_pHeadListCache = new DefenceHeadListHelperMgr();
-    m_pHeadListCache->init();
-    m_pPetList->setFormatHeadListCache(m_pHeadListCache);
+    setUpPetList(new ArenaFormatPetListComp(), new DefenceHeadListHelperMgr(), m_pBoxPetList, m_pBtnPetPre,
+                 m_pBtnPetNext);
     m_pSkillTipBoard = SkillShortTipBoard::create();
     m_pSkillTipBoard->retain();
     return true;
@@ -136,15 +135,8 @@ void DefenseFormatComponent::onUIButton(Button* pButton)
     Sound::playClick();
     if (strName == "btn_fight")
         onBtnFightClick();
-    else if (m_pPetList)
-        m_pPetList->btnTurnPage(strName == "btn_pre_page" ? -1 : 1);
-}
-
-void DefenseFormatComponent::setTouchEnable(bool bEnable)
-{
-    CCWidgetLayer::setTouchEnable(bEnable);
-    setTouchEnabled(bEnable);
-    if (m_pPetList && m_pPetList->getPageView()) m_pPetList->getPageView()->setTouchEnabled(bEnable);
+    else if (m_pFormatPetListComp)
+        m_pFormatPetListComp->btnTurnPage(strName == "btn_pre_page" ? -1 : 1);
 }
 
 void DefenseFormatComponent::onEnter()
@@ -176,7 +168,7 @@ void DefenseFormatComponent::onUpdatePositionView()
 
 void DefenseFormatComponent::onUpdateFormationMainView()
 {
-    if (m_pSelfArea) m_pSelfArea->redraw();
+    if (m_pFormationSelfArea) m_pFormationSelfArea->redraw();
     updateMyPower();
     updatePetList();
     resetFormatState();
@@ -195,15 +187,6 @@ void DefenseFormatComponent::updateAttribuite()
 void DefenseFormatComponent::onGoodsUpdate(GridBackpack* pPackage)
 {
     if (pPackage == Singleton<BackpackManager>::instance()->getPackage(kWornPackage)) updatePetList();
-}
-
-void DefenseFormatComponent::updatePetList()
-{
-    if (!m_pPetList) return;
-    if (m_pHeadListCache && !m_pHeadListCache->checkHeadListEmpty()) m_pHeadListCache->updatePetHeadList();
-    std::vector<long long> petIds;
-    Singleton<PetEnlistManager>::instance()->getPetListByTabIndex(0, petIds);
-    m_pPetList->setPetIdList(petIds);
 }
 
 int DefenseFormatComponent::calcTotalFightCapacity()
@@ -250,69 +233,17 @@ void DefenseFormatComponent::onBtnFightClick()
     Singleton<FormationManager>::instance()->reqSendSetGuardFormation(pGuard->assembleFormat());
 }
 
-void DefenseFormatComponent::onSelectPageGrid(CCObject*, CCObject*) {}
-
 void DefenseFormatComponent::onHoldPageGrid(CCObject*, CCObject* pRecord)
 {
     if (m_pSkillTipBoard) m_pSkillTipBoard->showForTeamHead(dynamic_cast<TeamHeadsVo*>(pRecord));
 }
 
-void DefenseFormatComponent::onDragPageGridBegan(CCObject*, CCObject* pRecord, CCPoint& point)
+int DefenseFormatComponent::heldKingId(long long llTargetId, int nType) const
 {
-    TeamHeadsVo* pHead = dynamic_cast<TeamHeadsVo*>(pRecord);
-    if (!pHead) return;
-    m_nFormatState = kStateHeld;
-    m_llTargetId = pHead->getId();
-    m_nTargetType = pHead->getIsRole() ? kUnitRole : kUnitPet;
-    m_nMstKingId = pHead->getIsRole() ? pHead->getCollectCount() : 0;
-    if (!m_pSelfArea) return;
-    m_pSelfArea->playTipsArrowAnimation();
-    if (m_pPetList) m_pPetList->updateSelectState();
-    m_pSelfArea->setHeadDetail(m_llTargetId, m_nTargetType);
-    m_pSelfArea->showHeadDragging(true, point);
-}
-
-void DefenseFormatComponent::onDragPageGrid(CCObject*, CCObject*, CCPoint& point)
-{
-    if (m_pSelfArea) m_pSelfArea->isHitOnAreaMoved(point);
-}
-
-void DefenseFormatComponent::onDragEndPageGrid(CCObject*, CCObject*, CCPoint& point)
-{
-    if (m_pSelfArea) m_pSelfArea->isHitOnArea(point);
-}
-
-void DefenseFormatComponent::handleSelectPetStateFromFormat(long long llTargetId, int nType)
-{
-    if (llTargetId == 0) return;
-    m_nFormatState = kStateHeld;
-    m_llTargetId = llTargetId;
-    m_nTargetType = nType;
-    m_nMstKingId = 0;
-    // The role's king id marks the role as held; ids are compared whole, never cut to 32 bits.
+    // Ids are compared whole, never cut to 32 bits.
     FormationElementVo* pGuard = defenseFormatComponentGuard();
-    if (nType == kUnitRole && pGuard && pGuard->getCurrentPlayerId() == std::to_string(llTargetId))
-        m_nMstKingId = defenseFormatComponentOwnRole()->getIntAttribute(RoleKey::kKingId);
-    if (m_pSelfArea) m_pSelfArea->playTipsArrowAnimation();
-    if (m_pPetList) m_pPetList->updateSelectState();
-}
-
-void DefenseFormatComponent::unSelectPetList(long long llTargetId, int nType)
-{
-    if (m_pPetList) m_pPetList->unSelectPet(llTargetId, nType);
-}
-
-void DefenseFormatComponent::resetFormatState()
-{
-    unSelectPetList(m_llTargetId, m_nTargetType);
-    m_nFormatState = kStateNone;
-    m_llTargetId = 0;
-    m_nTargetType = 0;
-    m_nMstKingId = 0;
-    m_touchBeganPoint = CCPointZero;
-    if (!m_pSelfArea) return;
-    m_pSelfArea->stopTipsAnimation();
-    m_pSelfArea->redraw();
+    if (nType != kUnitRole || !pGuard || pGuard->getCurrentPlayerId() != std::to_string(llTargetId)) return 0;
+    return defenseFormatComponentOwnRole()->getIntAttribute(RoleKey::kKingId);
 }
 
 void DefenseFormatComponent::handleUnloadFormat(long long llTargetId, int nType)
@@ -333,7 +264,7 @@ void DefenseFormatComponent::onTouchMoveHandleUnloadFormat()
     if (m_nTargetType != kUnitPet || !pGuard || !pGuard->isOnFormation(std::to_string(m_llTargetId), "2")) return;
     handleUnloadFormat(m_llTargetId, kUnitPet);
     m_bDefenseChange = true;
-    if (m_pSelfArea) m_pSelfArea->stopTipsAnimation();
+    if (m_pFormationSelfArea) m_pFormationSelfArea->stopTipsAnimation();
     // The refresh rebuilds the pages, which must not happen inside the touch that reached them.
     runAction(CCSequence::create(
         CCCallFunc::create(this, callfunc_selector(DefenseFormatComponent::delayUpdatePositionView)), nullptr));
@@ -344,42 +275,17 @@ void DefenseFormatComponent::delayUpdatePositionView()
     onUpdatePositionView();
 }
 
-bool DefenseFormatComponent::ccTouchBegan(CCTouch* pTouch, CCEvent*)
-{
-    return beginPress([this, pTouch] { return touchBeganAt(pTouch->getLocation()); });
-}
-
-void DefenseFormatComponent::ccTouchCancelled(CCTouch*, CCEvent*)
-{
-    cancelPress();
-}
-
-void DefenseFormatComponent::ccTouchMoved(CCTouch* pTouch, CCEvent*)
-{
-    touchMovedAt(pTouch->getLocation());
-}
-
-void DefenseFormatComponent::ccTouchEnded(CCTouch* pTouch, CCEvent*)
-{
-    touchEndedAt(pTouch->getLocation());
-}
-
 bool DefenseFormatComponent::touchBeganAt(const CCPoint& point)
 {
     m_touchBeganPoint = point;
     if (!isIn(getRootUIWidget(), point)) return false;
     if (isIn(m_pBoxFormatSelf, point)) {
-        if (m_nFormatState == kStateNone) return m_pSelfArea && m_pSelfArea->isHitOnAreaBegan(point);
+        if (m_nFormatState == kStateNone) return m_pFormationSelfArea && m_pFormationSelfArea->isHitOnAreaBegan(point);
         return true;
     }
     // The list's page view has the touches that begin on it.
     if (isIn(m_pBoxPetList, point)) return false;
     return m_nFormatState != kStateNone;
-}
-
-void DefenseFormatComponent::touchMovedAt(const CCPoint& point)
-{
-    if (m_pSelfArea) m_pSelfArea->isHitOnAreaMoved(point);
 }
 
 void DefenseFormatComponent::touchEndedAt(const CCPoint& point)
@@ -389,7 +295,7 @@ void DefenseFormatComponent::touchEndedAt(const CCPoint& point)
         return;
     }
     if (isIn(m_pBoxFormatSelf, point) && isIn(m_pBoxFormatSelf, m_touchBeganPoint)) {
-        if (m_pSelfArea) m_pSelfArea->isHitOnArea(point);
+        if (m_pFormationSelfArea) m_pFormationSelfArea->isHitOnArea(point);
         return;
     }
     if (isIn(m_pBoxPetList, m_touchBeganPoint)) return;

@@ -24,12 +24,6 @@ const char* const kModuleName = "defenseFormat";
 const float kResBarX = 170;
 }  // namespace
 
-DefenseFormatView::~DefenseFormatView()
-{
-    CC_SAFE_RELEASE(m_pLayer);
-    CC_SAFE_RELEASE(m_pEditor);
-}
-
 bool DefenseFormatView::init()
 {
     if (!CCNode::init()) return false;
@@ -91,22 +85,6 @@ void DefenseFormatView::onClose()
     Singleton<FormationManager>::instance()->m_formationEvents.removeNotifyInterface(this);
     Singleton<LoginManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
     if (m_pBoxContentParent) m_pBoxContentParent->removeAllNodes();
-}
-
-void DefenseFormatView::doEnable()
-{
-    TipPanel::doEnable();
-    if (m_pLayer) m_pLayer->setTouchEnable(true);
-    if (m_pResBar) m_pResBar->setTouchEnable(true);
-    if (m_pEditor) m_pEditor->setTouchEnable(true);
-}
-
-void DefenseFormatView::doDisable()
-{
-    TipPanel::doDisable();
-    if (m_pLayer) m_pLayer->setTouchEnable(false);
-    if (m_pResBar) m_pResBar->setTouchEnable(false);
-    if (m_pEditor) m_pEditor->setTouchEnable(false);
 }
 
 void DefenseFormatView::updateAttribuite()

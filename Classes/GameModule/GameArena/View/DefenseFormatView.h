@@ -4,21 +4,19 @@
 #include "GameModule/GameArena/View/ArenaAlertBoard.h"
 #include "GameModule/GameLogin/LoginEvents.h"
 #include "GameModule/GameTeam/FormationEvents.h"
-#include "GameUI/CommonUI/TipPanel.h"
+#include "GameModule/GameArena/View/DefenseFormatComponent.h"
+#include "GameUI/CommonUI/EditorHostPanel.h"
 #include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
-
-class CCAutoUILayer;
-class DefenseFormatComponent;
-class GameResBar;
 
 // The arena defence board: the defence editor framed with the honour and a resource bar. The return
 // button asks before leaving unsaved changes and offers to save them; the cross button leaves at once
 // and keeps the changes marked for the next opening.
-class DefenseFormatView : public TipPanel, public IArenaAlertBoard, public IGameFormationEvent, public IUpdateAttribute
+class DefenseFormatView : public EditorHostPanel<DefenseFormatComponent>,
+                          public IArenaAlertBoard,
+                          public IGameFormationEvent,
+                          public IUpdateAttribute
 {
 public:
-    ~DefenseFormatView() override;
-
     // Null (logged) when a layout lacks a widget.
     static DefenseFormatView* create() { return createReleasedOnFailure(new DefenseFormatView()); }
     bool init() override;
@@ -26,8 +24,6 @@ public:
     void initShowStyle() override;
     void onOpen() override;
     void onClose() override;
-    void doEnable() override;
-    void doDisable() override;
     void onCloseButton(cocos2d::CCObject* pSender) override;
     void onCrossButton(cocos2d::CCObject* pSender) override;
 
@@ -36,16 +32,10 @@ public:
     void onSaveDefenseFormat(const int& nResult) override;
     void updateAttribuite() override;
 
-    DefenseFormatComponent* getEditor() const { return m_pEditor; }
-    GameResBar* getResBar() const { return m_pResBar; }
-
 private:
     bool m_bBuilt = false;
-    CCAutoUILayer* m_pLayer = nullptr;
     cocos2d::ui::Widget* m_pBoxResPanel = nullptr;
-    GameResBar* m_pResBar = nullptr;
     cocos2d::ui::Widget* m_pBoxContentParent = nullptr;
-    DefenseFormatComponent* m_pEditor = nullptr;
     cocos2d::ui::Label* m_pLabelHonor = nullptr;
 };
 

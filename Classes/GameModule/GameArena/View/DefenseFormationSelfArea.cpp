@@ -51,14 +51,10 @@ ArenaFormationSelfComp* ArenaFormationSelfComp::create(ImageView* pBackground, i
     return FormationGridParts::createCell<ArenaFormationSelfComp>(pBackground, nSite);
 }
 
-bool ArenaFormationSelfComp::checkCanUnload(bool bSelectedIsRole, bool bSelectedIsPlaced)
+bool ArenaFormationSelfComp::isFormationFull() const
 {
-    if (bSelectedIsRole || bSelectedIsPlaced) return true;
     FormationElementVo* pGuard = defenseFormationSelfAreaGuard();
-    // A full guard formation takes a new pet only in place of a pet.
-    if (pGuard && pGuard->getOnFormationCount() >= DefenseFormationSelfArea::kGuardUnitLimit)
-        return getTargetType() == kUnitPet && getTargetId() > 0;
-    return getTargetType() != kUnitRole || getTargetId() < 1;
+    return pGuard && pGuard->getOnFormationCount() >= DefenseFormationSelfArea::kGuardUnitLimit;
 }
 
 DefenseFormationSelfArea* DefenseFormationSelfArea::create(Widget* pGrid)

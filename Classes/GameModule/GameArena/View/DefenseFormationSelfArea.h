@@ -12,7 +12,9 @@ class ArenaFormationSelfComp : public FormationSelfComp
 {
 public:
     static ArenaFormationSelfComp* create(cocos2d::ui::ImageView* pBackground, int nSite);
-    bool checkCanUnload(bool bSelectedIsRole, bool bSelectedIsPlaced) override;
+
+protected:
+    bool isFormationFull() const override;
 };
 
 // The defence editor's grid: the pre-battle grid's cells, drag head and hit tests over the guard
@@ -33,8 +35,6 @@ public:
     void onAlert(AlertBoard* pBoard, bool bOk) override;
     // Writes a unit (id 0 and type -1: none) onto a site of a site entry.
     static void writeSite(DataEntry* pSites, const std::string& strSite, long long llId, int nType);
-    // Redraws from the guard formation; the argument has no effect.
-    void redraw() { setFormationId(0); }
 
 protected:
     FormationSelfComp* makeCell(cocos2d::ui::ImageView* pBackground, int nSite) override;

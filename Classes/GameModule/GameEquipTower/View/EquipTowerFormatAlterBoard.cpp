@@ -18,8 +18,6 @@ EquipTowerFormatAlterBoard::~EquipTowerFormatAlterBoard()
     if (m_bListening)
         if (EquipTowerManager* pTower = Singleton<EquipTowerManager>::peekInstance())
             pTower->getTowerNotify().removeNotifyInterface(this);
-    CC_SAFE_RELEASE(m_pEditor);
-    CC_SAFE_RELEASE(m_pLayer);
 }
 
 bool EquipTowerFormatAlterBoard::init()
@@ -64,20 +62,6 @@ void EquipTowerFormatAlterBoard::onClose()
     TipPanel::onClose();
     if (m_bListening) Singleton<EquipTowerManager>::instance()->getTowerNotify().removeNotifyInterface(this);
     m_bListening = false;
-}
-
-void EquipTowerFormatAlterBoard::doEnable()
-{
-    FramePanel::doEnable();
-    if (m_pLayer) m_pLayer->setTouchEnable(true);
-    if (m_pEditor) m_pEditor->setTouchEnable(true);
-}
-
-void EquipTowerFormatAlterBoard::doDisable()
-{
-    FramePanel::doDisable();
-    if (m_pLayer) m_pLayer->setTouchEnable(false);
-    if (m_pEditor) m_pEditor->setTouchEnable(false);
 }
 
 void EquipTowerFormatAlterBoard::onEquipTowerChanllenge(int nResult)

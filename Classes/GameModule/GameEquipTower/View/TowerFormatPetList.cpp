@@ -41,13 +41,6 @@ void TowerFormatPetHead::updatePetDetail()
     m_bShowUpgrade = false;
 }
 
-FormatPetHead* TowerFormatPetPage::createFormateHead()
-{
-    FormatPetHead* pHead = TowerFormatPetHead::create();
-    m_pGridNode->addChild(pHead);
-    return pHead;
-}
-
 FormationElementVo* TowerFormatPetListComp::markedFormation() const
 {
     return Singleton<EquipTowerManager>::instance()->getMyFormatElementTower();

@@ -6,7 +6,6 @@
 #include "GameModule/GameWorldMap/View/FormatHeadListHelperMgr.h"
 #include "GameModule/GameWorldMap/View/FormatPetHead.h"
 #include "GameModule/GameWorldMap/View/FormatPetListComp.h"
-#include "GameModule/GameWorldMap/View/FormatPetPage.h"
 #include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 // A head of the tower's hero list: the hit points the unit keeps in the tower, and whether it stands on
@@ -26,27 +25,14 @@ private:
     bool m_bShowUpgrade = false;
 };
 
-// A page of tower heads.
-class TowerFormatPetPage : public FormatPetPage
-{
-public:
-    static TowerFormatPetPage* create() { return createKept(new TowerFormatPetPage()); }
-    FormatPetHead* createFormateHead() override;
-};
-
-// The cache of the tower's heads: a head made for a changed unit is a tower head.
-class TowerFormatHeadListHelperMgr : public FormatHeadListHelperMgr
-{
-protected:
-    FormatPetHead* createHead() override { return TowerFormatPetHead::create(); }
-};
+// The cache of the tower's heads: the list's pages and the redrawing of a changed unit make tower heads.
+using TowerFormatHeadListHelperMgr = FormatHeadListOf<TowerFormatPetHead>;
 
 // The tower's hero list: the king first, then the heroes in the tower's order, eight a page; a hero is
 // marked on battle when it stands on the tower formation.
 class TowerFormatPetListComp : public FormatPetListComp
 {
 protected:
-    FormatPetPage* createPetPage() override { return TowerFormatPetPage::create(); }
     FormationElementVo* markedFormation() const override;
 };
 

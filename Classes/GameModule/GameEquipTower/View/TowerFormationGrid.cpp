@@ -37,11 +37,9 @@ bool onTowerFormation(long long llTargetId, int nType)
     return towerFormation()->isOnFormation(std::to_string(llTargetId), std::to_string(nType));
 }
 
-HeadIconData* towerHeadData(long long llTargetId, int nType)
+void fillTowerHead(HeadIconData* pData, long long llTargetId, int nType)
 {
-    HeadIconData* pData = HeadIconData::create();
     Singleton<PetEnlistManager>::instance()->changeTowerPetHeadData(pData, llTargetId, static_cast<UnitType>(nType), 0);
-    return pData;
 }
 }  // namespace
 
@@ -55,23 +53,14 @@ bool TowerFormationSelfComp::init()
     return true;
 }
 
-void TowerFormationSelfComp::setPositionDetail(long long llTargetId, int nType)
+void TowerFormationSelfComp::fillHeadData(HeadIconData* pData)
 {
-    m_llTargetId = llTargetId;
-    m_nTargetType = nType;
-    m_pHeadComp->setVisible(false);
-    loadBackground(nType == kUnitRole ? kKingCellFrame : kCellFrame);
-    if (llTargetId == 0) return;
-    m_pHeadComp->setHeadDetail(towerHeadData(llTargetId, nType));
-    m_pHeadComp->setVisible(true);
+    fillTowerHead(pData, m_llTargetId, m_nTargetType);
 }
 
-bool TowerFormationSelfComp::checkCanUnload(bool bSelectedIsKing, bool bSelectedIsPlaced)
+bool TowerFormationSelfComp::isFormationFull() const
 {
-    if (bSelectedIsKing || bSelectedIsPlaced) return true;
-    if (towerFormation()->getOnFormationCount() >= EquipTowerManager::kMaxFormatUnits)
-        return m_nTargetType == kUnitPet && m_llTargetId > 0;
-    return m_llTargetId < 1 || m_nTargetType != kUnitRole;
+    return towerFormation()->getOnFormationCount() >= EquipTowerManager::kMaxFormatUnits;
 }
 
 TowerFormatSelfArea* TowerFormatSelfArea::create(Widget* pGrid, SiteFormatComponent* pEditor)
@@ -109,23 +98,16 @@ void TowerFormatSelfArea::initHeadCompFormatDragging()
 
 void TowerFormatSelfArea::setHeadDetail(long long llTargetId, int nType)
 {
-    if (m_pDragHead) m_pDragHead->setHeadDetail(towerHeadData(llTargetId, nType));
+    if (m_pDragHead) {
+        HeadIconData* pData = HeadIconData::create();
+        fillTowerHead(pData, llTargetId, nType);
+        m_pDragHead->setHeadDetail(pData);
+    }
     hideDragPet(llTargetId, nType);
 }
 
-void TowerFormatSelfArea::onClickCancle()
+void TowerFormatSelfArea::dropSelectedOn(FormationSelfComp* pCell)
 {
-    redraw();
-    if (m_pSiteFormat) m_pSiteFormat->resetFormatState();
-}
-
-void TowerFormatSelfArea::onClickFormat(FormationSelfComp* pCell)
-{
-    if (!m_pSiteFormat || !pCell) return;
-    if (m_pSiteFormat->getFormatState() == SiteFormatComponent::kSiteStateNone) {
-        m_pSiteFormat->handleSelectPetStateFromFormat(pCell->getTargetId(), pCell->getTargetType());
-        return;
-    }
     const long long llSelectedId = m_pSiteFormat->getTargetId();
     const int nSelectedType = m_pSiteFormat->getTargetType();
     const int nSite = pCell->getSite();

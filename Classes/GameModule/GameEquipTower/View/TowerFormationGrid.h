@@ -13,9 +13,11 @@ class TowerFormationSelfComp : public FormationSelfComp
 {
 public:
     bool init() override;
+
+protected:
     // Five units fill the tower formation, whatever its level: a new unit may then only replace a hero.
-    bool checkCanUnload(bool bSelectedIsKing, bool bSelectedIsPlaced) override;
-    void setPositionDetail(long long llTargetId, int nType) override;
+    bool isFormationFull() const override;
+    void fillHeadData(HeadIconData* pData) override;
 };
 
 // The player's tower grid. Edits go to the tower module's formation, locally; replacing a hero by a new
@@ -28,16 +30,13 @@ public:
     void onAlert(AlertBoard* pBoard, bool bOk) override;
     void setHeadDetail(long long llTargetId, int nType) override;
     void initHeadCompFormatDragging() override;
-    void onClickCancle() override;
-    void onClickFormat(FormationSelfComp* pCell) override;
-    // Draws every cell from the tower formation and hides the dragged head.
-    void redraw() { setFormationId(0); }
 
 protected:
     FormationSelfComp* makeCell(cocos2d::ui::ImageView* pBackground, int nSite) override;
     // The tower formation's sites, whatever the id.
     DataEntry* shownSites(int nFormationId) override;
     FormationElementVo* editedFormation() const override;
+    void dropSelectedOn(FormationSelfComp* pCell) override;
 };
 
 // One cell of the floor's enemy grid, with the enemy's kept hit points on its head.

@@ -94,12 +94,6 @@ FormatHeadListHelperMgr* TowerSiteFormatComponent::newHeadListCache()
     return new TowerFormatHeadListHelperMgr();
 }
 
-void TowerSiteFormatComponent::initFormatHeadListCache()
-{
-    SiteFormatComponent::initFormatHeadListCache();
-    m_pHeadListCache->setHeadListHelperEnum(FormatHeadListHelperMgr::kFormatHeadListTower);
-}
-
 TowerFormatSelfArea* TowerSiteFormatComponent::getTowerSelfArea() const
 {
     return static_cast<TowerFormatSelfArea*>(m_pFormationSelfArea);
@@ -180,24 +174,6 @@ void TowerSiteFormatComponent::updateEnemyPower()
     showUnitCount(m_pLabelEnemyNum, pEnemy);
 }
 
-void TowerSiteFormatComponent::resetFormatState()
-{
-    if (m_pFormatPetListComp) m_pFormatPetListComp->unSelectPet(m_llTargetId, m_nTargetType);
-    m_nFormatState = kSiteStateNone;
-    m_llTargetId = 0;
-    m_nTargetType = 0;
-    m_nMstKingId = 0;
-    m_touchBeganPoint = CCPointZero;
-    if (!m_pFormationSelfArea) return;
-    m_pFormationSelfArea->stopTipsAnimation();
-    getTowerSelfArea()->redraw();
-}
-
-void TowerSiteFormatComponent::updateAttribuite()
-{
-    if (m_pFormationSelfArea) getTowerSelfArea()->redraw();
-}
-
 void TowerSiteFormatComponent::onGoodsUpdate(GridBackpack* pPackage)
 {
     if (pPackage && pPackage == Singleton<BackpackManager>::instance()->getPackage(kWornPackage))
@@ -228,12 +204,7 @@ void TowerSiteFormatComponent::onBtnFightClick()
     pTower->reqEquipTowerChallenge(pTower->getTowerNextLayerIndex(), strState);
 }
 
-void TowerSiteFormatComponent::updatePetList()
+void TowerSiteFormatComponent::orderPetIds(std::vector<long long>& petIds)
 {
-    if (!m_pFormatPetListComp) return;
-    if (m_pHeadListCache && !m_pHeadListCache->checkHeadListEmpty()) m_pHeadListCache->updatePetHeadList();
-    std::vector<long long> petIds;
-    Singleton<PetEnlistManager>::instance()->getPetListByTabIndex(0, petIds);
     towerSiteFormatComponentTower()->getPetListForTower(petIds);
-    m_pFormatPetListComp->setPetIdList(petIds);
 }

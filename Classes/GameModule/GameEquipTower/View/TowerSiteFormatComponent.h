@@ -31,7 +31,6 @@ public:
     void onUpdatePositionView() override;
     void onUpdateFormationError() override;
     void delayTimeCallback() override;
-    void updateAttribuite() override;
     void onGoodsUpdate(GridBackpack* pPackage) override;
     void onSelectPageGrid(cocos2d::CCObject* pHead, cocos2d::CCObject* pRecord) override;
     void onGameGuideOnEnter() override {}
@@ -39,15 +38,12 @@ public:
     void updateSiteFormatComp() override;
     void updateMyPower() override;
     virtual void updateEnemyPower();
-    void resetFormatState() override;
     void onTouchMoveHandleUnloadFormat() override;
     // Nothing while a refresh runs, nothing for the role.
     void handleUnloadFormat(long long llTargetId, int nType) override;
     void onBtnFightClick() override;
-    void updatePetList() override;
     void initFormatSelfArea() override;
     void initFormatEnemyArea() override;
-    void initFormatHeadListCache() override;
 
     virtual void setFormatUpdating(bool bUpdating) { m_bFormatUpdating = bUpdating; }
     virtual void setDelayUpdatePetList(bool bDelay) { m_bDelayUpdatePetList = bDelay; }
@@ -57,6 +53,8 @@ public:
 protected:
     FormatPetListComp* newPetListComp() override;
     FormatHeadListHelperMgr* newHeadListCache() override;
+    // On the tower formation first, the dead last.
+    void orderPetIds(std::vector<long long>& petIds) override;
 
 private:
     // Refreshes now unless a refresh ran in the last 0.5 s; then once more when that pause ends.

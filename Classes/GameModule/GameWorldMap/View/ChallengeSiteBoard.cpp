@@ -20,9 +20,7 @@
 ChallengeSiteBoard::~ChallengeSiteBoard()
 {
     CC_SAFE_RELEASE(m_pMonsterShow);
-    CC_SAFE_RELEASE(m_pLayer);
     CC_SAFE_RELEASE(m_pSiteInfo);
-    CC_SAFE_RELEASE(m_pSiteFormat);
 }
 
 void ChallengeSiteBoard::initSingleton()
@@ -63,12 +61,12 @@ void ChallengeSiteBoard::initPanel()
 
 void ChallengeSiteBoard::makeSiteFormat()
 {
-    if (m_pSiteFormat) {
-        m_pSiteFormat->removeFromParentAndCleanup(true);
-        m_pSiteFormat->release();
+    if (m_pEditor) {
+        m_pEditor->removeFromParentAndCleanup(true);
+        m_pEditor->release();
     }
-    m_pSiteFormat = new SiteFormatComponent();
-    m_pSiteFormat->init();
+    m_pEditor = new SiteFormatComponent();
+    m_pEditor->init();
 }
 
 void ChallengeSiteBoard::initButtonEvents(CCWidgetLayer*) {}
@@ -89,12 +87,12 @@ void ChallengeSiteBoard::onOpenSiteInfo()
 
 void ChallengeSiteBoard::onOpenSiteFormat()
 {
-    showComponent(m_pSiteFormat);
+    showComponent(m_pEditor);
 }
 
 void ChallengeSiteBoard::onCloseButton(CCObject* pSender)
 {
-    if (m_pSiteFormat && m_pSiteFormat->getParent()) {
+    if (m_pEditor && m_pEditor->getParent()) {
         onOpenSiteInfo();
         return;
     }
@@ -104,7 +102,7 @@ void ChallengeSiteBoard::onCloseButton(CCObject* pSender)
 void ChallengeSiteBoard::setPositionEleVo(PositionElementVo* pElement)
 {
     if (m_pSiteInfo) m_pSiteInfo->setPositionEleVo(pElement);
-    if (m_pSiteFormat) m_pSiteFormat->setPositionEleVo(pElement);
+    if (m_pEditor) m_pEditor->setPositionEleVo(pElement);
     PositionVo* pStage = pElement ? pElement->getSelectPositon() : nullptr;
     if (!pStage || !m_pLabelNumChapter || !m_pLabelNumSite || !m_pImgNumStick) return;
     Utils::StringDeque parts;
@@ -142,11 +140,8 @@ void ChallengeSiteBoard::onClose()
 
 void ChallengeSiteBoard::doEnable()
 {
-    TipPanel::doEnable();
-    if (m_pLayer) m_pLayer->setTouchEnable(true);
-    if (m_pResBar) m_pResBar->setTouchEnable(true);
+    EditorHostPanel::doEnable();
     if (m_pSiteInfo) m_pSiteInfo->setTouchEnable(true);
-    if (m_pSiteFormat) m_pSiteFormat->setTouchEnable(true);
     setPositionEleVo(Singleton<MapManager>::instance()->getSelectPositonElement());
     GoldMstManager* pGoldMonsters = Singleton<GoldMstManager>::instance();
     const GoldMstManager::monsterImformation monster = pGoldMonsters->getMonster();
@@ -158,11 +153,8 @@ void ChallengeSiteBoard::doEnable()
 
 void ChallengeSiteBoard::doDisable()
 {
-    TipPanel::doDisable();
-    if (m_pLayer) m_pLayer->setTouchEnable(false);
-    if (m_pResBar) m_pResBar->setTouchEnable(false);
+    EditorHostPanel::doDisable();
     if (m_pSiteInfo) m_pSiteInfo->setTouchEnable(false);
-    if (m_pSiteFormat) m_pSiteFormat->setTouchEnable(false);
 }
 
 void ChallengeSiteBoard::monsterAppear(int nModelId, int nHp, int nHpMax)

@@ -1,22 +1,20 @@
 #ifndef GAMEMODULE_GAMEWORLDMAP_VIEW_CHALLENGESITEBOARD_H
 #define GAMEMODULE_GAMEWORLDMAP_VIEW_CHALLENGESITEBOARD_H
 
+#include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
 #include "GameModule/GameWorldMap/View/SiteInfoComponent.h"
 #include "GameUI/CocoStudioUI/WidgetTable.h"
-#include "GameUI/CommonUI/TipPanel.h"
+#include "GameUI/CommonUI/EditorHostPanel.h"
 #include "cocos-ext.h"
 
-class CCAutoUILayer;
 class EvilMonster;
 class EvilMonsterAppearance;
-class GameResBar;
 class PositionElementVo;
-class SiteFormatComponent;
 
 // The board of a stage picked on the map: its number, the resource bar and, one at a time, the stage's
 // info panel or the formation editor. The return button goes back from the editor to the info panel. When
 // a stage fight has woken an evil monster, the board stages its appearance once on the next enable.
-class ChallengeSiteBoard : public TipPanel, public IChallengeSiteEvent
+class ChallengeSiteBoard : public EditorHostPanel<SiteFormatComponent>, public IChallengeSiteEvent
 {
 public:
     ChallengeSiteBoard() = default;
@@ -40,7 +38,7 @@ public:
     void monsterAppear(int nModelId, int nHp, int nHpMax);
 
     SiteInfoComponent* getSiteInfo() const { return m_pSiteInfo; }
-    SiteFormatComponent* getSiteFormat() const { return m_pSiteFormat; }
+    SiteFormatComponent* getSiteFormat() const { return m_pEditor; }
     cocos2d::CCLayerColor* getMonsterCurtain() const;
     EvilMonster* getEvilMonster() const;
 
@@ -49,7 +47,6 @@ private:
     void makeSiteFormat();
 
     EvilMonsterAppearance* m_pMonsterShow = nullptr;
-    CCAutoUILayer* m_pLayer = nullptr;
     WIDGET_TABLE((ImageView, m_pImgNumStick, "img_num_stick"),
                  (LabelAtlas, m_pLabelNumChapter, "lb_num_chapter"),
                  (LabelAtlas, m_pLabelNumSite, "lb_num_site"),
@@ -57,9 +54,7 @@ private:
                  (Widget, m_pBoxContentParent, "box_content_parent"))
 
 private:
-    GameResBar* m_pResBar = nullptr;
     SiteInfoComponent* m_pSiteInfo = nullptr;
-    SiteFormatComponent* m_pSiteFormat = nullptr;
 };
 
 #endif

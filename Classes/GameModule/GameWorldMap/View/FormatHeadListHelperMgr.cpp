@@ -7,7 +7,7 @@
 #include "GameModule/GameWorldMap/View/FormatPetHead.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
-FormatHeadListHelperMgr::FormatHeadListHelperMgr() : m_nListEnum(kFormatHeadListWorldMap), m_pChangeRecords(nullptr)
+FormatHeadListHelperMgr::FormatHeadListHelperMgr() : m_pChangeRecords(nullptr)
 {
     Singleton<PetEnlistManager>::instance()->m_changeEvents.addNotifyInterface(this, true);
 }
@@ -48,7 +48,7 @@ void FormatHeadListHelperMgr::addFormatPetHead(long long llTargetId, int nType, 
 
 FormatPetHead* FormatHeadListHelperMgr::createHead()
 {
-    // The tower and defence lists give their own heads through their own helper.
+    // The tower and defence lists make their own heads through FormatHeadListOf.
     return FormatPetHead::create();
 }
 

@@ -14,18 +14,9 @@ class FormatPetHead;
 class FormatHeadListHelperMgr : public cocos2d::CCObject, public IPetChangeRecordEvent
 {
 public:
-    // Which head class the list builds: the tower's and the defence editor's lists build their own.
-    enum FormatHeadListEnum
-    {
-        kFormatHeadListWorldMap = 1,
-        kFormatHeadListTower = 2,
-        kFormatHeadListDefence = 3,
-    };
-
     FormatHeadListHelperMgr();
     ~FormatHeadListHelperMgr() override;
 
-    virtual void setHeadListHelperEnum(int nListEnum) { m_nListEnum = nListEnum; }
     virtual bool init();
     void recordPetChangeData(long long llTargetId, UnitType type) override;
 
@@ -42,14 +33,21 @@ public:
 
     // "type_id", the key of a unit.
     static std::string headKey(long long llTargetId, int nType);
-
-protected:
     // A new head of the list's class; autoreleased.
     virtual FormatPetHead* createHead();
 
-    int m_nListEnum;
+protected:
+
     std::map<std::string, FormatPetHead*> m_heads;
     cocos2d::CCArray* m_pChangeRecords;
+};
+
+// The cache of a list whose heads are of the given class.
+template <class Head>
+class FormatHeadListOf : public FormatHeadListHelperMgr
+{
+public:
+    FormatPetHead* createHead() override { return Head::create(); }
 };
 
 #endif

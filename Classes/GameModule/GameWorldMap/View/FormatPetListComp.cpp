@@ -9,12 +9,12 @@
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameUI/Component/HeadIconData.h"
 #include "GameModule/GameWorldMap/View/FormatPetPage.h"
-#include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
+#include "GameModule/GameWorldMap/View/FormationEditorLayer.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 FormatPetListComp::FormatPetListComp()
-    : m_pSiteFormat(nullptr), m_pBoxLayout(nullptr), m_pPageView(nullptr), m_pCurPage(nullptr),
+    : m_pEditor(nullptr), m_pBoxLayout(nullptr), m_pPageView(nullptr), m_pCurPage(nullptr),
       m_pBtnPrevious(nullptr), m_pBtnNext(nullptr), m_pHeadCache(nullptr)
 {
 }
@@ -80,16 +80,6 @@ void FormatPetListComp::setPetIdList(const std::vector<long long>& petIds)
     updatePageView();
 }
 
-FormatPetPage* FormatPetListComp::createPetPage()
-{
-    return FormatPetPage::create();
-}
-
-ISelectPageGridEvent* FormatPetListComp::pageDelegate() const
-{
-    return m_pSiteFormat;
-}
-
 FormationElementVo* FormatPetListComp::markedFormation() const
 {
     FormationManager* pFormations = Singleton<FormationManager>::instance();
@@ -98,9 +88,9 @@ FormationElementVo* FormatPetListComp::markedFormation() const
 
 void FormatPetListComp::addPage(const std::vector<TeamHeadsVo*>& records)
 {
-    FormatPetPage* pPage = createPetPage();
+    FormatPetPage* pPage = FormatPetPage::create();
     pPage->setFormatHeadListCache(m_pHeadCache);
-    pPage->setDelegate(pageDelegate());
+    pPage->setDelegate(m_pEditor);
     Layout* pLayout = Layout::create();
     pLayout->setSize(m_pPageView->getSize());
     pPage->setPetList(records);
@@ -144,9 +134,8 @@ void FormatPetListComp::updateCurPetPage()
 
 void FormatPetListComp::updateSelectState()
 {
-    if (m_pCurPage && m_pSiteFormat)
-        m_pCurPage->updateSelectPet(m_pSiteFormat->getTargetId(), m_pSiteFormat->getTargetType(),
-                                    m_pSiteFormat->getMstKingId());
+    if (m_pCurPage && m_pEditor)
+        m_pCurPage->updateSelectPet(m_pEditor->getTargetId(), m_pEditor->getTargetType(), m_pEditor->getMstKingId());
 }
 
 void FormatPetListComp::unSelectPet(long long llTargetId, int nType)

@@ -7,15 +7,15 @@
 #include "cocos2d.h"
 #include "cocos-fwd.h"
 
+class FormationEditorLayer;
 class FormationElementVo;
 class FormatHeadListHelperMgr;
-class ISelectPageGridEvent;
 class FormatPetPage;
-class SiteFormatComponent;
 class TeamHeadsVo;
 
 // The editor's hero list: the monster king and then every owned hero, eight heads a page, in a page
-// view whose taps, holds and drags go to the page shown; two buttons turn the pages.
+// view whose taps, holds and drags go to the page shown and from it to the editor; two buttons turn the
+// pages.
 class FormatPetListComp : public cocos2d::CCObject, public cocos2d::ui::IPageViewSelectHoldEvent
 {
 public:
@@ -40,7 +40,7 @@ public:
     virtual void setFormatHeadListCache(FormatHeadListHelperMgr* pCache) { m_pHeadCache = pCache; }
 
     void setBoxLayout(cocos2d::ui::Widget* pBox) { m_pBoxLayout = pBox; }
-    void setSiteFormat(SiteFormatComponent* pEditor) { m_pSiteFormat = pEditor; }
+    void setEditor(FormationEditorLayer* pEditor) { m_pEditor = pEditor; }
     void setBtnsCtrl(cocos2d::ui::Widget* pPrevious, cocos2d::ui::Widget* pNext);
     void unSelectPet(long long llTargetId, int nType);
     void btnTurnPage(int nStep);
@@ -53,14 +53,10 @@ public:
     const std::vector<TeamHeadsVo*>& getPetHeadVoList() const { return m_records; }
 
 protected:
-    // A new page of the list's class, autoreleased; the arena's defence and the tower lists make their own.
-    virtual FormatPetPage* createPetPage();
-    // Where the pages report taps, holds and drags.
-    virtual ISelectPageGridEvent* pageDelegate() const;
     // The formation whose heroes the list marks as in battle.
     virtual FormationElementVo* markedFormation() const;
 
-    SiteFormatComponent* m_pSiteFormat;
+    FormationEditorLayer* m_pEditor;
     std::vector<TeamHeadsVo*> m_records;
     cocos2d::ui::Widget* m_pBoxLayout;
     cocos2d::ui::UIPageViewHold* m_pPageView;

@@ -23,7 +23,8 @@ bool FormatPetPage::init()
 
 FormatPetHead* FormatPetPage::createFormateHead()
 {
-    FormatPetHead* pHead = FormatPetHead::create();
+    // The cache makes the heads of the list's class.
+    FormatPetHead* pHead = m_pHeadCache ? m_pHeadCache->createHead() : FormatPetHead::create();
     m_pGridNode->addChild(pHead);
     return pHead;
 }

@@ -21,7 +21,8 @@ public:
 
     // Replaces the heads: a unit's cached head moves here, a new unit gets a new head.
     virtual void setPetList(const std::vector<TeamHeadsVo*>& records);
-    virtual FormatPetHead* createFormateHead();
+    // A new head on the page, of the class its head cache makes.
+    FormatPetHead* createFormateHead();
     virtual FormatHeadListHelperMgr* getFormatHeadListCache() const { return m_pHeadCache; }
     virtual void setFormatHeadListCache(FormatHeadListHelperMgr* pCache) { m_pHeadCache = pCache; }
 

@@ -92,14 +92,18 @@ void FormationSelfComp::setPositionDetail(long long llTargetId, int nType)
     loadBackground(nType == kUnitRole ? kKingCellFrame : kCellFrame);
     if (llTargetId == 0) return;
     HeadIconData* pData = HeadIconData::create();
-    fillOwnHead(pData, llTargetId, nType);
-    if (nType == kUnitRole) {
-        const int nKingId = Singleton<RoleManager>::instance()->getHero()->getIntAttribute(RoleKey::kKingId);
-        if (MstKingVo* pKing = Singleton<MstKingManager>::instance()->getMstKingVoByKingId(nKingId))
-            pData->setGenre(pKing->getGenre());
-    }
+    fillHeadData(pData);
     m_pHeadComp->setHeadDetail(pData);
     m_pHeadComp->setVisible(true);
+}
+
+void FormationSelfComp::fillHeadData(HeadIconData* pData)
+{
+    fillOwnHead(pData, m_llTargetId, m_nTargetType);
+    if (m_nTargetType != kUnitRole) return;
+    const int nKingId = Singleton<RoleManager>::instance()->getHero()->getIntAttribute(RoleKey::kKingId);
+    if (MstKingVo* pKing = Singleton<MstKingManager>::instance()->getMstKingVoByKingId(nKingId))
+        pData->setGenre(pKing->getGenre());
 }
 
 bool FormationSelfComp::isHitOnPosition(const CCPoint& worldPoint)
@@ -107,14 +111,18 @@ bool FormationSelfComp::isHitOnPosition(const CCPoint& worldPoint)
     return Utils::isHitUIWidgetTarget(m_pImgPositionBg, worldPoint);
 }
 
+bool FormationSelfComp::isFormationFull() const
+{
+    FormationElementVo* pFormation = formationSelfAreaUserFormation();
+    FormationUpgradeVo* pLevel = pFormation->getFormationUpgradeVo();
+    return pFormation->getOnFormationCount() >= (pLevel ? pLevel->getLimit() : 0);
+}
+
 bool FormationSelfComp::checkCanUnload(bool bSelectedIsKing, bool bSelectedIsPlaced)
 {
     if (bSelectedIsKing || bSelectedIsPlaced) return true;
-    FormationElementVo* pFormation = formationSelfAreaUserFormation();
-    FormationUpgradeVo* pLevel = pFormation->getFormationUpgradeVo();
-    const int nLimit = pLevel ? pLevel->getLimit() : 0;
     // A full formation takes a new unit only in place of a hero.
-    if (pFormation->getOnFormationCount() >= nLimit) return m_nTargetType == kUnitPet && m_llTargetId > 0;
+    if (isFormationFull()) return m_nTargetType == kUnitPet && m_llTargetId > 0;
     // The king's cell never takes a new unit; a site never filled reads as type 0 with no id.
     return m_nTargetType != kUnitRole || m_llTargetId < 1;
 }
@@ -238,6 +246,11 @@ void FormationSelfArea::setFormationId(int nFormationId)
     if (m_pDragHead) m_pDragHead->setVisible(false);
 }
 
+void FormationSelfArea::redraw()
+{
+    setFormationId(formationSelfAreaFormations()->getUserFormationId());
+}
+
 void FormationSelfArea::showHeadDragging(bool bShow, const CCPoint& worldPoint)
 {
     if (!m_pDragHead) return;
@@ -312,7 +325,7 @@ bool FormationSelfArea::isHitOnArea(const CCPoint& worldPoint)
 
 void FormationSelfArea::onClickCancle()
 {
-    setFormationId(formationSelfAreaFormations()->getUserFormationId());
+    redraw();
     if (m_pSiteFormat) m_pSiteFormat->resetFormatState();
 }
 
@@ -330,6 +343,11 @@ void FormationSelfArea::onClickFormat(FormationSelfComp* pCell)
         m_pSiteFormat->handleSelectPetStateFromFormat(pCell->getTargetId(), pCell->getTargetType());
         return;
     }
+    dropSelectedOn(pCell);
+}
+
+void FormationSelfArea::dropSelectedOn(FormationSelfComp* pCell)
+{
     const long long llSelectedId = m_pSiteFormat->getTargetId();
     const int nSelectedType = m_pSiteFormat->getTargetType();
     FormationElementVo* pFormation = formationSelfAreaUserFormation();

@@ -9,6 +9,7 @@
 class DataEntry;
 class FormationElementVo;
 class HeadCompFormat;
+class HeadIconData;
 class SiteFormatComponent;
 
 // One cell of the player's own grid: its background, the unit on it, its head, and the marks that say
@@ -23,7 +24,7 @@ public:
     virtual bool init();
     virtual void setFormationId(int nFormationId) { m_nFormationId = nFormationId; }
     // Whether the cell can take the selection: bAnyCell when the selection is the king or already placed.
-    virtual bool checkCanUnload(bool bSelectedIsKing, bool bSelectedIsPlaced);
+    bool checkCanUnload(bool bSelectedIsKing, bool bSelectedIsPlaced);
 
     // Draws the unit on the cell, nothing for id 0.
     virtual void setPositionDetail(long long llTargetId, int nType);
@@ -42,6 +43,10 @@ public:
 
 protected:
     void loadBackground(const char* pszFrame);
+    // Whether the formation the cell belongs to holds as many units as it may.
+    virtual bool isFormationFull() const;
+    // The head of the cell's unit.
+    virtual void fillHeadData(HeadIconData* pData);
 
     int m_nFormationId;
     HeadCompFormat* m_pHeadComp;
@@ -71,6 +76,7 @@ public:
     virtual void initHeadCompFormatDragging();
     virtual void onClickCancle();
     virtual void hideDragPet(long long llTargetId, int nType);
+    // With nothing held the cell's unit becomes the selection; else the selection drops on the cell.
     virtual void onClickFormat(FormationSelfComp* pCell);
 
     void setTargetUIWidget(cocos2d::ui::Widget* pGrid) { m_pTargetWidget = pGrid; }
@@ -78,6 +84,8 @@ public:
     void setSiteFormat(SiteFormatComponent* pEditor) { m_pSiteFormat = pEditor; }
     // Redraws every cell from that formation and hides the drag head.
     void setFormationId(int nFormationId);
+    // The same from the formation the grid edits.
+    void redraw();
     void showHeadDragging(bool bShow, const cocos2d::CCPoint& worldPoint);
     void stopTipsAnimation();
     // Marks the cell on that background as the guide's place (none for null), unmarking the others.
@@ -96,6 +104,8 @@ protected:
     virtual DataEntry* shownSites(int nFormationId);
     // The formation the grid edits: the user formation here.
     virtual FormationElementVo* editedFormation() const;
+    // Places the editor's selection on the cell.
+    virtual void dropSelectedOn(FormationSelfComp* pCell);
 
     cocos2d::CCArray* m_pCells;
     cocos2d::ui::Widget* m_pTargetWidget;

@@ -6,40 +6,27 @@
 #include "GameModule/GameTeam/FormationEvents.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameWorldMap/GameWorldMapEvent.h"
-#include "GameModule/GameWorldMap/View/FormatHeldUnit.h"
-#include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "GameModule/GameWorldMap/View/FormationEditorLayer.h"
 #include "GameUI/CocoStudioUI/WidgetTable.h"
-#include "GameUI/Component/HoldPageBase.h"
 #include "cocos-fwd.h"
 
-class FightCapacityNodeHelper;
 class FormatCanUpTipsBoard;
 class FormatHeadListHelperMgr;
 class FormatPetListComp;
 class FormationEnemyArea;
 class FormationSelfArea;
 class PositionElementVo;
-class SkillShortTipBoard;
 
 // The formation editor shown before a fight: the player's grid, the enemy's grid and the selection of
 // the unit being placed. The variants of other fights override its virtual operations.
-class SiteFormatComponent : public CCWidgetLayer,
+class SiteFormatComponent : public FormationEditorLayer,
                             public IGameWorldMapEvent,
                             public IGameFormationEvent,
-                            public ISelectPageGridEvent,
                             public IUpdateAttribute,
                             public IBackPackEvent,
-                            public IUpdatePetAttribuite,
-                            public FormatHeldUnit
+                            public IUpdatePetAttribuite
 {
 public:
-    // 0 no unit selected, 1 a unit selected in the list or on a cell.
-    enum SitePositionStateEnum
-    {
-        kSiteStateNone = 0,
-        kSiteStateSelected = 1,
-    };
-
     SiteFormatComponent();
     ~SiteFormatComponent() override;
 
@@ -50,8 +37,6 @@ public:
 
     // The fight button and the page buttons.
     virtual void initButtonEvents(CCWidgetLayer* pLayer);
-    // Also the editor's own touches and the list's page view.
-    virtual void setTouchEnable(bool bEnable);
     void onUIButton(cocos2d::ui::Button* pButton) override;
 
     virtual int getLastUpdatePos() const { return m_nLastUpdatePos; }
@@ -73,13 +58,8 @@ public:
     // The tip that more units can join comes back on the first editor of another day of the month.
     void initFormatTipsBoardState();
 
-    void onSelectPageGrid(cocos2d::CCObject* pHead, cocos2d::CCObject* pRecord) override;
     void onHoldPageGrid(cocos2d::CCObject* pHead, cocos2d::CCObject* pRecord) override;
-    void onDragPageGridBegan(cocos2d::CCObject* pHead, cocos2d::CCObject* pRecord, cocos2d::CCPoint& point) override;
-    void onDragPageGrid(cocos2d::CCObject* pHead, cocos2d::CCObject* pRecord, cocos2d::CCPoint& point) override;
-    void onDragEndPageGrid(cocos2d::CCObject* pHead, cocos2d::CCObject* pRecord, cocos2d::CCPoint& point) override;
 
-    void resetFormatState() override;
     virtual void onTouchMoveHandleUnloadFormat();
     // Takes a hero off the user formation; the king never leaves it.
     virtual void handleUnloadFormat(long long llTargetId, int nType);
@@ -104,26 +84,14 @@ public:
     // The tutorial posts that wait for the editor to settle on screen.
     void delayTimeGudie();
 
-    bool ccTouchBegan(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
-    void ccTouchMoved(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
-    void ccTouchEnded(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
-    // A touch the system takes away drops the unit its begin picked up.
-    void ccTouchCancelled(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
-    // The same decisions on world points; the arena's editors decide their own.
-    virtual bool touchBeganAt(const cocos2d::CCPoint& point);
-    virtual void touchMovedAt(const cocos2d::CCPoint& point);
-    virtual void touchEndedAt(const cocos2d::CCPoint& point);
-    virtual void unSelectPetList(long long llTargetId, int nType);
+    // The arena's editors decide their own touches.
+    bool touchBeganAt(const cocos2d::CCPoint& point) override;
+    void touchEndedAt(const cocos2d::CCPoint& point) override;
     virtual void enemyAreaPlayAttackAction();
-    virtual void enemyAreaStopAttackAction();
+    void enemyAreaStopAttackAction() override;
     virtual void initFormatPetList();
-    virtual void updatePetList();
     virtual void initFormatEnemyArea();
     virtual void initFormatSelfArea();
-    virtual void initFormatHeadListCache();
-
-    // A cell's unit becomes the selection; nothing for an empty cell.
-    virtual void handleSelectPetStateFromFormat(long long llTargetId, int nType);
 
     // The enemy power label and the stamina cost label of the variants that fill them themselves.
     void setEnemyPowerText(const std::string& strPower);
@@ -134,10 +102,7 @@ public:
     FormationSelfArea* getSelfArea() const { return m_pFormationSelfArea; }
     FormationEnemyArea* getEnemyArea() const { return m_pFormationEnemyArea; }
     FormatPetListComp* getPetList() const { return m_pFormatPetListComp; }
-    FormatHeadListHelperMgr* getHeadListCache() const { return m_pHeadListCache; }
-    SkillShortTipBoard* getSkillTipBoard() const { return m_pSkillTipBoard; }
     FormatCanUpTipsBoard* getFormatTipsBoard() const { return m_pFormatTipsBoard; }
-    FightCapacityNodeHelper* getPowerCounter() const { return m_pFightCapacity; }
 
 protected:
     // A new, uninitialised hero list and head cache of the editor's kind.
@@ -146,7 +111,6 @@ protected:
 
     bool m_bOpenFormatTips;
     int m_nLastUpdatePos;
-    cocos2d::CCPoint m_touchBeganPoint;
     WIDGET_TABLE((LabelAtlas, m_pLbPowerTotal, "lb_power_total"),
                  (Widget, m_pBtnFight, "btn_fight"),
                  (Widget, m_pBoxFormationSelf, "box_formation_self"),
@@ -158,13 +122,8 @@ protected:
                  (Widget, m_pLbPowerEnemy, "lb_power_total_emeny"),
                  (Widget, m_pLbTiliCost, "lb_tili_cost"),
                  (Widget, m_pBoxTiliCost, "box_tili_cost"))
-    FightCapacityNodeHelper* m_pFightCapacity;
-    FormationSelfArea* m_pFormationSelfArea;
     FormationEnemyArea* m_pFormationEnemyArea;
-    FormatPetListComp* m_pFormatPetListComp;
     FormatCanUpTipsBoard* m_pFormatTipsBoard;
-    SkillShortTipBoard* m_pSkillTipBoard;
-    FormatHeadListHelperMgr* m_pHeadListCache;
     long long m_llPositionId;
     int m_nRank;
     // The cell the tutorial was pointed at, taken back when the editor leaves.

@@ -115,8 +115,7 @@ void SiteFormatComponent::onUpdateFormationError()
 
 void SiteFormatComponent::updateAttribuite()
 {
-    if (m_pFormationSelfArea)
-        m_pFormationSelfArea->setFormationId(Singleton<FormationManager>::instance()->getUserFormationId());
+    if (m_pFormationSelfArea) m_pFormationSelfArea->redraw();
 }
 
 void SiteFormatComponent::onGoodsUpdate(GridBackpack* pPackage)

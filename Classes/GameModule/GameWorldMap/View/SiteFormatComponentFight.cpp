@@ -102,7 +102,7 @@ void SiteFormatComponent::setPositionEleVo(PositionElementVo* pElement)
     siteFormatComponentFightFormations()->refreshMstSpeedHelper(pStage);
     if (m_pFormationEnemyArea) m_pFormationEnemyArea->setFormationEnemyDetail(pStage->getMonsterFormation());
     setWidgetText(m_pLbPowerEnemy, Utils::convertToString(pStage->calcTotalFightCapacity()));
-    if (m_pFormationSelfArea) m_pFormationSelfArea->setFormationId(siteFormatComponentFightFormations()->getUserFormationId());
+    if (m_pFormationSelfArea) m_pFormationSelfArea->redraw();
     setWidgetText(m_pLbTiliCost, Utils::convertToString(pStage->getExpendConsValue()));
 }
 
@@ -251,26 +251,6 @@ void SiteFormatComponent::handleUnloadFormat(long long llTargetId, int nType)
     siteFormatComponentFightFormations()->reqRemoveFormationSite(Utils::converToInt(strSite), siteFormatComponentFightFormations()->getUserFormationId());
 }
 
-bool SiteFormatComponent::ccTouchBegan(CCTouch* pTouch, CCEvent*)
-{
-    return beginPress([this, pTouch] { return touchBeganAt(pTouch->getLocation()); });
-}
-
-void SiteFormatComponent::ccTouchCancelled(CCTouch*, CCEvent*)
-{
-    cancelPress();
-}
-
-void SiteFormatComponent::ccTouchMoved(CCTouch* pTouch, CCEvent*)
-{
-    touchMovedAt(pTouch->getLocation());
-}
-
-void SiteFormatComponent::ccTouchEnded(CCTouch* pTouch, CCEvent*)
-{
-    touchEndedAt(pTouch->getLocation());
-}
-
 bool SiteFormatComponent::touchBeganAt(const CCPoint& point)
 {
     GameGuider* pGuider = Singleton<GameGuider>::instance();
@@ -286,11 +266,6 @@ bool SiteFormatComponent::touchBeganAt(const CCPoint& point)
     // The list's page view has the touches that begin on it.
     if (siteFormatComponentFightIsIn(m_pBoxPetTouch, point)) return false;
     return m_nFormatState != kSiteStateNone;
-}
-
-void SiteFormatComponent::touchMovedAt(const CCPoint& point)
-{
-    if (m_pFormationSelfArea) m_pFormationSelfArea->isHitOnAreaMoved(point);
 }
 
 void SiteFormatComponent::touchEndedAt(const CCPoint& point)

@@ -18,11 +18,7 @@
 
 FormatAlterTipBoard::FormatAlterTipBoard() = default;
 
-FormatAlterTipBoard::~FormatAlterTipBoard()
-{
-    CC_SAFE_RELEASE(m_pEditor);
-    CC_SAFE_RELEASE(m_pLayer);
-}
+FormatAlterTipBoard::~FormatAlterTipBoard() = default;
 
 bool FormatAlterTipBoard::init()
 {
@@ -125,22 +121,6 @@ void FormatAlterTipBoard::fillDungeonStage(FormatVsTimeDungeon* pEditor)
         pEditor->getStaminaBox()->setVisible(false);
     else
         pEditor->setStaminaCostText(Utils::convertToString(pStage->getExpendConsValue()));
-}
-
-void FormatAlterTipBoard::doEnable()
-{
-    TipPanel::doEnable();
-    if (m_pLayer) m_pLayer->setTouchEnable(true);
-    if (m_pResBar) m_pResBar->setTouchEnable(true);
-    if (m_pEditor) m_pEditor->setTouchEnable(true);
-}
-
-void FormatAlterTipBoard::doDisable()
-{
-    TipPanel::doDisable();
-    if (m_pLayer) m_pLayer->setTouchEnable(false);
-    if (m_pResBar) m_pResBar->setTouchEnable(false);
-    if (m_pEditor) m_pEditor->setTouchEnable(false);
 }
 
 void FormatAlterTipBoard::onRespOtherFormat(const FormationProtocol::FormationInfoVO& info)

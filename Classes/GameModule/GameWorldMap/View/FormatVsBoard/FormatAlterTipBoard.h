@@ -3,15 +3,13 @@
 
 #include "CoreNetwork/Protocol/GoldMstProtocol.h"
 #include "GameModule/GameTeam/FormationEvents.h"
+#include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
 #include "GameUI/CocoStudioUI/WidgetTable.h"
-#include "GameUI/CommonUI/TipPanel.h"
+#include "GameUI/CommonUI/EditorHostPanel.h"
 #include "cocos-fwd.h"
 
-class CCAutoUILayer;
 class CCWidgetLayer;
 class FormatVsTimeDungeon;
-class GameResBar;
-class SiteFormatComponent;
 
 // Which editor the enemy-formation pop-up hosts; any other value hosts the plain stage editor.
 enum EnumFormatAlterType
@@ -25,7 +23,7 @@ enum EnumFormatAlterType
 // The pop-up that shows an enemy formation with the editor of its kind of fight. Its opener keeps one
 // board, sets the type, target and the type's values, and pushes it; every opening builds the resource
 // bar and the editor anew from them and asks for the opponent.
-class FormatAlterTipBoard : public TipPanel, public IGameFormationEvent
+class FormatAlterTipBoard : public EditorHostPanel<SiteFormatComponent>, public IGameFormationEvent
 {
 public:
     FormatAlterTipBoard();
@@ -35,8 +33,6 @@ public:
     void initPanel() override;
     void initShowStyle() override;
     void onOpen() override;
-    void doEnable() override;
-    void doDisable() override;
 
     virtual void initButtonEvents(CCWidgetLayer* pLayer);
     virtual void onUIButton(cocos2d::ui::Button* pButton);
@@ -58,9 +54,6 @@ public:
     virtual const GoldMstProtocol::EvilMstVO& getFightEvilMstVo() const { return m_evilMst; }
     virtual void setFightEvilMstVo(const GoldMstProtocol::EvilMstVO& evilMst) { m_evilMst = evilMst; }
 
-    SiteFormatComponent* getEditor() const { return m_pEditor; }
-    GameResBar* getResBar() const { return m_pResBar; }
-
 private:
     // The editor of the board's type, made and set up for its target.
     SiteFormatComponent* makeEditor();
@@ -74,16 +67,11 @@ private:
     int m_nDamageRate = 0;
     int m_nMstBaseId = 0;
     GoldMstProtocol::EvilMstVO m_evilMst;
-    CCAutoUILayer* m_pLayer = nullptr;
     WIDGET_TABLE((Widget, m_pBoxResChallenge, "box_res_challenge"),
                  (Widget, m_pBoxContentParent, "box_content_parent"),
                  (Widget, m_pLabelNumChapter, "lb_num_chapter"),
                  (Widget, m_pLabelNumSite, "lb_num_site"),
                  (Widget, m_pImgNumStick, "img_num_stick"))
-
-private:
-    GameResBar* m_pResBar = nullptr;
-    SiteFormatComponent* m_pEditor = nullptr;
 };
 
 #endif

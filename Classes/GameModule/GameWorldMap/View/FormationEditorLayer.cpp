@@ -1,0 +1,141 @@
+#include "GameModule/GameWorldMap/View/FormationEditorLayer.h"
+
+#include "Common/Singleton.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameModule/GameWorldMap/View/FormatHeadListHelperMgr.h"
+#include "GameModule/GameWorldMap/View/FormatPetListComp.h"
+#include "GameModule/GameWorldMap/View/FormationSelfArea.h"
+#include "GameModule/GameWorldMap/View/SkillShortTipBoard.h"
+#include "GameUI/Component/FightCapacityNodeHelper.h"
+#include "GameUI/Component/HeadIconData.h"
+#include "cocos-ext.h"
+#include "GameUI/CocoStudioUI/ViewNamespaces.h"
+
+FormationEditorLayer::FormationEditorLayer() : m_touchBeganPoint(CCPointZero) {}
+
+FormationEditorLayer::~FormationEditorLayer()
+{
+    CC_SAFE_RELEASE(m_pFormationSelfArea);
+    if (m_pFormatPetListComp) m_pFormatPetListComp->setEditor(nullptr);
+    CC_SAFE_RELEASE(m_pFormatPetListComp);
+    CC_SAFE_RELEASE(m_pSkillTipBoard);
+    CC_SAFE_RELEASE(m_pHeadListCache);
+    CC_SAFE_RELEASE(m_pFightCapacity);
+}
+
+void FormationEditorLayer::setUpPetList(FormatPetListComp* pList, FormatHeadListHelperMgr* pCache, Widget* pBox,
+                                        Widget* pPrevious, Widget* pNext)
+{
+    m_pFormatPetListComp = pList;
+    pList->setEditor(this);
+    pList->setBoxLayout(pBox);
+    pList->init();
+    pList->setBtnsCtrl(pPrevious, pNext);
+    m_pHeadListCache = pCache;
+    pCache->init();
+    pList->setFormatHeadListCache(pCache);
+}
+
+void FormationEditorLayer::setTouchEnable(bool bEnable)
+{
+    CCWidgetLayer::setTouchEnable(bEnable);
+    setTouchEnabled(bEnable);
+    if (m_pFormatPetListComp && m_pFormatPetListComp->getPageView())
+        m_pFormatPetListComp->getPageView()->setTouchEnabled(bEnable);
+}
+
+void FormationEditorLayer::updatePetList()
+{
+    if (!m_pFormatPetListComp) return;
+    if (m_pHeadListCache && !m_pHeadListCache->checkHeadListEmpty()) m_pHeadListCache->updatePetHeadList();
+    std::vector<long long> petIds;
+    Singleton<PetEnlistManager>::instance()->getPetListByTabIndex(0, petIds);
+    orderPetIds(petIds);
+    m_pFormatPetListComp->setPetIdList(petIds);
+}
+
+void FormationEditorLayer::onSelectPageGrid(CCObject*, CCObject*) {}
+
+void FormationEditorLayer::onDragPageGridBegan(CCObject*, CCObject* pRecord, CCPoint& point)
+{
+    TeamHeadsVo* pHead = dynamic_cast<TeamHeadsVo*>(pRecord);
+    if (!pHead) return;
+    CCLog("Drag PET Began");
+    enemyAreaStopAttackAction();
+    m_nFormatState = kSiteStateSelected;
+    m_llTargetId = pHead->getId();
+    m_nTargetType = pHead->getIsRole() ? kUnitRole : kUnitPet;
+    m_nMstKingId = pHead->getIsRole() ? pHead->getCollectCount() : 0;
+    if (m_pFormatPetListComp) m_pFormatPetListComp->updateSelectState();
+    if (!m_pFormationSelfArea) return;
+    m_pFormationSelfArea->playTipsArrowAnimation();
+    m_pFormationSelfArea->setHeadDetail(m_llTargetId, m_nTargetType);
+    m_pFormationSelfArea->showHeadDragging(true, point);
+}
+
+void FormationEditorLayer::onDragPageGrid(CCObject*, CCObject*, CCPoint& point)
+{
+    CCLog("Drag PET");
+    if (m_pFormationSelfArea) m_pFormationSelfArea->isHitOnAreaMoved(point);
+}
+
+void FormationEditorLayer::onDragEndPageGrid(CCObject*, CCObject*, CCPoint& point)
+{
+    CCLog("Drag PET End");
+    if (m_pFormationSelfArea) m_pFormationSelfArea->isHitOnArea(point);
+}
+
+void FormationEditorLayer::handleSelectPetStateFromFormat(long long llTargetId, int nType)
+{
+    if (llTargetId == 0) return;
+    enemyAreaStopAttackAction();
+    m_nFormatState = kSiteStateSelected;
+    m_llTargetId = llTargetId;
+    m_nTargetType = nType;
+    m_nMstKingId = heldKingId(llTargetId, nType);
+    if (m_pFormationSelfArea) m_pFormationSelfArea->playTipsArrowAnimation();
+    if (m_pFormatPetListComp) m_pFormatPetListComp->updateSelectState();
+}
+
+void FormationEditorLayer::unSelectPetList(long long llTargetId, int nType)
+{
+    if (m_pFormatPetListComp) m_pFormatPetListComp->unSelectPet(llTargetId, nType);
+}
+
+void FormationEditorLayer::resetFormatState()
+{
+    unSelectPetList(m_llTargetId, m_nTargetType);
+    m_nFormatState = kSiteStateNone;
+    m_llTargetId = 0;
+    m_nTargetType = 0;
+    m_nMstKingId = 0;
+    m_touchBeganPoint = CCPointZero;
+    if (!m_pFormationSelfArea) return;
+    m_pFormationSelfArea->stopTipsAnimation();
+    m_pFormationSelfArea->redraw();
+}
+
+bool FormationEditorLayer::ccTouchBegan(CCTouch* pTouch, CCEvent*)
+{
+    return beginPress([this, pTouch] { return touchBeganAt(pTouch->getLocation()); });
+}
+
+void FormationEditorLayer::ccTouchCancelled(CCTouch*, CCEvent*)
+{
+    cancelPress();
+}
+
+void FormationEditorLayer::ccTouchMoved(CCTouch* pTouch, CCEvent*)
+{
+    touchMovedAt(pTouch->getLocation());
+}
+
+void FormationEditorLayer::ccTouchEnded(CCTouch* pTouch, CCEvent*)
+{
+    touchEndedAt(pTouch->getLocation());
+}
+
+void FormationEditorLayer::touchMovedAt(const CCPoint& point)
+{
+    if (m_pFormationSelfArea) m_pFormationSelfArea->isHitOnAreaMoved(point);
+}
