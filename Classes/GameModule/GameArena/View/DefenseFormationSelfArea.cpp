@@ -59,11 +59,7 @@ bool ArenaFormationSelfComp::isFormationFull() const
 
 DefenseFormationSelfArea* DefenseFormationSelfArea::create(Widget* pGrid)
 {
-    DefenseFormationSelfArea* pArea = new DefenseFormationSelfArea();
-    pArea->setTargetUIWidget(pGrid);
-    pArea->initPositionArea();
-    pArea->autorelease();
-    return pArea;
+    return FormationGridParts::createArea<DefenseFormationSelfArea>(pGrid);
 }
 
 FormationSelfComp* DefenseFormationSelfArea::makeCell(ImageView* pBackground, int nSite)

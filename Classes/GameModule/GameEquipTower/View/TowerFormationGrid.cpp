@@ -65,11 +65,8 @@ bool TowerFormationSelfComp::isFormationFull() const
 
 TowerFormatSelfArea* TowerFormatSelfArea::create(Widget* pGrid, SiteFormatComponent* pEditor)
 {
-    TowerFormatSelfArea* pArea = new TowerFormatSelfArea();
-    pArea->setTargetUIWidget(pGrid);
+    TowerFormatSelfArea* pArea = createArea<TowerFormatSelfArea>(pGrid);
     pArea->setSiteFormat(pEditor);
-    pArea->initPositionArea();
-    pArea->autorelease();
     return pArea;
 }
 
@@ -190,11 +187,7 @@ void TowerFormatPlayerEnemyComp::setPositionDetail(long long llTargetId, int)
 
 TowerFormatPlayerEnemyArea* TowerFormatPlayerEnemyArea::create(Widget* pGrid)
 {
-    TowerFormatPlayerEnemyArea* pArea = new TowerFormatPlayerEnemyArea();
-    pArea->setTargetUIWidget(pGrid);
-    pArea->initPositionArea();
-    pArea->autorelease();
-    return pArea;
+    return createArea<TowerFormatPlayerEnemyArea>(pGrid);
 }
 
 FormatPlayerEnemyComp* TowerFormatPlayerEnemyArea::createEnemyCell(ImageView* pBackground, int nSite)

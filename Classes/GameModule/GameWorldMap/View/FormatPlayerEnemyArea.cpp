@@ -94,11 +94,7 @@ FormatPlayerEnemyArea::~FormatPlayerEnemyArea()
 
 FormatPlayerEnemyArea* FormatPlayerEnemyArea::create(Widget* pGrid)
 {
-    FormatPlayerEnemyArea* pArea = new FormatPlayerEnemyArea();
-    pArea->setTargetUIWidget(pGrid);
-    pArea->initPositionArea();
-    pArea->autorelease();
-    return pArea;
+    return createArea<FormatPlayerEnemyArea>(pGrid);
 }
 
 void FormatPlayerEnemyArea::initPositionArea()

@@ -86,6 +86,17 @@ Cell* cellBySite(cocos2d::CCArray* pCells, int nSite)
     return nullptr;
 }
 
+// A grid of the given class over the grid widget, its cells made; autoreleased.
+template <class Area>
+Area* createArea(cocos2d::ui::Widget* pGrid)
+{
+    Area* pArea = new Area();
+    pArea->setTargetUIWidget(pGrid);
+    pArea->initPositionArea();
+    pArea->autorelease();
+    return pArea;
+}
+
 // A cell on its background and site, initialised and autoreleased; null without a background.
 template <class Cell>
 Cell* createCell(cocos2d::ui::ImageView* pBackground, int nSite)

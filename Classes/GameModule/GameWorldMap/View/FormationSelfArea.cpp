@@ -188,11 +188,7 @@ FormationSelfArea::~FormationSelfArea()
 
 FormationSelfArea* FormationSelfArea::create(Widget* pGrid)
 {
-    FormationSelfArea* pArea = new FormationSelfArea();
-    pArea->setTargetUIWidget(pGrid);
-    pArea->initPositionArea();
-    pArea->autorelease();
-    return pArea;
+    return createArea<FormationSelfArea>(pGrid);
 }
 
 void FormationSelfArea::initPositionArea()
