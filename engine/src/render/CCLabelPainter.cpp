@@ -10,6 +10,7 @@
 
 #include <cairo.h>
 #include <cmath>
+#include <cstring>
 
 NS_CC_BEGIN
 
@@ -18,18 +19,18 @@ void paintLabelTTF(CCOffscreenRenderer& renderer, CCNode* node)
     CCLabelTTF* label = static_cast<CCLabelTTF*>(node);
     const CCSize& size = label->getContentSize();
     if (size.width <= 0 || size.height <= 0) return;
-    CCTextBlock block;
-    block.lines = label->getLines();
-    block.fontSize = label->getFontSize();
-    block.box = size;
-    block.hAlignment = label->getHorizontalAlignment();
-    block.vAlignment = label->getVerticalAlignment();
-    const std::string key = block.key();
     if (renderer.isDigesting()) {
-        // The text's key stands for its picture, which is not drawn for a digest.
-        const CCRect box(0, 0, size.width, size.height);
-        renderer.digestFill([&box](cairo_t* cr) { addRectPath(cr, box); });
-        renderer.digest(key.data(), key.size());
+        // The text's picture follows from the string, its size, the width it wraps at and its alignment
+        // (the box is the fill's): these stand for it, so a digest neither breaks the text into lines nor
+        // builds the picture's key, which took a label more than the rest of its digest.
+        renderer.digestRectFill(CCRect(0, 0, size.width, size.height));
+        const char* text = label->getString();
+        const std::size_t length = text ? std::strlen(text) : 0;
+        const float layout[] = {label->getFontSize(), label->getDimensions().width,
+                                static_cast<float>(label->getHorizontalAlignment()),
+                                static_cast<float>(label->getVerticalAlignment()), static_cast<float>(length)};
+        renderer.digest(layout, sizeof(layout));
+        renderer.digest(text, length);
         const ccColor3B& shown = label->getDisplayedColor();
         const ccColor3B& fill = label->getFontFillColor();
         const ccBlendFunc blend = label->getBlendFunc();
@@ -38,6 +39,13 @@ void paintLabelTTF(CCOffscreenRenderer& renderer, CCNode* node)
         renderer.digest(look, sizeof(look));
         return;
     }
+    CCTextBlock block;
+    block.lines = label->getLines();
+    block.fontSize = label->getFontSize();
+    block.box = size;
+    block.hAlignment = label->getHorizontalAlignment();
+    block.vAlignment = label->getVerticalAlignment();
+    const std::string key = block.key();
     CCRenderCaches* caches = CCRenderCaches::sharedRenderCaches();
     cairo_surface_t* text = caches->findText(key);
     if (!text) {

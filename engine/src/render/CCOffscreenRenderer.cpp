@@ -15,6 +15,7 @@
 #include <cairo.h>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 NS_CC_BEGIN
 
@@ -24,9 +25,36 @@ namespace {
 
 // Cairo's image surfaces end at 32767 pixels a side; a frame this large is a mistake anyway.
 const float kMaxFrameSide = 16384;
-// FNV-1a, 64 bits.
+// FNV-1a's start and prime, taken eight bytes a step: a digest is taken every frame, and a byte a step
+// made it a third of the digest's cost.
 const std::uint64_t kDigestStart = 14695981039346656037ull;
 const std::uint64_t kDigestPrime = 1099511628211ull;
+
+// One step of the digest. Each step is one-to-one in the digest so far, so a single changed word always
+// changes the result; the shift carries high bits down, which multiplying alone never does.
+std::uint64_t digestWord(std::uint64_t digest, std::uint64_t word)
+{
+    digest = (digest ^ word) * kDigestPrime;
+    return digest ^ (digest >> 29);
+}
+
+// The bytes into one digest, or into two at once (`second` may be null).
+void digestBytes(const void* bytes, std::size_t count, std::uint64_t& first, std::uint64_t* second)
+{
+    const unsigned char* p = static_cast<const unsigned char*>(bytes);
+    for (; count >= 8; p += 8, count -= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        first = digestWord(first, word);
+        if (second) *second = digestWord(*second, word);
+    }
+    if (count == 0) return;
+    // The last few bytes, their count in the top byte: "a" and "a\0" stay apart.
+    std::uint64_t word = static_cast<std::uint64_t>(count) << 56;
+    std::memcpy(&word, p, count);
+    first = digestWord(first, word);
+    if (second) *second = digestWord(*second, word);
+}
 // What a digest entry is: a fill, a solid fill, a masked fill, a stencil and its content, a clip box.
 enum DigestTag : unsigned char
 {
@@ -196,10 +224,7 @@ bool CCOffscreenRenderer::renderSceneInBoxes(CCRenderImage& image, const std::ve
 
 void CCOffscreenRenderer::digest(const void* bytes, std::size_t count)
 {
-    const unsigned char* p = static_cast<const unsigned char*>(bytes);
-    for (std::size_t i = 0; i < count; ++i) m_uDigest = (m_uDigest ^ p[i]) * kDigestPrime;
-    if (!m_bFillOpen) return;
-    for (std::size_t i = 0; i < count; ++i) m_fill.digest = (m_fill.digest ^ p[i]) * kDigestPrime;
+    digestBytes(bytes, count, m_uDigest, m_bFillOpen ? &m_fill.digest : NULL);
 }
 
 void CCOffscreenRenderer::closeFill()
@@ -228,27 +253,54 @@ void CCOffscreenRenderer::endGroup()
     if (m_nGroupDepth > 0 && --m_nGroupDepth == 0) closeFill();
 }
 
-void CCOffscreenRenderer::digestMatrix()
+void CCOffscreenRenderer::digestPlace(void* matrix)
 {
-    cairo_matrix_t m;
+    cairo_matrix_t& m = *static_cast<cairo_matrix_t*>(matrix);
     drawLibs().cairo_get_matrix(m_pContext, &m);
     const double values[] = {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
     digest(values, sizeof(values));
+    const testing::GLState& gl = testing::glState();
+    const int scissor[] = {gl.scissorEnabled ? 1 : 0, gl.scissorBox[0], gl.scissorBox[1], gl.scissorBox[2],
+                           gl.scissorBox[3]};
+    digest(scissor, sizeof(scissor));
+}
+
+void CCOffscreenRenderer::addFillBox(const void* matrix, double x0, double y0, double x1, double y1)
+{
+    // The pixels the fill may touch: the box's corners in the frame, a pixel wider for smoothed edges.
+    const cairo_matrix_t& m = *static_cast<const cairo_matrix_t*>(matrix);
+    double xs[] = {x0, x1, x0, x1};
+    double ys[] = {y0, y0, y1, y1};
+    double left = 0, top = 0, right = 0, bottom = 0;
+    for (int i = 0; i < 4; ++i) {
+        drawLibs().cairo_matrix_transform_point(&m, &xs[i], &ys[i]);
+        left = i == 0 ? xs[i] : std::min(left, xs[i]);
+        right = i == 0 ? xs[i] : std::max(right, xs[i]);
+        top = i == 0 ? ys[i] : std::min(top, ys[i]);
+        bottom = i == 0 ? ys[i] : std::max(bottom, ys[i]);
+    }
+    // Far outside the frame (or not a number) it touches nothing of it.
+    const double limit = 4 * kMaxFrameSide;
+    if (left < limit && top < limit && right > -limit && bottom > -limit) {
+        const CCPixelBox box = {static_cast<int>(std::floor(std::max(left, -limit))) - 1,
+                                static_cast<int>(std::floor(std::max(top, -limit))) - 1,
+                                static_cast<int>(std::ceil(std::min(right, limit))) + 1,
+                                static_cast<int>(std::ceil(std::min(bottom, limit))) + 1};
+        m_fill.box = m_fill.box.joined(box);
+    }
 }
 
 void CCOffscreenRenderer::digestFill(const std::function<void(cairo_t*)>& path, double strokeWidth)
 {
     openFill();
-    digestMatrix();
-    const testing::GLState& gl = testing::glState();
-    const int scissor[] = {gl.scissorEnabled ? 1 : 0, gl.scissorBox[0], gl.scissorBox[1], gl.scissorBox[2],
-                           gl.scissorBox[3]};
-    digest(scissor, sizeof(scissor));
+    cairo_matrix_t m;
+    digestPlace(&m);
     cairo_t* cr = m_pContext;
     drawLibs().cairo_new_path(cr);
     path(cr);
     if (m_bFillOpen) {
-        // The pixels the fill may touch: its path's extents in the frame, a pixel wider for smoothed edges.
+        // The path is in the space its callback left.
+        drawLibs().cairo_get_matrix(cr, &m);
         double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         if (strokeWidth > 0) {
             drawLibs().cairo_set_line_width(cr, strokeWidth);
@@ -256,25 +308,7 @@ void CCOffscreenRenderer::digestFill(const std::function<void(cairo_t*)>& path, 
         } else {
             drawLibs().cairo_path_extents(cr, &x0, &y0, &x1, &y1);
         }
-        double xs[] = {x0, x1, x0, x1};
-        double ys[] = {y0, y0, y1, y1};
-        double left = 0, top = 0, right = 0, bottom = 0;
-        for (int i = 0; i < 4; ++i) {
-            drawLibs().cairo_user_to_device(cr, &xs[i], &ys[i]);
-            left = i == 0 ? xs[i] : std::min(left, xs[i]);
-            right = i == 0 ? xs[i] : std::max(right, xs[i]);
-            top = i == 0 ? ys[i] : std::min(top, ys[i]);
-            bottom = i == 0 ? ys[i] : std::max(bottom, ys[i]);
-        }
-        // Far outside the frame (or not a number) it touches nothing of it.
-        const double limit = 4 * kMaxFrameSide;
-        if (left < limit && top < limit && right > -limit && bottom > -limit) {
-            const CCPixelBox box = {static_cast<int>(std::floor(std::max(left, -limit))) - 1,
-                                    static_cast<int>(std::floor(std::max(top, -limit))) - 1,
-                                    static_cast<int>(std::ceil(std::min(right, limit))) + 1,
-                                    static_cast<int>(std::ceil(std::min(bottom, limit))) + 1};
-            m_fill.box = m_fill.box.joined(box);
-        }
+        addFillBox(&m, x0, y0, x1, y1);
     }
     cairo_path_t* shape = drawLibs().cairo_copy_path(cr);
     // Each element is a header (kind, length) followed by its points; a header's other bytes are unset.
@@ -290,6 +324,19 @@ void CCOffscreenRenderer::digestFill(const std::function<void(cairo_t*)>& path, 
     }
     if (shape) drawLibs().cairo_path_destroy(shape);
     drawLibs().cairo_new_path(cr);
+}
+
+void CCOffscreenRenderer::digestRectFill(const CCRect& rect)
+{
+    openFill();
+    cairo_matrix_t m;
+    digestPlace(&m);
+    const double x0 = rect.origin.x, y0 = rect.origin.y;
+    const double x1 = x0 + rect.size.width, y1 = y0 + rect.size.height;
+    // Told apart from a path's elements (whose kinds count from 0) by its first word.
+    const double shape[] = {-1, x0, y0, x1, y1};
+    digest(shape, sizeof(shape));
+    if (m_bFillOpen) addFillBox(&m, std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
 }
 
 void CCOffscreenRenderer::digestPattern(cairo_pattern_t* pattern)
@@ -649,8 +696,7 @@ void CCOffscreenRenderer::visitClippedToBounds(CCNode* node, const CCSize& size,
         digest(&tag, 1);
         digest(box, sizeof(box));
         const std::uint64_t outer = m_uClipContext;
-        const unsigned char* bytes = reinterpret_cast<const unsigned char*>(box);
-        for (std::size_t i = 0; i < sizeof(box); ++i) m_uClipContext = (m_uClipContext ^ bytes[i]) * kDigestPrime;
+        digestBytes(box, sizeof(box), m_uClipContext, NULL);
         visitContent();
         if (m_nGroupDepth == 0) closeFill();
         m_uClipContext = outer;

@@ -60,6 +60,8 @@ public:
     // The place, the clip and the shape (in the current node space) of a fill, which starts the fill's own
     // digest; a line of the given width along the path when above 0.
     void digestFill(const std::function<void(cairo_t*)>& path, double strokeWidth = 0);
+    // The same for a rectangle, the shape of most fills, without building a path for it.
+    void digestRectFill(const CCRect& rect);
 
     // The render in progress, NULL outside one.
     static CCOffscreenRenderer* current() { return s_pCurrent; }
@@ -130,7 +132,10 @@ private:
     void openFill();
     void beginGroup();
     void endGroup();
-    void digestMatrix();
+    // The fill's place: the matrix and the scissor box. The matrix is given back.
+    void digestPlace(void* matrix);
+    // Widens the open fill's box by the pixels of a box in the current node space.
+    void addFillBox(const void* matrix, double x0, double y0, double x1, double y1);
     void digestPattern(cairo_pattern_t* pattern);
     void applyScissor();
     // The matrix of the node's space under the current one; false when it flattens the node to nothing.

@@ -101,7 +101,7 @@ void paintRegion(CCOffscreenRenderer& renderer, const CCTextureRegion& region, c
     if (!region.texture || look.opacity <= 0) return;
     if (renderer.isDigesting()) {
         // The texture's area stands for its pixels: the pattern over it is made anew for every paint.
-        renderer.digestFill([&quad](cairo_t* cr) { addRectPath(cr, quad); });
+        renderer.digestRectFill(quad);
         const CCTexture2D* texture = region.texture;
         renderer.digest(&texture, sizeof(texture));
         const double area[] = {region.rect.origin.x, region.rect.origin.y, region.rect.size.width,
