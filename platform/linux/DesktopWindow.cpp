@@ -214,9 +214,13 @@ void DesktopWindow::showFrame()
     }
     std::vector<CCPixelBox> boxes;
     if (bWhole) {
-        m_frame = CCOffscreenRenderer::renderScene();
-        if (m_frame.getWidth() != m_nWidth || m_frame.getHeight() != m_nHeight) return;
         boxes.push_back({0, 0, m_nWidth, m_nHeight});
+        // Drawn over the picture shown, in place: a new frame-sized image would be mapped and faulted in
+        // afresh every second.
+        if (!m_bDrawn || !CCOffscreenRenderer::renderSceneInBoxes(m_frame, boxes)) {
+            m_frame = CCOffscreenRenderer::renderScene();
+            if (m_frame.getWidth() != m_nWidth || m_frame.getHeight() != m_nHeight) return;
+        }
         m_dWholeAt = dNow;
         ++m_nWholeFramesDrawn;
     } else {
@@ -245,7 +249,12 @@ void DesktopWindow::show(const std::vector<CCPixelBox>& boxes)
 void DesktopWindow::present()
 {
     const SdlLibrary& lib = sdl();
-    lib.SDL_RenderClear(m_pRenderer);
+    // The frame covers a window of its own size whole; only a window sized otherwise has borders to clear.
+    int nOutputWidth = 0;
+    int nOutputHeight = 0;
+    if (lib.SDL_GetRendererOutputSize(m_pRenderer, &nOutputWidth, &nOutputHeight) != 0 ||
+        nOutputWidth != m_nWidth || nOutputHeight != m_nHeight)
+        lib.SDL_RenderClear(m_pRenderer);
     lib.SDL_RenderCopy(m_pRenderer, m_pTexture, nullptr, nullptr);
     lib.SDL_RenderPresent(m_pRenderer);
 }
