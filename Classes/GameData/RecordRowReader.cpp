@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "GameData/RecordName.h"
 
 namespace {
@@ -36,6 +40,23 @@ std::uint64_t runEnds(std::uint64_t word)
     const std::uint64_t quotes = word ^ (ones * '"');
     const std::uint64_t slashes = word ^ (ones * '\\');
     return (((quotes - ones) & ~quotes) | ((slashes - ones) & ~slashes) | ((word - ones * 0x20) & ~word)) & highs;
+}
+
+// Whether the first nLength (at most 16) bytes at pLeft and pRight are equal, 16 bytes being readable at
+// both: compared at once, without the branches on the length of isSameName, which rows whose names
+// change length from one member to the next mispredicted (callgrind's branch simulation, 500 rows per
+// table: a sixth of the scanner's mispredictions).
+bool isSameShortName(const char* pLeft, const char* pRight, unsigned int nLength)
+{
+#if defined(__SSE2__)
+    const __m128i left = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pLeft));
+    const __m128i right = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pRight));
+    const unsigned int nEqual = static_cast<unsigned int>(_mm_movemask_epi8(_mm_cmpeq_epi8(left, right)));
+    const unsigned int nWanted = (1u << nLength) - 1u;
+    return (nEqual & nWanted) == nWanted;
+#else
+    return isSameName(pLeft, pRight, nLength);
+#endif
 }
 
 int hexDigit(char c)
@@ -220,6 +241,11 @@ private:
     // Whitespace and comments ("//" to the end of the line, "/*" to "*/").
     bool skipSpace()
     {
+        // Tokens mostly follow one another without a space, or with one (after a colon or a comma): tested
+        // for before the loop.
+        unsigned char next = static_cast<unsigned char>(*m_p);
+        if (next == ' ') next = static_cast<unsigned char>(*++m_p);
+        if (next > ' ' && next != '/') return true;
         for (;;) {
             const char c = *m_p;
             if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
@@ -255,9 +281,11 @@ private:
             m_listener.onRow(nRow, row, 0, 0);
             return true;
         }
+        // The list keeps the length of the longest row so far; the row's members are its first nMembers.
+        // Emptied and grown again member by member, every member had been zeroed before it was written.
         std::vector<RecordMember>& members = m_reader.m_members;
         const std::vector<RecordMember>& previous = m_reader.m_previous;
-        members.clear();
+        std::size_t nMembers = 0;
         const std::size_t nOffset = static_cast<std::size_t>(m_p - m_pText);
         ++m_p;
         // While the row has had the names of the previous object row so far, in its order.
@@ -268,25 +296,26 @@ private:
         if (*m_p != '}') {
             for (;;) {
                 if (*m_p != '"') return false;
-                const std::size_t nPlace = members.size();
+                const std::size_t nPlace = nMembers;
                 const char* pszName = nullptr;
                 unsigned int nNameLength = 0;
-                if (!(bSameShape && m_bPlainNames && nPlace < previous.size() &&
+                if (!(bSameShape && m_bPlainNames && nPlace < m_nPrevious &&
                       takeKnownName(previous[nPlace], pszName, nNameLength))) {
                     const char* pQuote = m_p;
                     if (!scanString(pszName, nNameLength)) return false;
                     // Every escape is longer than what it stands for.
                     bPlainNames = bPlainNames && static_cast<std::size_t>(m_p - pQuote) == nNameLength + 2u;
                     if (bSameShape) {
-                        bSameShape = nPlace < previous.size() && previous[nPlace].m_nNameLength == nNameLength &&
+                        bSameShape = nPlace < m_nPrevious && previous[nPlace].m_nNameLength == nNameLength &&
                                      isSameName(previous[nPlace].m_pszName, pszName, nNameLength);
                     }
                 }
                 if (!skipSpace() || *m_p != ':') return false;
                 ++m_p;
                 if (!skipSpace()) return false;
-                members.emplace_back();
-                RecordMember& member = members.back();
+                if (nPlace == members.size()) members.emplace_back();
+                RecordMember& member = members[nPlace];
+                ++nMembers;
                 member.m_pszName = pszName;
                 member.m_nNameLength = nNameLength;
                 if (!scanMember(member.m_value) || !skipSpace()) return false;
@@ -298,11 +327,12 @@ private:
         }
         ++m_p;
         const unsigned int nShape =
-            bSameShape && members.size() == previous.size() ? m_nPreviousShape : s_nShapes.fetch_add(1) + 1;
+            bSameShape && nMembers == m_nPrevious ? m_nPreviousShape : s_nShapes.fetch_add(1) + 1;
         RecordRow& row = m_reader.m_row;
-        row.assign(members.data(), members.size(), true, nShape);
+        row.assign(members.data(), nMembers, true, nShape);
         m_listener.onRow(nRow, row, nOffset, static_cast<std::size_t>(m_p - m_pText) - nOffset);
         m_reader.m_members.swap(m_reader.m_previous);
+        m_nPrevious = nMembers;
         m_nPreviousShape = nShape;
         m_bPlainNames = bPlainNames;
         return true;
@@ -316,9 +346,12 @@ private:
     {
         const unsigned int nLength = known.m_nNameLength;
         // The closing quote lies at or before the text's end.
-        if (static_cast<std::size_t>(m_pEnd - m_p) < nLength + 1u || m_p[nLength + 1] != '"' ||
-            !isSameName(m_p + 1, known.m_pszName, nLength))
-            return false;
+        if (static_cast<std::size_t>(m_pEnd - m_p) < nLength + 1u || m_p[nLength + 1] != '"') return false;
+        // The known name lies in the text before m_p: 16 bytes from either are in the text while 16 from
+        // m_p + 1 are.
+        const bool bSame = nLength <= 16 && m_pEnd - m_p > 17 ? isSameShortName(m_p + 1, known.m_pszName, nLength)
+                                                              : isSameName(m_p + 1, known.m_pszName, nLength);
+        if (!bSame) return false;
         if (m_bInPlace) m_p[nLength + 1] = '\0';
         pszName = m_p + 1;
         nNameLength = nLength;
@@ -532,6 +565,8 @@ private:
     const bool m_bInPlace;
     // Of the last row that was an object; 0 before the first.
     unsigned int m_nPreviousShape = 0;
+    // Its members: the first of m_reader.m_previous.
+    std::size_t m_nPrevious = 0;
     // Whether that row's names held no escape.
     bool m_bPlainNames = false;
 };
