@@ -9,7 +9,9 @@
 
 NS_CC_BEGIN
 
-namespace {
+// Named, not anonymous: a member of CCActionManager::Element, whose type must not use an anonymous
+// namespace when this file is compiled inside another (unity builds warn, -Werror stops them).
+namespace actionmanager {
 
 // The actions of one target. Nearly every target runs one or two, kept in the list itself: a tick then
 // reads no storage of its own per target, which at thousands of targets is a cache miss each.
@@ -67,6 +69,10 @@ private:
     CCAction* m_inline[kInline];
 };
 
+}  // namespace actionmanager
+
+namespace {
+
 // A tick asks for the elements a few targets ahead, and for their targets and first actions a little
 // later, before it steps them: at thousands of targets these lie all over the heap, and waiting for each
 // in turn is most of what a tick costs.
@@ -87,7 +93,7 @@ void prefetchWork(const Element* pElement)
 struct CCActionManager::Element
 {
     CCObject* target;  // retained; NULL once retired
-    ActionList actions;
+    actionmanager::ActionList actions;
     bool paused;
     bool retired;  // out of the lookup, waiting for the next compaction
     size_t next;   // during a tick: the index of the next action to step; removals before it move it back
