@@ -15,6 +15,27 @@ if(GAME_LINK_PACKS_RELOCATIONS)
   add_link_options("$<$<NOT:$<BOOL:$<TARGET_PROPERTY:GAME_TEST_PROGRAM>>>:-Wl,-z,pack-relative-relocs>")
 endif()
 
+# Programs at a fixed address, their read-only data sorted by section name. A position-independent
+# program has every virtual table relocated, so each of their ~190 pages is copied at every start;
+# at a fixed address only the type records still point into the C++ library, and sorted by name they
+# lie together on a few pages. Client start-up before any data (--help, pinned): 478 -> 304 page faults;
+# the first drawn login frame 1,084 -> 905. Neither option alone saves more than 20. The price is that
+# the program's own code no longer moves from run to run (the libraries still do):
+# GAME_FIXED_ADDRESS_PROGRAMS=OFF keeps it moving. Builds with sanitizers keep it too: some of them want
+# position-independent programs, and their start-up is measured nowhere.
+option(GAME_FIXED_ADDRESS_PROGRAMS "Link the client and the tools at a fixed address, for a faster start" ON)
+if(GAME_FIXED_ADDRESS_PROGRAMS AND NOT GAME_SANITIZE)
+  set(CMAKE_REQUIRED_LINK_OPTIONS "-no-pie;-Wl,--sort-section=name")
+  check_cxx_source_runs("struct Base { virtual ~Base() {} }; struct Derived : Base {};
+                         int main() { Base* p = new Derived; bool ok = dynamic_cast<Derived*>(p) != 0; delete p; return ok ? 0 : 1; }"
+                        GAME_LINK_FIXED_ADDRESS)
+  unset(CMAKE_REQUIRED_LINK_OPTIONS)
+  if(GAME_LINK_FIXED_ADDRESS)
+    set(program "$<AND:$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>,$<NOT:$<BOOL:$<TARGET_PROPERTY:GAME_TEST_PROGRAM>>>>")
+    add_link_options("$<${program}:-no-pie>" "$<${program}:-Wl,--sort-section=name>")
+  endif()
+endif()
+
 # The test programs are many and each links the whole game library: lld links one in a fraction of the
 # default linker's time (game_arena_tests: 7.3 → 2.4 s of CPU), which counts most on a machine with few
 # cores. Checked like the option above.
