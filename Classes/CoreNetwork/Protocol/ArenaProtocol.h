@@ -19,8 +19,7 @@ inline constexpr protocol::ModuleInfo kModule{Module_Arena, "ArenaProtocol"};
 // One opponent; heroId with star picks the monster-king figure of its card.
 struct ArenaPlayerVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, fightCapacity),
+    PROTOCOL_RECORD((int, fightCapacity),
                     (int, heroId),
                     (int, level),
                     (std::string, roleName),
@@ -37,8 +36,7 @@ struct ArenaPlayerVO
 // nextFightTime: end of the cool-down.
 struct ArenaPageVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((std::vector<ArenaPlayerVO>, players),
+    PROTOCOL_RECORD((std::vector<ArenaPlayerVO>, players),
                     (short, fightNum),
                     (short, buyFightTime),
                     (long long, nextFightTime),
@@ -50,16 +48,14 @@ struct ArenaPageVO
 // The new opponents replace the page's only when result is 0.
 struct ArenaChangePlayersVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((std::vector<ArenaPlayerVO>, players), (int, result))
+    PROTOCOL_RECORD((std::vector<ArenaPlayerVO>, players), (int, result))
 };
 
 // rankTrend 1 rise, 2 fall; win 1 the player won; fightId names the stored
 // battle for a replay.
 struct ArenaFightLogVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, rankTrend),
+    PROTOCOL_RECORD((int, rankTrend),
                     (long long, fightId),
                     (int, win),
                     (int, challengeFlag),
@@ -70,16 +66,14 @@ struct ArenaFightLogVO
 
 struct ArenaDailyTaskVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, finishNum), (signed char, received), (int, taskId))
+    PROTOCOL_RECORD((int, finishNum), (signed char, received), (int, taskId))
 };
 
 using RewardVO = ItemProtocol::RewardRecord<kModule.id>;
 
 struct ArenaFightRewardVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((std::vector<RewardVO>, firstRewards), (std::vector<RewardVO>, secondRewards))
+    PROTOCOL_RECORD((std::vector<RewardVO>, firstRewards), (std::vector<RewardVO>, secondRewards))
 };
 
 PROTOCOL_READER(ArenaPageVO)

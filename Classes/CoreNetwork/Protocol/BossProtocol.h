@@ -17,8 +17,7 @@ inline constexpr protocol::ModuleInfo kModule{Module_Boss, "BossProtocol"};
 
 struct BossVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, value1),
+    PROTOCOL_RECORD((int, value1),
                     (long long, longValue1),
                     (signed char, flag),
                     (int, value2),
@@ -30,26 +29,22 @@ struct BossVO
 
 struct BossOfSystemVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((BossVO, boss), (int, value), (long long, longValue))
+    PROTOCOL_RECORD((BossVO, boss), (int, value), (long long, longValue))
 };
 
 struct BossValueVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((BossVO, boss), (int, value))
+    PROTOCOL_RECORD((BossVO, boss), (int, value))
 };
 
 struct BossFightLogVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((std::vector<std::string>, texts), (long long, longValue), (int, value))
+    PROTOCOL_RECORD((std::vector<std::string>, texts), (long long, longValue), (int, value))
 };
 
 struct BossDmgRankVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, value1),
+    PROTOCOL_RECORD((int, value1),
                     (int, value2),
                     (int, value3),
                     (int, value4),
@@ -59,8 +54,7 @@ struct BossDmgRankVO
 
 struct BossDmgRankPageVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((long long, longValue),
+    PROTOCOL_RECORD((long long, longValue),
                     (int, value),
                     (BossDmgRankVO, entry),
                     (std::vector<BossDmgRankVO>, entries))
@@ -70,8 +64,7 @@ using RewardVO = ItemProtocol::RewardRecord<kModule.id>;
 
 struct BossRewardPreviewVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((std::vector<RewardVO>, firstRewards),
+    PROTOCOL_RECORD((std::vector<RewardVO>, firstRewards),
                     (std::vector<RewardVO>, secondRewards),
                     (std::vector<RewardVO>, thirdRewards))
 };

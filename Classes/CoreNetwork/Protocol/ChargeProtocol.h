@@ -14,8 +14,7 @@ inline constexpr protocol::ModuleInfo kModule{Module_Charge, "ChargeProtocol"};
 // and place.
 struct ChargeResultVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((signed char, flag),
+    PROTOCOL_RECORD((signed char, flag),
                     (int, value1),
                     (long long, longValue),
                     (int, value2),

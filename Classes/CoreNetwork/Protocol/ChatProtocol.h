@@ -21,8 +21,7 @@ inline constexpr protocol::ModuleInfo kModule{Module_Chat, "ChatProtocol"};
 // unread.
 struct ChatInfo
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, chatType),
+    PROTOCOL_RECORD((int, chatType),
                     (std::string, content),
                     (long long, senderId),
                     (std::string, senderName),
@@ -33,8 +32,7 @@ struct ChatInfo
 // A string key with a value, in the reply of method 3; not read by the client.
 struct SkIvVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((std::string, key), (int, value))
+    PROTOCOL_RECORD((std::string, key), (int, value))
 };
 
 // Listener of module 7: replies whose request had no callback, and pushes.
@@ -52,9 +50,6 @@ PROTOCOL_MODULE(IMsgEvent)
 
 PROTOCOL_READER(ChatInfo)
 PROTOCOL_READER(SkIvVO)
-
-template <class Self, int Method, class Reply>
-using Request = protocol::Request<Self, kModule, Method, Reply>;
 
 // chatType 1 world or 3 private; receiverName is empty for a world line.
 struct SendCommonChat : Request<SendCommonChat, 1, int>

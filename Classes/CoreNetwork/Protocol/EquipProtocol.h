@@ -17,8 +17,7 @@ inline constexpr protocol::ModuleInfo kModule{Module_Equip, "EquipProtocol"};
 // One strengthen attempt; starUp 1 when the star level rose.
 struct StrongResultVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, blessGain), (int, blessValue), (int, result), (signed char, starUp))
+    PROTOCOL_RECORD((int, blessGain), (int, blessValue), (int, result), (signed char, starUp))
 };
 
 // The map module's reward: the same fields in the same order, so the reward
@@ -28,15 +27,13 @@ using RewardVO = MapProtocol::RewardVO;
 // What the smelted equipment gave.
 struct SmeltVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, result), (std::vector<RewardVO>, rewards))
+    PROTOCOL_RECORD((int, result), (std::vector<RewardVO>, rewards))
 };
 
 // extra1 and extra2 are read only to keep the cursor right.
 struct EquipTransferVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, result), (signed char, extra1), (signed char, extra2))
+    PROTOCOL_RECORD((int, result), (signed char, extra1), (signed char, extra2))
 };
 
 PROTOCOL_READER(SmeltVO)

@@ -20,15 +20,13 @@ inline constexpr protocol::ModuleInfo kModule{Module_EquipTower, "EquipTowerProt
 // A friend's progress; layer travels in 8 bits, so floors above 127 do not fit.
 struct EquipTowerFriendVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, heroId), (long long, playerId), (signed char, layer), (int, qualityId), (int, star))
+    PROTOCOL_RECORD((int, heroId), (long long, playerId), (signed char, layer), (int, qualityId), (int, star))
 };
 
 // layer: the floor cleared last; the other fields count only when result is 0.
 struct EquipTowerVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((std::vector<EquipTowerFriendVO>, friends),
+    PROTOCOL_RECORD((std::vector<EquipTowerFriendVO>, friends),
                     (int, layer),
                     (int, resetCount),
                     (int, result))
@@ -37,8 +35,7 @@ struct EquipTowerVO
 // Kept hit points of one pet; hp 0: dead in the tower.
 struct PetHpVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, maxHp), (int, hp), (long long, petId))
+    PROTOCOL_RECORD((int, maxHp), (int, hp), (long long, petId))
 };
 
 // One unit on a formation site (11 to 33); targetType 0 a role, 2 a pet.
@@ -46,16 +43,14 @@ using FormationUnitVO = FormationProtocol::FormationUnitRecord<kModule.id>;
 
 struct FormationUnitWithHpVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((FormationUnitVO, unit), (int, maxHp), (int, hp))
+    PROTOCOL_RECORD((FormationUnitVO, unit), (int, maxHp), (int, hp))
 };
 
 // One floor with the player's kept state. formation: combination ids joined by
 // "_", ":", then "site_unitId_unitType" entries joined by "#".
 struct EquipTowerLayerInfoVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((std::vector<long long>, deadPetIds),
+    PROTOCOL_RECORD((std::vector<long long>, deadPetIds),
                     (int, formationLevel),
                     (int, formationId),
                     (int, roleHp),

@@ -18,8 +18,7 @@ inline constexpr protocol::ModuleInfo kModule{Module_Fight, "FightProtocol"};
 // A battle unit; unitType 0 or 1 a monster king, 2 a pet, 4 a monster.
 struct UnitIdVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((long long, unitId), (int, unitType))
+    PROTOCOL_RECORD((long long, unitId), (int, unitType))
 };
 
 // One attribute of a unit by its role-attribute key.
@@ -28,30 +27,26 @@ using IkIvVO = UserProtocol::IkIvRecord<kModule.id>;
 // A unit at the start of a fight, or one called onto the field.
 struct UnitAttributesVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((std::string, name), (UnitIdVO, unit), (std::vector<IkIvVO>, attributes))
+    PROTOCOL_RECORD((std::string, name), (UnitIdVO, unit), (std::vector<IkIvVO>, attributes))
 };
 
 // rewardType: 0 item, 1 equipment (both by goodsId), others a resource kind.
 struct RewardVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, goodsId), (int, count), (int, rewardType), (int, extra))
+    PROTOCOL_RECORD((int, goodsId), (int, count), (int, rewardType), (int, extra))
 };
 
 // message: the star rating so far as decimal text, in a round's events.
 struct FightMsgVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((std::string, message), (std::vector<RewardVO>, rewards))
+    PROTOCOL_RECORD((std::string, message), (std::vector<RewardVO>, rewards))
 };
 
 // One hit of a skill on one target; hitFlags bit 0 critical, 1 blocked,
 // 3 dodged, 4 an extra label.
 struct ActionEffectSkillVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((signed char, hitCount),
+    PROTOCOL_RECORD((signed char, hitCount),
                     (int, damageValue),
                     (signed char, hitFlags),
                     (int, skillId),
@@ -62,15 +57,13 @@ struct ActionEffectSkillVO
 // buffOp: 1 or 4 put on, 0 or 3 taken off, 2 a label only.
 struct ActionEffectBuffVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((signed char, buffOp), (int, buffId), (UnitIdVO, target))
+    PROTOCOL_RECORD((signed char, buffOp), (int, buffId), (UnitIdVO, target))
 };
 
 // dotType: 1 damage, 2 heal, 3 poison.
 struct ActionEffectDotVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((signed char, dotType),
+    PROTOCOL_RECORD((signed char, dotType),
                     (int, damageValue),
                     (UnitIdVO, target),
                     (std::vector<IkIvVO>, attributes))
@@ -78,29 +71,25 @@ struct ActionEffectDotVO
 
 struct ActionEffectAttrVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((std::vector<IkIvVO>, changes), (UnitIdVO, target))
+    PROTOCOL_RECORD((std::vector<IkIvVO>, changes), (UnitIdVO, target))
 };
 
 // ownSide non-zero: the called units join the player's side.
 struct ActionEffectCallUpVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((signed char, ownSide), (UnitIdVO, summoner), (std::vector<UnitAttributesVO>, units))
+    PROTOCOL_RECORD((signed char, ownSide), (UnitIdVO, summoner), (std::vector<UnitAttributesVO>, units))
 };
 
 struct ActionEffectReliveVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((UnitIdVO, target), (std::vector<IkIvVO>, attributes))
+    PROTOCOL_RECORD((UnitIdVO, target), (std::vector<IkIvVO>, attributes))
 };
 
 // One unit's action in a round with every effect it has; skillId 0 when only
 // effects apply.
 struct UnitActionEventVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((std::vector<IkIvVO>, attributes),
+    PROTOCOL_RECORD((std::vector<IkIvVO>, attributes),
                     (UnitIdVO, unit),
                     (std::vector<ActionEffectSkillVO>, effect3),
                     (std::vector<ActionEffectBuffVO>, effect4),
@@ -117,8 +106,7 @@ struct UnitActionEventVO
 // The events of one round; fightEnd 0 goes on, 1 won, any other value lost.
 struct FightEventVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((std::vector<UnitActionEventVO>, unitActions),
+    PROTOCOL_RECORD((std::vector<UnitActionEventVO>, unitActions),
                     (FightMsgVO, fightMsg),
                     (signed char, eventFlag),
                     (int, fightEnd))
@@ -128,8 +116,7 @@ struct FightEventVO
 // else of the record is used then.
 struct StartFightVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((std::vector<UnitAttributesVO>, enemyUnits),
+    PROTOCOL_RECORD((std::vector<UnitAttributesVO>, enemyUnits),
                     (FightEventVO, openingEvent),
                     (std::vector<UnitAttributesVO>, ownUnits),
                     (int, result),
@@ -139,20 +126,17 @@ struct StartFightVO
 // A stored fight: the rounds after the opening event travel before the start.
 struct FightPlaybackVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((std::vector<FightEventVO>, fightEvents), (StartFightVO, startFight))
+    PROTOCOL_RECORD((std::vector<FightEventVO>, fightEvents), (StartFightVO, startFight))
 };
 
 struct FightActiveEndVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((FightMsgVO, fightMsg), (int, endCode))
+    PROTOCOL_RECORD((FightMsgVO, fightMsg), (int, endCode))
 };
 
 struct FightNoticeVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((long long, noticeValue))
+    PROTOCOL_RECORD((long long, noticeValue))
 };
 
 PROTOCOL_READER(UnitAttributesVO)

@@ -17,23 +17,20 @@ inline constexpr protocol::ModuleInfo kModule{Module_Formation, "FormationProtoc
 // ids joined by "_", state items "site_targetId_targetType" joined by "#".
 struct FormationVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, formationId), (int, formationLevel), (std::string, formationStates))
+    PROTOCOL_RECORD((int, formationId), (int, formationLevel), (std::string, formationStates))
 };
 
 // The user formation's combination ids after a change; result 0 or a refusal.
 struct FormationChangeVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((std::vector<int>, combinationIds), (int, result))
+    PROTOCOL_RECORD((std::vector<int>, combinationIds), (int, result))
 };
 
 // site: tens the row, units the column, both from 1; targetType 0 monster king, 2 pet.
 template <int ModuleId>
 struct FormationUnitRecord
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, baseId),
+    PROTOCOL_RECORD((int, baseId),
                     (int, fightCapacity),
                     (long long, targetId),
                     (int, petModel),
@@ -50,8 +47,7 @@ using FormationUnitVO = FormationUnitRecord<kModule.id>;
 // A whole formation of a player.
 struct FormationInfoVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((std::vector<int>, values),
+    PROTOCOL_RECORD((std::vector<int>, values),
                     (std::vector<FormationUnitVO>, units),
                     (int, formationId),
                     (int, formationLevel))

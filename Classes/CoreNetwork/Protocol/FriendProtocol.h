@@ -24,8 +24,7 @@ inline constexpr protocol::ModuleInfo kModule{Module_Friend, "FriendProtocol"};
 // head is selected by heroId and star, its frame by qualityIdentity.
 struct FriendVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((signed char, applied),
+    PROTOCOL_RECORD((signed char, applied),
                     (int, fightCapacity),
                     (int, friendCount),
                     (int, heroId),
@@ -43,22 +42,19 @@ struct FriendVO
 // The answer to agreeing to every application: the applicants who became friends.
 struct FriendAgreeInfoVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((std::vector<long long>, playerIds), (int, result))
+    PROTOCOL_RECORD((std::vector<long long>, playerIds), (int, result))
 };
 
 // The answer to giving stamina: when this friend may be given stamina again.
 struct FriendGiveConsValueVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((long long, nextGiveTime), (int, result))
+    PROTOCOL_RECORD((long long, nextGiveTime), (int, result))
 };
 
 // One message of a leave-message board; it does not carry the writer's id.
 struct FriendLeaveMsgVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, heroId),
+    PROTOCOL_RECORD((int, heroId),
                     (std::string, content),
                     (std::string, senderName),
                     (int, qualityIdentity),
@@ -96,11 +92,6 @@ PROTOCOL_MODULE(IMsgEvent)
 PROTOCOL_READER(FriendVO)
 PROTOCOL_READER(FriendAgreeInfoVO)
 PROTOCOL_READER(FriendLeaveMsgVO)
-
-template <class Self, int Method, class Reply>
-using Request = protocol::Request<Self, kModule, Method, Reply>;
-template <class Self, int Method, class Reply, class Body>
-using RequestWithBody = protocol::RequestWithBody<Self, kModule, Method, Reply, Body>;
 
 // The body of the requests about one player: the player applied to, the
 // friend, the applicant, or the owner of a message board (0 the player's own).

@@ -23,8 +23,7 @@ inline constexpr protocol::ModuleInfo kModule{Module_GoldMst, "GoldMstProtocol"}
 // waits until rewardReceived is set. seen 0: new to the player.
 struct EvilMstVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((long long, stayTime),
+    PROTOCOL_RECORD((long long, stayTime),
                     (int, monsterId),
                     (long long, endTime),
                     (signed char, seen),
@@ -39,28 +38,24 @@ struct EvilMstVO
 
 struct EvilMstInfoVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((EvilMstVO, evilMst), (int, value), (int, exp))
+    PROTOCOL_RECORD((EvilMstVO, evilMst), (int, value), (int, exp))
 };
 
 struct EvilMstsShow
 {
-    int present = 0;
-    PROTOCOL_FIELDS((std::vector<EvilMstVO>, evilMsts), (signed char, flag))
+    PROTOCOL_RECORD((std::vector<EvilMstVO>, evilMsts), (signed char, flag))
 };
 
 struct EvilMstHpVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, hp), (int, maxHp))
+    PROTOCOL_RECORD((int, hp), (int, maxHp))
 };
 
 // result: 0 challenging, 1 failed, 2 succeeded, 3 a picture only, 4 over.
 // friendState: 0 may be asked, 1 request pending, 2 a friend, 3 not offered.
 struct EvilMstFightLogVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, damage),
+    PROTOCOL_RECORD((int, damage),
                     (int, challengeCount),
                     (signed char, result),
                     (signed char, friendState),
@@ -72,15 +67,13 @@ struct EvilMstFightLogVO
 // The evil monster that leaves last; evilMstId 0 or less: none present.
 struct EvilMstDesktopNoticeVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((long long, endTime), (long long, evilMstId))
+    PROTOCOL_RECORD((long long, endTime), (long long, evilMstId))
 };
 
 // The evil monster on the gold-monster tower; monsterId 1 or more: one is there.
 struct MstInteractInfoVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, monsterId),
+    PROTOCOL_RECORD((int, monsterId),
                     (long long, endTime),
                     (int, hp),
                     (int, maxHp),
@@ -95,14 +88,12 @@ using RewardVO = ItemProtocol::RewardRecord<kModule.id>;
 
 struct RewardReceiveVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, value), (std::vector<RewardVO>, rewards))
+    PROTOCOL_RECORD((int, value), (std::vector<RewardVO>, rewards))
 };
 
 struct FriendRecommendVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, value),
+    PROTOCOL_RECORD((int, value),
                     (int, heroId),
                     (int, level),
                     (std::string, roleName),
@@ -115,8 +106,7 @@ using IkIvVO = UserProtocol::IkIvRecord<kModule.id>;
 
 struct GoldMstStoreVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((std::vector<IkIvVO>, firstPairs),
+    PROTOCOL_RECORD((std::vector<IkIvVO>, firstPairs),
                     (std::vector<int>, firstIds),
                     (std::vector<int>, secondIds),
                     (std::vector<IkIvVO>, secondPairs))
@@ -124,14 +114,12 @@ struct GoldMstStoreVO
 
 struct GoldMstSiteVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((short, site), (long long, longValue), (int, value1), (signed char, flag), (int, value2))
+    PROTOCOL_RECORD((short, site), (long long, longValue), (int, value1), (signed char, flag), (int, value2))
 };
 
 struct GainGoldVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, value), (long long, gold))
+    PROTOCOL_RECORD((int, value), (long long, gold))
 };
 
 PROTOCOL_READER(GoldMstStoreVO)

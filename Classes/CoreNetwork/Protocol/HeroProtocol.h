@@ -15,8 +15,7 @@ inline constexpr protocol::ModuleInfo kModule{Module_Hero, "HeroProtocol"};
 // heroId: the monster-king table row; the other fields apply only when result is 0.
 struct HeroEvolutionVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, heroId), (int, qualityIdentity), (int, result))
+    PROTOCOL_RECORD((int, heroId), (int, qualityIdentity), (int, result))
 };
 
 using RiseTalentVO = PetProtocol::RiseTalentRecord<kModule.id>;

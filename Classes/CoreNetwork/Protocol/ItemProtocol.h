@@ -21,8 +21,7 @@ inline constexpr protocol::ModuleInfo kModule{Module_Item, "ItemProtocol"};
 // client names a held goods by its kind and goodsId.
 struct GoodVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((signed char, packageType),
+    PROTOCOL_RECORD((signed char, packageType),
                     (int, baseId),
                     (short, count),
                     (long long, expireTime),
@@ -34,23 +33,20 @@ struct GoodVO
 // One item stack: on the wire its own flag, then the goods record with its flag.
 struct ItemVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((GoodVO, goods))
+    PROTOCOL_RECORD((GoodVO, goods))
 };
 
 // One gem hole; a gemId of 0 or less is an empty hole.
 struct EquipInlayVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, gemId), (int, value))
+    PROTOCOL_RECORD((int, gemId), (int, value))
 };
 
 // One piece of equipment. attributes: "n_key_value" entries joined by "|",
 // gems included. wearerId 0 or less: not worn; wearerType 0 the role, 2 a pet.
 struct EquipVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((std::string, attributes),
+    PROTOCOL_RECORD((std::string, attributes),
                     (long long, wearerId),
                     (int, fightCapacity),
                     (GoodVO, goods),
@@ -65,8 +61,7 @@ struct EquipVO
 // The whole stock at login (reply 1), or goods to apply (push 101).
 struct BackpackVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((std::vector<EquipVO>, equips), (std::vector<ItemVO>, items))
+    PROTOCOL_RECORD((std::vector<EquipVO>, equips), (std::vector<ItemVO>, items))
 };
 
 // One reward. rewardType: 0 item, 1 equipment, 14 pet (id is the base id of
@@ -75,8 +70,7 @@ struct BackpackVO
 template <int ModuleId>
 struct RewardRecord
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, id), (int, count), (int, rewardType), (int, star))
+    PROTOCOL_RECORD((int, id), (int, count), (int, rewardType), (int, star))
 };
 // One field list, a type per module: each module that carries the record
 // names its own instance, so the records of two modules never mix.
@@ -85,22 +79,19 @@ using RewardVO = RewardRecord<kModule.id>;
 // What using an item gave.
 struct UseItemResultVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, result), (std::vector<RewardVO>, rewards))
+    PROTOCOL_RECORD((int, result), (std::vector<RewardVO>, rewards))
 };
 
 // Pieces moved by taking off or putting on all of a unit's equipment; a piece
 // whose wearerId is 0 or less now lies in the main backpack.
 struct BulkOperationEquipVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((std::vector<EquipVO>, equips), (int, result))
+    PROTOCOL_RECORD((std::vector<EquipVO>, equips), (int, result))
 };
 
 struct GridsExpandVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((short, value1), (short, value2), (short, value3))
+    PROTOCOL_RECORD((short, value1), (short, value2), (short, value3))
 };
 
 using IkIvVO = UserProtocol::IkIvRecord<kModule.id>;

@@ -15,8 +15,7 @@ inline constexpr protocol::ModuleInfo kModule{Module_Lottery, "LotteryProtocol"}
 // One draw type (a "LotteryTypeConfig" row); freeTime counts when above 0.
 struct LotteryTypeStateVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, freeCount),
+    PROTOCOL_RECORD((int, freeCount),
                     (int, stateValue),
                     (int, typeId),
                     (long long, freeTime),
@@ -25,29 +24,25 @@ struct LotteryTypeStateVO
 
 struct LotteryModuleVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, moduleId), (std::vector<LotteryTypeStateVO>, typeStates))
+    PROTOCOL_RECORD((int, moduleId), (std::vector<LotteryTypeStateVO>, typeStates))
 };
 
 struct LotteryInfoVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, infoValue), (int, result), (std::vector<LotteryModuleVO>, modules))
+    PROTOCOL_RECORD((int, infoValue), (int, result), (std::vector<LotteryModuleVO>, modules))
 };
 
 // entryId names a "LotteryConfig" row when fromLotteryTable is 1, else a
 // "SpecialLotteryConfig" row.
 struct LotteryItemVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((signed char, itemFlag), (int, count), (int, entryId), (signed char, fromLotteryTable))
+    PROTOCOL_RECORD((signed char, itemFlag), (int, count), (int, entryId), (signed char, fromLotteryTable))
 };
 
 // A draw; freeCount, freeTime and drawValue are the drawn type's afterwards.
 struct LotteryResultVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, freeCount),
+    PROTOCOL_RECORD((int, freeCount),
                     (std::vector<LotteryItemVO>, items),
                     (int, resultValue),
                     (long long, freeTime),

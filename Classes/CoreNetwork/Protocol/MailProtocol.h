@@ -29,8 +29,7 @@ using RewardVO = ItemProtocol::RewardRecord<kModule.id>;
 // MailConfig row of themeId. mailState: 0 unread, 1 read.
 struct MailVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((std::string, content),
+    PROTOCOL_RECORD((std::string, content),
                     (long long, expirationTime),
                     (int, heroId),
                     (long long, mailId),
@@ -58,11 +57,6 @@ struct MailVO
 PROTOCOL_MODULE(IMsgEvent)
 
 PROTOCOL_READER(MailVO)
-
-template <class Self, int Method, class Reply>
-using Request = protocol::Request<Self, kModule, Method, Reply>;
-template <class Self, int Method, class Reply, class Body>
-using RequestWithBody = protocol::RequestWithBody<Self, kModule, Method, Reply, Body>;
 
 // The body of the requests about one box.
 struct MailTypeBody

@@ -17,49 +17,42 @@ inline constexpr protocol::ModuleInfo kModule{Module_Map, "MapProtocol"};
 // The daily state of one stage; star 0 to 3.
 struct PositionInfoVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, challengeCount), (long long, positionId), (int, resetCount), (int, star))
+    PROTOCOL_RECORD((int, challengeCount), (long long, positionId), (int, resetCount), (int, star))
 };
 
 // An absent positionInfo still has result after it.
 struct SinglePositionInfoVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((PositionInfoVO, positionInfo), (int, result))
+    PROTOCOL_RECORD((PositionInfoVO, positionInfo), (int, result))
 };
 
 struct AllPassedPositionInfoVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((std::vector<PositionInfoVO>, positions), (int, result))
+    PROTOCOL_RECORD((std::vector<PositionInfoVO>, positions), (int, result))
 };
 
 // rewardType is the wire reward kind; starLevel for an equipment reward.
 struct RewardVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, goodsId), (int, count), (int, rewardType), (int, starLevel))
+    PROTOCOL_RECORD((int, goodsId), (int, count), (int, rewardType), (int, starLevel))
 };
 
 // The rewards of one sweep.
 struct RewardArrayVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((std::vector<RewardVO>, rewards))
+    PROTOCOL_RECORD((std::vector<RewardVO>, rewards))
 };
 
 // One entry per sweep, in order.
 struct WipeoutResultVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, result), (std::vector<RewardArrayVO>, sweepRewards))
+    PROTOCOL_RECORD((int, result), (std::vector<RewardArrayVO>, sweepRewards))
 };
 
 // A notable pass of a stage; fightId names its stored battle.
 struct MapTipsVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, fightCapacity),
+    PROTOCOL_RECORD((int, fightCapacity),
                     (int, level),
                     (std::string, roleName),
                     (long long, fightId),
@@ -68,15 +61,13 @@ struct MapTipsVO
 
 struct StarInfoVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((long long, positionId), (int, star))
+    PROTOCOL_RECORD((long long, positionId), (int, star))
 };
 
 // The star chests of one area: the opened ones and the stars earned there.
 struct MapStarRewardsVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, areaId), (std::vector<int>, receivedRewardIds), (int, areaStar))
+    PROTOCOL_RECORD((int, areaId), (std::vector<int>, receivedRewardIds), (int, areaStar))
 };
 
 PROTOCOL_READER(SinglePositionInfoVO)

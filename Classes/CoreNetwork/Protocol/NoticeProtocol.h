@@ -21,8 +21,7 @@ inline constexpr protocol::ModuleInfo kModule{Module_Notice, "NoticeProtocol"};
 // 2 scrolling bar, 3 activity centre, 4 update board.
 struct NoticeVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((long long, endTime),
+    PROTOCOL_RECORD((long long, endTime),
                     (long long, noticeId),
                     (int, intervalTime),
                     (std::string, message),
@@ -36,8 +35,7 @@ struct NoticeVO
 // placeholders, in order.
 struct PlayerEventNoticeVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, notableId), (std::vector<std::string>, params))
+    PROTOCOL_RECORD((int, notableId), (std::vector<std::string>, params))
 };
 
 // Listener of module 20: the reply whose request had an empty callback, and

@@ -23,8 +23,7 @@ using IkIvVO = UserProtocol::IkIvRecord<kModule.id>;
 // joined by "|"; modelId names the armature in decimal.
 struct PetVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, baseId),
+    PROTOCOL_RECORD((int, baseId),
                     (std::vector<IkIvVO>, attributes),
                     (long long, petId),
                     (int, modelId),
@@ -38,15 +37,13 @@ struct PetVO
 // when result is 0.
 struct PetDataVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((PetVO, pet), (int, result))
+    PROTOCOL_RECORD((PetVO, pet), (int, result))
 };
 
 template <int ModuleId>
 struct RiseTalentRecord
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, result), (int, value1), (int, value2), (int, value3))
+    PROTOCOL_RECORD((int, result), (int, value1), (int, value2), (int, value3))
 };
 // One field list, a type per module: each module that carries the record
 // names its own instance, so the records of two modules never mix.
@@ -55,14 +52,12 @@ using RiseTalentVO = RiseTalentRecord<kModule.id>;
 // -1 in qualityReceived or starReceived: no such reward received yet.
 struct PetAchievementVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((long long, petId), (int, qualityReceived), (int, starReceived), (int, gainReceived))
+    PROTOCOL_RECORD((long long, petId), (int, qualityReceived), (int, starReceived), (int, gainReceived))
 };
 
 struct PlayerPetAchievementsVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((std::vector<int>, receivedCombinationIds),
+    PROTOCOL_RECORD((std::vector<int>, receivedCombinationIds),
                     (int, value),
                     (int, crystalReceived),
                     (std::vector<PetAchievementVO>, achievements))

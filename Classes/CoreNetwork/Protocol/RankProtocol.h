@@ -23,8 +23,7 @@ inline constexpr protocol::ModuleInfo kModule{Module_Rank, "RankProtocol"};
 // One ranked player of the arena or fight-capacity list.
 struct ArenaAndFCRankElementVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS(RANK_PROTOCOL_PLAYER_FIELDS, (int, fightCapacity), (int, level))
+    PROTOCOL_RECORD(RANK_PROTOCOL_PLAYER_FIELDS, (int, fightCapacity), (int, level))
 };
 
 // A page of a ranking. myRank is 0 when the player is not on the list; value2
@@ -32,8 +31,7 @@ struct ArenaAndFCRankElementVO
 template <class Element>
 struct RankPageRecord
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, myRank), (int, value2), (std::vector<Element>, elements))
+    PROTOCOL_RECORD((int, myRank), (int, value2), (std::vector<Element>, elements))
 };
 
 // A page of the arena or fight-capacity ranking.
@@ -44,8 +42,7 @@ using ArenaAndFCRankVO = RankPageRecord<ArenaAndFCRankElementVO>;
 // level reached.
 struct EvilMstRankElementVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS(RANK_PROTOCOL_PLAYER_FIELDS, (long long, finishTime), (int, value))
+    PROTOCOL_RECORD(RANK_PROTOCOL_PLAYER_FIELDS, (long long, finishTime), (int, value))
 };
 
 // A page of an evil-monster ranking.
@@ -73,21 +70,21 @@ struct RankRangeBody
 
 // The four requests differ only in method and page shape.
 template <class Self, int Method, class Reply>
-using RequestWithBody = protocol::RequestWithBody<Self, kModule, Method, Reply, RankRangeBody>;
+using RankRangeRequest = RequestWithBody<Self, Method, Reply, RankRangeBody>;
 
-struct SendGetArenaRanks : RequestWithBody<SendGetArenaRanks, 1, ArenaAndFCRankVO>
+struct SendGetArenaRanks : RankRangeRequest<SendGetArenaRanks, 1, ArenaAndFCRankVO>
 {
 };
 
-struct SendGetFightCapacityRanks : RequestWithBody<SendGetFightCapacityRanks, 2, ArenaAndFCRankVO>
+struct SendGetFightCapacityRanks : RankRangeRequest<SendGetFightCapacityRanks, 2, ArenaAndFCRankVO>
 {
 };
 
-struct SendGetEvilMstHurtRanks : RequestWithBody<SendGetEvilMstHurtRanks, 3, EvilMstRankVO>
+struct SendGetEvilMstHurtRanks : RankRangeRequest<SendGetEvilMstHurtRanks, 3, EvilMstRankVO>
 {
 };
 
-struct SendGetEvilMstLevelRanks : RequestWithBody<SendGetEvilMstLevelRanks, 4, EvilMstRankVO>
+struct SendGetEvilMstLevelRanks : RankRangeRequest<SendGetEvilMstLevelRanks, 4, EvilMstRankVO>
 {
 };
 

@@ -17,8 +17,7 @@ inline constexpr protocol::ModuleInfo kModule{Module_Shop, "ShopProtocol"};
 // "MysticalShopConfig" row.
 struct MysticalShopGoodsVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((signed char, goodsIdServer),
+    PROTOCOL_RECORD((signed char, goodsIdServer),
                     (int, num),
                     (int, configId),
                     (int, costCount),
@@ -28,8 +27,7 @@ struct MysticalShopGoodsVO
 // The offer of one shop and the refreshes made of it so far.
 struct MysticalShopShowVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((std::vector<MysticalShopGoodsVO>, goods), (int, refreshCount), (int, result))
+    PROTOCOL_RECORD((std::vector<MysticalShopGoodsVO>, goods), (int, refreshCount), (int, result))
 };
 
 PROTOCOL_READER(MysticalShopShowVO)

@@ -23,23 +23,20 @@ inline constexpr protocol::ModuleInfo kModule{Module_Task, "TaskProtocol"};
 // reached, 4 reward taken; `taskId` is a row of the table of the task's kind.
 struct TaskUnitVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, doneNum), (signed char, state), (int, taskId))
+    PROTOCOL_RECORD((int, doneNum), (signed char, state), (int, taskId))
 };
 
 // Tasks of one kind whose progress or state changed.
 struct TaskUnitsPushVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((std::vector<TaskUnitVO>, units), (int, taskType))
+    PROTOCOL_RECORD((std::vector<TaskUnitVO>, units), (int, taskType))
 };
 
 // The loop-task round: phases whose reward was taken (1 to 3) and the round's
 // tasks in the order they are done, five to a phase.
 struct LoopTaskInfoVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, roundCount), (std::vector<int>, drawnPhaseIds), (std::vector<int>, taskIds))
+    PROTOCOL_RECORD((int, roundCount), (std::vector<int>, drawnPhaseIds), (std::vector<int>, taskIds))
 };
 
 // Listener of module 11: replies whose request had no callback, and pushes.
@@ -63,11 +60,6 @@ PROTOCOL_MODULE(IMsgEvent)
 
 PROTOCOL_READER(TaskUnitsPushVO)
 PROTOCOL_READER(LoopTaskInfoVO)
-
-template <class Self, int Method, class Reply>
-using Request = protocol::Request<Self, kModule, Method, Reply>;
-template <class Self, int Method, class Reply, class Body>
-using RequestWithBody = protocol::RequestWithBody<Self, kModule, Method, Reply, Body>;
 
 // The body of the requests that name a task kind.
 struct TaskTypeBody

@@ -16,8 +16,7 @@ inline constexpr protocol::ModuleInfo kModule{Module_TimeDungeon, "TimeDungeonPr
 // milliseconds, passed non-zero once the stage has been passed.
 struct TimeDungeonCustomVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, winCount), (int, customId), (long long, lastFightTime), (signed char, passed))
+    PROTOCOL_RECORD((int, winCount), (int, customId), (long long, lastFightTime), (signed char, passed))
 };
 
 #define TIME_DUNGEON_PROTOCOL_MESSAGES(REPLY, MESSAGE) \

@@ -23,8 +23,7 @@ inline constexpr int kAccountLoginMethod = 19;
 // One role of the account.
 struct PlayerInfoVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, value1),
+    PROTOCOL_RECORD((int, value1),
                     (long long, playerId),
                     (int, value2),
                     (std::string, roleName),
@@ -35,8 +34,7 @@ struct PlayerInfoVO
 // The answer to a login.
 struct AccountVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((std::string, userName),
+    PROTOCOL_RECORD((std::string, userName),
                     (std::vector<PlayerInfoVO>, roles),
                     (int, result),
                     (std::string, loginKey))
@@ -45,23 +43,20 @@ struct AccountVO
 // The answer to role creation.
 struct CreatePlayerVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((std::vector<PlayerInfoVO>, roles), (int, result))
+    PROTOCOL_RECORD((std::vector<PlayerInfoVO>, roles), (int, result))
 };
 
 // The answer to role selection and to reconnection; serverTime is in
 // milliseconds, timeZoneDiff in hours.
 struct BindPlayerVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((long long, serverTime), (int, result), (int, timeZoneDiff))
+    PROTOCOL_RECORD((long long, serverTime), (int, result), (int, timeZoneDiff))
 };
 
 template <int ModuleId>
 struct IkIvRecord
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, key), (int, value))
+    PROTOCOL_RECORD((int, key), (int, value))
 };
 // One field list, a type per module: each module that carries the record
 // names its own instance, so the records of two modules never mix.
@@ -69,28 +64,24 @@ using IkIvVO = IkIvRecord<kModule.id>;
 
 struct IkLvVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, key), (long long, value))
+    PROTOCOL_RECORD((int, key), (long long, value))
 };
 
 struct IkSvVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, key), (std::string, value))
+    PROTOCOL_RECORD((int, key), (std::string, value))
 };
 
 // The unit whose attributes these are; targetType 0 the player's role, 2 a pet.
 struct AttributesTargetVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((long long, targetId), (int, targetType))
+    PROTOCOL_RECORD((long long, targetId), (int, targetType))
 };
 
 // Attribute values of one unit, by the width in which each travels.
 struct AttributesVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((std::vector<IkIvVO>, intAttributes),
+    PROTOCOL_RECORD((std::vector<IkIvVO>, intAttributes),
                     (std::vector<IkLvVO>, longAttributes),
                     (std::vector<IkSvVO>, stringAttributes),
                     (AttributesTargetVO, target))

@@ -14,8 +14,7 @@ inline constexpr protocol::ModuleInfo kModule{Module_Vip, "VipProtocol"};
 // only when result is 0.
 struct BuyBarginCountVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((int, buyCount), (int, result))
+    PROTOCOL_RECORD((int, buyCount), (int, result))
 };
 
 // Listener of module 23: replies whose request had no callback.

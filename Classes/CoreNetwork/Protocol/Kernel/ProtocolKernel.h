@@ -6,11 +6,10 @@
 //   namespace UserProtocol {
 //   inline constexpr protocol::ModuleInfo kModule{Module_User, "UserProtocol"};
 //
-//   struct BindPlayerVO                       // a record: `int present` first,
-//   {                                         // then its fields in wire order,
-//       int present = 0;                      // each named once with its type:
-//       PROTOCOL_FIELDS((long long, serverTime), (int, result))
-//   };                                        // members (zero), reader and writer
+//   struct BindPlayerVO                       // a record: its presence flag, then
+//   {                                         // its fields in wire order, each
+//       PROTOCOL_RECORD((long long, serverTime), (int, result))
+//   };                                        // named once with its type
 //
 //   #define USER_PROTOCOL_MESSAGES(REPLY, MESSAGE) // the messages that reach the
 //       REPLY(SendSelect)                      // listeners, in command order: a
@@ -18,6 +17,7 @@
 //
 //   PROTOCOL_MODULE(IMsgEvent)                // msgContainer(), doMessage(), decodedCommands()
 //                                             // and the module's Request<Self, Method, Reply>
+//                                             // and RequestWithBody<Self, Method, Reply, Body>
 //   struct SendSelect : Request<SendSelect, 3, BindPlayerVO>
 //   {                                         // a request: method id and reply type;
 //       PROTOCOL_FIELDS((long long, playerId)) // its body fields, as for a record
@@ -72,13 +72,16 @@
 // the listener list `msgContainer()`; the decoder `doMessage(data, length)`, which DoMessage calls with
 // the message from its command byte and which answers false when the message was dropped (it could not
 // be read, or its command is not the module's); and `decodedCommands()`, the commands it reads, for
-// tests that go over every one. Also `Request<Self, Method, Reply>`, a request of this module, and
+// tests that go over every one. Also `Request<Self, Method, Reply>`, a request of this module,
+// `RequestWithBody<Self, Method, Reply, Body>`, one whose body several requests share, and
 // `ModuleListener`, the listener that PROTOCOL_LISTENER defines after the requests.
-#define PROTOCOL_MODULE(Listener)                         \
-    class Listener;                                       \
-    using ModuleListener = Listener;                      \
-    NotifyContainer<Listener>& msgContainer();            \
-    bool doMessage(const char* data, std::size_t length); \
-    std::vector<int> decodedCommands();                   \
-    template <class Self, int Method, class Reply>        \
-    using Request = protocol::Request<Self, kModule, Method, Reply>;
+#define PROTOCOL_MODULE(Listener)                                    \
+    class Listener;                                                  \
+    using ModuleListener = Listener;                                 \
+    NotifyContainer<Listener>& msgContainer();                       \
+    bool doMessage(const char* data, std::size_t length);            \
+    std::vector<int> decodedCommands();                              \
+    template <class Self, int Method, class Reply>                   \
+    using Request = protocol::Request<Self, kModule, Method, Reply>; \
+    template <class Self, int Method, class Reply, class Body>       \
+    using RequestWithBody = protocol::RequestWithBody<Self, kModule, Method, Reply, Body>;

@@ -8,7 +8,7 @@
 //   long long    int64                         its fields when the flag is not 0
 //
 // A record is a plain aggregate whose first member is `int present`, followed by
-// its fields in wire order, each declared once in PROTOCOL_FIELDS as (type,
+// its fields in wire order, each declared once in PROTOCOL_RECORD as (type,
 // name). That one list makes the members and drives both the reader and the
 // writer, so the wire order cannot drift between them.
 
@@ -40,6 +40,11 @@
     {                                                            \
         return PROTOCOL_FIELDS_TEXT(__VA_ARGS__);                \
     }
+
+// Declares a record's members: its presence flag, then its fields as PROTOCOL_FIELDS does.
+#define PROTOCOL_RECORD(...) \
+    int present = 0;         \
+    PROTOCOL_FIELDS(__VA_ARGS__)
 
 #define PROTOCOL_FIELDS_MEMBER(field) PROTOCOL_FIELDS_MEMBER_ field
 #define PROTOCOL_FIELDS_MEMBER_(Type, name) Type name{};
