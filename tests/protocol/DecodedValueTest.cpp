@@ -20,20 +20,17 @@ const int kReport = 1;
 
 struct TagVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((std::string, name), (std::vector<int>, values))
+    PROTOCOL_RECORD((std::string, name), (std::vector<int>, values))
 };
 
 struct UnitVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((long long, id), (std::string, name), (TagVO, tag), (std::vector<TagVO>, tags))
+    PROTOCOL_RECORD((long long, id), (std::string, name), (TagVO, tag), (std::vector<TagVO>, tags))
 };
 
 struct ReportVO
 {
-    int present = 0;
-    PROTOCOL_FIELDS((std::string, title),
+    PROTOCOL_RECORD((std::string, title),
                     (UnitVO, leader),
                     (std::vector<UnitVO>, units),
                     (std::vector<std::vector<int>>, grid),
