@@ -265,6 +265,10 @@ private:
     void login(bool bPP, std::function<void()> done);
     void onLoginReply(bool bPP, const UserProtocol::AccountVO& account, const std::function<void()>& done);
     void onReconnectReply(const UserProtocol::BindPlayerVO& bind, const std::function<void()>& done);
+    // The server answered a login or reconnect (step): refused, the error
+    // refusal is reported; accepted, the session starts and announce runs.
+    void endBuilding(const char* step, bool accepted, int result, int refusal,
+                     const std::function<void()>& done, const std::function<void()>& announce);
     // A login or reconnect was accepted.
     void startSession(const std::function<void()>& done);
     void allowSend();
@@ -272,6 +276,9 @@ private:
     // a growing rest, until kMaxAutoReconnects; then the loss is reported.
     void onIdleLoss();
     void runAutoReconnect(float dt);
+    // A loss while the connection is still being built fails the building:
+    // true when state was such a state and the loss is reported.
+    bool failBuilding(NetEnvState state);
     void reportError(int errorType);
     void report();
     void showConnectTip();

@@ -105,17 +105,11 @@ void NetWorkCtrl::login(bool bPP, std::function<void()> done)
 void NetWorkCtrl::onLoginReply(bool bPP, const UserProtocol::AccountVO& account,
                                const std::function<void()>& done)
 {
-    stopTip();
     // An absent record is a refusal, never a success.
-    if (account.present == 0 || account.result != 0) {
-        cocos2d::CCLog("NetWorkCtrl: login refused, result %d", account.result);
-        closeNet();
-        reportError(kNetErrorLoginRefused);
-    } else {
-        cocos2d::CCLog("NetWorkCtrl: login accepted");
-        // A login of the player's starts the automatic reconnects afresh.
-        m_nAutoReconnects = 0;
-        startSession(done);
+    const bool accepted = account.present != 0 && account.result == 0;
+    // A login of the player's starts the automatic reconnects afresh.
+    if (accepted) m_nAutoReconnects = 0;
+    endBuilding("login", accepted, account.result, kNetErrorLoginRefused, done, [this, bPP, &account]() {
         void* record = const_cast<UserProtocol::AccountVO*>(&account);
         m_netEvents.notifyInterface([bPP, record](INetEvent* pEvent) {
             if (bPP)
@@ -123,6 +117,21 @@ void NetWorkCtrl::onLoginReply(bool bPP, const UserProtocol::AccountVO& account,
             else
                 pEvent->onLogin(record);
         });
+    });
+}
+
+void NetWorkCtrl::endBuilding(const char* step, bool accepted, int result, int refusal,
+                              const std::function<void()>& done, const std::function<void()>& announce)
+{
+    stopTip();
+    if (!accepted) {
+        cocos2d::CCLog("NetWorkCtrl: %s refused, result %d", step, result);
+        closeNet();
+        reportError(refusal);
+    } else {
+        cocos2d::CCLog("NetWorkCtrl: %s accepted", step);
+        startSession(done);
+        if (announce) announce();
     }
     m_processState = kProcessNone;
     m_bDoBuilding = false;
@@ -169,17 +178,8 @@ void NetWorkCtrl::reactiveGame(std::function<void()> done)
 void NetWorkCtrl::onReconnectReply(const UserProtocol::BindPlayerVO& bind, const std::function<void()>& done)
 {
     if (bind.present != 0 && m_serverTimeFunc) m_serverTimeFunc(bind.serverTime / 1000);
-    stopTip();
-    if (bind.present == 0 || bind.result != 0) {
-        cocos2d::CCLog("NetWorkCtrl: reconnect refused, result %d", bind.result);
-        closeNet();
-        reportError(kNetErrorReconnectFailed);
-    } else {
-        cocos2d::CCLog("NetWorkCtrl: reconnect accepted");
-        startSession(done);
-    }
-    m_processState = kProcessNone;
-    m_bDoBuilding = false;
+    const bool accepted = bind.present != 0 && bind.result == 0;
+    endBuilding("reconnect", accepted, bind.result, kNetErrorReconnectFailed, done, nullptr);
 }
 
 void NetWorkCtrl::allowSend()

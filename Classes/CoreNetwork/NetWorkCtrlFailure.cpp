@@ -98,25 +98,34 @@ void NetWorkCtrl::freeTrans()
     }
 }
 
-void NetWorkCtrl::onNetRecvError()
+bool NetWorkCtrl::failBuilding(NetEnvState state)
 {
-    m_bHeartBeat = false;
-    freeTrans();
-    switch (m_netState.load()) {
-        case NetEnvState::eDisConnected:
-            cocos2d::CCLog("NetWorkCtrl: receive error with no connection in use, ignored");
-            return;
+    switch (state) {
         case NetEnvState::eConnecting:
         case NetEnvState::eLoggingIn:
             stopTip();
             reportError(kNetErrorConnectionLost);
-            return;
+            return true;
         case NetEnvState::eReconnecting:
             stopTip();
             reportError(kNetErrorReconnectFailed);
-            return;
+            return true;
+        case NetEnvState::eDisConnected:
         case NetEnvState::eLoggedIn:
             break;
+    }
+    return false;
+}
+
+void NetWorkCtrl::onNetRecvError()
+{
+    m_bHeartBeat = false;
+    freeTrans();
+    const NetEnvState state = m_netState.load();
+    if (failBuilding(state)) return;
+    if (state == NetEnvState::eDisConnected) {
+        cocos2d::CCLog("NetWorkCtrl: receive error with no connection in use, ignored");
+        return;
     }
     onIdleLoss();
 }
@@ -167,26 +176,13 @@ void NetWorkCtrl::onNetTransError()
 {
     m_bHeartBeat = false;
     freeTrans();
-    switch (m_netState.load()) {
-        case NetEnvState::eReconnecting:
-            stopTip();
-            reportError(kNetErrorReconnectFailed);
-            break;
-        case NetEnvState::eConnecting:
-        case NetEnvState::eLoggingIn:
-            stopTip();
-            reportError(kNetErrorConnectionLost);
-            break;
-        case NetEnvState::eDisConnected:
-        case NetEnvState::eLoggedIn:
-            // The server closed after kicking the player: a request sent
-            // into the closing connection does not hide the kick.
-            if (m_errorType == kNetErrorKicked) {
-                report();
-            } else {
-                reportError(kNetErrorLostInFlight);
-            }
-            break;
+    if (failBuilding(m_netState.load())) return;
+    // The server closed after kicking the player: a request sent
+    // into the closing connection does not hide the kick.
+    if (m_errorType == kNetErrorKicked) {
+        report();
+    } else {
+        reportError(kNetErrorLostInFlight);
     }
 }
 
