@@ -11,23 +11,18 @@ const int kSendTimeStyle = 5;
 
 void LeaveMsgClientVo::parseMsgDetail(const FriendProtocol::FriendLeaveMsgVO& message)
 {
-    m_nHeroId = message.heroId;
-    m_strSendName = message.senderName;
-    m_strMsgContent = message.content;
-    m_nStar = message.star;
-    m_lSendTime = message.sendTime;
-    m_cVip = message.vipLevel;
-    m_cQualityIdentity = static_cast<signed char>(message.qualityIdentity);
+    m_message = message;
 }
 
 std::string LeaveMsgClientVo::getSendTimeStr() const
 {
-    return getLocalTimeFormate(static_cast<long>(m_lSendTime / 1000), kSendTimeStyle);
+    return getLocalTimeFormate(static_cast<long>(m_message.sendTime / 1000), kSendTimeStyle);
 }
 
 int LeaveMsgClientVo::getSendIconId() const
 {
-    return Singleton<MstKingManager>::instance()->getMstKingIconByHeroIdAndStar(m_nHeroId, m_nStar);
+    return Singleton<MstKingManager>::instance()->getMstKingIconByHeroIdAndStar(m_message.heroId,
+                                                                                m_message.star);
 }
 
 void LeaveMsgClientVo::replaceMessages(std::vector<LeaveMsgClientVo*>& list,

@@ -5,10 +5,7 @@
 #include <vector>
 
 #include "CCObject.h"
-
-namespace FriendProtocol {
-struct FriendLeaveMsgVO;
-}
+#include "CoreNetwork/Protocol/FriendProtocol.h"
 
 // One message of a leave-message board, the player's own or a viewed player's.
 class LeaveMsgClientVo : public cocos2d::CCObject
@@ -17,14 +14,14 @@ public:
     CREATE_FUNC(LeaveMsgClientVo);
     virtual bool init() { return true; }
 
-    virtual int getHeroId() const { return m_nHeroId; }
-    virtual std::string getSendName() const { return m_strSendName; }
-    virtual std::string getMsgContent() const { return m_strMsgContent; }
-    virtual int getStar() const { return m_nStar; }
-    virtual long long getSendTime() const { return m_lSendTime; }
-    virtual int getVip() const { return m_cVip; }
+    virtual int getHeroId() const { return m_message.heroId; }
+    virtual std::string getSendName() const { return m_message.senderName; }
+    virtual std::string getMsgContent() const { return m_message.content; }
+    virtual int getStar() const { return m_message.star; }
+    virtual long long getSendTime() const { return m_message.sendTime; }
+    virtual int getVip() const { return m_message.vipLevel; }
     // Kept in 8 bits as the board always did: identities above 127 read back negative.
-    virtual int getQualityIdentity() const { return m_cQualityIdentity; }
+    virtual int getQualityIdentity() const { return static_cast<signed char>(m_message.qualityIdentity); }
 
     void parseMsgDetail(const FriendProtocol::FriendLeaveMsgVO& message);
     // The send time as a local date.
@@ -40,13 +37,8 @@ public:
 private:
     LeaveMsgClientVo() = default;
 
-    int m_nHeroId = 0;
-    std::string m_strSendName;
-    std::string m_strMsgContent;
-    int m_nStar = 0;
-    long long m_lSendTime = 0;
-    signed char m_cVip = 0;
-    signed char m_cQualityIdentity = 0;
+    // The message as the server sent it.
+    FriendProtocol::FriendLeaveMsgVO m_message;
 };
 
 #endif
