@@ -3,6 +3,7 @@
 #include "CCActionInstant.h"
 #include "CCDirector.h"
 #include "CCScheduler.h"
+#include "Common/Units/RetainInto.h"
 #include "GameData/TimeFormat.h"
 
 using namespace cocos2d;
@@ -53,16 +54,12 @@ void Countdown::update(float)
 
 void Countdown::setSecondCallBack(CCCallFunc* pAction)
 {
-    CC_SAFE_RETAIN(pAction);
-    CC_SAFE_RELEASE(m_pSecondAction);
-    m_pSecondAction = pAction;
+    retainInto(m_pSecondAction, pAction);
 }
 
 void Countdown::seCompletetCallBack(CCCallFunc* pAction)
 {
-    CC_SAFE_RETAIN(pAction);
-    CC_SAFE_RELEASE(m_pCompleteAction);
-    m_pCompleteAction = pAction;
+    retainInto(m_pCompleteAction, pAction);
 }
 
 std::string Countdown::toDigitalTime()

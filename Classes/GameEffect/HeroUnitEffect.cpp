@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Common/Singleton.h"
+#include "Common/Units/RetainInto.h"
 #include "GameEffect/StateCreate.h"
 #include "Common/Units/Utils.h"
 #include "GameEffect/EffectPosition.h"
@@ -221,9 +222,7 @@ const char* BodyMovementEffect::getStateName()
 
 void BodyMovementEffect::setSkillBase(SkillBaseVo* pSkill)
 {
-    CC_SAFE_RETAIN(pSkill);
-    CC_SAFE_RELEASE(m_pSkillBase);
-    m_pSkillBase = pSkill;
+    retainInto(m_pSkillBase, pSkill);
 }
 
 void BodyMovementEffect::startStateAction()

@@ -2,6 +2,7 @@
 #include "CCLogDetail.h"
 
 #include "Common/Units/RandomSource.h"
+#include "Common/Units/RetainInto.h"
 #include "CoreController/GameController.h"
 #include "GameLoadTask/ModuleLoadTask.h"
 #include "GameScene/SceneBackground.h"
@@ -61,9 +62,7 @@ void SceneTransition::changeToScene(IGameScene* pTarget, CCTask* pExtraTask)
     GameController* pGame = Singleton<GameController>::instance();
     m_pOldScene = pGame->getRunScene();
     m_pTargetScene = pTarget;
-    CC_SAFE_RETAIN(pExtraTask);
-    CC_SAFE_RELEASE(m_pExtraTask);
-    m_pExtraTask = pExtraTask;
+    retainInto(m_pExtraTask, pExtraTask);
     pGame->changeScene(this);
 }
 

@@ -1,6 +1,7 @@
 #include "GameModule/GameBackpack/BackpackModel.h"
 
 #include "Common/Units/ColorUtils.h"
+#include "Common/Units/RetainInto.h"
 #include "Common/Units/Utils.h"
 #include "GameData/DataRecordFactory.h"
 #include "GameData/RecordField.h"
@@ -307,9 +308,7 @@ void GoodsGrid::setIndex(int nIndex)
 void GoodsGrid::setGoods(Goods* pGoods)
 {
     if (pGoods == m_pGoods) return;
-    CC_SAFE_RETAIN(pGoods);
-    CC_SAFE_RELEASE(m_pGoods);
-    m_pGoods = pGoods;
+    retainInto(m_pGoods, pGoods);
 }
 
 void registerBackpackRecordClasses()

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Common/Singleton.h"
+#include "Common/Units/RetainInto.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameEquip/EquipManager.h"
 #include "GameModule/GameEquip/View/EquipCtrlMainView.h"
@@ -37,9 +38,7 @@ EquipCtrl::~EquipCtrl()
 
 void EquipCtrl::setTargetEquip(EquipMo* pEquip)
 {
-    CC_SAFE_RETAIN(pEquip);
-    CC_SAFE_RELEASE(m_pTargetEquip);
-    m_pTargetEquip = pEquip;
+    retainInto(m_pTargetEquip, pEquip);
 }
 
 void EquipCtrl::onSceneLoad()

@@ -1,5 +1,7 @@
 #include "GameModule/GameWorldMap/CustomSecondTimer.h"
 
+#include "Common/Units/RetainInto.h"
+
 #include "CCConsole.h"
 #include "CCDirector.h"
 #include "CCScheduler.h"
@@ -25,16 +27,12 @@ CustomSecondTimer::~CustomSecondTimer()
 
 void CustomSecondTimer::setSecondCallBack(cocos2d::CCCallFunc* pAction)
 {
-    CC_SAFE_RETAIN(pAction);
-    CC_SAFE_RELEASE(m_pSecondAction);
-    m_pSecondAction = pAction;
+    retainInto(m_pSecondAction, pAction);
 }
 
 void CustomSecondTimer::seCompletetCallBack(cocos2d::CCCallFunc* pAction)
 {
-    CC_SAFE_RETAIN(pAction);
-    CC_SAFE_RELEASE(m_pCompleteAction);
-    m_pCompleteAction = pAction;
+    retainInto(m_pCompleteAction, pAction);
 }
 
 void CustomSecondTimer::startTimer()

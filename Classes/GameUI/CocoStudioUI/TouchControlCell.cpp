@@ -1,5 +1,6 @@
 #include "GameUI/CocoStudioUI/TouchControlCell.h"
 
+#include "Common/Units/RetainInto.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
 
 TouchBoxWidgetLayer* TouchBoxWidgetLayer::create(const char* pszFile, cocos2d::CCObject* pTarget,
@@ -17,9 +18,7 @@ TouchControlCell::~TouchControlCell()
 
 void TouchControlCell::setTouchBox(TouchBox* pTouchBox)
 {
-    CC_SAFE_RETAIN(pTouchBox);
-    CC_SAFE_RELEASE(m_pTouchBox);
-    m_pTouchBox = pTouchBox;
+    retainInto(m_pTouchBox, pTouchBox);
 }
 
 void TouchControlCell::initCellContent()

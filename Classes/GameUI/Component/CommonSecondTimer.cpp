@@ -1,4 +1,5 @@
 #include "GameUI/Component/CommonSecondTimer.h"
+#include "Common/Units/RetainInto.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
@@ -40,16 +41,12 @@ CommonSecondTimer::~CommonSecondTimer()
 
 void CommonSecondTimer::setSecondCallBack(CCCallFunc* pAction)
 {
-    CC_SAFE_RETAIN(pAction);
-    CC_SAFE_RELEASE(m_pSecondCallBack);
-    m_pSecondCallBack = pAction;
+    retainInto(m_pSecondCallBack, pAction);
 }
 
 void CommonSecondTimer::setCompletetCallBack(CCCallFunc* pAction)
 {
-    CC_SAFE_RETAIN(pAction);
-    CC_SAFE_RELEASE(m_pCompleteCallBack);
-    m_pCompleteCallBack = pAction;
+    retainInto(m_pCompleteCallBack, pAction);
 }
 
 void CommonSecondTimer::startTimer()
@@ -85,9 +82,7 @@ void CommonSecondTimer::stopTimer()
     if (m_bIsRunning && m_count > 0) {
         m_bBreakPending = true;
         // The completion of the run that stopped, even when a new run sets another one meanwhile.
-        CC_SAFE_RETAIN(m_pCompleteCallBack);
-        CC_SAFE_RELEASE(m_pBreakCallBack);
-        m_pBreakCallBack = m_pCompleteCallBack;
+        retainInto(m_pBreakCallBack, m_pCompleteCallBack);
         scheduler()->scheduleSelector(schedule_selector(CommonSecondTimer::breakTimer), this, 0.0f, false);
     }
     m_bIsRunning = false;

@@ -1,6 +1,7 @@
 #include "GameUI/Component/Head.h"
 
 #include "Common/Common.h"
+#include "Common/Units/RetainInto.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "GameUI/Component/IconParts.h"
 #include "GameUI/Component/StarSmallListForHead.h"
@@ -28,9 +29,7 @@ bool Head::init()
 
 void Head::setTag(CCObject* pTag)
 {
-    CC_SAFE_RETAIN(pTag);
-    CC_SAFE_RELEASE(m_pTag);
-    m_pTag = pTag;
+    retainInto(m_pTag, pTag);
 }
 
 std::string Head::frameNameOfQuality(int nQuality)

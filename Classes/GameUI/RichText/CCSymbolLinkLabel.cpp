@@ -1,6 +1,7 @@
 #include "GameUI/RichText/CCSymbolLinkLabel.h"
 
 #include "Common/Common.h"
+#include "Common/Units/RetainInto.h"
 #include "Common/Units/Utf16.h"
 #include "GameUI/RichText/CCLinkNode.h"
 #include "GameUI/RichText/CCLinker.h"
@@ -17,9 +18,7 @@ CCSymbolLinkLabel::~CCSymbolLinkLabel()
 
 void CCSymbolLinkLabel::setLinker(CCLinker* pLinker)
 {
-    CC_SAFE_RETAIN(pLinker);
-    CC_SAFE_RELEASE(m_pLinker);
-    m_pLinker = pLinker;
+    retainInto(m_pLinker, pLinker);
 }
 
 CCLabelTTF* CCSymbolLinkLabel::makeShowLabel() const

@@ -1,6 +1,7 @@
 #include "GameUI/RichText/CCSymbolMsgHeadLink.h"
 
 #include "Common/Singleton.h"
+#include "Common/Units/RetainInto.h"
 #include "Common/Units/Utf16.h"
 #include "CoreData/ByteStream.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
@@ -77,9 +78,7 @@ void CCSymbolMsgHeadLink::setChatInfo(MsgHeadChatType chatType, long long llSend
 
 void CCSymbolMsgHeadLink::setHeadNode(CCNode* pNode)
 {
-    CC_SAFE_RETAIN(pNode);
-    CC_SAFE_RELEASE(m_pHeadNode);
-    m_pHeadNode = pNode;
+    retainInto(m_pHeadNode, pNode);
 }
 
 CCLabelTTF* CCSymbolMsgHeadLink::makeHeadLabel(const char* pszText, const ccColor3B& color) const

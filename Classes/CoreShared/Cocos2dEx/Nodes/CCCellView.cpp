@@ -1,5 +1,6 @@
 #include "CoreShared/Cocos2dEx/Nodes/CCCellView.h"
 
+#include "Common/Units/RetainInto.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "CCTouch.h"
 #include "ccCreateHelpers.h"
@@ -111,9 +112,7 @@ void CellView::reloadData(bool resetOffset)
 
 void CellView::holdTouchedRow(CCTableViewCell* row)
 {
-    CC_SAFE_RETAIN(row);
-    CC_SAFE_RELEASE(m_pTouchedCell);
-    m_pTouchedCell = row;
+    retainInto(m_pTouchedCell, row);
 }
 
 void CellView::letGoTouchedRow(bool unhighlight)

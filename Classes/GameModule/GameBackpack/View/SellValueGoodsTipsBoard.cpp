@@ -1,6 +1,7 @@
 #include "GameModule/GameBackpack/View/SellValueGoodsTipsBoard.h"
 
 #include "Common/Singleton.h"
+#include "Common/Units/RetainInto.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
@@ -52,9 +53,7 @@ void SellValueGoodsTipsBoard::onOpen()
 
 void SellValueGoodsTipsBoard::setSellGoods(Goods* pGoods)
 {
-    CC_SAFE_RETAIN(pGoods);
-    CC_SAFE_RELEASE(m_pGoods);
-    m_pGoods = pGoods;
+    retainInto(m_pGoods, pGoods);
 }
 
 void SellValueGoodsTipsBoard::setContentLabels()

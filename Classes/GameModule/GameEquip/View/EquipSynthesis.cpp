@@ -5,6 +5,7 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
+#include "Common/Units/RetainInto.h"
 #include "Common/Units/Utils.h"
 #include "CoreController/UIController.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
@@ -447,9 +448,7 @@ Cell* EquipSynthesis::cellForIndex(CellView*, int nIndex)
 
 void EquipSynthesis::setSelectedCell(EquipSynthesisCell* pCell)
 {
-    CC_SAFE_RETAIN(pCell);
-    CC_SAFE_RELEASE(m_pSelectCell);
-    m_pSelectCell = pCell;
+    retainInto(m_pSelectCell, pCell);
     if (pCell) pCell->highlight();
 }
 

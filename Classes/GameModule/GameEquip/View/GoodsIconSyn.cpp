@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Common/Common.h"
+#include "Common/Units/RetainInto.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameUI/Component/CommonWidgetFrames.h"
 #include "cocos2d.h"
@@ -45,9 +46,7 @@ GoodsIconSyn* GoodsIconSyn::create(GoodsVo* pGoodsVo)
 
 bool GoodsIconSyn::init(GoodsVo* pGoodsVo)
 {
-    CC_SAFE_RETAIN(pGoodsVo);
-    CC_SAFE_RELEASE(m_pGoodsVo);
-    m_pGoodsVo = pGoodsVo;
+    retainInto(m_pGoodsVo, pGoodsVo);
     m_pFrameBg = CCSprite::createWithSpriteFrameName("grid_equip.png");
     if (m_pFrameBg) {
         m_pFrameBg->setAnchorPoint(CCPointZero);

@@ -1,6 +1,7 @@
 #include "GameModule/GameEquipTower/View/TowerRewardAutosizeNode.h"
 
 #include "Common/Units/ColorUtils.h"
+#include "Common/Units/RetainInto.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "cocos-ext.h"
@@ -68,9 +69,7 @@ void TowerRewardAutosizeNode::setContentDetail(CCNode* pContent)
 
 void TowerRewardAutosizeNode::setWordBg(CCScale9Sprite* pWordBg)
 {
-    CC_SAFE_RETAIN(pWordBg);
-    CC_SAFE_RELEASE(m_pWordBg);
-    m_pWordBg = pWordBg;
+    retainInto(m_pWordBg, pWordBg);
 }
 
 void TowerRewardAutosizeNode::addSplitLines()

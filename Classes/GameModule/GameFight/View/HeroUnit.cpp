@@ -1,5 +1,6 @@
 #include "GameModule/GameFight/View/HeroUnit.h"
 
+#include "Common/Units/RetainInto.h"
 #include "Common/Units/Utils.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -119,9 +120,7 @@ void HeroUnit::pushEffect(IUnitLabel* pLabel)
     // Real time on the director's own clock: labels keep their pace at any battle speed.
     CCScheduler* pScheduler = CCDirector::sharedDirector()->getScheduler();
     if (m_pLabelScheduler != pScheduler) {
-        CC_SAFE_RETAIN(pScheduler);
-        CC_SAFE_RELEASE(m_pLabelScheduler);
-        m_pLabelScheduler = pScheduler;
+        retainInto(m_pLabelScheduler, pScheduler);
     }
     m_pLabelScheduler->scheduleSelector(schedule_selector(HeroUnit::onEffectTiming), this, kLabelInterval,
                                         kCCRepeatForever, 0.0f, false);

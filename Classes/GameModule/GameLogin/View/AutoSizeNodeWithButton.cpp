@@ -2,6 +2,7 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
+#include "Common/Units/RetainInto.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "GameData/LanguageManager.h"
 #include "GameUI/Component/ComponentFactory.h"
@@ -105,7 +106,5 @@ void AutoSizeNodeWithButton::onBtnClick(CCObject*, TouchEventType type)
 
 void AutoSizeNodeWithButton::setCloseAction(CCCallFunc* pAction)
 {
-    CC_SAFE_RETAIN(pAction);
-    CC_SAFE_RELEASE(m_pCloseAction);
-    m_pCloseAction = pAction;
+    retainInto(m_pCloseAction, pAction);
 }

@@ -5,6 +5,7 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
+#include "Common/Units/RetainInto.h"
 #include "GameModule/GameChat/DirtyWordFilterManager.h"
 #include "GameModule/GameFriend/View/FriendViewParts.h"
 #include "GameModule/GameMail/MailManager.h"
@@ -71,9 +72,7 @@ bool MailDetailItemIcon::init()
 
 void MailDetailItemIcon::setMailEleVo(MailElementVo* pMail)
 {
-    CC_SAFE_RETAIN(pMail);
-    CC_SAFE_RELEASE(m_pMail);
-    m_pMail = pMail;
+    retainInto(m_pMail, pMail);
     if (!pMail) return;
     if (pMail->getSenderIcon() >= 1) {
         m_pHead->setHeadId(pMail->getSenderIcon());

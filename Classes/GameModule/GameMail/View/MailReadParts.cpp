@@ -4,6 +4,7 @@
 
 #include "Common/Common.h"
 #include "Common/Units/ColorUtils.h"
+#include "Common/Units/RetainInto.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameFriend/View/FriendViewParts.h"
 #include "GameModule/GameMail/MailModel.h"
@@ -113,9 +114,7 @@ bool MailReadBoardRewardList::init()
 
 void MailReadBoardRewardList::setRewardListDetail(MailElementVo* pMail)
 {
-    CC_SAFE_RETAIN(pMail);
-    CC_SAFE_RELEASE(m_pMail);
-    m_pMail = pMail;
+    retainInto(m_pMail, pMail);
     m_pRowsNode->removeAllChildren();
     m_rows.clear();
     m_pGoodsGrid = nullptr;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Common/Singleton.h"
+#include "Common/Units/RetainInto.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameChat/DirtyWordFilterManager.h"
 #include "GameModule/GameFriend/View/FriendViewParts.h"
@@ -133,9 +134,7 @@ void MailReadTipBoard::initButtonEvents(CCWidgetLayer* pLayer)
 
 void MailReadTipBoard::setMailEleVo(MailElementVo* pMail)
 {
-    CC_SAFE_RETAIN(pMail);
-    CC_SAFE_RELEASE(m_pMail);
-    m_pMail = pMail;
+    retainInto(m_pMail, pMail);
 }
 
 void MailReadTipBoard::onOpen()

@@ -2,6 +2,7 @@
 
 #include "Common/Common.h"
 #include "Common/Singleton.h"
+#include "Common/Units/RetainInto.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCClippedNode.h"
 #include "GameUI/Component/CommonWidgetFrames.h"
 #include "GameUI/Component/ComponentFactory.h"
@@ -86,9 +87,7 @@ void ScrollNoticeBar::pushScrollNotice(NoticeElement* pNotice, float fDuration)
         m_pNoticeNode->removeFromParentAndCleanup(true);
         m_pNoticeNode = NULL;
     }
-    CC_SAFE_RETAIN(pNotice);
-    CC_SAFE_RELEASE(m_pNotice);
-    m_pNotice = pNotice;
+    retainInto(m_pNotice, pNotice);
     m_fDuration = fDuration;
 
     const std::string strMessage = pNotice->getMessage();

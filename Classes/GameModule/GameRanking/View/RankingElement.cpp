@@ -6,6 +6,7 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
+#include "Common/Units/RetainInto.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
@@ -234,9 +235,7 @@ void ArenaRankingCell::headBtnClick()
 
 void ArenaRankingCell::setElement(RankElementVo* pElement)
 {
-    CC_SAFE_RETAIN(pElement);
-    CC_SAFE_RELEASE(m_pElement);
-    m_pElement = pElement;
+    retainInto(m_pElement, pElement);
 }
 
 void ArenaRankingCell::showRank(int nTab, int nRank)

@@ -5,6 +5,7 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
+#include "Common/Units/RetainInto.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameAudio/SoundManager.h"
@@ -32,9 +33,7 @@ ShopMstBuyTipBoard::~ShopMstBuyTipBoard()
 
 void ShopMstBuyTipBoard::setMstGoodsEleVo(ShopMstGoodsElementVo* pOffer)
 {
-    CC_SAFE_RETAIN(pOffer);
-    CC_SAFE_RELEASE(m_pOffer);
-    m_pOffer = pOffer;
+    retainInto(m_pOffer, pOffer);
 }
 
 void ShopMstBuyTipBoard::initPanel()

@@ -5,6 +5,7 @@
 
 #include "Common/Common.h"
 #include "Common/Singleton.h"
+#include "Common/Units/RetainInto.h"
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
 #include "GameModule/GameAudio/SoundManager.h"
@@ -207,9 +208,7 @@ void Task::fadeOutAction(CCNode* pPage, CCCallFunc* pMidpoint, bool bForward)
 {
     if (!pPage) return;
     m_bForward = bForward;
-    CC_SAFE_RETAIN(pMidpoint);
-    CC_SAFE_RELEASE(m_pMidpoint);
-    m_pMidpoint = pMidpoint;
+    retainInto(m_pMidpoint, pMidpoint);
     m_pTurningPage = pPage;
     forEachFadedNode(pPage, [this](CCNode* pNode) {
         pNode->runAction(fadeThenReport(CCFadeOutExt::create(kWidgetFadeOut), this));

@@ -3,6 +3,7 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
+#include "Common/Units/RetainInto.h"
 #include "Common/Units/Utils.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameAudio/SoundManager.h"
@@ -444,7 +445,5 @@ void ObtainDialog::onGoodsUpdate(GridBackpack* pPackage)
 
 void ObtainDialog::setTargetTeamHeadsVo(TeamHeadsVo* pHead)
 {
-    CC_SAFE_RETAIN(pHead);
-    CC_SAFE_RELEASE(m_pTargetHead);
-    m_pTargetHead = pHead;
+    retainInto(m_pTargetHead, pHead);
 }

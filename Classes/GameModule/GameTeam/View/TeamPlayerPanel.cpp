@@ -6,6 +6,7 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
+#include "Common/Units/RetainInto.h"
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
 #include "GameModule/GameAchievement/AchievementManager.h"
@@ -95,9 +96,7 @@ bool TeamEquipCell::init(Goods* pGoods)
 {
     if (!Cell::init()) return false;
     setContentSize(CCSize(kIconSide, kIconSide));
-    CC_SAFE_RETAIN(pGoods);
-    CC_SAFE_RELEASE(m_pGoods);
-    m_pGoods = pGoods;
+    retainInto(m_pGoods, pGoods);
     if (!pGoods) return true;
     m_pIcon = GoodsIcon::create(pGoods);
     if (m_pIcon) {
@@ -248,9 +247,7 @@ void TeamPlayerPanel::onExit()
 
 void TeamPlayerPanel::setTeamHeadsVo(TeamHeadsVo* pHead)
 {
-    CC_SAFE_RETAIN(pHead);
-    CC_SAFE_RELEASE(m_pHeadVo);
-    m_pHeadVo = pHead;
+    retainInto(m_pHeadVo, pHead);
     if (!pHead || !m_pInfoHelper) return;
     m_pAttributePanel->setThemeHeadVo(pHead);
     m_pTabBar->showAllTabs();

@@ -1,6 +1,7 @@
 #include "GameModule/GameWorldMap/View/FormatPetHead.h"
 
 #include "Common/Singleton.h"
+#include "Common/Units/RetainInto.h"
 #include "Common/Units/Utils.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
@@ -67,9 +68,7 @@ void FormatPetHead::initHeadComp()
 
 void FormatPetHead::setPetData(TeamHeadsVo* pData)
 {
-    CC_SAFE_RETAIN(pData);
-    CC_SAFE_RELEASE(m_pPetData);
-    m_pPetData = pData;
+    retainInto(m_pPetData, pData);
 }
 
 void FormatPetHead::fillHeadData(HeadIconData* pData)

@@ -1,5 +1,6 @@
 #include "GameModule/GameWorldMap/View/MissionDropItemComponent.h"
 
+#include "Common/Units/RetainInto.h"
 #include "Common/Units/Utils.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameUI/Component/GoodsIcon.h"
@@ -23,9 +24,7 @@ MissionDropItemComponent* MissionDropItemComponent::create(ImageView* pImgBg, in
 
 void MissionDropItemComponent::setGoodsDetail(Goods* pGoods)
 {
-    CC_SAFE_RETAIN(pGoods);
-    CC_SAFE_RELEASE(m_pGoods);
-    m_pGoods = pGoods;
+    retainInto(m_pGoods, pGoods);
     if (m_pIcon) m_pIcon->removeFromParentAndCleanup(true);
     m_pIcon = nullptr;
     if (!pGoods || !m_pImgBg) return;

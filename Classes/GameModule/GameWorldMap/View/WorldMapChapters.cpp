@@ -1,5 +1,6 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
+#include "Common/Units/RetainInto.h"
 #include "Common/Units/Utils.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "CoreShared/Cocos2dEx/Nodes/PressScaleMenuItem.h"
@@ -131,9 +132,7 @@ void WorldMap::onEliteTypeCallBack(CCObject* pToggle)
 {
     GameNotify::postNotification(GuideEvent::WorldMap_onEliteTypeCallBack_EliteToggle, pToggle, nullptr);
     if (m_bMoving || !pToggle) return;
-    CC_SAFE_RETAIN(pToggle);
-    CC_SAFE_RELEASE(m_pPressedToggle);
-    m_pPressedToggle = pToggle;
+    retainInto(m_pPressedToggle, pToggle);
     m_pTypeMenu->setTouchEnabled(false);
     scheduleOnce(schedule_selector(WorldMap::clickTypeDelayCallTick), 0);
 }

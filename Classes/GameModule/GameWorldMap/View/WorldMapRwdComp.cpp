@@ -1,6 +1,7 @@
 #include "GameModule/GameWorldMap/View/WorldMapRwdComp.h"
 
 #include "Common/Singleton.h"
+#include "Common/Units/RetainInto.h"
 #include "CoreNetwork/Protocol/FightProtocol.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameReward/RewardManager.h"
@@ -15,14 +16,6 @@
 
 namespace {
 const char* const kBackgroundFrame = "position_bg.png";
-
-template <class T>
-void retainInto(T*& pSlot, T* pValue)
-{
-    CC_SAFE_RETAIN(pValue);
-    CC_SAFE_RELEASE(pSlot);
-    pSlot = pValue;
-}
 }  // namespace
 
 WorldMapRwdComp::~WorldMapRwdComp()
