@@ -1,13 +1,7 @@
 #include "GameData/PanelNpcVo.h"
 
 #include "CCConsole.h"
-#include "GameData/RecordField.h"
 #include "GameData/TableNames.h"
-
-PanelNpcVo::PanelNpcVo(const RecordRow& row)
-    : m_nBaseId(RecordField::readInt(row, "id")), m_strNpcId(RecordField::readText(row, "npcId"))
-{
-}
 
 PanelNpcTable* PanelNpcTable::sharedTable()
 {

@@ -4,22 +4,16 @@
 #include <string>
 
 #include "CCObject.h"
-#include "GameData/RecordRow.h"
-#include "GameData/TableText.h"
+#include "GameData/RecordFields.h"
 #include "GameData/RecordTable.h"
 
 // A row of "PanelNpcConfig": the picture of the character beside a module panel, by panel id.
 class PanelNpcVo : public cocos2d::CCObject
 {
 public:
-    explicit PanelNpcVo(const RecordRow& row);
+    explicit PanelNpcVo(const RecordRow& row) { readFields(row); }
 
-    virtual int getBaseId() const { return m_nBaseId; }
-    virtual std::string getNpcId() const { return m_strNpcId; }
-
-private:
-    int m_nBaseId;
-    TableText m_strNpcId;
+    RECORD_FIELDS((int, m_nBaseId, BaseId, "id"), (TableText, m_strNpcId, NpcId, "npcId"))
 };
 
 // The table of "PanelNpcConfig".
