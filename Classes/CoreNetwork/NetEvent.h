@@ -12,12 +12,7 @@ public:
     virtual void onLoginPlatform(void*) {}
     virtual void onLoginVistor(void*) {}
     virtual void onLoginWXPlatform(void*) {}
-    virtual void onLoginIApple(void*) {}
-    virtual void onLoginKY(void*) {}
     virtual void onLoginPP(void*) {}
-    virtual void onLoginTongBu(void*) {}
-    virtual void onLoginAS(void*) {}
-    virtual void onLoginTarnvel(void*) {}
     virtual void onNetReset() {}
 };
 

@@ -123,32 +123,7 @@ void LoginManager::onLoginWXPlatform(void* pAccount)
     respSendWXPlatformLogin(accountOf(pAccount));
 }
 
-void LoginManager::onLoginIApple(void* pAccount)
-{
-    onLogin(pAccount);
-}
-
-void LoginManager::onLoginKY(void* pAccount)
-{
-    onLogin(pAccount);
-}
-
 void LoginManager::onLoginPP(void* pAccount)
-{
-    onLogin(pAccount);
-}
-
-void LoginManager::onLoginTongBu(void* pAccount)
-{
-    onLogin(pAccount);
-}
-
-void LoginManager::onLoginAS(void* pAccount)
-{
-    onLogin(pAccount);
-}
-
-void LoginManager::onLoginTarnvel(void* pAccount)
 {
     onLogin(pAccount);
 }

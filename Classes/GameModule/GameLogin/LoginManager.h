@@ -53,12 +53,7 @@ public:
     void onLoginWXPlatform(void* pAccount) override;
     void onLogin(void* pAccount) override;
     void onLoginVistor(void* pAccount) override;
-    void onLoginIApple(void* pAccount) override;
-    void onLoginKY(void* pAccount) override;
     void onLoginPP(void* pAccount) override;
-    void onLoginTongBu(void* pAccount) override;
-    void onLoginAS(void* pAccount) override;
-    void onLoginTarnvel(void* pAccount) override;
 
     virtual int getLevyCount() const { return m_nLevyCount; }
     virtual void setLevyCount(int nCount) { m_nLevyCount = nCount; }
