@@ -29,15 +29,10 @@ void showTip(int nModule, int nCode)
     Singleton<TipsManager>::instance()->showNetOptTip(nModule, nCode, -1);
 }
 
-RoleDataEntry* backpackManagerRole()
-{
-    return Singleton<RoleManager>::instance()->getHero();
-}
-
 // The unit a request names: the player's own id stands for the backpackManagerRole (type 0).
 long long wearerIdOf(long long llUnitId, int nUnitType)
 {
-    return nUnitType == kUnitRole ? backpackManagerRole()->getLongAttribute(RoleKey::kPlayerId) : llUnitId;
+    return nUnitType == kUnitRole ? ownRole()->getLongAttribute(RoleKey::kPlayerId) : llUnitId;
 }
 
 int packageByteOf(const ItemProtocol::EquipVO& equip)
@@ -89,7 +84,7 @@ namespace ItemProtocol {
 void LoadTaskBackpackMgr::startTaskAction()
 {
     BackpackManager* pManager = Singleton<BackpackManager>::instance();
-    pManager->getCurrentPackage()->openGrids(backpackManagerRole()->getIntAttribute(RoleKey::kGridCount));
+    pManager->getCurrentPackage()->openGrids(ownRole()->getIntAttribute(RoleKey::kGridCount));
     // A list that cannot be read is the network's failure: an empty backpack would hide the player's goods.
     SendListPackageGoods().send(
         [this](const BackpackVO& backpack) {
@@ -232,7 +227,7 @@ void BackpackManager::msgSendExpandGrids(const int& nResult)
     showTip(0, nResult);
     if (nResult != 0) return;
     showTip(4, 7);
-    getCurrentPackage()->openGrids(backpackManagerRole()->getIntAttribute(RoleKey::kGridCount) + 1);
+    getCurrentPackage()->openGrids(ownRole()->getIntAttribute(RoleKey::kGridCount) + 1);
 }
 
 // The answers are handled as the module's own messages, also while it is not listening to the module.
@@ -282,7 +277,7 @@ void BackpackManager::reqDressEquip(long long llUnitId, long long llPieceId, lon
     if (llUnitId != 0) {
         reportUnitChanged(llUnitId, kUnitPet);
     } else {
-        reportUnitChanged(backpackManagerRole()->getLongAttribute(RoleKey::kPlayerId), kUnitRole);
+        reportUnitChanged(ownRole()->getLongAttribute(RoleKey::kPlayerId), kUnitRole);
     }
 }
 
@@ -336,7 +331,7 @@ long long BackpackManager::equipScore(EquipMo* pPiece)
 
 bool BackpackManager::checkBetterEquipDefaultBackpack(EquipMo* pWorn, int nEquipType, bool bLevelLimited)
 {
-    const int nLevel = bLevelLimited ? backpackManagerRole()->getIntAttribute(RoleKey::kLevel) : kNoLevelLimit;
+    const int nLevel = bLevelLimited ? ownRole()->getIntAttribute(RoleKey::kLevel) : kNoLevelLimit;
     std::vector<Goods*> candidates;
     m_packages[kPackageMain]->getEquipTypeInBackpack(nEquipType, candidates, 0, nLevel);
     if (candidates.empty()) return false;

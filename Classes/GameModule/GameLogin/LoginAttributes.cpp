@@ -35,11 +35,6 @@ const int kCapFormula1806 = 1050;
 // Formulas the first login needs besides the two caps.
 const int kFirstLoginFormula = 1017;
 
-RoleDataEntry* ownRole()
-{
-    return Singleton<RoleManager>::instance()->getHero();
-}
-
 }  // namespace
 
 void LoginManager::reqSendAttributes(long long llPlayerId, const std::vector<int>& vecKeys,

@@ -31,11 +31,6 @@ MailManager* mails()
     return Singleton<MailManager>::instance();
 }
 
-RoleDataEntry* role()
-{
-    return Singleton<RoleManager>::instance()->getHero();
-}
-
 // The day number of a time in the server's zone, so two times fall on one server day exactly when their
 // day numbers are equal.
 long serverDay(long lUtcSeconds)
@@ -96,7 +91,7 @@ void MailManager::stopRun()
 
 void MailManager::updateAttribuite()
 {
-    RoleDataEntry* pRole = role();
+    RoleDataEntry* pRole = ownRole();
     const int nSystem = pRole ? pRole->getIntAttribute(kAttrNewSystemMails) : 0;
     const int nPrivate = pRole ? pRole->getIntAttribute(kAttrNewPrivateMails) : 0;
     if (nSystem == 0 && nPrivate == 0) {
@@ -382,7 +377,7 @@ void MailManager::respSendMail(int nResult)
 
 void MailManager::respGetFriendList(const std::vector<long long>& ids)
 {
-    RoleDataEntry* pRole = role();
+    RoleDataEntry* pRole = ownRole();
     const long long llOwnId = pRole ? pRole->getLongAttribute(RoleKey::kPlayerId) : 0;
     FriendManager* pFriends = Singleton<FriendManager>::instance();
     m_friendIds.clear();

@@ -61,11 +61,6 @@ void forEachElement(CCDictionary* pTable, Visit visit)
     }
 }
 
-RoleDataEntry* ownRole()
-{
-    return Singleton<RoleManager>::instance()->getHero();
-}
-
 }  // namespace
 
 NoticeMgrHelper* NoticeMgrHelper::create(NoticeManager* pManager)

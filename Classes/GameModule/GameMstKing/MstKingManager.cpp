@@ -28,11 +28,6 @@ namespace {
 // The most stars a king can rise to.
 const int kTopKingStar = 5;
 
-RoleDataEntry* mstKingManagerRole()
-{
-    return Singleton<RoleManager>::instance()->getHero();
-}
-
 // Walks the star rows in file order until the visitor answers true.
 template <class Visit>
 void forEachStarRow(Visit visit)
@@ -74,8 +69,8 @@ MstKingStarVo* MstKingManager::getMstStarVoByIdAndStar(int nKingId, int nStar)
 
 MstKingStarVo* MstKingManager::getCurrentMstKingStarVo()
 {
-    const int nKingId = mstKingManagerRole()->getIntAttribute(RoleKey::kKingId);
-    const int nStar = mstKingManagerRole()->getIntAttribute(RoleKey::kStar);
+    const int nKingId = ownRole()->getIntAttribute(RoleKey::kKingId);
+    const int nStar = ownRole()->getIntAttribute(RoleKey::kStar);
     MstKingStarVo* pRow = getMstStarVoByIdAndStar(nKingId, nStar);
     if (!pRow) cocos2d::CCLog("Table MstKingStarConfig has no row of king %d at star %d", nKingId, nStar);
     return pRow;
@@ -136,7 +131,7 @@ void MstKingManager::getTargetHeroCurQuality(int nKingId, int& nQuality, int& nU
     nQuality = 1;
     nUpgradeCount = 0;
     if (!getMstKingVoByKingId(nKingId)) return;
-    const int nIdentity = mstKingManagerRole()->getIntAttribute(RoleKey::kKingQuality);
+    const int nIdentity = ownRole()->getIntAttribute(RoleKey::kKingQuality);
     QualityUpgradeClientVo* pQuality = QualityUpgradeClientTable::indexRecord(nIdentity);
     if (!pQuality) {
         cocos2d::CCLog("Table QualityConfig has no quality identity %d of king %d", nIdentity, nKingId);
@@ -149,7 +144,7 @@ void MstKingManager::getTargetHeroCurQuality(int nKingId, int& nQuality, int& nU
 void MstKingManager::getMstKingSkillStr(std::string& strSkills, int nKingId, int nQuality)
 {
     if (nQuality == 0)
-        nQuality = QualityUpgradeClientTable::getQuality(mstKingManagerRole()->getIntAttribute(RoleKey::kKingQuality));
+        nQuality = QualityUpgradeClientTable::getQuality(ownRole()->getIntAttribute(RoleKey::kKingQuality));
     MstKingSkillClientTable* pTable = MstKingSkillClientTable::sharedTable();
     MstKingSkillClientVo* pRow = pTable ? pTable->indexRecord(nKingId, nQuality) : nullptr;
     strSkills = pRow ? pRow->getClientSkill() : std::string();
@@ -189,13 +184,13 @@ bool MstKingManager::checkHeroUpgradeMaxBaseId(int nKingId, int nQualityIdentity
 bool MstKingManager::checkHeroUpgradeMax(int nKingId)
 {
     if (!getMstKingVoByKingId(nKingId)) return false;
-    return checkHeroUpgradeMaxBaseId(nKingId, mstKingManagerRole()->getIntAttribute(RoleKey::kKingQuality));
+    return checkHeroUpgradeMaxBaseId(nKingId, ownRole()->getIntAttribute(RoleKey::kKingQuality));
 }
 
 bool MstKingManager::checkHeroCanUpgrade(int nKingId)
 {
     if (!getMstKingVoByKingId(nKingId)) return false;
-    MstKingGrowConfigVo* pRow = findGrowRow(nKingId, mstKingManagerRole()->getIntAttribute(RoleKey::kKingQuality));
+    MstKingGrowConfigVo* pRow = findGrowRow(nKingId, ownRole()->getIntAttribute(RoleKey::kKingQuality));
     if (!pRow || pRow->getCostItems().empty()) return false;
     const int nCount = pRow->getConStoneNum();
     return nCount != 0 && CostCheck::getHeldItemCount(pRow->getConStoneId()) >= nCount;
@@ -203,7 +198,7 @@ bool MstKingManager::checkHeroCanUpgrade(int nKingId)
 
 std::string MstKingManager::getHeroUpgradeCostItems(int nKingId)
 {
-    MstKingGrowConfigVo* pRow = findGrowRow(nKingId, mstKingManagerRole()->getIntAttribute(RoleKey::kKingQuality));
+    MstKingGrowConfigVo* pRow = findGrowRow(nKingId, ownRole()->getIntAttribute(RoleKey::kKingQuality));
     return pRow ? pRow->getCostItems() : std::string();
 }
 
@@ -231,8 +226,8 @@ int MstKingManager::checkCanUpgradeMst(int nKingId, int nStar)
 
 bool MstKingManager::checkHeroNeedHandle()
 {
-    const int nKingId = mstKingManagerRole()->getIntAttribute(RoleKey::kKingId);
-    const bool bState = checkCanUpgradeMst(nKingId, mstKingManagerRole()->getIntAttribute(RoleKey::kStar)) == 0 ||
+    const int nKingId = ownRole()->getIntAttribute(RoleKey::kKingId);
+    const bool bState = checkCanUpgradeMst(nKingId, ownRole()->getIntAttribute(RoleKey::kStar)) == 0 ||
                         checkHeroCanUpgrade(nKingId);
     Singleton<MainUITipManager>::instance()->changeTipValue(MainUITipManager::kTipMstKing, bState);
     return bState;
@@ -262,7 +257,7 @@ void MstKingManager::respUpgradeHero(const HeroProtocol::HeroEvolutionVO& reply)
     if (IHomeScreen* pHome = IHomeScreen::current()) pHome->setModelListChanged(true);
     MstKingVo* pKing = getMstKingVoByKingId(reply.heroId);
     if (!pKing) return;
-    const int nOldIdentity = mstKingManagerRole()->getIntAttribute(RoleKey::kKingQuality);
+    const int nOldIdentity = ownRole()->getIntAttribute(RoleKey::kKingQuality);
     pKing->setQualityIdentity(reply.qualityIdentity);
 
     MstKingGrowConfigTable* pGrows = MstKingGrowConfigTable::sharedTable();

@@ -1,5 +1,6 @@
 #include "GameModule/GameRole/RoleManager.h"
 
+#include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 
@@ -56,4 +57,9 @@ void RoleManager::updateAttributes(const std::vector<KeyValue>& vecCells)
     m_attributeNotify.notifyInterface([pHero, &vecKeys](IRoleAttributeEvent* pListener) {
         pListener->onRoleAttributesChanged(pHero, vecKeys);
     });
+}
+
+RoleDataEntry* ownRole()
+{
+    return Singleton<RoleManager>::instance()->getHero();
 }

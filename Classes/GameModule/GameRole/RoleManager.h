@@ -62,4 +62,7 @@ private:
     NotifyContainer<IRoleAttributeEvent> m_attributeNotify;
 };
 
+// The player's attribute record: the role manager's hero.
+RoleDataEntry* ownRole();
+
 #endif

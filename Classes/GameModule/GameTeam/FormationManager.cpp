@@ -41,11 +41,6 @@ void showFormationTip(int nCode)
     Singleton<TipsManager>::instance()->showNetOptTip(Module_Formation, nCode, -1);
 }
 
-RoleDataEntry* ownRole()
-{
-    return Singleton<RoleManager>::instance()->getHero();
-}
-
 long long ownPlayerId()
 {
     return ownRole()->getLongAttribute(RoleKey::kPlayerId);

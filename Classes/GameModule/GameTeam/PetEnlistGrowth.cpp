@@ -24,11 +24,6 @@ const int kSystemTalent = 46;
 // The role's own talents, "type_level" entries joined by "|".
 const int kRoleTalentsKey = 1035;
 
-RoleDataEntry* petEnlistGrowthRole()
-{
-    return Singleton<RoleManager>::instance()->getHero();
-}
-
 // The first number of each "id_..." entry joined by "|", appended.
 void appendFirstNumbers(const std::string& strText, std::vector<int>& ids)
 {
@@ -82,7 +77,7 @@ bool PetEnlistManager::checkRoleMaxQuality(long long llTargetId, UnitType type)
     if (llTargetId <= 0) return false;
     if (type == kUnitRole)
         return Singleton<MstKingManager>::instance()->checkHeroUpgradeMax(
-            petEnlistGrowthRole()->getIntAttribute(RoleKey::kKingId));
+            ownRole()->getIntAttribute(RoleKey::kKingId));
     if (type == kUnitPet) return checkPetUpgradeMax(llTargetId);
     return false;
 }
@@ -192,7 +187,7 @@ bool PetEnlistManager::checkSummonPet()
 bool PetEnlistManager::checkPotential(const std::string& strTalents)
 {
     if (!Singleton<LoginManager>::instance()->checkSystemOpenById(kSystemTalent)) return false;
-    const int nLevel = petEnlistGrowthRole()->getIntAttribute(RoleKey::kLevel);
+    const int nLevel = ownRole()->getIntAttribute(RoleKey::kLevel);
     Utils::StringDeque entries;
     Utils::split(strTalents, "|", entries, true);
     for (const std::string& strEntry : entries) {
@@ -214,11 +209,11 @@ void PetEnlistManager::checkPetNeedHandle()
     MstKingManager* pKings = Singleton<MstKingManager>::instance();
     const bool bSummonable = checkSummonPet();
     pKings->checkHeroNeedHandle();
-    if (pKings->checkHeroCanUpgrade(petEnlistGrowthRole()->getIntAttribute(RoleKey::kKingId))) {
+    if (pKings->checkHeroCanUpgrade(ownRole()->getIntAttribute(RoleKey::kKingId))) {
         pTips->changeTipValue(MainUITipManager::kTipHeroes, true);
         return;
     }
-    const std::string strRoleTalents = petEnlistGrowthRole()->valueForKeyRF(kRoleTalentsKey).stringValue("");
+    const std::string strRoleTalents = ownRole()->valueForKeyRF(kRoleTalentsKey).stringValue("");
     const bool bRoleTalent = checkPotential(strRoleTalents);
     for (PetElementVo* pPet : getAllPetsRecruited()) {
         if (checkPotential(pPet->pPetServerData->m_strTalents)) {

@@ -28,11 +28,6 @@
 #include "GameUI/Component/HeadIconData.h"
 
 namespace {
-RoleDataEntry* petEnlistHeadsRole()
-{
-    return Singleton<RoleManager>::instance()->getHero();
-}
-
 FormationManager* formations()
 {
     return Singleton<FormationManager>::instance();
@@ -153,9 +148,9 @@ void PetEnlistManager::fillOwnHead(HeadIconData* pData, long long llTargetId, Un
                                       llTargetId, kUnitPet));
         getPetRiseStarStone(llTargetId, nStoneId, nStoneCount);
     } else if (type == kUnitRole) {
-        const int nCurrentKing = petEnlistHeadsRole()->getIntAttribute(RoleKey::kKingId);
+        const int nCurrentKing = ownRole()->getIntAttribute(RoleKey::kKingId);
         const int nKing = nKingId != 0 ? nKingId : nCurrentKing;
-        const int nStar = petEnlistHeadsRole()->getIntAttribute(RoleKey::kStar);
+        const int nStar = ownRole()->getIntAttribute(RoleKey::kStar);
         MstKingManager* pKings = petEnlistHeadsKings();
         // The face is the current king's at its star, whichever king is asked for.
         MstKingStarVo* pFace = pKings->getCurrentMstKingStarVo();
@@ -227,7 +222,7 @@ void PetEnlistManager::changeTowerPetHeadData(HeadIconData* pData, long long llT
         writeHp(pData, nCurHp, nMaxHp);
     } else if (type == kUnitRole) {
         // The role always enters a floor whole.
-        const int nHpMax = petEnlistHeadsRole()->getIntAttribute(RoleKey::kHpMax);
+        const int nHpMax = ownRole()->getIntAttribute(RoleKey::kHpMax);
         pData->setMaxHp(nHpMax);
         pData->setCurHp(nHpMax);
         pData->setHpLeftPercent(1.0f);
@@ -411,7 +406,7 @@ void PetEnlistManager::changeTeamHeadVoByMstKingId(int nKingId, TeamHeadsVo* pVo
     pVo->setGenre(1);
     pVo->setIsRole(true);
     pVo->setCollectCount(nKingId);
-    pVo->setIsBattle(nKingId == petEnlistHeadsRole()->getIntAttribute(RoleKey::kKingId));
-    pVo->setId(petEnlistHeadsRole()->getLongAttribute(RoleKey::kPlayerId));
+    pVo->setIsBattle(nKingId == ownRole()->getIntAttribute(RoleKey::kKingId));
+    pVo->setId(ownRole()->getLongAttribute(RoleKey::kPlayerId));
     pVo->setQuality(nQuality);
 }

@@ -37,10 +37,6 @@ bool isSignedResult(int nResult)
     return nResult == 1 || nResult == 2 || nResult == kResultDouble;
 }
 
-RoleDataEntry* hero()
-{
-    return Singleton<RoleManager>::instance()->getHero();
-}
 }  // namespace
 
 SignInView::SignInView()
@@ -75,7 +71,7 @@ bool SignInView::init()
 void SignInView::onEnter()
 {
     m_dayRows.clear();
-    const int nGroup = hero()->getIntAttribute(SignInKey::kGroup);
+    const int nGroup = ownRole()->getIntAttribute(SignInKey::kGroup);
     forEachGameRecord<SignInConfigVo>(SignInConfig, [this, nGroup](SignInConfigVo* pRow) {
         if (pRow->getGroup() == nGroup) m_dayRows.push_back(pRow);
     });
@@ -123,7 +119,7 @@ void SignInView::updateRefreshTime(float)
 {
     const int nBefore = m_nCountdown--;
     if (nBefore != 1) return;
-    const long long llPlayerId = hero()->getLongAttribute(RoleKey::kPlayerId);
+    const long long llPlayerId = ownRole()->getLongAttribute(RoleKey::kPlayerId);
     if (llPlayerId > 0)
         Singleton<LoginManager>::instance()->reqSendAttributes(
             llPlayerId, {SignInKey::kGroup, SignInKey::kCount, SignInKey::kToday});
@@ -170,9 +166,9 @@ void SignInView::itemCellTouched(CellView*, Cell* pCell)
     SinInCell* pDay = dynamic_cast<SinInCell*>(pCell);
     SignInConfigVo* pRow = pDay && pDay->isVisible() ? pDay->getSinInData() : nullptr;
     if (!pRow) return;
-    const int nState = hero()->getIntAttribute(SignInKey::kToday);
-    const int nCount = hero()->getIntAttribute(SignInKey::kCount);
-    const int nVip = hero()->getIntAttribute(RoleKey::kVipLevel);
+    const int nState = ownRole()->getIntAttribute(SignInKey::kToday);
+    const int nCount = ownRole()->getIntAttribute(SignInKey::kCount);
+    const int nVip = ownRole()->getIntAttribute(RoleKey::kVipLevel);
     switch (nState) {
     case 2:
         showGoods(pRow);

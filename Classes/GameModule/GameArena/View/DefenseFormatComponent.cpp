@@ -45,11 +45,6 @@ FormationElementVo* defenseFormatComponentGuard()
     return Singleton<FormationManager>::instance()->getDefenseFormationVo();
 }
 
-RoleDataEntry* defenseFormatComponentOwnRole()
-{
-    return Singleton<RoleManager>::instance()->getHero();
-}
-
 bool isIn(Widget* pWidget, const CCPoint& point)
 {
     return pWidget && Utils::isHitUIWidgetTarget(pWidget, point);
@@ -194,7 +189,7 @@ int DefenseFormatComponent::calcTotalFightCapacity()
     FormationElementVo* pGuard = defenseFormatComponentGuard();
     if (!pGuard) return 0;
     DataEntry* pSites = pGuard->getFormationDetail();
-    const long long llPlayerId = defenseFormatComponentOwnRole()->getLongAttribute(RoleKey::kPlayerId);
+    const long long llPlayerId = ownRole()->getLongAttribute(RoleKey::kPlayerId);
     int nTotal = 0;
     for (const char* pszSite : kFormationSites) {
         const std::string strSite = pszSite;
@@ -202,7 +197,7 @@ int DefenseFormatComponent::calcTotalFightCapacity()
         if (llId < 1) continue;
         const int nType = pSites->valueForKeyRF("targetType" + strSite).intValue(0);
         if (llId == llPlayerId && nType == kUnitRole) {
-            nTotal += defenseFormatComponentOwnRole()->getIntAttribute(RoleKey::kFightCapacity);
+            nTotal += ownRole()->getIntAttribute(RoleKey::kFightCapacity);
             continue;
         }
         if (PetElementVo* pPet = Singleton<PetEnlistManager>::instance()->getPetElementVoByTargetIdFromServer(llId))
@@ -243,7 +238,7 @@ int DefenseFormatComponent::heldKingId(long long llTargetId, int nType) const
     // Ids are compared whole, never cut to 32 bits.
     FormationElementVo* pGuard = defenseFormatComponentGuard();
     if (nType != kUnitRole || !pGuard || pGuard->getCurrentPlayerId() != std::to_string(llTargetId)) return 0;
-    return defenseFormatComponentOwnRole()->getIntAttribute(RoleKey::kKingId);
+    return ownRole()->getIntAttribute(RoleKey::kKingId);
 }
 
 void DefenseFormatComponent::handleUnloadFormat(long long llTargetId, int nType)

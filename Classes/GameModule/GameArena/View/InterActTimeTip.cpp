@@ -38,10 +38,6 @@ int intervalFormula(int nKey)
     }
 }
 
-RoleDataEntry* interActTimeTipOwnRole()
-{
-    return Singleton<RoleManager>::instance()->getHero();
-}
 }  // namespace
 
 InterActTimeTip::~InterActTimeTip()
@@ -149,7 +145,7 @@ void InterActTimeTip::updateCurrentTime(float)
 {
     Clock* pClock = Singleton<Clock>::instance();
     m_pCurTimeLabel->setText(getTimeFormate(pClock->getServerZoneTimeNow(), 0));
-    RoleDataEntry* pRole = interActTimeTipOwnRole();
+    RoleDataEntry* pRole = ownRole();
     if (m_nAttributeKey == RoleKey::kHonour) {
         m_pBoxSwitch->switchToWidgetByName("Box_Img_Prestige");
         m_pPrestige->setText(Utils::converFloatToString(static_cast<float>(pRole->getIntAttribute(RoleKey::kHonour))));

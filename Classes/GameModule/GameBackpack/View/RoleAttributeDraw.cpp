@@ -49,14 +49,9 @@ const float kJobIconGap = 20;
 const CCPoint kModelPlace(24, 218);
 const CCPoint kModelPlaceNotOwned(114, 218);
 
-RoleDataEntry* roleAttributeDrawRole()
-{
-    return Singleton<RoleManager>::instance()->getHero();
-}
-
 int roleInt(int nKey)
 {
-    return roleAttributeDrawRole()->getIntAttribute(nKey);
+    return ownRole()->getIntAttribute(nKey);
 }
 
 std::string text(const char* pszKey)
@@ -174,11 +169,11 @@ void RoleAttributePanel::setPlayerAttribute()
         MstKingStarVo* pStar = pKings->getCurrentMstKingStarVo();
         look.strFigure = pStar ? pStar->getModel() : std::string();
         look.strFolder = playerSkinPath;
-        look.strName = roleAttributeDrawRole()->valueForKeyRF(RoleKey::kRoleName).getValue();
+        look.strName = ownRole()->valueForKeyRF(RoleKey::kRoleName).getValue();
         MstKingVo* pKing = MstKingTable::sharedTable() ? MstKingTable::sharedTable()->indexMstKingVoByBaseId(nKingId)
                                                        : nullptr;
         pKings->getTargetHeroCurQuality(nKingId, look.nQuality, look.nPlus);
-        look.nJob = Utils::converToInt(roleAttributeDrawRole()->valueForKeyRF(RoleKey::kJob).getValue());
+        look.nJob = Utils::converToInt(ownRole()->valueForKeyRF(RoleKey::kJob).getValue());
         look.nGenre = pKing ? pKing->getGenre() : 0;
         look.nHp = roleInt(RoleKey::kHp);
         look.nAttack = roleInt(RoleKey::kPhysicAttack);
@@ -365,7 +360,7 @@ void RoleAttributePanel::updateRoleUpgradeState()
     }
     std::string strTalents;
     if (m_bIsKing) {
-        strTalents = roleAttributeDrawRole()->valueForKeyRF(kKingTalentsKey).getValue();
+        strTalents = ownRole()->valueForKeyRF(kKingTalentsKey).getValue();
     } else if (PetElementVo* pPet =
                    Singleton<PetEnlistManager>::instance()->getPetElementVoByTargetIdFromServer(m_llShownId)) {
         strTalents = pPet->pPetServerData->m_strTalents;
@@ -382,7 +377,7 @@ void RoleAttributePanel::updateRoleUpgradeState()
 
 void RoleAttributePanel::setHeroTargetId()
 {
-    m_llShownId = static_cast<int>(roleAttributeDrawRole()->getLongAttribute(RoleKey::kPlayerId));
+    m_llShownId = static_cast<int>(ownRole()->getLongAttribute(RoleKey::kPlayerId));
     m_bIsKing = true;
     Singleton<RoleManager>::instance()->setIsRole(true);
 }

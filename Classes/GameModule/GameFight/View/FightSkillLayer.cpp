@@ -40,14 +40,9 @@ bool fightSkillLayerIsKingType(int nType)
     return nType == kOwnKingType || nType == kEnemyKingType;
 }
 
-RoleDataEntry* role()
-{
-    return Singleton<RoleManager>::instance()->getHero();
-}
-
 int currentKingId()
 {
-    RoleDataEntry* pRole = role();
+    RoleDataEntry* pRole = ownRole();
     return pRole ? pRole->getIntAttribute(RoleKey::kKingId) : 0;
 }
 
@@ -172,7 +167,7 @@ void FightSkillLayer::setHeadIcon(long long llTargetId, int nUnitType)
     PetEnlistManager* pRoster = Singleton<PetEnlistManager>::instance();
     std::string strName;
     if (fightSkillLayerIsKingType(nUnitType)) {
-        RoleDataEntry* pRole = role();
+        RoleDataEntry* pRole = ownRole();
         const KeyValue* pName = pRole ? pRole->valueForKey(RoleKey::kRoleName) : nullptr;
         if (pName) strName = pName->getValue();
         pRoster->changePetHeadData(m_pHeadData, llTargetId, static_cast<UnitType>(nUnitType), 0);

@@ -63,34 +63,27 @@ void holdRecord(FriendElementVo*& pSlot, FriendElementVo* pFriend)
     pSlot = pFriend;
 }
 
-namespace {
-RoleDataEntry* role()
-{
-    return Singleton<RoleManager>::instance()->getHero();
-}
-}  // namespace
-
 std::string ownName()
 {
-    RoleDataEntry* pRole = role();
+    RoleDataEntry* pRole = ownRole();
     return pRole ? pRole->valueForKeyRF(RoleKey::kRoleName).getValue() : std::string();
 }
 
 long long ownId()
 {
-    RoleDataEntry* pRole = role();
+    RoleDataEntry* pRole = ownRole();
     return pRole ? pRole->getLongAttribute(RoleKey::kPlayerId) : 0;
 }
 
 int ownLevel()
 {
-    RoleDataEntry* pRole = role();
+    RoleDataEntry* pRole = ownRole();
     return pRole ? pRole->getIntAttribute(RoleKey::kLevel) : 0;
 }
 
 int ownVip()
 {
-    RoleDataEntry* pRole = role();
+    RoleDataEntry* pRole = ownRole();
     return pRole ? pRole->getIntAttribute(RoleKey::kVipLevel) : 0;
 }
 

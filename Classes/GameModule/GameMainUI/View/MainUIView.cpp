@@ -71,11 +71,6 @@ const int kSignInGroupKey = 1019;
 const int kSignInTimesKey = 1020;
 const int kSignedTodayKey = 1021;
 
-RoleDataEntry* mainUIViewHero()
-{
-    return Singleton<RoleManager>::instance()->getHero();
-}
-
 }  // namespace
 
 MainUIView::MainUIView()
@@ -152,7 +147,7 @@ void MainUIView::initButtonEvents()
 
 void MainUIView::initFirstOpenFlags()
 {
-    RoleDataEntry* pHero = mainUIViewHero();
+    RoleDataEntry* pHero = ownRole();
     const std::string strPlayerId = pHero->valueForKeyRF(RoleKey::kPlayerId).stringValue("");
     m_bFirstOpenToday = DailyOpenSlots::markOpenToday(strPlayerId, *Singleton<Clock>::instance()->getServerUtcDateNow());
 
@@ -222,7 +217,7 @@ void MainUIView::onEnter()
     runAction(CCSequence::create(CCDelayTime::create(kRefreshDelay),
                                  CCCallFunc::create(this, callfunc_selector(MainUIView::delayTimeCallback)), nullptr));
 
-    const long long llRoleId = mainUIViewHero()->getLongAttribute(RoleKey::kPlayerId);
+    const long long llRoleId = ownRole()->getLongAttribute(RoleKey::kPlayerId);
     if (!CCUserDefault::sharedUserDefault()->getBoolForKey(makeRoleDefaultsKey(llRoleId, kOpenFightKeySuffix).c_str(),
                                                            true))
         m_pSystemBar->beginGuider();
@@ -236,7 +231,7 @@ void MainUIView::onEnter()
 
 void MainUIView::logShown()
 {
-    RoleDataEntry* pHero = mainUIViewHero();
+    RoleDataEntry* pHero = ownRole();
     std::string strFigures;
     for (GameUnitWithStar* pFigure : m_figures) {
         if (!strFigures.empty()) strFigures += ", ";
@@ -336,7 +331,7 @@ void MainUIView::updateAttribuite()
 
     LoginManager* pLogin = Singleton<LoginManager>::instance();
     UpgradeLevel* pUpgrade = Singleton<UpgradeLevel>::instance();
-    const int nLevel = mainUIViewHero()->getIntAttribute(RoleKey::kLevel);
+    const int nLevel = ownRole()->getIntAttribute(RoleKey::kLevel);
     if (pLogin->getFirstLoginLevel() < nLevel) {
         pLogin->setFirstLoginLevel(nLevel);
         checkNewSystem();
@@ -358,7 +353,7 @@ void MainUIView::refreshMainUIView()
 
 void MainUIView::playGuider()
 {
-    const long long llRoleId = mainUIViewHero()->getLongAttribute(RoleKey::kPlayerId);
+    const long long llRoleId = ownRole()->getLongAttribute(RoleKey::kPlayerId);
     CCUserDefault* pDefaults = CCUserDefault::sharedUserDefault();
     pDefaults->setBoolForKey(makeRoleDefaultsKey(llRoleId, kOpenFightKeySuffix).c_str(), false);
     pDefaults->flush();

@@ -39,11 +39,6 @@ const int kVoiceSeconds = 2;
 const int kAttackMovement = 3;
 const int kStandMovement = 0;
 
-RoleDataEntry* mainUIViewFiguresHero()
-{
-    return Singleton<RoleManager>::instance()->getHero();
-}
-
 // The name with its quality rise, as "Name+2".
 std::string nameWithRise(const std::string& strName, int nRise)
 {
@@ -92,7 +87,7 @@ void MainUIView::addTouchDelegate()
     FormationManager* pFormation = Singleton<FormationManager>::instance();
     FormationElementVo* pElement = pFormation->getFormationDetailById(pFormation->getUserFormationId());
     DataEntry* pSites = pElement ? pElement->getFormationDetail() : nullptr;
-    RoleDataEntry* pHero = mainUIViewFiguresHero();
+    RoleDataEntry* pHero = ownRole();
     const long long llPlayerId = pHero->getLongAttribute(RoleKey::kPlayerId);
     MstKingManager* pKing = Singleton<MstKingManager>::instance();
     PetEnlistManager* pPets = Singleton<PetEnlistManager>::instance();
@@ -180,12 +175,12 @@ void MainUIView::ccTouchEnded(CCTouch* pTouch, CCEvent*)
             g_lastPlayEffectTime = llNow;
             const long long llId = m_figureIds[m_nTouchedIndex];
             int nAudio = 0;
-            if (llId != mainUIViewFiguresHero()->getLongAttribute(RoleKey::kPlayerId)) {
+            if (llId != ownRole()->getLongAttribute(RoleKey::kPlayerId)) {
                 if (PetBaseAttrVo* pRow =
                         Singleton<PetEnlistManager>::instance()->getPetBaseVoByBaseId(static_cast<int>(llId)))
                     nAudio = pRow->getAudioId();
             } else if (MstKingVo* pKing =
-                           MstKingTable::sharedTable()->indexMstKingVoByBaseId(mainUIViewFiguresHero()->getIntAttribute(RoleKey::kKingId))) {
+                           MstKingTable::sharedTable()->indexMstKingVoByBaseId(ownRole()->getIntAttribute(RoleKey::kKingId))) {
                 nAudio = pKing->getAudioId();
             }
             Singleton<SoundManager>::instance()->playEffectById(nAudio, false);

@@ -40,11 +40,6 @@ const int kLevelCharHeight = 15;
 const int kMonthCardKey = 1036;
 const int kStaminaFullTip = -10003;
 
-RoleDataEntry* mainUIViewPlayerHero()
-{
-    return Singleton<RoleManager>::instance()->getHero();
-}
-
 // The experience the level needs; 0 when the level has no row (logged by the registry).
 int expOfLevel(int nLevel)
 {
@@ -86,7 +81,7 @@ bool MainUIView::initPlayerPanel()
 
 void MainUIView::setPlayerDetails()
 {
-    RoleDataEntry* pHero = mainUIViewPlayerHero();
+    RoleDataEntry* pHero = ownRole();
     const int nLevel = pHero->getIntAttribute(RoleKey::kLevel);
     const int nExp = pHero->getIntAttribute(RoleKey::kExp);
     const std::string strName = pHero->valueForKeyRF(RoleKey::kRoleName).stringValue("");
@@ -133,12 +128,12 @@ void MainUIView::setPlayerLevelAndExp(int nLevel, int nExp)
 void MainUIView::setMonthCardAndFight()
 {
     m_pFightValue->setStringValue(Utils::convertToString(Singleton<FormationManager>::instance()->calcTotalFightCapacity()));
-    if (m_pMonthCard) m_pMonthCard->setVisible(mainUIViewPlayerHero()->getIntAttribute(kMonthCardKey) == 1);
+    if (m_pMonthCard) m_pMonthCard->setVisible(ownRole()->getIntAttribute(kMonthCardKey) == 1);
 }
 
 void MainUIView::setVIPInfo()
 {
-    const int nVip = mainUIViewPlayerHero()->getIntAttribute(RoleKey::kVipLevel);
+    const int nVip = ownRole()->getIntAttribute(RoleKey::kVipLevel);
     if (m_pVipLevel) m_pVipLevel->setStringValue(nVip < 1 ? "0" : Utils::convertToString(nVip));
 }
 
@@ -168,7 +163,7 @@ void MainUIView::onGetLevyCountSuccess(int)
         break;
     }
     case kResBuyStamina: {
-        RoleDataEntry* pHero = mainUIViewPlayerHero();
+        RoleDataEntry* pHero = ownRole();
         if (pHero->getIntAttribute(RoleKey::kStamina) >= pHero->getIntAttribute(RoleKey::kStaminaMax)) {
             Singleton<TipsManager>::instance()->showNetOptTip(Module_User, kStaminaFullTip, -1);
             break;

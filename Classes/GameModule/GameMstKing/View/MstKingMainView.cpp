@@ -69,11 +69,6 @@ bool isHiddenActiveType(int nType)
     return nType == 0 || nType == 2 || nType == 4;
 }
 
-RoleDataEntry* mstKingMainViewRole()
-{
-    return Singleton<RoleManager>::instance()->getHero();
-}
-
 MstKingManager* kings()
 {
     return Singleton<MstKingManager>::instance();
@@ -270,7 +265,7 @@ bool MstKingMainView::init()
 
 void MstKingMainView::initHeroVos()
 {
-    kings()->getMstKingStarListByHeroId(mstKingMainViewRole()->getIntAttribute(RoleKey::kKingId), m_starList);
+    kings()->getMstKingStarListByHeroId(ownRole()->getIntAttribute(RoleKey::kKingId), m_starList);
     for (int i = 0; i < kSkinHeadCount; ++i) {
         MstKingSkinComponent* pHead = MstKingSkinComponent::create();
         pHead->retain();
@@ -349,7 +344,7 @@ void MstKingMainView::setMstSkill(MstKingVo* pKing)
 {
     m_skills.clear();
     m_pSelectedSkill = nullptr;
-    const int nQuality = QualityUpgradeClientTable::getQuality(mstKingMainViewRole()->getIntAttribute(RoleKey::kKingQuality));
+    const int nQuality = QualityUpgradeClientTable::getQuality(ownRole()->getIntAttribute(RoleKey::kKingQuality));
     MstKingSkillClientTable* pTable = MstKingSkillClientTable::sharedTable();
     MstKingSkillClientVo* pRow = pTable ? pTable->indexRecord(pKing->getBaseId(), nQuality) : nullptr;
     if (!pRow) {
@@ -378,7 +373,7 @@ void MstKingMainView::updateGrowUpInfo()
 {
     const int keys[] = {RoleKey::kHp, RoleKey::kPhysicAttack, RoleKey::kPhysicDefence};
     for (int i = 0; i < 3; ++i) {
-        const float fValue = static_cast<float>(mstKingMainViewRole()->getIntAttribute(keys[i]));
+        const float fValue = static_cast<float>(ownRole()->getIntAttribute(keys[i]));
         m_pLabelGrowUp[i]->setText(Utils::convertToString(static_cast<int>(fValue)));
         m_pLabelUpgrade[i]->setVisible(false);
     }
@@ -402,7 +397,7 @@ void MstKingMainView::onSelectSkinEvent(int)
 
 void MstKingMainView::checkMstHeadStar()
 {
-    const int nStar = mstKingMainViewRole()->getIntAttribute(RoleKey::kStar);
+    const int nStar = ownRole()->getIntAttribute(RoleKey::kStar);
     for (MstKingSkinComponent* pHead : m_skinHeads) {
         MstKingStarVo* pRow = pHead->getMstKingStarVo();
         if (pRow) pHead->showHeadIcon(pRow->getStar() <= nStar + 1);
@@ -411,7 +406,7 @@ void MstKingMainView::checkMstHeadStar()
 
 void MstKingMainView::selectDefaultHeadIcon()
 {
-    const int nStar = mstKingMainViewRole()->getIntAttribute(RoleKey::kStar);
+    const int nStar = ownRole()->getIntAttribute(RoleKey::kStar);
     for (std::size_t i = 0; i < m_starList.size(); ++i) {
         if (m_starList[i]->getStar() != nStar) continue;
         m_nHeadIndex = static_cast<int>(i);
@@ -438,8 +433,8 @@ void MstKingMainView::placeMirror(int nStar)
 
 void MstKingMainView::onClickHeadEvent(MstKingStarVo* pStarVo)
 {
-    const int nStar = mstKingMainViewRole()->getIntAttribute(RoleKey::kStar);
-    const int nKingId = mstKingMainViewRole()->getIntAttribute(RoleKey::kKingId);
+    const int nStar = ownRole()->getIntAttribute(RoleKey::kStar);
+    const int nKingId = ownRole()->getIntAttribute(RoleKey::kKingId);
     if (!pStarVo || pStarVo->getStar() > nStar + 1) return;
     playSound(Sound::kClick);
     placeMirror(nStar);
@@ -481,7 +476,7 @@ void MstKingMainView::showStarRise(MstKingStarVo* pStarVo, int nStar)
         m_pStarProgress->setPercent(nPercent > 100 ? 100 : nPercent);
         m_pStarCount->setStringValue(Utils::convertToString(nHave) + "/" + Utils::convertToString(nNeed));
     }
-    const bool bCanRise = kings()->checkCanUpgradeMst(mstKingMainViewRole()->getIntAttribute(RoleKey::kKingId), nStar) == 0;
+    const bool bCanRise = kings()->checkCanUpgradeMst(ownRole()->getIntAttribute(RoleKey::kKingId), nStar) == 0;
     if (m_pStarGlow) {
         m_pStarGlow->getAnimation()->stop();
         m_pStarGlow->setVisible(bCanRise);
@@ -495,8 +490,8 @@ void MstKingMainView::showName()
 {
     int nQuality = 1;
     int nUpgradeCount = 0;
-    kings()->getTargetHeroCurQuality(mstKingMainViewRole()->getIntAttribute(RoleKey::kKingId), nQuality, nUpgradeCount);
-    std::string strName = mstKingMainViewRole()->valueForKeyRF(RoleKey::kRoleName).stringValue("");
+    kings()->getTargetHeroCurQuality(ownRole()->getIntAttribute(RoleKey::kKingId), nQuality, nUpgradeCount);
+    std::string strName = ownRole()->valueForKeyRF(RoleKey::kRoleName).stringValue("");
     if (nUpgradeCount >= 1) strName += "+" + Utils::convertToString(nUpgradeCount);
     const ccColor3B color = ColorUtils::getColor3BByType(nQuality);
     m_pLabelHonor->setText(strName);
@@ -654,8 +649,8 @@ void MstKingMainView::onUIButton(Button* pButton)
     playSound(Sound::kClick);
     if (!pButton) return;
     const std::string strName = pButton->getName();
-    const int nStar = mstKingMainViewRole()->getIntAttribute(RoleKey::kStar);
-    const int nKingId = mstKingMainViewRole()->getIntAttribute(RoleKey::kKingId);
+    const int nStar = ownRole()->getIntAttribute(RoleKey::kStar);
+    const int nKingId = ownRole()->getIntAttribute(RoleKey::kKingId);
     const int nLast = static_cast<int>(m_starList.size()) - 1;
     if (strName == "btn_activate_mk") {
         if (m_pMstKingVo && m_pMstKingVo->getActivate() == 0) {

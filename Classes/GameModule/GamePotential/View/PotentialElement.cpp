@@ -42,26 +42,21 @@ const int kLearnedTalentsKey = 1035;
 const float kFrameSize = 84;
 const int kAttrFontSize = 20;
 
-RoleDataEntry* potentialElementRole()
-{
-    return Singleton<RoleManager>::instance()->getHero();
-}
-
 int roleInt(int nKey)
 {
-    RoleDataEntry* pRole = potentialElementRole();
+    RoleDataEntry* pRole = ownRole();
     return pRole ? pRole->getIntAttribute(nKey) : 0;
 }
 
 long long roleGold()
 {
-    RoleDataEntry* pRole = potentialElementRole();
+    RoleDataEntry* pRole = ownRole();
     return pRole ? pRole->getLongAttribute(RoleKey::kGold) : 0;
 }
 
 std::string roleText(int nKey)
 {
-    RoleDataEntry* pRole = potentialElementRole();
+    RoleDataEntry* pRole = ownRole();
     const KeyValue* pValue = pRole ? pRole->valueForKey(nKey) : nullptr;
     return pValue ? pValue->getValue() : std::string();
 }

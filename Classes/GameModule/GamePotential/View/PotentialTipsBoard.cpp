@@ -24,11 +24,6 @@
 namespace {
 const char* const kLayout = "Potential/UpgradeTipBoard.ExportJson";
 
-RoleDataEntry* potentialTipsBoardRole()
-{
-    return Singleton<RoleManager>::instance()->getHero();
-}
-
 // The value part of an "addAttributes" text as a number; 0 when the row or its value is missing.
 int attributeValueOf(const TalentConfigVo* pRow)
 {
@@ -119,7 +114,7 @@ void PotentialTipBoard::onButton(Button* pButton)
         Sound::playClick();
         PotentialManager* pPotential = Singleton<PotentialManager>::instance();
         m_llUnitId = pPotential->getPlayerId();
-        if (m_llUnitId == potentialTipsBoardRole()->getIntAttribute(RoleKey::kKingId))
+        if (m_llUnitId == ownRole()->getIntAttribute(RoleKey::kKingId))
             pPotential->reqMstKingSendRiseTalentToMax(m_nTalentType);
         else
             pPotential->reqSendRiseTalentToMax(m_llUnitId, m_nTalentType);
@@ -131,8 +126,8 @@ void PotentialTipBoard::setMaxDetail(int nTalentType, int nNowLevel)
 {
     m_nTalentType = nTalentType;
     m_nNowLevel = nNowLevel;
-    const int nGold = potentialTipsBoardRole()->getIntAttribute(RoleKey::kGold);
-    const int nPlayerLevel = potentialTipsBoardRole()->getIntAttribute(RoleKey::kLevel);
+    const int nGold = ownRole()->getIntAttribute(RoleKey::kGold);
+    const int nPlayerLevel = ownRole()->getIntAttribute(RoleKey::kLevel);
 
     // Buys level after level while the gold lasts and the player's level allows; the target is the last
     // row bought, never a row guessed from its id.

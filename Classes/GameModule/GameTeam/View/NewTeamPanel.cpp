@@ -50,20 +50,15 @@ const float kFillerOrder = 0;
 const float kSummonEntryOrder = -1;
 const float kLastFillerOrder = -2;
 
-RoleDataEntry* newTeamPanelRole()
-{
-    return Singleton<RoleManager>::instance()->getHero();
-}
-
 int newTeamPanelRoleInt(int nKey)
 {
-    RoleDataEntry* pRole = newTeamPanelRole();
+    RoleDataEntry* pRole = ownRole();
     return pRole ? pRole->getIntAttribute(nKey) : 0;
 }
 
 long long playerId()
 {
-    RoleDataEntry* pRole = newTeamPanelRole();
+    RoleDataEntry* pRole = ownRole();
     return pRole ? pRole->getLongAttribute(RoleKey::kPlayerId) : 0;
 }
 

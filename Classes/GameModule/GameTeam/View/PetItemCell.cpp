@@ -49,14 +49,9 @@ const int kCoverZ = 10;
 const int kBehindFace = -1;
 const GLubyte kGlowOpacity = 80;
 
-RoleDataEntry* petItemCellRole()
-{
-    return Singleton<RoleManager>::instance()->getHero();
-}
-
 int petItemCellRoleInt(int nKey)
 {
-    RoleDataEntry* pRole = petItemCellRole();
+    RoleDataEntry* pRole = ownRole();
     return pRole ? pRole->getIntAttribute(nKey) : 0;
 }
 
@@ -225,7 +220,7 @@ void PetItemCell::fill(bool bRefill)
         if (m_pMstBg) m_pMstBg->setVisible(true);
         showSummonArmature(false);
         if (m_pSummonBtn) m_pSummonBtn->setTouchEnabled(false);
-        if (RoleDataEntry* pRole = petItemCellRole())
+        if (RoleDataEntry* pRole = ownRole())
             if (m_pIconNew) m_pIconNew->setVisible(petItemCellRoster()->checkPotential(pRole->valueForKeyRF(kTalentsKey).getValue()));
         if (bRefill) m_pHead->showProgress(true);
         return;
@@ -256,10 +251,10 @@ void PetItemCell::setHeadIcon(bool bKing)
     std::string strName;
     int nQuality = 0;
     if (bKing) {
-        const long long llPlayerId = petItemCellRole() ? petItemCellRole()->getLongAttribute(RoleKey::kPlayerId) : 0;
+        const long long llPlayerId = ownRole() ? ownRole()->getLongAttribute(RoleKey::kPlayerId) : 0;
         petItemCellRoster()->changePetHeadData(m_pHeadData, llPlayerId, kUnitRole, 0);
         m_pHeadData->setGenre(0);
-        strName = petItemCellRole() ? petItemCellRole()->valueForKeyRF(RoleKey::kRoleName).getValue() : "";
+        strName = ownRole() ? ownRole()->valueForKeyRF(RoleKey::kRoleName).getValue() : "";
         nQuality = m_pHeadData->getQuality();
         if (m_pHeadData->getUpgradeCount() >= 1) strName += "+" + std::to_string(m_pHeadData->getUpgradeCount());
     } else {
@@ -337,7 +332,7 @@ void PetItemCell::setEquipInfo(bool bKing)
     m_equips.clear();
     GridBackpack* pWorn = Singleton<BackpackManager>::instance()->getPackage(kPackageDressed);
     if (bKing) {
-        const long long llPlayerId = petItemCellRole() ? petItemCellRole()->getLongAttribute(RoleKey::kPlayerId) : 0;
+        const long long llPlayerId = ownRole() ? ownRole()->getLongAttribute(RoleKey::kPlayerId) : 0;
         if (pWorn) pWorn->getEquipMoForId(static_cast<signed char>(kUnitRole), llPlayerId, m_equips);
     } else if (PetElementVo* pOwned = ownedHero(m_pRow->getPetVo())) {
         const long long llServerId = pOwned->pPetServerData->m_llServerId;

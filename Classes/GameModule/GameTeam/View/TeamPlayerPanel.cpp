@@ -56,14 +56,9 @@ const int kGoodsCardPage = 1;
 const int kAnyLevel = 1000;
 const int kEquipTypes[] = {1, 2, 3, 4, 5, 6};
 
-RoleDataEntry* teamPlayerPanelRole()
-{
-    return Singleton<RoleManager>::instance()->getHero();
-}
-
 int teamPlayerPanelRoleValue(int nKey)
 {
-    return teamPlayerPanelRole() ? teamPlayerPanelRole()->getIntAttribute(nKey) : 0;
+    return ownRole() ? ownRole()->getIntAttribute(nKey) : 0;
 }
 
 void playSound(int nId)

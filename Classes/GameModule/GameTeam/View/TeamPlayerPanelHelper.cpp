@@ -42,11 +42,6 @@ const char* const kGrowthLabels[] = {"lb_hp_growup",      "lb_atk_growup",      
                                      "lb_hp_growup_next", "lb_atk_growup_next", "lb_def_growup_next"};
 const int kRaisedColourType = 2;
 
-RoleDataEntry* teamPlayerPanelHelperRole()
-{
-    return Singleton<RoleManager>::instance()->getHero();
-}
-
 // The three growths of a grow row, as floats.
 template <class Row>
 void growthOf(Row* pRow, float* pValues)
@@ -298,7 +293,7 @@ void TeamPlayerAttrHelper::setAttribute(long long llUnitId, bool bIsRole)
     RoleDataEntry* pValues = nullptr;
     int nGenre = 0;
     if (bIsRole) {
-        pValues = teamPlayerPanelHelperRole();
+        pValues = ownRole();
         MstKingVo* pKing = pValues ? Singleton<MstKingManager>::instance()->getMstKingVoByKingId(
                                          pValues->getIntAttribute(RoleKey::kKingId))
                                    : nullptr;
@@ -315,7 +310,7 @@ void TeamPlayerAttrHelper::setAttribute(long long llUnitId, bool bIsRole)
     if (!pValues) return;
     initAddAttrMap(llUnitId, bIsRole);
     if (m_pJobLabel) m_pJobLabel->setText(Singleton<LocalString>::instance()->getCareerName(nGenre));
-    if (m_pLevelLabel) m_pLevelLabel->setText(std::to_string(teamPlayerPanelHelperRole() ? teamPlayerPanelHelperRole()->getIntAttribute(RoleKey::kLevel) : 0));
+    if (m_pLevelLabel) m_pLevelLabel->setText(std::to_string(ownRole() ? ownRole()->getIntAttribute(RoleKey::kLevel) : 0));
     const bool bPhysical = pValues->getIntAttribute(RoleKey::kPhysicAttack) >= 1;
     if (m_pPhyAtkImg) m_pPhyAtkImg->setVisible(bPhysical);
     if (m_pMagAtkImg) m_pMagAtkImg->setVisible(!bPhysical);

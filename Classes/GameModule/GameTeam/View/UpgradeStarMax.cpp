@@ -24,10 +24,6 @@ namespace {
 const char* const kUpgradeStarMaxLayout = "Team/UpgradeStarMax.ExportJson";
 const char* const kJobFramePrefix = "Img_player_buttom";
 
-RoleDataEntry* upgradeStarMaxRole()
-{
-    return Singleton<RoleManager>::instance()->getHero();
-}
 }  // namespace
 
 const float UpgradeStarMax::kRowWidth = 290.0f;
@@ -111,7 +107,7 @@ void UpgradeStarMax::setBaseData()
         CCLog("UpgradeStarMax: MstKingStarConfig has no row for the current king and star; nothing shown");
         return;
     }
-    RoleDataEntry* pRole = upgradeStarMaxRole();
+    RoleDataEntry* pRole = ownRole();
     const int nGrade = QualityUpgradeClientTable::getQuality(pRole ? pRole->getIntAttribute(RoleKey::kKingQuality) : 0);
     m_pFigure->unloadSkin();
     m_pFigure->loadSkin(playerSkinPath, m_pStarVo->getModel());

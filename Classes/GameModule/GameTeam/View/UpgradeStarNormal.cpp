@@ -42,11 +42,6 @@ const int kGoodsShort = 2;
 const float kUpgradeStarNormalFlySeconds = 0.5f;
 const CCPoint kUpgradeStarNormalFlyOffset(-50.0f, -50.0f);
 
-RoleDataEntry* upgradeStarNormalRole()
-{
-    return Singleton<RoleManager>::instance()->getHero();
-}
-
 MstKingManager* upgradeStarNormalKings()
 {
     return Singleton<MstKingManager>::instance();
@@ -193,7 +188,7 @@ void UpgradeStarNormal::updateRiseState()
     m_Button_Upgrade->setBright(true);
     UpgradeGlow::setPlaying(m_pButtonGlow, true);
     if (m_pLabelText) m_pLabelText->setText("");
-    RoleDataEntry* pRole = upgradeStarNormalRole();
+    RoleDataEntry* pRole = ownRole();
     const int nState = upgradeStarNormalKings()->checkCanUpgradeMst(pRole ? pRole->getIntAttribute(RoleKey::kKingId) : 0,
                                                    pRole ? pRole->getIntAttribute(RoleKey::kStar) : 0);
     if (nState != kGoodsShort && nState != kMoneyShort) return;
@@ -253,7 +248,7 @@ void UpgradeStarNormal::updateAttribuite()
 
 void UpgradeStarNormal::playConfirmedRise()
 {
-    RoleDataEntry* pRole = upgradeStarNormalRole();
+    RoleDataEntry* pRole = ownRole();
     const int nStar = pRole ? pRole->getIntAttribute(RoleKey::kStar) : 0;
     if (!m_pStarVo || nStar <= m_pStarVo->getStar()) return;
     m_bRiseConfirmed = false;

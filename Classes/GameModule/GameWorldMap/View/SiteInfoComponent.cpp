@@ -56,15 +56,10 @@ MapManager* maps()
     return Singleton<MapManager>::instance();
 }
 
-RoleDataEntry* hero()
-{
-    return Singleton<RoleManager>::instance()->getHero();
-}
-
 // The record of the player's VIP level; null (logged by the registry) when the table lacks it.
 VipConfigVo* ownVipRecord()
 {
-    return findVipConfig(hero()->getIntAttribute(RoleKey::kVipLevel));
+    return findVipConfig(ownRole()->getIntAttribute(RoleKey::kVipLevel));
 }
 
 LocalString& texts()
@@ -208,7 +203,7 @@ void SiteInfoComponent::setPositionEleVo(PositionElementVo* pElement)
     const int nEnter = pStage->getEnterCount();
     const int nUsed = pElement->m_nChallengeCount;
     const int nLeft = nEnter - nUsed;
-    const int nStamina = hero()->getIntAttribute(RoleKey::kStamina);
+    const int nStamina = ownRole()->getIntAttribute(RoleKey::kStamina);
     if (nEnter == kUnlimited) {
         setLabel(m_pLbFightCountLeft, texts()["14_challengeUnLimit"]);
     } else {
@@ -350,7 +345,7 @@ void SiteInfoComponent::onButton(Button* pButton)
             const int nCost = pStage ? pStage->getExpendConsValue() : 0;
             // Out of tickets or fights with stamina to spare: say why. Out of stamina: the server's refusal
             // brings its own tip.
-            if (hero()->getIntAttribute(RoleKey::kStamina) >= nCost) {
+            if (ownRole()->getIntAttribute(RoleKey::kStamina) >= nCost) {
                 Singleton<TipsManager>::instance()->showNetOptTip(Module_Map, kSweepRefusedCode, -1);
             } else {
                 maps()->reqSendPlayerWipeout(m_llPositionId, kMaxSweeps);
@@ -383,7 +378,7 @@ void SiteInfoComponent::onClickBuyCount()
         m_pBuyCount->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
         return;
     }
-    if (hero()->getIntAttribute(RoleKey::kVipLevel) < Singleton<ChargeManager>::instance()->getMaxVipLevel()) {
+    if (ownRole()->getIntAttribute(RoleKey::kVipLevel) < Singleton<ChargeManager>::instance()->getMaxVipLevel()) {
         AlertBoard* pAlert = Singleton<AlertBoard>::instanceInit();
         pAlert->setBtnCancelTitle(texts()["23_goChargeNotReady"]);
         pAlert->setBtnOKTitle(texts()["23_goChargeReady"]);
