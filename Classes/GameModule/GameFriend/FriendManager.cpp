@@ -29,6 +29,11 @@ void sendForPlayer(long long llPlayerId, void (FriendManager::*onReply)(int))
 }
 }  // namespace
 
+FriendManager* friends()
+{
+    return Singleton<FriendManager>::instance();
+}
+
 bool friendSortByPower(const FriendElementVo* pLeft, const FriendElementVo* pRight)
 {
     return pLeft->m_nPower > pRight->m_nPower;

@@ -185,4 +185,7 @@ private:
     bool m_bRunning = false;
 };
 
+// The friend module's manager.
+FriendManager* friends();
+
 #endif

@@ -26,11 +26,6 @@ const int kTipReceived = 5;
 const int kTipSent = 4;
 const long kMailManagerSecondsPerDay = 24 * 60 * 60;
 
-MailManager* mails()
-{
-    return Singleton<MailManager>::instance();
-}
-
 // The day number of a time in the server's zone, so two times fall on one server day exactly when their
 // day numbers are equal.
 long serverDay(long lUtcSeconds)
@@ -52,6 +47,11 @@ void sendKeepingState(const Request& request, void (MailManager::*onReply)(Reply
 }
 
 }  // namespace
+
+MailManager* mails()
+{
+    return Singleton<MailManager>::instance();
+}
 
 MailManager::MailManager()
     : m_nMailTypeSelect(kSystemMail),

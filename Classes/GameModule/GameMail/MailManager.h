@@ -166,4 +166,7 @@ private:
     bool m_bRunning;
 };
 
+// The mail module's manager.
+MailManager* mails();
+
 #endif

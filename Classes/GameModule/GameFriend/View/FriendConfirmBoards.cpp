@@ -32,10 +32,6 @@ Board* createBoard()
     return pBoard;
 }
 
-FriendManager* friendConfirmBoardsFriends()
-{
-    return Singleton<FriendManager>::instance();
-}
 }  // namespace
 
 bool FriendTipBoard::init()
@@ -92,7 +88,7 @@ bool FriendRemoveConfirmBoard::bindWidgets(Widget* pRoot)
 void FriendRemoveConfirmBoard::onOpen()
 {
     TipPanel::onOpen();
-    FriendElementVo* pFriend = friendConfirmBoardsFriends()->getFriendVoByTargetIdAndTab(m_lFriendId, FriendManager::kListFriends);
+    FriendElementVo* pFriend = friends()->getFriendVoByTargetIdAndTab(m_lFriendId, FriendManager::kListFriends);
     if (!pFriend) {
         closeSoon("the friend list no longer holds player", m_lFriendId);
         return;
@@ -117,7 +113,7 @@ void FriendRemoveConfirmBoard::onOpen()
 void FriendRemoveConfirmBoard::onUIButton(Button* pButton)
 {
     const std::string strName = pButton->getName();
-    if (strName == "btn_remove") friendConfirmBoardsFriends()->reqRemoveFriendById(m_lFriendId);
+    if (strName == "btn_remove") friends()->reqRemoveFriendById(m_lFriendId);
     if (strName == "btn_remove" || strName == "btn_cancel") close();
 }
 
@@ -156,6 +152,6 @@ void FriendDenyConfirmBoard::onOpen()
 void FriendDenyConfirmBoard::onUIButton(Button* pButton)
 {
     const std::string strName = pButton->getName();
-    if (strName == "btn_remove" && m_pFriendEleVo) friendConfirmBoardsFriends()->reqRejectFriendById(m_pFriendEleVo->m_lPlayerId);
+    if (strName == "btn_remove" && m_pFriendEleVo) friends()->reqRejectFriendById(m_pFriendEleVo->m_lPlayerId);
     if (strName == "btn_remove" || strName == "btn_cancel") close();
 }

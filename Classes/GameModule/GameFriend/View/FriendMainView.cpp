@@ -34,11 +34,6 @@ const char* const kMakeFriendTab = "box_make_friendlist";
 const char* const kFriendTable = "box_friend_table";
 const char* const kFriendEmpty = "box_friend_empty";
 
-FriendManager* friendMainViewFriends()
-{
-    return Singleton<FriendManager>::instance();
-}
-
 }  // namespace
 
 CCSize FriendsListDataSource::cellSizeForTable(CCTableViewEx*)
@@ -53,10 +48,10 @@ CCTableViewCell* FriendsListDataSource::tableCellAtIndex(CCTableViewEx* pTable, 
     // A row whose layout cannot be read stays an empty row.
     if (!pCell) return CCTableViewCell::create();
     const long long llId = nIndex < m_ids.size() ? m_ids[nIndex] : 0;
-    FriendElementVo* pFriend = friendMainViewFriends()->getFriendVoByTargetIdAndTab(llId, FriendManager::kListFriends);
+    FriendElementVo* pFriend = friends()->getFriendVoByTargetIdAndTab(llId, FriendManager::kListFriends);
     if (!pFriend) CCLog("FriendsListDataSource: no friend record of player %lld at row %u", llId, nIndex);
     pCell->setFriendEleVo(pFriend);
-    pCell->setCrownHat(pFriend && friendMainViewFriends()->getTabId() == FriendManager::kListFriends ? pFriend->getRank() : 0);
+    pCell->setCrownHat(pFriend && friends()->getTabId() == FriendManager::kListFriends ? pFriend->getRank() : 0);
     return pCell;
 }
 
@@ -69,7 +64,7 @@ void FriendsListDataSource::setTabIdx(int nListType)
 {
     m_nListType = nListType;
     m_ids.clear();
-    friendMainViewFriends()->getFriendDataSourceByType(nListType, m_ids);
+    friends()->getFriendDataSourceByType(nListType, m_ids);
     // The player's own row is no friend: with it alone the list is empty.
     const long long llOwnId = ownId();
     const int nFriends = static_cast<int>(std::count_if(m_ids.begin(), m_ids.end(),
@@ -79,7 +74,7 @@ void FriendsListDataSource::setTabIdx(int nListType)
 
 FriendMainView::~FriendMainView()
 {
-    if (m_bListening) friendMainViewFriends()->m_friendUIEvents.removeNotifyInterface(this);
+    if (m_bListening) friends()->m_friendUIEvents.removeNotifyInterface(this);
     if (m_pFriendTable) m_pFriendTable->removeFromParent();
     CC_SAFE_RELEASE(m_pFriendTouchBox);
     CC_SAFE_RELEASE(m_pApplyControl);
@@ -157,7 +152,7 @@ void FriendMainView::onEnter()
 {
     CCAutoUILayer::onEnter();
     // Listening first: a tab shown from held data is drawn by the module's notification.
-    FriendManager* pFriends = friendMainViewFriends();
+    FriendManager* pFriends = friends();
     if (!m_bListening) pFriends->m_friendUIEvents.addNotifyInterface(this);
     m_bListening = true;
     m_pFriendTouchBox->startTouch();
@@ -173,7 +168,7 @@ void FriendMainView::onEnter()
 
 void FriendMainView::onExit()
 {
-    FriendManager* pFriends = friendMainViewFriends();
+    FriendManager* pFriends = friends();
     if (m_bListening) pFriends->m_friendUIEvents.removeNotifyInterface(this);
     m_bListening = false;
     Singleton<MainUITipManager>::instance()->changeTipValue(MainUITipManager::kTipFriendApply,
@@ -196,7 +191,7 @@ void FriendMainView::onSelectItem(CCTabBar*, int nIndex)
 {
     playSound(Sound::kTab);
     if (nIndex < FriendManager::kListFriends) return;
-    friendMainViewFriends()->setTabId(nIndex);
+    friends()->setTabId(nIndex);
     refreshTableListState();
 }
 
@@ -211,7 +206,7 @@ void FriendMainView::playResFadeAction()
 
 void FriendMainView::refreshTableListState()
 {
-    const int nTab = friendMainViewFriends()->getTabId();
+    const int nTab = friends()->getTabId();
     if (nTab == FriendManager::kListApplications)
         m_pMainBoxSwitch->switchToWidgetByName(kMakeFriendTab);
     else if (nTab == FriendManager::kListFriends)
@@ -245,7 +240,7 @@ void FriendMainView::switchToEmptyPageByTab(int nCount, int nListType)
 void FriendMainView::updateMyFriendNum()
 {
     std::vector<FriendElementVo*> records;
-    friendMainViewFriends()->getFriendVoVectorByTab(FriendManager::kListFriends, records);
+    friends()->getFriendVoVectorByTab(FriendManager::kListFriends, records);
     const int nFriends = std::max(0, static_cast<int>(records.size()) - 1);
     int nLevelSize = 0;
     const int nLimit = friendLimit(ownLevel(), ownVip(), &nLevelSize);
@@ -257,12 +252,12 @@ void FriendMainView::updateMyFriendNum()
 
 void FriendMainView::showNewApply()
 {
-    m_pAddFriendNew->setVisible(friendMainViewFriends()->getNewApply());
+    m_pAddFriendNew->setVisible(friends()->getNewApply());
 }
 
 bool FriendMainView::concernsShownTab(int nListType) const
 {
-    const int nTab = friendMainViewFriends()->getTabId();
+    const int nTab = friends()->getTabId();
     return nListType == nTab || nTab >= FriendManager::kListApplications;
 }
 

@@ -23,11 +23,6 @@ const char* const kApplyEmpty = "box_apply_empty";
 const char* const kRecBox = "box_rec_table";
 const char* const kRecEmpty = "box_rec_empty";
 
-FriendManager* friendTableViewControlFriends()
-{
-    return Singleton<FriendManager>::instance();
-}
-
 // The row of the id at the index, recycled when the table has one free; a missing record shows an empty row.
 template <class Cell>
 CCTableViewCell* rowAt(CCTableViewEx* pTable, TouchBox* pTouchBox, const std::vector<long long>& ids,
@@ -36,7 +31,7 @@ CCTableViewCell* rowAt(CCTableViewEx* pTable, TouchBox* pTouchBox, const std::ve
     Cell* pCell = dynamic_cast<Cell*>(pTable->dequeueCell());
     if (!pCell) pCell = Cell::create(pTouchBox);
     const long long llId = nIndex < ids.size() ? ids[nIndex] : 0;
-    FriendElementVo* pFriend = friendTableViewControlFriends()->getFriendVoByTargetIdAndTab(llId, nListType);
+    FriendElementVo* pFriend = friends()->getFriendVoByTargetIdAndTab(llId, nListType);
     if (!pFriend) CCLog("Friend table %d: no record of player %lld at row %u", nListType, llId, nIndex);
     pCell->setFriendEleVo(pFriend);
     return pCell;
@@ -71,7 +66,7 @@ unsigned int ApplyListCellDataSource::numberOfCellsInTableView(CCTableViewEx*)
 void ApplyListCellDataSource::updateList()
 {
     m_ids.clear();
-    friendTableViewControlFriends()->getFriendsIdListByTab(FriendManager::kListApplications, m_ids);
+    friends()->getFriendsIdListByTab(FriendManager::kListApplications, m_ids);
 }
 
 CCSize RecommendListCellDataSource::cellSizeForTable(CCTableViewEx*)
@@ -87,7 +82,7 @@ CCTableViewCell* RecommendListCellDataSource::tableCellAtIndex(CCTableViewEx* pT
 void RecommendListCellDataSource::updateList()
 {
     m_ids.clear();
-    friendTableViewControlFriends()->getFriendsIdListByTab(FriendManager::kListRecommended, m_ids);
+    friends()->getFriendsIdListByTab(FriendManager::kListRecommended, m_ids);
 }
 
 FriendTableViewControl::~FriendTableViewControl()

@@ -27,11 +27,6 @@ const float kRowHeight = 125;
 const float kMailItemCellContentWidth = 520;
 const float kThemeGap = 5;
 
-MailManager* mailItemCellMails()
-{
-    return Singleton<MailManager>::instance();
-}
-
 CCLabelTTF* makeLabel(const char* pszText, const CCSize& area = CCSizeZero)
 {
     CCLabelTTF* pLabel =
@@ -117,14 +112,14 @@ CCTableViewCell* MailTouchControlDataSource::tableCellAtIndex(CCTableViewEx* pTa
     if (!pCell) pCell = MailItemCell::create(m_pTouchBox);
     // A row without its layout still takes its place in the table, empty.
     if (!pCell) return CCTableViewCell::create();
-    pCell->setMailEleVo(mailItemCellMails()->getMailElementVoByIdAndType(m_ids[nIndex], m_nMailType));
+    pCell->setMailEleVo(mails()->getMailElementVoByIdAndType(m_ids[nIndex], m_nMailType));
     return pCell;
 }
 
 void MailTouchControlDataSource::setMailType(int nType)
 {
     m_nMailType = nType;
-    mailItemCellMails()->getCCTableViewDataSourceByMailType(nType, m_ids);
+    mails()->getCCTableViewDataSourceByMailType(nType, m_ids);
 }
 
 MailItemCell::~MailItemCell()

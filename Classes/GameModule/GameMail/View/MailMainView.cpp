@@ -31,11 +31,6 @@ const char* const MailMainView::kLayout = "Mail/MailMainView";
 
 namespace {
 
-MailManager* mailMainViewMails()
-{
-    return Singleton<MailManager>::instance();
-}
-
 // Tab 1 shows box 0, tab 2 box 1.
 int boxOfTab(int nTab)
 {
@@ -45,7 +40,7 @@ int boxOfTab(int nTab)
 
 MailMainView::~MailMainView()
 {
-    if (m_bListening) mailMainViewMails()->m_mailUIEvents.removeNotifyInterface(this);
+    if (m_bListening) mails()->m_mailUIEvents.removeNotifyInterface(this);
     if (m_pTabBar) m_pTabBar->m_tabBarEvent.removeNotifyInterface(this);
     if (m_pTable) m_pTable->removeFromParent();
     CC_SAFE_RELEASE(m_pTabBar);
@@ -115,7 +110,7 @@ void MailMainView::onEnter()
 {
     CCAutoUILayer::onEnter();
     m_pTouchBox->startTouch();
-    MailManager* pMail = mailMainViewMails();
+    MailManager* pMail = mails();
     if (!m_bListening) pMail->m_mailUIEvents.addNotifyInterface(this);
     m_bListening = true;
     m_pResBar->setVisible(false);
@@ -127,7 +122,7 @@ void MailMainView::onEnter()
 void MailMainView::onExit()
 {
     m_pTouchBox->stopTouch();
-    MailManager* pMail = mailMainViewMails();
+    MailManager* pMail = mails();
     if (m_bListening) pMail->m_mailUIEvents.removeNotifyInterface(this);
     m_bListening = false;
     Singleton<MainUITipManager>::instance()->changeTipValue(MainUITipManager::kTipMail,
@@ -152,14 +147,14 @@ void MailMainView::playResFadeAction()
 void MailMainView::onSelectItem(CCTabBar*, int nIndex)
 {
     playSound(Sound::kTab);
-    mailMainViewMails()->setMailTypeSelect(boxOfTab(nIndex));
+    mails()->setMailTypeSelect(boxOfTab(nIndex));
 }
 
 void MailMainView::onUIButton(Button* pButton)
 {
     playSound(Sound::kClick);
     const std::string strName = pButton->getName();
-    MailManager* pMail = mailMainViewMails();
+    MailManager* pMail = mails();
     if (strName == "btnRefresh") {
         pMail->mailsListHandler(pMail->getMailTypeSelect());
     } else if (strName == "btn_write_mail") {
@@ -176,7 +171,7 @@ void MailMainView::onUIButton(Button* pButton)
 
 void MailMainView::clearMailListReq()
 {
-    mailMainViewMails()->reqDelAllMails(mailMainViewMails()->getMailTypeSelect());
+    mails()->reqDelAllMails(mails()->getMailTypeSelect());
 }
 
 void MailMainView::tableCellTouched(CCTableViewEx*, CCTableViewCell* pCell)
@@ -199,20 +194,20 @@ void MailMainView::updateMailListEmptyPage(int nCount, int nType)
 
 void MailMainView::showNewMarks()
 {
-    m_pNewPrivate->setVisible(mailMainViewMails()->getNewPrivateMail());
-    m_pNewSystem->setVisible(mailMainViewMails()->getNewSystemMail());
+    m_pNewPrivate->setVisible(mails()->getNewPrivateMail());
+    m_pNewSystem->setVisible(mails()->getNewSystemMail());
 }
 
 void MailMainView::refreshDrawAll()
 {
-    const bool bCanDraw = mailMainViewMails()->checkMailListCanDraw(mailMainViewMails()->getMailTypeSelect());
+    const bool bCanDraw = mails()->checkMailListCanDraw(mails()->getMailTypeSelect());
     m_pBtnDrawAll->setVisible(bCanDraw);
     m_pBtnDrawAll->setTouchEnabled(bCanDraw);
 }
 
 void MailMainView::onUpdateMailListByTab(int nType)
 {
-    MailManager* pMail = mailMainViewMails();
+    MailManager* pMail = mails();
     if (nType != pMail->getMailTypeSelect()) return;
     m_dataSource.setMailType(nType);
     const int nCount = static_cast<int>(m_dataSource.getIds().size());
@@ -225,7 +220,7 @@ void MailMainView::onUpdateMailListByTab(int nType)
 
 void MailMainView::onUpdateMailItemById(int nType, long long llMailId)
 {
-    if (nType != mailMainViewMails()->getMailTypeSelect()) return;
+    if (nType != mails()->getMailTypeSelect()) return;
     showNewMarks();
     if (nType != m_dataSource.getMailType()) return;
     const std::vector<long long>& ids = m_dataSource.getIds();
@@ -237,7 +232,7 @@ void MailMainView::onUpdateMailItemById(int nType, long long llMailId)
 
 void MailMainView::onUpdateNewMailCount(int nType)
 {
-    MailManager* pMail = mailMainViewMails();
+    MailManager* pMail = mails();
     const int nSelected = pMail->getMailTypeSelect();
     if (nType == nSelected && pMail->getPushNewMailCountByType(nSelected) >= 1) pMail->setMailTypeSelect(nType);
     // The badge of the tab in view always reads 0.

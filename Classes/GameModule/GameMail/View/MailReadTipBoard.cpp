@@ -25,11 +25,6 @@ const float kSeparatorWidth = 340;
 const float kSeparatorHeight = 2;
 const float kPadding = 10;
 
-MailManager* mailReadTipBoardMails()
-{
-    return Singleton<MailManager>::instance();
-}
-
 // The children of the node stacked top down with the padding between them, the node sized to hold them.
 void stackDown(CCNode* pNode, float fPadding)
 {
@@ -68,7 +63,7 @@ MailReadTipBoard::MailReadTipBoard() : m_pTouchCheck(NodeTouchCheck::create(null
 
 MailReadTipBoard::~MailReadTipBoard()
 {
-    if (m_bListening) mailReadTipBoardMails()->m_mailUIEvents.removeNotifyInterface(this);
+    if (m_bListening) mails()->m_mailUIEvents.removeNotifyInterface(this);
     m_pTouchCheck->closeCheck();
     m_pTouchCheck->setDelegate(nullptr);
     m_pTouchCheck->setNode(nullptr);
@@ -146,18 +141,18 @@ void MailReadTipBoard::onOpen()
     }
     updateBoardDetail();
     m_pTouchCheck->setupCheck();
-    if (!m_bListening) mailReadTipBoardMails()->m_mailUIEvents.addNotifyInterface(this);
+    if (!m_bListening) mails()->m_mailUIEvents.addNotifyInterface(this);
     m_bListening = true;
 }
 
 void MailReadTipBoard::onClose()
 {
-    if (m_bListening) mailReadTipBoardMails()->m_mailUIEvents.removeNotifyInterface(this);
+    if (m_bListening) mails()->m_mailUIEvents.removeNotifyInterface(this);
     m_bListening = false;
     m_pTouchCheck->closeCheck();
     // A mail without rewards is read once it was open.
     if (m_pMail && !m_pMail->hasGiftToDraw() && m_pMail->getMailState() != 1)
-        mailReadTipBoardMails()->reqReadMail(m_pMail->getMailId(), m_pMail->getMailTypeId());
+        mails()->reqReadMail(m_pMail->getMailId(), m_pMail->getMailTypeId());
     TipPanel::onClose();
 }
 
@@ -192,7 +187,7 @@ void MailReadTipBoard::onUIButton(Button* pButton)
 
 void MailReadTipBoard::checkCrystalNum()
 {
-    mailReadTipBoardMails()->setCrystalNum(m_pMail ? m_pMail->getCrystalCount() : 0);
+    mails()->setCrystalNum(m_pMail ? m_pMail->getCrystalCount() : 0);
 }
 
 void MailReadTipBoard::drawMailHandler()
@@ -201,11 +196,11 @@ void MailReadTipBoard::drawMailHandler()
     if (m_pMail->hasGiftToDraw()) {
         // The board stays until the module says the rewards are taken.
         checkCrystalNum();
-        mailReadTipBoardMails()->reqReceiveMailRewards(m_pMail->getMailId(), m_pMail->getMailTypeId());
+        mails()->reqReceiveMailRewards(m_pMail->getMailId(), m_pMail->getMailTypeId());
         return;
     }
     if (m_pMail->getMailTypeId() == MailManager::kSystemMail)
-        mailReadTipBoardMails()->reqReadMail(m_pMail->getMailId(), MailManager::kSystemMail);
+        mails()->reqReadMail(m_pMail->getMailId(), MailManager::kSystemMail);
     else
         Singleton<MailPanel>::instanceInit()->openWriteBoard(m_pMail);
     close();

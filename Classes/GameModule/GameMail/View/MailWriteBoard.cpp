@@ -44,25 +44,16 @@ const char* const kThemeKeys[MailWriteBoard::kThemeCount] = {"10_noMailTheme", "
                                                               "10_holidayMailTheme", "10_askMailTheme",
                                                               "10_otherMailTheme"};
 
-MailManager* mailWriteBoardMails()
-{
-    return Singleton<MailManager>::instance();
-}
-
 MailPanel* panel()
 {
     return Singleton<MailPanel>::instanceInit();
 }
 
-FriendManager* friends()
-{
-    return Singleton<FriendManager>::instance();
-}
 }  // namespace
 
 MailWriteBoard::~MailWriteBoard()
 {
-    if (m_bListening) mailWriteBoardMails()->m_mailUIEvents.removeNotifyInterface(this);
+    if (m_bListening) mails()->m_mailUIEvents.removeNotifyInterface(this);
     if (m_pInputBoxField) {
         m_pInputBoxField->setDelegate(nullptr);
         m_pInputBoxField->release();
@@ -120,7 +111,7 @@ bool MailWriteBoard::initUIChildren()
 void MailWriteBoard::initScrollView()
 {
     std::vector<long long> ids;
-    mailWriteBoardMails()->getMailFriendIdList(ids);
+    mails()->getMailFriendIdList(ids);
     m_pFriendTable = CCFriendTable::create(ids, m_pBoxFriendTable->getSize());
     m_pBoxFriendTable->addNode(m_pFriendTable);
 }
@@ -159,7 +150,7 @@ void MailWriteBoard::initInputBar()
 void MailWriteBoard::onEnter()
 {
     CCAutoUILayer::onEnter();
-    if (!m_bListening) mailWriteBoardMails()->m_mailUIEvents.addNotifyInterface(this);
+    if (!m_bListening) mails()->m_mailUIEvents.addNotifyInterface(this);
     m_bListening = true;
     m_pFriendTable->m_friendTableEvent.addNotifyInterface(this);
     const long long llFriendId = panel()->getFriendIdInMail();
@@ -170,13 +161,13 @@ void MailWriteBoard::onEnter()
             m_pFriendTable->updateFriendTableDetail();
         }
     }
-    mailWriteBoardMails()->reqGetFriendList();
+    mails()->reqGetFriendList();
     m_pPopList->setPopListDelegate(this);
 }
 
 void MailWriteBoard::onExit()
 {
-    if (m_bListening) mailWriteBoardMails()->m_mailUIEvents.removeNotifyInterface(this);
+    if (m_bListening) mails()->m_mailUIEvents.removeNotifyInterface(this);
     m_bListening = false;
     m_pFriendTable->m_friendTableEvent.removeNotifyInterface(this);
     m_llReceiverId = 0;
@@ -233,13 +224,13 @@ void MailWriteBoard::setMailFriendIdToApply(MailElementVo* pMail)
         }
         return;
     }
-    selectTheme(mailWriteBoardMails()->getMyPopularTheme());
+    selectTheme(mails()->getMyPopularTheme());
     setFriendIdToMail(panel()->getFriendIdInMail());
 }
 
 void MailWriteBoard::clickPopListCallBack()
 {
-    mailWriteBoardMails()->setMyPopularTheme(static_cast<MAIL_POPULARTHEME_ENUM>(m_pPopList->getSelectIdx()));
+    mails()->setMyPopularTheme(static_cast<MAIL_POPULARTHEME_ENUM>(m_pPopList->getSelectIdx()));
     m_pPopList->popBackList();
 }
 
@@ -255,7 +246,7 @@ void MailWriteBoard::sendMail()
         pTips->showNetOptTip(Module_Mail, kTipNoText, -1);
         return;
     }
-    mailWriteBoardMails()->reqSendMail(m_llReceiverId, m_pPopList->getSelectIdx() + 1, strText);
+    mails()->reqSendMail(m_llReceiverId, m_pPopList->getSelectIdx() + 1, strText);
     m_editor.clear();
 }
 
@@ -268,7 +259,7 @@ void MailWriteBoard::onUpdateWriteMail()
 void MailWriteBoard::onUpdateWriteBoardFriendList()
 {
     std::vector<long long> ids;
-    mailWriteBoardMails()->getMailFriendIdList(ids);
+    mails()->getMailFriendIdList(ids);
     m_pFriendTable->setSourceFriendsList(ids);
     int nLevelSize = 0;
     friendLimit(ownLevel(), ownVip(), &nLevelSize);
