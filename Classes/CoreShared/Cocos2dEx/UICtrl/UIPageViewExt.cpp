@@ -3,17 +3,6 @@
 NS_CC_BEGIN
 namespace ui {
 
-UIPageViewExt* UIPageViewExt::create()
-{
-    UIPageViewExt* pView = new UIPageViewExt();
-    if (!pView->init()) {
-        delete pView;
-        return nullptr;
-    }
-    pView->autorelease();
-    return pView;
-}
-
 void UIPageViewExt::switchToPage(int nIndex)
 {
     if (nIndex < 0 || nIndex >= static_cast<int>(m_pages->count())) return;

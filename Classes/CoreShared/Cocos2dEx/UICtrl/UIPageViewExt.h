@@ -11,7 +11,7 @@ namespace ui {
 class UIPageViewExt : public PageView
 {
 public:
-    static UIPageViewExt* create();
+    CREATE_FUNC(UIPageViewExt);
 
     // An index outside the pages is ignored.
     void switchToPage(int nIndex);

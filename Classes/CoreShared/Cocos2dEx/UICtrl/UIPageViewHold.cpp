@@ -2,6 +2,7 @@
 
 #include "cocos2d.h"
 #include "Common/CommonImp.h"
+#include "Common/Units/RetainInto.h"
 #include "Common/Units/Time.h"
 
 NS_CC_BEGIN
@@ -16,14 +17,6 @@ int serverSecondNow()
     return static_cast<int>(Singleton<Clock>::instance()->getServerUtcTimeNow());
 }
 
-template <class T>
-void keep(T*& pMember, T* pObject)
-{
-    if (pObject) pObject->retain();
-    if (pMember) pMember->release();
-    pMember = pObject;
-}
-
 }  // namespace
 
 UIPageViewHold::UIPageViewHold() {}
@@ -34,25 +27,14 @@ UIPageViewHold::~UIPageViewHold()
     setBeganEvent(nullptr);
 }
 
-UIPageViewHold* UIPageViewHold::create()
-{
-    UIPageViewHold* pView = new UIPageViewHold();
-    if (!pView->init()) {
-        delete pView;
-        return nullptr;
-    }
-    pView->autorelease();
-    return pView;
-}
-
 void UIPageViewHold::setBeganTouch(CCTouch* pTouch)
 {
-    keep(m_pBeganTouch, pTouch);
+    retainInto(m_pBeganTouch, pTouch);
 }
 
 void UIPageViewHold::setBeganEvent(CCEvent* pEvent)
 {
-    keep(m_pBeganEvent, pEvent);
+    retainInto(m_pBeganEvent, pEvent);
 }
 
 bool UIPageViewHold::checkMoveOverOffset(CCTouch* pTouch)

@@ -28,7 +28,7 @@ public:
 
     UIPageViewHold();
     ~UIPageViewHold() override;
-    static UIPageViewHold* create();
+    CREATE_FUNC(UIPageViewHold);
 
     void setHoldDelegate(IPageViewSelectHoldEvent* pDelegate) { m_pHoldDelegate = pDelegate; }
 
