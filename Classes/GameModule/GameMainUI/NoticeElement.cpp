@@ -5,6 +5,7 @@
 
 #include "CCConsole.h"
 #include "Common/Singleton.h"
+#include "Common/Units/NewAutoreleased.h"
 #include "Common/Units/Time.h"
 #include "Common/Units/Utils.h"
 #include "GameData/TableNames.h"
@@ -48,10 +49,7 @@ std::vector<std::pair<std::size_t, std::size_t>> findPlaceholders(const std::str
 
 NoticeElement* NoticeElement::create()
 {
-    NoticeElement* pElement = new NoticeElement();
-    pElement->init();
-    pElement->autorelease();
-    return pElement;
+    return newAutoreleased<NoticeElement>();
 }
 
 bool NoticeElement::init()

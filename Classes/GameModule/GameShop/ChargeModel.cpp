@@ -1,11 +1,10 @@
 #include "GameModule/GameShop/ChargeModel.h"
 
+#include "Common/Units/NewAutoreleased.h"
+
 ChargeTypeElementVo* ChargeTypeElementVo::create()
 {
-    ChargeTypeElementVo* pVo = new ChargeTypeElementVo();
-    pVo->init();
-    pVo->autorelease();
-    return pVo;
+    return newAutoreleased<ChargeTypeElementVo>();
 }
 
 bool ChargeTypeElementVo::init()

@@ -1,11 +1,10 @@
 #include "GameModule/GameTeam/FormatPetDataVo.h"
 
+#include "Common/Units/NewAutoreleased.h"
+
 FormatPetDataVo* FormatPetDataVo::create()
 {
-    FormatPetDataVo* pRecord = new FormatPetDataVo();
-    pRecord->init();
-    pRecord->autorelease();
-    return pRecord;
+    return newAutoreleased<FormatPetDataVo>();
 }
 
 FormatPetDataVo::FormatPetDataVo()

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "CCConsole.h"
+#include "Common/Units/NewAutoreleased.h"
 #include "Common/Units/Utils.h"
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
@@ -19,10 +20,7 @@
 
 FormatSpeedData* FormatSpeedData::create()
 {
-    FormatSpeedData* pData = new FormatSpeedData();
-    pData->init();
-    pData->autorelease();
-    return pData;
+    return newAutoreleased<FormatSpeedData>();
 }
 
 FormatSpeedData::FormatSpeedData() : m_llTargetId(0), m_nTargetType(0), m_llSpeedSortKey(0), m_nSpeedIndex(0) {}

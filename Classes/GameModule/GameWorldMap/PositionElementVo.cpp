@@ -1,17 +1,13 @@
 #include "GameModule/GameWorldMap/PositionElementVo.h"
 
+#include "Common/Units/NewAutoreleased.h"
+
 PositionElementVo* PositionElementVo::create()
 {
-    PositionElementVo* pElement = new PositionElementVo();
-    pElement->init();
-    pElement->autorelease();
-    return pElement;
+    return newAutoreleased<PositionElementVo>();
 }
 
 MapStarRewardElementVo* MapStarRewardElementVo::create()
 {
-    MapStarRewardElementVo* pElement = new MapStarRewardElementVo();
-    pElement->init();
-    pElement->autorelease();
-    return pElement;
+    return newAutoreleased<MapStarRewardElementVo>();
 }

@@ -1,29 +1,19 @@
 #include "GameUI/Component/ResInfoBar.h"
 
+#include "Common/Units/NewAutoreleased.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "UIButton.h"
 #include "UILabel.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
-namespace {
-template <class Bar>
-CCWidgetLayer* makeBar()
-{
-    Bar* pBar = new Bar();
-    pBar->init();
-    pBar->autorelease();
-    return pBar;
-}
-}  // namespace
-
 CCWidgetLayer* ResInfoBar::componentFactory(const char*)
 {
-    return makeBar<ResInfoBar>();
+    return newAutoreleased<ResInfoBar>();
 }
 
 CCWidgetLayer* ResCrystalBar::componentFactory(const char*)
 {
-    return makeBar<ResCrystalBar>();
+    return newAutoreleased<ResCrystalBar>();
 }
 
 void ResInfoBar::attachToWidget(Widget* pWidget)

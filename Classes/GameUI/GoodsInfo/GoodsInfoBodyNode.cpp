@@ -2,6 +2,7 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
+#include "Common/Units/NewAutoreleased.h"
 #include "Common/Units/Time.h"
 #include "GameData/TimeFormat.h"
 #include "GameData/LanguageManager.h"
@@ -27,15 +28,6 @@ const int kSellPriceFormula = 1036;
 const int kExpireTimeStyle = 3;
 const ccColor3B kExpireTimeColour = {255, 200, 160};
 const ccColor3B kExpiredColour = {255, 0, 0};
-
-template <class T>
-T* createBody()
-{
-    T* pBody = new T();
-    pBody->init();
-    pBody->autorelease();
-    return pBody;
-}
 
 bool goodsInfoBodyNodeIsSoulStone(ItemVo* pVo)
 {
@@ -126,7 +118,7 @@ ItemInfoBodyNodeBase::ItemInfoBodyNodeBase() : m_pItemMo(nullptr)
 
 ItemInfoBodyNodeBase* ItemInfoBodyNodeBase::create()
 {
-    ItemInfoBodyNodeBase* pBody = createBody<ItemInfoBodyNodeBase>();
+    ItemInfoBodyNodeBase* pBody = newAutoreleased<ItemInfoBodyNodeBase>();
     pBody->initScrollView();
     return pBody;
 }
@@ -186,7 +178,7 @@ void ItemInfoBodyNodeBase::createPriceNode()
 
 ItemInfoBodyNodeBaseForChat* ItemInfoBodyNodeBaseForChat::create()
 {
-    ItemInfoBodyNodeBaseForChat* pBody = createBody<ItemInfoBodyNodeBaseForChat>();
+    ItemInfoBodyNodeBaseForChat* pBody = newAutoreleased<ItemInfoBodyNodeBaseForChat>();
     pBody->initScrollView();
     return pBody;
 }
@@ -203,7 +195,7 @@ EquipInfoBodyNodeBase::EquipInfoBodyNodeBase() : m_pEquipMo(nullptr)
 
 EquipInfoBodyNodeBase* EquipInfoBodyNodeBase::create()
 {
-    EquipInfoBodyNodeBase* pBody = createBody<EquipInfoBodyNodeBase>();
+    EquipInfoBodyNodeBase* pBody = newAutoreleased<EquipInfoBodyNodeBase>();
     pBody->initScrollView();
     return pBody;
 }
@@ -256,7 +248,7 @@ void EquipInfoBodyNodeBase::createGemNode()
 
 EquipInfoBodyNodeBaseForChat* EquipInfoBodyNodeBaseForChat::create()
 {
-    EquipInfoBodyNodeBaseForChat* pBody = createBody<EquipInfoBodyNodeBaseForChat>();
+    EquipInfoBodyNodeBaseForChat* pBody = newAutoreleased<EquipInfoBodyNodeBaseForChat>();
     pBody->initScrollView();
     return pBody;
 }

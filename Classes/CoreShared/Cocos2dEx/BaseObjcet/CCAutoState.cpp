@@ -9,6 +9,7 @@
 
 #include "CCActionInstant.h"
 #include "CCActionInterval.h"
+#include "Common/Units/NewAutoreleased.h"
 
 using cocos2d::CCCallFunc;
 using cocos2d::CCCallFuncN;
@@ -191,10 +192,7 @@ CCParallelState::~CCParallelState()
 
 CCParallelState* CCParallelState::create()
 {
-    CCParallelState* pState = new CCParallelState();
-    pState->init();
-    pState->autorelease();
-    return pState;
+    return newAutoreleased<CCParallelState>();
 }
 
 CCParallelState* CCParallelState::create(CCAutoState* pFirst, ...)
@@ -281,10 +279,7 @@ CCSerialState::~CCSerialState() {}
 
 CCSerialState* CCSerialState::create()
 {
-    CCSerialState* pState = new CCSerialState();
-    pState->init();
-    pState->autorelease();
-    return pState;
+    return newAutoreleased<CCSerialState>();
 }
 
 void CCSerialState::addChildState(CCAutoState* pState)

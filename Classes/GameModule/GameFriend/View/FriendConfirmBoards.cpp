@@ -4,6 +4,7 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
+#include "Common/Units/NewAutoreleased.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "GameModule/GameFriend/FriendElementVo.h"
 #include "GameModule/GameFriend/FriendManager.h"
@@ -22,15 +23,6 @@ const int kRowFontSize = 20;
 // The parts of the removal question (words, the friend's name, words) stand a space apart: a space of the
 // shipped face is 0.6 of its size.
 const float kRowGap = kRowFontSize * 0.6f;
-
-template <class Board>
-Board* createBoard()
-{
-    Board* pBoard = new Board();
-    pBoard->init();
-    pBoard->autorelease();
-    return pBoard;
-}
 
 }  // namespace
 
@@ -65,7 +57,7 @@ void FriendTipBoard::closeNow(float)
 
 FriendRemoveConfirmBoard* FriendRemoveConfirmBoard::create()
 {
-    return createBoard<FriendRemoveConfirmBoard>();
+    return newAutoreleased<FriendRemoveConfirmBoard>();
 }
 
 const char* FriendRemoveConfirmBoard::layoutFile() const
@@ -124,7 +116,7 @@ FriendDenyConfirmBoard::~FriendDenyConfirmBoard()
 
 FriendDenyConfirmBoard* FriendDenyConfirmBoard::create()
 {
-    return createBoard<FriendDenyConfirmBoard>();
+    return newAutoreleased<FriendDenyConfirmBoard>();
 }
 
 const char* FriendDenyConfirmBoard::layoutFile() const
