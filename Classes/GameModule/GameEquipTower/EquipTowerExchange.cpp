@@ -32,11 +32,6 @@ int shopIndex(int nKind)
     return nKind >= 1 && nKind <= 5 ? nKind - 1 : 3;
 }
 
-int roleValue(int nKey)
-{
-    return Singleton<RoleManager>::instance()->getHero()->getIntAttribute(nKey);
-}
-
 // What a cost comes to for a count: a table's price times a count may pass the range of an int.
 long long costFor(const ExChangeCostStruct& cost, int nCount)
 {
@@ -63,7 +58,7 @@ bool resourceLack(int nResourceType, long long llNeed, int& nModule, int& nCode)
                                     {kCostGold, RoleKey::kGold, 0, -17}};
     for (const Check& check : kChecks) {
         if (check.type != nResourceType) continue;
-        if (roleValue(check.key) >= llNeed) return false;
+        if (Singleton<RoleManager>::instance()->getAttribute(check.key) >= llNeed) return false;
         nModule = check.module;
         nCode = check.code;
         return true;
@@ -101,8 +96,8 @@ void EquipTowerManager::clearExchangeShopData()
 void EquipTowerManager::getExchageShopDataSourceByTypeTab(int nKind, int nTab, std::vector<int>& exchangeIds) const
 {
     exchangeIds.clear();
-    const int nLevel = roleValue(RoleKey::kLevel);
-    const int nVocation = roleValue(RoleKey::kJob);
+    const int nLevel = Singleton<RoleManager>::instance()->getLevel();
+    const int nVocation = Singleton<RoleManager>::instance()->getAttribute(RoleKey::kJob);
     // The first locked row met in id order sets the tier that is shown ahead of its level.
     int nThreshold = 0;
     for (const auto& entry : exchangeRowsOfKind(nKind)) {
@@ -127,7 +122,7 @@ bool EquipTowerManager::checkCanExchangeItem(int nExchangeId, int nCount) const
     ExchangeVo* pRow = exchangeRow(nExchangeId);
     if (!pRow) return false;
     TipsManager* pTips = Singleton<TipsManager>::instance();
-    if (roleValue(RoleKey::kLevel) < pRow->getMinLevel()) {
+    if (Singleton<RoleManager>::instance()->getLevel() < pRow->getMinLevel()) {
         pTips->showNetOptTipWithRegex(0, kLevelTooLowCode, {pRow->getMinLevel()});
         return false;
     }

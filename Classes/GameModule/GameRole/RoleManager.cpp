@@ -24,6 +24,11 @@ void RoleManager::unload()
     m_llCurrentPlayerId = 0;
 }
 
+int RoleManager::getAttribute(int nKey) const
+{
+    return m_pHero->getIntAttribute(nKey);
+}
+
 int RoleManager::getGoldNum() const
 {
     return m_pHero->getIntAttribute(RoleKey::kGold);

@@ -40,6 +40,7 @@ public:
     virtual void setPreEquipId(long long llEquipId) { m_llPreEquipId = llEquipId; }
 
     // 0 until the attribute arrives.
+    int getAttribute(int nKey) const;
     int getGoldNum() const;
     int getCrystalNum() const;
     int getLevel() const;

@@ -23,11 +23,6 @@ const char* const kArenaMedalBoardLayout = "Arena/ArenaMedal.ExportJson";
 const int kLossShareFormula = 1039;
 // How far left of the player's medal the strip stops.
 const float kScrollLead = 100;
-
-int ownAttribute(int nKey)
-{
-    return Singleton<RoleManager>::instance()->getHero()->getIntAttribute(nKey);
-}
 }  // namespace
 
 ArenaMedalBoard::~ArenaMedalBoard()
@@ -86,7 +81,7 @@ void ArenaMedalBoard::onOpen()
     FloatTouchBoard::onOpen();
     if (!m_bListening) Singleton<ArenaManager>::instance()->getArenaNotify().addNotifyInterface(this, true);
     m_bListening = true;
-    setCurrentPrestige(ownAttribute(RoleKey::kPrestige));
+    setCurrentPrestige(Singleton<RoleManager>::instance()->getAttribute(RoleKey::kPrestige));
     setPrestigeInfo();
     setChallengeInfo();
 }
@@ -114,7 +109,8 @@ void ArenaMedalBoard::setCurrentPrestige(int nPrestige)
 void ArenaMedalBoard::setPrestigeInfo()
 {
     PrestigeTable* pTable = PrestigeTable::sharedTable();
-    const int nLevel = pTable->getPrestigeLevByValue(ownAttribute(RoleKey::kPrestige));
+    const int nLevel =
+        pTable->getPrestigeLevByValue(Singleton<RoleManager>::instance()->getAttribute(RoleKey::kPrestige));
     m_pLevelLabel->setText(std::to_string(nLevel));
     // At the top there is no next medal: the header shows the top one.
     const int nShown = nLevel < pTable->getMaxPrestige() ? nLevel + 1 : nLevel;
@@ -130,7 +126,8 @@ void ArenaMedalBoard::setPrestigeInfo()
 
 void ArenaMedalBoard::setChallengeInfo()
 {
-    ArenaRewardVo* pReward = findGameRecord<ArenaRewardVo>(ArenaRewardConfig, ownAttribute(RoleKey::kLevel));
+    ArenaRewardVo* pReward =
+        findGameRecord<ArenaRewardVo>(ArenaRewardConfig, Singleton<RoleManager>::instance()->getLevel());
     const int nShare = FormulaNumber::plainInt(kLossShareFormula);
     if (pReward) {
         const int nHonor = pReward->getHonor();
@@ -141,7 +138,7 @@ void ArenaMedalBoard::setChallengeInfo()
         m_pWinLabel->setText("");
         m_pLostLabel->setText("");
     }
-    const int nVip = ownAttribute(RoleKey::kVipLevel);
+    const int nVip = Singleton<RoleManager>::instance()->getVipLevel();
     m_pVipLabel->setText(Singleton<LocalString>::instance()->replaceString("7_challengeReward", nVip));
     VipConfigVo* pVip = findVipConfig(nVip);
     m_pCountLabel->setText(pVip ? std::to_string(pVip->getArenaRewardAddPc()) : std::string());

@@ -31,11 +31,6 @@ const CCSize kShopExchangeUIBoardRowSize(612, 204);
 const int kShopExchangeUIBoardNpcPanel = 8;
 const float kCloseDelay = 0.4f;
 const char* const kShopExchangeUIBoardLayout = "Shop/ExchangeMainView";
-
-int shopExchangeUIBoardRoleValue(int nKey)
-{
-    return Singleton<RoleManager>::instance()->getHero()->getIntAttribute(nKey);
-}
 }  // namespace
 
 ShopExchangeDataSource::ShopExchangeDataSource()
@@ -253,11 +248,11 @@ void ShopExchangeUIBoard::currencyOfKind(int nKind, std::string& strIcon, int& n
     case kShopExchangeFiled2: strIcon = "icon_res_soul.png"; break;
     case kShopExchangeHonour:
         strIcon = "icon_res_honor.png";
-        nAmount = shopExchangeUIBoardRoleValue(RoleKey::kHonour);
+        nAmount = Singleton<RoleManager>::instance()->getAttribute(RoleKey::kHonour);
         break;
     case kShopExchangeExchange:
         strIcon = "icon_res_soul.png";
-        nAmount = shopExchangeUIBoardRoleValue(RoleKey::kSoulPoint);
+        nAmount = Singleton<RoleManager>::instance()->getAttribute(RoleKey::kSoulPoint);
         break;
     default: break;
     }
