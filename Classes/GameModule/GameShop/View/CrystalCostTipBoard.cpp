@@ -9,7 +9,6 @@
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/View/ChargePanel.h"
-#include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -43,26 +42,14 @@ void CrystalCostTipBoard::setConfirmCallBack(cocos2d::CCCallFunc* pCallFunc)
     m_pConfirmCallBack = pCallFunc;
 }
 
-void CrystalCostTipBoard::initPanel()
+std::string CrystalCostTipBoard::layoutName() const
 {
-    TipPanel::initPanel();
-    const std::string strLayout =
-        std::string(m_nCostType == kCostCrystal ? "Shop/CrystalCostTipBoard" : "Shop/MoneyCostTipBoard") + ejExtension;
-    CCAutoUILayer* pLayer =
-        CCAutoUILayer::create(strLayout.c_str(), this, initbuttoneventselector(CrystalCostTipBoard::initButtonEvents));
-    setWidgetLayer(pLayer);
-    Widget* pRoot = pLayer ? pLayer->getRootUIWidget() : nullptr;
-    if (!pRoot) {
-        cocos2d::CCLog("pRootWidget '%s' is NULL!", strLayout.c_str());
-        return;
-    }
-    bindWidgetTable(pRoot);
+    return m_nCostType == kCostCrystal ? "Shop/CrystalCostTipBoard" : "Shop/MoneyCostTipBoard";
 }
 
-void CrystalCostTipBoard::initButtonEvents(CCWidgetLayer* pLayer)
+void CrystalCostTipBoard::bindLayout(Widget* pRoot)
 {
-    for (const char* pszName : {"btn_cancel", "btn_confirm"})
-        pLayer->registerButtonEvent(pszName, this, uibuttoneventselector(CrystalCostTipBoard::onUIButton));
+    bindWidgetTable(pRoot);
 }
 
 void CrystalCostTipBoard::onOpen()

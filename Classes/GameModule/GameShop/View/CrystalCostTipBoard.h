@@ -1,27 +1,27 @@
 #ifndef GAMEMODULE_GAMESHOP_VIEW_CRYSTALCOSTTIPBOARD_H
 #define GAMEMODULE_GAMESHOP_VIEW_CRYSTALCOSTTIPBOARD_H
 
-#include "GameUI/CocoStudioUI/WidgetTable.h"
-#include "GameUI/CommonUI/TipPanel.h"
-#include "cocos-fwd.h"
+#include <string>
 
-class CCWidgetLayer;
+#include "GameUI/CocoStudioUI/WidgetTable.h"
+#include "GameUI/CommonUI/LayoutTipPanel.h"
+#include "cocos-fwd.h"
 
 // Shown when a shop price cannot be paid: crystal leads to the recharge window, gold to the gold
 // purchase; when the player can pay by the time it is confirmed, it runs the action it was given.
 // Made by its caller: init, the cost type and amount and the action, then initPanel, then the push.
-class CrystalCostTipBoard : public TipPanel
+class CrystalCostTipBoard : public LayoutTipPanel
 {
 public:
     static const int kCostCrystal = 3;
 
+    CrystalCostTipBoard() : LayoutTipPanel({"btn_cancel", "btn_confirm"}) {}
     ~CrystalCostTipBoard() override;
 
+    // Only the node: the layout follows the cost type, which comes later.
     bool init() override;
-    void initPanel() override;
     void onOpen() override;
-    virtual void initButtonEvents(CCWidgetLayer* pLayer);
-    virtual void onUIButton(cocos2d::ui::Button* pButton);
+    void onUIButton(cocos2d::ui::Button* pButton) override;
 
     // Retained; null clears.
     void setConfirmCallBack(cocos2d::CCCallFunc* pCallFunc);
@@ -33,6 +33,9 @@ public:
     static CrystalCostTipBoard* pushFor(int nCostType, int nCost, cocos2d::CCCallFunc* pCallFunc);
 
 private:
+    std::string layoutName() const override;
+    void bindLayout(cocos2d::ui::Widget* pRoot) override;
+
     int m_nCrystalCost = 0;
     int m_nCostType = kCostCrystal;
     WIDGET_TABLE((Label, m_pLabelCrystalCount, "lb_crystal_count_lack"),

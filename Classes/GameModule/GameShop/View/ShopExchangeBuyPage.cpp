@@ -17,7 +17,6 @@
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/ExchangeModel.h"
 #include "GameModule/GameShop/View/ShopGoodsIcon.h"
-#include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -27,31 +26,15 @@ const int kShopExchangeBuyPageCostGold = 1800;
 const int kCostHonour = 6;
 const int kShopExchangeBuyPageCostSoul = 15;
 const int kConfirmSound = 104;
-
-int shopExchangeBuyPageRoleValue(int nKey)
-{
-    return Singleton<RoleManager>::instance()->getHero()->getIntAttribute(nKey);
-}
 }  // namespace
 
-bool ShopExchangeBuyPage::init()
+std::string ShopExchangeBuyPage::layoutName() const
 {
-    CCNode::init();
-    initPanel();
-    return true;
+    return kShopExchangeBuyPageLayout;
 }
 
-void ShopExchangeBuyPage::initPanel()
+void ShopExchangeBuyPage::bindLayout(Widget* pRoot)
 {
-    TipPanel::initPanel();
-    CCAutoUILayer* pLayer = CCAutoUILayer::create((std::string(kShopExchangeBuyPageLayout) + ejExtension).c_str(), this,
-                                                  initbuttoneventselector(ShopExchangeBuyPage::initButtonEvents));
-    setWidgetLayer(pLayer);
-    Widget* pRoot = pLayer ? pLayer->getRootUIWidget() : nullptr;
-    if (!pRoot) {
-        CCLog("pRootWidget '%s' is NULL!", kShopExchangeBuyPageLayout);
-        return;
-    }
     bindWidgetTable(pRoot);
     if (m_pImgInput) {
         m_pImgInput->setTouchEnabled(true);
@@ -59,12 +42,6 @@ void ShopExchangeBuyPage::initPanel()
     }
     if (m_pLabelCount)
         m_pLabelCount->addEventListenerTextField(this, textfieldeventselector(ShopExchangeBuyPage::onTextEvent));
-}
-
-void ShopExchangeBuyPage::initButtonEvents(CCWidgetLayer* pLayer)
-{
-    for (const char* pszName : {"btn_cancel", "btn_confirm", "btn_max", "btn_down", "btn_add"})
-        pLayer->registerButtonEvent(pszName, this, uibuttoneventselector(ShopExchangeBuyPage::onUIButton));
 }
 
 void ShopExchangeBuyPage::onOpen()
@@ -84,14 +61,15 @@ void ShopExchangeBuyPage::onClose()
 
 int ShopExchangeBuyPage::ownedOfCost(int nItemId, int nResourceType)
 {
+    RoleManager* pRole = Singleton<RoleManager>::instance();
     switch (nResourceType) {
     case 0: {
         GridBackpack* pMain = Singleton<BackpackManager>::instance()->getPackage(kPackageMain);
         return pMain ? pMain->getGoodsNumBaseId(kGoodsTypeItem, nItemId) : 0;
     }
-    case kShopExchangeBuyPageCostGold: return shopExchangeBuyPageRoleValue(RoleKey::kGold);
-    case kCostHonour: return shopExchangeBuyPageRoleValue(RoleKey::kHonour);
-    case kShopExchangeBuyPageCostSoul: return shopExchangeBuyPageRoleValue(RoleKey::kSoulPoint);
+    case kShopExchangeBuyPageCostGold: return pRole->getAttribute(RoleKey::kGold);
+    case kCostHonour: return pRole->getAttribute(RoleKey::kHonour);
+    case kShopExchangeBuyPageCostSoul: return pRole->getAttribute(RoleKey::kSoulPoint);
     default: return 0;
     }
 }

@@ -4,24 +4,23 @@
 #include <string>
 
 #include "GameUI/CocoStudioUI/WidgetTable.h"
-#include "GameUI/CommonUI/TipPanel.h"
+#include "GameUI/CommonUI/LayoutTipPanel.h"
 #include "UITextField.h"
 #include "UIWidget.h"
 #include "cocos-fwd.h"
 
-class CCWidgetLayer;
 class GoodsIcon;
 
 // The count page of an exchange offer: how many to exchange, from 1 to what the player's amount of the
 // first cost pays (99 for a free offer), typed or stepped, and the total in red when it is more than
 // the player holds. The tower module checks and sends the exchange.
-class ShopExchangeBuyPage : public TipPanel
+class ShopExchangeBuyPage : public LayoutTipPanel
 {
 public:
     static const int kFreeMaxCount = 99;
 
-    bool init() override;
-    void initPanel() override;
+    ShopExchangeBuyPage() : LayoutTipPanel({"btn_cancel", "btn_confirm", "btn_max", "btn_down", "btn_add"}) {}
+
     void onOpen() override;
     void onClose() override;
 
@@ -33,8 +32,7 @@ public:
     void checkTypedCount();
     void btnBuyClick();
     void onOpenRefreshPageDetail();
-    void initButtonEvents(CCWidgetLayer* pLayer);
-    void onUIButton(cocos2d::ui::Button* pButton);
+    void onUIButton(cocos2d::ui::Button* pButton) override;
     void onInputTouched(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type);
     void onTextEvent(cocos2d::CCObject* pSender, cocos2d::ui::TextFiledEventType type);
 
@@ -48,6 +46,8 @@ public:
     cocos2d::ui::Label* getTotalLabel() const { return m_pLabelBuyPrice; }
 
 private:
+    std::string layoutName() const override;
+    void bindLayout(cocos2d::ui::Widget* pRoot) override;
     void setBtnCountsState();
 
     int m_nMaxCount = 1;

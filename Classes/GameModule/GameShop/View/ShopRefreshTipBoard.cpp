@@ -9,44 +9,25 @@
 #include "GameModule/GameShop/MallShopManager.h"
 #include "GameModule/GameShop/View/CrystalCostTipBoard.h"
 #include "GameModule/GameShop/View/MallShopPanel.h"
-#include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 const char* const kShopRefreshTipBoardLayout = "Shop/MstRefreshTipBoard";
-
 int shownShopType()
 {
     return Singleton<MallShopPanel>::instanceInit()->getShopMstType();
 }
 }  // namespace
 
-bool ShopRefreshTipBoard::init()
+std::string ShopRefreshTipBoard::layoutName() const
 {
-    CCNode::init();
-    initPanel();
-    return true;
+    return kShopRefreshTipBoardLayout;
 }
 
-void ShopRefreshTipBoard::initPanel()
+void ShopRefreshTipBoard::bindLayout(Widget* pRoot)
 {
-    TipPanel::initPanel();
-    CCAutoUILayer* pLayer = CCAutoUILayer::create((std::string(kShopRefreshTipBoardLayout) + ejExtension).c_str(), this,
-                                                  initbuttoneventselector(ShopRefreshTipBoard::initButtonEvents));
-    setWidgetLayer(pLayer);
-    Widget* pRoot = pLayer ? pLayer->getRootUIWidget() : nullptr;
-    if (!pRoot) {
-        CCLog("pRootWidget '%s' is NULL!", kShopRefreshTipBoardLayout);
-        return;
-    }
     bindWidgetTable(pRoot);
-}
-
-void ShopRefreshTipBoard::initButtonEvents(CCWidgetLayer* pLayer)
-{
-    for (const char* pszName : {"btn_cancel", "btn_confirm"})
-        pLayer->registerButtonEvent(pszName, this, uibuttoneventselector(ShopRefreshTipBoard::onUIButton));
 }
 
 int ShopRefreshTipBoard::currentCost() const

@@ -5,7 +5,6 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "GameModule/GameShop/View/ChargePanel.h"
-#include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "cocos-ext.h"
@@ -21,24 +20,8 @@ SweepTipBoard::~SweepTipBoard()
     CC_SAFE_RELEASE(m_pBoxSwitch);
 }
 
-bool SweepTipBoard::init()
+void SweepTipBoard::bindLayout(Widget* pRoot)
 {
-    cocos2d::CCNode::init();
-    initPanel();
-    return true;
-}
-
-void SweepTipBoard::initPanel()
-{
-    TipPanel::initPanel();
-    CCAutoUILayer* pLayer = CCAutoUILayer::create(("Map/SweepTipsBoard" + ejExtension).c_str(), this,
-                                                  initbuttoneventselector(SweepTipBoard::initButtonEvents));
-    setWidgetLayer(pLayer);
-    Widget* pRoot = pLayer ? pLayer->getRootUIWidget() : nullptr;
-    if (!pRoot) {
-        cocos2d::CCLog("pRootWidget '%s' is NULL!", "Map/SweepTipsBoard");
-        return;
-    }
     CC_SAFE_RELEASE_NULL(m_pBoxSwitch);
     m_pBoxSwitch = CCWidgetBoxSwitch::create();
     m_pBoxSwitch->retain();
@@ -47,12 +30,6 @@ void SweepTipBoard::initPanel()
     // A box counts as shown until switched; the layout hides one already.
     m_pBoxSwitch->hideAllWidget();
     bindWidgetTable(pRoot);
-}
-
-void SweepTipBoard::initButtonEvents(CCWidgetLayer* pLayer)
-{
-    for (const char* pszName : {"btn_confirm_0", "btn_confirm_1", "btn_goto_vip"})
-        pLayer->registerButtonEvent(pszName, this, uibuttoneventselector(SweepTipBoard::onUIButton));
 }
 
 void SweepTipBoard::onOpen()
