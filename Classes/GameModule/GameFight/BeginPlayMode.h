@@ -42,14 +42,8 @@ public:
     void onFightStart() override;
     void onFightFinish() override;
     void onFightStop() override;
-    void onFightEndButton() override {}
-    void onPlayFightEventActionFinish() override {}
     void onFightActionsComplete() override;
-    void onWin() override {}
-    void onLost() override {}
-    void onExist() override {}
     void onNextRound() override;
-    void onCheckFightSite() override {}
     void onCombina() override;
 
 private:

@@ -4,25 +4,25 @@
 #include "CoreNetwork/Protocol/FightProtocol.h"
 
 // A way of playing a battle (live, replay, scripted opening). The manager calls these at the steps of
-// a battle; it never owns the mode.
+// a battle; it never owns the mode. A mode overrides the steps it acts on; the others do nothing.
 class IPlayMode
 {
 public:
-    virtual void onStateFightTask() = 0;
-    virtual void onFightLayerOnEnter() = 0;
-    virtual void onFightStartAnimationFinish() = 0;
-    virtual void onFightStart() = 0;
-    virtual void onFightFinish() = 0;
-    virtual void onFightStop() = 0;
-    virtual void onFightEndButton() = 0;
-    virtual void onPlayFightEventActionFinish() = 0;
-    virtual void onFightActionsComplete() = 0;
-    virtual void onWin() = 0;
-    virtual void onLost() = 0;
-    virtual void onExist() = 0;
-    virtual void onNextRound() = 0;
-    virtual void onCheckFightSite() = 0;
-    virtual void onCombina() = 0;
+    virtual void onStateFightTask() {}
+    virtual void onFightLayerOnEnter() {}
+    virtual void onFightStartAnimationFinish() {}
+    virtual void onFightStart() {}
+    virtual void onFightFinish() {}
+    virtual void onFightStop() {}
+    virtual void onFightEndButton() {}
+    virtual void onPlayFightEventActionFinish() {}
+    virtual void onFightActionsComplete() {}
+    virtual void onWin() {}
+    virtual void onLost() {}
+    virtual void onExist() {}
+    virtual void onNextRound() {}
+    virtual void onCheckFightSite() {}
+    virtual void onCombina() {}
 
 protected:
     ~IPlayMode() = default;

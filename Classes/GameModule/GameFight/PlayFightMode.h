@@ -62,17 +62,12 @@ public:
 
     void onStateFightTask() override;
     void onFightLayerOnEnter() override;
-    void onFightStartAnimationFinish() override {}
     void onFightStart() override;
     void onFightFinish() override;
     void onFightStop() override;
     void onFightEndButton() override;
     void onPlayFightEventActionFinish() override;
     void onFightActionsComplete() override;
-    void onWin() override {}
-    void onLost() override {}
-    void onExist() override {}
-    void onNextRound() override {}
     void onCheckFightSite() override;
     void onCombina() override;
 
