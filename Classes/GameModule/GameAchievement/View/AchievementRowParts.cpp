@@ -18,6 +18,36 @@ void AchievementRowLayer::layoutUI()
     setTouchEnabled(false);
 }
 
+AchievementRow::AchievementRow()
+{
+    CCArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo(AchievementGlow::kArmatureFile);
+}
+
+AchievementRow::~AchievementRow()
+{
+    CCArmatureDataManager::sharedArmatureDataManager()->removeArmatureFileInfo(AchievementGlow::kArmatureFile);
+}
+
+ui::Widget* AchievementRow::loadRow(const char* pszLayout)
+{
+    m_pWidgetLayer =
+        AchievementRowLayer::create(pszLayout, this, initbuttoneventselector(AchievementRow::initButtonEvents));
+    addChild(m_pWidgetLayer);
+    return m_pWidgetLayer->getRootUIWidget();
+}
+
+void AchievementRow::onEnter()
+{
+    CCTableViewCell::onEnter();
+    if (m_pWidgetLayer) m_pWidgetLayer->setTouchEnable(true);
+}
+
+void AchievementRow::onExit()
+{
+    if (m_pWidgetLayer) m_pWidgetLayer->setTouchEnable(false);
+    CCTableViewCell::onExit();
+}
+
 namespace AchievementGlow {
 
 const char* const kArmatureFile = "android/animation/ui/team/summon_button.ExportJson";

@@ -2,6 +2,7 @@
 #define GAMEMODULE_GAMEACHIEVEMENT_VIEW_ACHIEVEMENTROWPARTS_H
 
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "cocos-ext.h"
 #include "cocos-fwd.h"
 
 class MoneyBar;
@@ -13,6 +14,26 @@ class AchievementRowLayer : public CCWidgetLayer
 public:
     static AchievementRowLayer* create(const char* pszFile, cocos2d::CCObject* pTarget, SEL_InitButtonEvent selector);
     void layoutUI() override;
+};
+
+// What the rows of both tabs share: the glow's armature file, loaded while the row lives, and the row's
+// layout, which takes touches while the row is on the stage.
+class AchievementRow : public cocos2d::extension::CCTableViewCell
+{
+public:
+    AchievementRow();
+    ~AchievementRow() override;
+    void onEnter() override;
+    void onExit() override;
+    virtual void initButtonEvents(CCWidgetLayer* pLayer) = 0;
+
+    AchievementRowLayer* getWidgetLayer() const { return m_pWidgetLayer; }
+
+protected:
+    // Adds the layout as the row's layer with the row's buttons; its root, null when it did not load.
+    cocos2d::ui::Widget* loadRow(const char* pszLayout);
+
+    AchievementRowLayer* m_pWidgetLayer = nullptr;
 };
 
 // The "summon_button" glow over a claim button, whose armature file each row loads while it lives; it is

@@ -19,22 +19,9 @@
 
 const char* const CombinationElement::kLayoutFile = "AchievementBoard/Combination.ExportJson";
 
-CombinationElement::CombinationElement()
-{
-    CCArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo(AchievementGlow::kArmatureFile);
-}
-
-CombinationElement::~CombinationElement()
-{
-    CCArmatureDataManager::sharedArmatureDataManager()->removeArmatureFileInfo(AchievementGlow::kArmatureFile);
-}
-
 bool CombinationElement::init()
 {
-    m_pWidgetLayer =
-        AchievementRowLayer::create(kLayoutFile, this, initbuttoneventselector(CombinationElement::initButtonEvents));
-    addChild(m_pWidgetLayer);
-    Widget* pRoot = m_pWidgetLayer->getRootUIWidget();
+    Widget* pRoot = loadRow(kLayoutFile);
     if (!pRoot) return false;
     if (!bindWidgets(pRoot, {{"panel_head", m_pHeadPanel},
                              {"res", m_pRewardIcon},
@@ -52,16 +39,9 @@ void CombinationElement::initButtonEvents(CCWidgetLayer* pLayer)
     pLayer->registerButtonEvent("btn_receive", this, uibuttoneventselector(CombinationElement::onUIButton));
 }
 
-void CombinationElement::onEnter()
-{
-    CCTableViewCell::onEnter();
-    if (m_pWidgetLayer) m_pWidgetLayer->setTouchEnable(true);
-}
-
 void CombinationElement::onExit()
 {
-    CCTableViewCell::onExit();
-    if (m_pWidgetLayer) m_pWidgetLayer->setTouchEnable(false);
+    AchievementRow::onExit();
     resetState();
 }
 

@@ -1,10 +1,9 @@
 #ifndef GAMEMODULE_GAMEACHIEVEMENT_VIEW_COMBINATIONELEMENT_H
 #define GAMEMODULE_GAMEACHIEVEMENT_VIEW_COMBINATIONELEMENT_H
 
+#include "GameModule/GameAchievement/View/AchievementRowParts.h"
 #include "cocos-ext.h"
 
-class AchievementRowLayer;
-class CCWidgetLayer;
 class CombinationHead;
 class MoneyBar;
 class PetCombinationVo;
@@ -12,26 +11,23 @@ class PetCombinationVo;
 // A row of the association tab: a combination's name, its members' heads, its crystal and its claim
 // button, which glows while every member is owned and the reward waits; a dark layer covers an
 // incomplete combination and a received mark replaces the button once claimed.
-class CombinationElement : public cocos2d::extension::CCTableViewCell
+class CombinationElement : public AchievementRow
 {
 public:
     static const char* const kLayoutFile;
 
-    CombinationElement();
-    ~CombinationElement() override;
     // False, with the missing widget logged, when the layout lacks one of the row's widgets.
     bool init() override;
-    void onEnter() override;
+    // Leaves the row as a new one: nothing received, the cover and the button shown.
     void onExit() override;
 
-    void initButtonEvents(CCWidgetLayer* pLayer);
+    void initButtonEvents(CCWidgetLayer* pLayer) override;
     void setCombinationDetail(PetCombinationVo* pCombination, int nCombinationId);
     void checkReceiveReward();
     void onUIButton(cocos2d::ui::Button* pButton);
 
     bool canReceive() const { return m_bCanReceive; }
     int getCombinationId() const { return m_nCombinationId; }
-    AchievementRowLayer* getWidgetLayer() const { return m_pWidgetLayer; }
     cocos2d::ui::Label* getNameLabel() const { return m_pCombinationName; }
     CombinationHead* getHeads() const { return m_pHeads; }
     MoneyBar* getRewardBar() const { return m_pRewardBar; }
@@ -40,7 +36,6 @@ public:
 private:
     void resetState();
 
-    AchievementRowLayer* m_pWidgetLayer = nullptr;
     cocos2d::ui::Widget* m_pHeadPanel = nullptr;
     cocos2d::ui::Widget* m_pRewardIcon = nullptr;
     cocos2d::ui::Label* m_pCombinationName = nullptr;

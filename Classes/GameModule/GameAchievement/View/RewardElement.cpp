@@ -72,22 +72,9 @@ int baseQualityOf(int nPetId)
 }
 }  // namespace
 
-RewardElement::RewardElement()
-{
-    CCArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo(AchievementGlow::kArmatureFile);
-}
-
-RewardElement::~RewardElement()
-{
-    CCArmatureDataManager::sharedArmatureDataManager()->removeArmatureFileInfo(AchievementGlow::kArmatureFile);
-}
-
 bool RewardElement::init()
 {
-    m_pWidgetLayer =
-        AchievementRowLayer::create(kLayoutFile, this, initbuttoneventselector(RewardElement::initButtonEvents));
-    addChild(m_pWidgetLayer);
-    Widget* pRoot = m_pWidgetLayer->getRootUIWidget();
+    Widget* pRoot = loadRow(kLayoutFile);
     if (!pRoot) return false;
     if (!bindWidgets(pRoot, {{"Image_10", m_pProgress},
                              {"Image_progress_green", m_pGreenProgress},
@@ -107,18 +94,6 @@ bool RewardElement::init()
 void RewardElement::initButtonEvents(CCWidgetLayer* pLayer)
 {
     pLayer->registerButtonEvent("btn_getReward", this, uibuttoneventselector(RewardElement::recevieReward));
-}
-
-void RewardElement::onEnter()
-{
-    CCTableViewCell::onEnter();
-    if (m_pWidgetLayer) m_pWidgetLayer->setTouchEnable(true);
-}
-
-void RewardElement::onExit()
-{
-    if (m_pWidgetLayer) m_pWidgetLayer->setTouchEnable(false);
-    CCTableViewCell::onExit();
 }
 
 void RewardElement::setRewardDetail(int nKind)

@@ -3,10 +3,9 @@
 
 #include <string>
 
+#include "GameModule/GameAchievement/View/AchievementRowParts.h"
 #include "cocos-ext.h"
 
-class AchievementRowLayer;
-class CCWidgetLayer;
 class HeadCompOnlyQuality;
 class HeadCompOnlyStar;
 class MoneyBar;
@@ -17,18 +16,14 @@ class RewardOrderVo;
 // star): the step's name and head, its progress between the step before and the step on offer, its
 // crystal, and the claim button, which glows once the step is reached. An owned hero's received steps
 // come from its server record or, without one, from the module's client map.
-class RewardElement : public cocos2d::extension::CCTableViewCell
+class RewardElement : public AchievementRow
 {
 public:
     static const char* const kLayoutFile;
 
-    RewardElement();
-    ~RewardElement() override;
     // False, with the missing widget logged, when the layout lacks one of the row's widgets.
     bool init() override;
-    void onEnter() override;
-    void onExit() override;
-    void initButtonEvents(CCWidgetLayer* pLayer);
+    void initButtonEvents(CCWidgetLayer* pLayer) override;
 
     // Draws the row of the kind for the hero the module has selected.
     void setRewardDetail(int nKind);
@@ -39,7 +34,6 @@ public:
     int getQualityTarget() const { return m_nQualityTarget; }
     bool isOwned() const { return m_bOwned; }
     bool isStarDue() const { return m_bStarDue; }
-    AchievementRowLayer* getWidgetLayer() const { return m_pWidgetLayer; }
     cocos2d::ui::Label* getRewardName() const { return m_pRewardName; }
     cocos2d::extension::CCArmature* getGlow() const { return m_pGlow; }
     MoneyBar* getCrystalBar() const { return m_pCrystalBar; }
@@ -63,7 +57,6 @@ private:
     void showCrystal(int nKind, int nTarget);
     void setFill(float fScale);
 
-    AchievementRowLayer* m_pWidgetLayer = nullptr;
     cocos2d::ui::Widget* m_pProgress = nullptr;
     cocos2d::ui::Widget* m_pGreenProgress = nullptr;
     cocos2d::ui::LabelAtlas* m_pAtlasText = nullptr;
