@@ -8,6 +8,7 @@
 #include "Common/Units/Utils.h"
 #include "CoreData/DataStore.h"
 #include "GameModule/GameFight/FightManager.h"
+#include "GameModule/GameFight/FightUnitKind.h"
 #include "GameModule/GameFight/View/FightLayer.h"
 #include "GameModule/GameFight/View/FightSite.h"
 #include "GameModule/GameFight/View/HeroUnit.h"
@@ -19,6 +20,7 @@
 #include "GameModule/GameGoldMonster/MonsterModel.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameMstKing/MstKingStarModel.h"
+#include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameTeam/FormatPetDataVo.h"
 #include "GameModule/GameTeam/PetModel.h"
 
@@ -26,27 +28,11 @@ USING_NS_CC;
 
 namespace {
 
-const int kPositionKey = 1011;
-const int kHitPointKey = 2000;
-const int kMaxHitPointKey = 2001;
-const int kFightManagerUnitsLevelKey = 2006;
-const int kBaseIdKey = 2015;
-const int kKingStarKey = 2021;
-
-const int kFightManagerUnitsOwnRole = 0;
-const int kFightManagerUnitsEnemyRole = 1;
-const int kFightManagerUnitsPet = 2;
-const int kFightManagerUnitsMonster = 4;
 const int kBossMonsterType = 2;
 const float kModelSizeUnit = 1000.0f;
 
 const int kLeftSide = 0;
 const int kRightSide = 1;
-
-bool isKnownUnitType(int nType)
-{
-    return nType == kFightManagerUnitsOwnRole || nType == kFightManagerUnitsEnemyRole || nType == kFightManagerUnitsPet || nType == kFightManagerUnitsMonster;
-}
 
 // "cr": column and row digits 1 to 3; anything else would index past the grid's site nodes.
 bool isGridPosition(int nPosition)
@@ -64,8 +50,8 @@ void logLeftOut(const FightProtocol::UnitAttributesVO& unit, const std::string& 
 
 MstKingStarVo* findKingStar(const DataEntry& entry)
 {
-    return Singleton<MstKingManager>::instance()->getMstStarVoByIdAndStar(entry[kBaseIdKey].intValue(0),
-                                                                          entry[kKingStarKey].intValue(0));
+    return Singleton<MstKingManager>::instance()->getMstStarVoByIdAndStar(entry[RoleKey::kBaseId].intValue(0),
+                                                                          entry[RoleKey::kStar].intValue(0));
 }
 
 }  // namespace
@@ -93,10 +79,10 @@ bool FightManager::placeUnit(const FightProtocol::UnitAttributesVO& unit, int nS
     entry.removeAllKeyValue();
     Utils::dataEntryFromIkIvVector(unit.attributes, entry);
     const int nType = unit.unit.unitType;
-    const int nPosition = entry[kPositionKey].intValue(0);
+    const int nPosition = entry[RoleKey::kUnitSite].intValue(0);
     const std::string strKey = makeUnitID(nType, unit.unit.unitId);
     // The record comes from the server: a unit it gets wrong stays out, the others fight on.
-    if (!isKnownUnitType(nType)) {
+    if (!isFightUnitKind(nType)) {
         logLeftOut(unit, "unknown unit type");
         return false;
     }
@@ -118,28 +104,28 @@ bool FightManager::placeUnit(const FightProtocol::UnitAttributesVO& unit, int nS
     }
     if (nSide == kRightSide) {
         pUnit->setLeftTORight(false);
-        pUnit->setMonsterId(entry[kBaseIdKey].longlongValue(0));
+        pUnit->setMonsterId(entry[RoleKey::kBaseId].longlongValue(0));
     }
 
     FightSite* pSite = Singleton<FightLayer>::instance()->generateFightSiteByHeroUnit(
         pUnit, nSide, nPosition / 10 - 1, nPosition % 10 - 1, true);
     placed.insert(strKey);
-    const int nBaseId = entry[kBaseIdKey].intValue(0);
-    if (nType == kFightManagerUnitsPet) {
+    const int nBaseId = entry[RoleKey::kBaseId].intValue(0);
+    if (nType == kFightPet) {
         std::map<int, FightSite*>& petSites = nSide == kLeftSide ? m_ownPetSites : m_enemyPetSites;
         petSites.insert(std::make_pair(nBaseId, pSite));
-    } else if (nType == kFightManagerUnitsOwnRole && nSide == kLeftSide) {
+    } else if (nType == kFightOwnRole && nSide == kLeftSide) {
         m_pRoleSite = pSite;
     }
 
-    const float fHp = entry[kHitPointKey].floatValue(0);
-    const float fMaxHp = entry[kMaxHitPointKey].floatValue(0);
+    const float fHp = entry[RoleKey::kHp].floatValue(0);
+    const float fMaxHp = entry[RoleKey::kHpMax].floatValue(0);
     ValueProgress* pBar = pSite->getUnitStatusBar()->getHPProgress();
     pBar->setHp(fHp);
     pBar->setMaxHp(fMaxHp);
     // A record without a maximum shows an empty bar rather than a division by zero.
     pBar->setPercent(fMaxHp > 0 ? fHp / fMaxHp : 0.0f, false);
-    pUnit->setHitPoint(entry[kHitPointKey].intValue(0));
+    pUnit->setHitPoint(entry[RoleKey::kHp].intValue(0));
     return true;
 }
 
@@ -147,18 +133,18 @@ bool FightManager::setupHeroUnitModel(HeroUnit* pUnit, int nType, const DataEntr
 {
     UIFight* pHud = Singleton<UIFight>::instance();
     switch (nType) {
-        case kFightManagerUnitsOwnRole:
-        case kFightManagerUnitsEnemyRole: {
+        case kFightOwnRole:
+        case kFightEnemyRole: {
             MstKingStarVo* pStar = findKingStar(entry);
             if (!pStar) {
                 CCLog("Table MstKingStarConfig has no row of king %d at star %d",
-                      entry[kBaseIdKey].intValue(0), entry[kKingStarKey].intValue(0));
+                      entry[RoleKey::kBaseId].intValue(0), entry[RoleKey::kStar].intValue(0));
                 return false;
             }
             pUnit->loadSkin(playerSkinPath, pStar->getModel());
             pUnit->setEyesId(pStar->getEyes());
             UnitBloodProgress* pBar = nullptr;
-            if (nType == kFightManagerUnitsEnemyRole) {
+            if (nType == kFightEnemyRole) {
                 m_pPlayerRight = pUnit;
                 pHud->setRightHeadIcon(pStar->getHeadIcon());
                 pBar = pHud->getUnitProgressRight();
@@ -168,33 +154,37 @@ bool FightManager::setupHeroUnitModel(HeroUnit* pUnit, int nType, const DataEntr
                 pBar = pHud->getUnitProgressLeft();
             }
             if (pszName) pUnit->setName(pszName);
-            pUnit->setLevel(entry[kFightManagerUnitsLevelKey].intValue(0));
-            if (pBar) pBar->updateBossHP(entry[kHitPointKey].floatValue(0), entry[kMaxHitPointKey].floatValue(0), false);
+            pUnit->setLevel(entry[RoleKey::kLevel].intValue(0));
+            if (pBar)
+                pBar->updateBossHP(entry[RoleKey::kHp].floatValue(0), entry[RoleKey::kHpMax].floatValue(0),
+                                   false);
             return true;
         }
-        case kFightManagerUnitsPet: {
-            PetBaseAttrVo* pPet = PetBaseAttrTable::indexRecordForKey(entry[kBaseIdKey].stringValue(""));
+        case kFightPet: {
+            PetBaseAttrVo* pPet =
+                PetBaseAttrTable::indexRecordForKey(entry[RoleKey::kBaseId].stringValue(""));
             if (!pPet) {
-                CCLog("Table PetConfig has no row %s", entry[kBaseIdKey].stringValue("").c_str());
+                CCLog("Table PetConfig has no row %s", entry[RoleKey::kBaseId].stringValue("").c_str());
                 return false;
             }
             pUnit->setScale(pPet->getModelSize() / kModelSizeUnit);
             pUnit->loadSkin(petSkinPath, pPet->getModel());
             return true;
         }
-        case kFightManagerUnitsMonster: {
+        case kFightMonster: {
             // The registry logs the table and the id of a missing row.
-            MonsterVo* pMonster =
-                Singleton<MonsterManager>::instance()->getMonsterVoVoById(entry[kBaseIdKey].intValue(0));
+            MonsterVo* pMonster = Singleton<MonsterManager>::instance()->getMonsterVoVoById(
+                entry[RoleKey::kBaseId].intValue(0));
             if (!pMonster) return false;
             pUnit->loadSkin(monsterSkinPath, pMonster->getModel());
             if (pMonster->getType() == kBossMonsterType) {
                 m_pPlayerRight = pUnit;
                 pHud->changeToFightBoss(pMonster);
                 pUnit->flagBoss();
-                pUnit->setLevel(entry[kFightManagerUnitsLevelKey].intValue(0));
+                pUnit->setLevel(entry[RoleKey::kLevel].intValue(0));
                 if (UnitBloodProgress* pBar = pHud->getUnitProgressBoss())
-                    pBar->updateBossHP(entry[kHitPointKey].floatValue(0), entry[kMaxHitPointKey].floatValue(0), false);
+                    pBar->updateBossHP(entry[RoleKey::kHp].floatValue(0),
+                                       entry[RoleKey::kHpMax].floatValue(0), false);
             }
             return true;
         }
@@ -212,11 +202,11 @@ int FightManager::getDataByUnitAttributes(int nUnitType, bool bEnemySide, long l
         // Each unit's own attributes: a key it lacks reads as absent, not as another unit's value.
         DataEntry entry("FightUnit");
         Utils::dataEntryFromIkIvVector(unit.attributes, entry);
-        if (nUnitType == kFightManagerUnitsOwnRole || nUnitType == kFightManagerUnitsEnemyRole) {
+        if (nUnitType == kFightOwnRole || nUnitType == kFightEnemyRole) {
             MstKingStarVo* pStar = findKingStar(entry);
             return pStar ? pStar->getId() : 0;
         }
-        return Utils::converToInt(entry[kBaseIdKey].stringValue(""));
+        return Utils::converToInt(entry[RoleKey::kBaseId].stringValue(""));
     }
     return 0;
 }

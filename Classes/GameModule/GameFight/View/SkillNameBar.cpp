@@ -7,6 +7,7 @@
 #include "GameData/TableNames.h"
 #include "GameModule/GameAchievement/AchievementModel.h"
 #include "GameModule/GameFight/FightManager.h"
+#include "GameModule/GameFight/FightUnitKind.h"
 #include "GameModule/GameFight/View/FightSite.h"
 #include "GameModule/GameFight/View/HeroUnit.h"
 #include "GameModule/GameFight/View/HudWidgets.h"
@@ -29,34 +30,21 @@ const int kShownDisplay = 1;
 const int kEntryMovement = 0;
 const int kExitMovement = 1;
 
-enum CasterType
-{
-    kSkillNameBarOwnRole = 0,
-    kSkillNameBarEnemyRole = 1,
-    kSkillNameBarPet = 2,
-    kSkillNameBarMonster = 4,
-};
-
-bool hasHeadTable(int nType)
-{
-    return nType == kSkillNameBarOwnRole || nType == kSkillNameBarEnemyRole || nType == kSkillNameBarPet || nType == kSkillNameBarMonster;
-}
-
 std::string headOfRecord(int nType, int nBaseId)
 {
     const std::string strId = std::to_string(nBaseId);
     switch (nType) {
-        case kSkillNameBarOwnRole:
-        case kSkillNameBarEnemyRole:
+        case kFightOwnRole:
+        case kFightEnemyRole:
             if (MstKingStarVo* pStar = MstKingStarTable::sharedTable()->indexRecordForKey(strId))
                 return pStar->getHeadIcon();
             break;
-        case kSkillNameBarMonster:
+        case kFightMonster:
             if (MonsterVo* pMonster = dynamic_cast<MonsterVo*>(
                     Singleton<GameModuleData>::instanceInit()->getRecordFromTableById(MonsterConfig, nBaseId)))
                 return pMonster->getHeadIcon();
             break;
-        case kSkillNameBarPet:
+        case kFightPet:
             if (PetBaseAttrVo* pPet = PetBaseAttrTable::indexRecordForKey(strId)) return pPet->getHeadIcon();
             break;
         default: break;
@@ -84,7 +72,7 @@ SkillNameBar::~SkillNameBar()
 bool SkillNameBar::init()
 {
     HeroUnit* pUnit = m_pSite ? m_pSite->getHeroUnit() : nullptr;
-    if (!pUnit || !hasHeadTable(pUnit->getType())) {
+    if (!pUnit || !isFightUnitKind(pUnit->getType())) {
         CCLog("SkillNameBar: skill %d has no caster of a unit type with heads; no banner", m_nSkillId);
         return false;
     }
