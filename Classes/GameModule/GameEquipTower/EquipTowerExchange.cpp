@@ -18,10 +18,6 @@
 #include "GameUI/CommonUI/TipsManager.h"
 
 namespace {
-const int kCostItem = 0;
-const int kCostHonour = 6;
-const int kCostSoul = 15;
-const int kCostGold = 1800;
 const int kExchangedCode = 101;
 const int kLevelTooLowCode = -22;
 const int kItemLackBase = -300;
@@ -53,9 +49,9 @@ bool resourceLack(int nResourceType, long long llNeed, int& nModule, int& nCode)
         int module;
         int code;
     };
-    static const Check kChecks[] = {{kCostHonour, RoleKey::kHonour, 0, -57},
-                                    {kCostSoul, RoleKey::kSoulPoint, 2, -69},
-                                    {kCostGold, RoleKey::kGold, 0, -17}};
+    static const Check kChecks[] = {{kExchangeCostHonour, RoleKey::kHonour, 0, -57},
+                                    {kExchangeCostSoul, RoleKey::kSoulPoint, 2, -69},
+                                    {kExchangeCostGold, RoleKey::kGold, 0, -17}};
     for (const Check& check : kChecks) {
         if (check.type != nResourceType) continue;
         if (Singleton<RoleManager>::instance()->getAttribute(check.key) >= llNeed) return false;
@@ -130,7 +126,7 @@ bool EquipTowerManager::checkCanExchangeItem(int nExchangeId, int nCount) const
     pRow->parseExchangeCostList(costs);
     for (const ExChangeCostStruct& cost : costs) {
         const long long llNeed = costFor(cost, nCount);
-        if (cost.nResourceType == kCostItem) {
+        if (cost.nResourceType == kExchangeCostItem) {
             GridBackpack* pMain = Singleton<BackpackManager>::instance()->getPackage(kPackageMain);
             const int nOwned = pMain ? pMain->getGoodsNumBaseId(kGoodsTypeItem, cost.nItemId) : 0;
             if (nOwned < llNeed) {
@@ -158,7 +154,7 @@ void EquipTowerManager::calcuJadeLastCostCount(int nExchangeId, int nCount)
     std::vector<ExChangeCostStruct> costs;
     pRow->parseExchangeCostList(costs);
     for (const ExChangeCostStruct& cost : costs) {
-        if (cost.nResourceType != kCostItem) continue;
+        if (cost.nResourceType != kExchangeCostItem) continue;
         const long long llCost = costFor(cost, nCount);
         m_account.nJadeLastCostCount =
             static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, llCost)));

@@ -12,18 +12,17 @@
 namespace {
 const char* const kItemCost = "itemCost";
 const char* const kResourceCost = "resourceCost";
-const int kCostCrystal = 3;
-const int kExchangeModelCostSoul = 15;
-const int kExchangeModelCostGold = 1800;
 }  // namespace
 
 void ExChangeCostStruct::getCostTypeIcon(std::string& strIcon) const
 {
     switch (nResourceType) {
-    case 0: strIcon = nItemId == GOODSTYPE_JADE ? "icon_res_jade_small.png" : "icon_res_soul_small.png"; break;
-    case kCostCrystal: strIcon = "icon_res_crystal_small.png"; break;
-    case kExchangeModelCostSoul: strIcon = "icon_res_soul_small.png"; break;
-    case kExchangeModelCostGold: strIcon = "icon_res_gold_small.png"; break;
+    case kExchangeCostItem:
+        strIcon = nItemId == GOODSTYPE_JADE ? "icon_res_jade_small.png" : "icon_res_soul_small.png";
+        break;
+    case kExchangeCostCrystal: strIcon = "icon_res_crystal_small.png"; break;
+    case kExchangeCostSoul: strIcon = "icon_res_soul_small.png"; break;
+    case kExchangeCostGold: strIcon = "icon_res_gold_small.png"; break;
     default: strIcon = "icon_res_honor_small.png"; break;
     }
 }

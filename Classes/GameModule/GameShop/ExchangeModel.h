@@ -11,6 +11,16 @@
 #include "GameData/RecordTable.h"
 
 // One cost of an exchange: an item (resource type 0) or a resource (item id 0), and how many.
+// What an exchange cost is paid in ("resourceType"): an item, or one of the role's resources.
+enum ExchangeCostKind
+{
+    kExchangeCostItem = 0,
+    kExchangeCostCrystal = 3,
+    kExchangeCostHonour = 6,
+    kExchangeCostSoul = 15,
+    kExchangeCostGold = 1800,
+};
+
 struct ExChangeCostStruct
 {
     int nItemId = 0;
