@@ -40,7 +40,6 @@ namespace {
 const float kChoiceInterval = 1.0f;
 // The countdown tip shows from this many seconds left down to 0.
 const int kTipFromSeconds = 5;
-const int kPlayFightModeArenaRankKey = 1026;
 const int kRefusedAutoImage = 1;
 // The fourth active skill is the one whose armatures are loaded with the battle.
 const size_t kPreloadSkillIndex = 3;
@@ -304,7 +303,7 @@ void PlayFightMode::onFightStart()
         Singleton<SoundManager>::instance()->playBackgroundMusic(nMusic, true, false);
     if (eType == FightManager::FightTypeArena || eType == FightManager::FightTypeFriend) {
         RoleDataEntry* pHero = Singleton<RoleManager>::instance()->getHero();
-        m_nRank = pHero ? pHero->getIntAttribute(kPlayFightModeArenaRankKey) : 0;
+        m_nRank = pHero ? pHero->getIntAttribute(RoleKey::kArenaRank) : 0;
     }
 
     if (SkillOptBar* pBar = skillBar()) {

@@ -5,7 +5,6 @@
 namespace FightViewConstants {
 
 const int kColorCount = 7;
-const int kLevelKey = 2006;
 
 }  // namespace FightViewConstants
 

@@ -20,7 +20,6 @@
 #include "GameModule/GameFight/FightReturnRoute.h"
 #include "GameModule/GameFight/PlayBackMode.h"
 #include "GameModule/GameFight/PlayFightMode.h"
-#include "GameModule/GameFight/View/FightViewConstants.h"
 #include "GameModule/GameFight/View/HudWidgets.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLogin/NewSystemUI.h"
@@ -54,7 +53,6 @@ const char* const kLossLayout = "fight/fight_result/FightResultfailure.ExportJso
 const char* const kPlayBackLayout = "fight/fight_result/FightPlayBack.ExportJson";
 const ccColor4B kShadeColor = {0, 0, 0, 100};
 const int kCaptionWidth = 340;
-const int kResultBoardArenaRankKey = 1026;
 const int kItemPackage = 0;
 const int kStarTagBase = 10;
 const float kIconRowPadding = 5.0f;
@@ -81,12 +79,6 @@ bool isResourceKind(int nKind)
         case 9: return true;
         default: return false;
     }
-}
-
-int roleAttribute(int nKey)
-{
-    RoleDataEntry* pHero = Singleton<RoleManager>::instance()->getHero();
-    return pHero ? pHero->getIntAttribute(nKey) : 0;
 }
 
 void setWidgetText(Widget* pWidget, const std::string& strText)
@@ -291,7 +283,7 @@ void ResultBoard::buildPlayBackLayout()
 
 void ResultBoard::checkArenaRank()
 {
-    const int nRank = roleAttribute(kResultBoardArenaRankKey);
+    const int nRank = Singleton<RoleManager>::instance()->getAttribute(RoleKey::kArenaRank);
     PlayFightMode* pMode = Singleton<PlayFightMode>::instance();
     // A smaller number is a better rank.
     if (nRank < pMode->getRank()) {
@@ -485,7 +477,8 @@ void ResultBoard::endStep()
     ++m_nEndStepCount;
     if (m_bRankUp) {
         showWidget(m_pRankTip, true);
-        setWidgetText(m_pRankUpNum, Utils::convertToString(roleAttribute(kResultBoardArenaRankKey)));
+        const int nRank = Singleton<RoleManager>::instance()->getAttribute(RoleKey::kArenaRank);
+        setWidgetText(m_pRankUpNum, Utils::convertToString(nRank));
     }
     if (!m_pButtonBar) return;
     m_pButtonBar->setVisible(true);
@@ -552,7 +545,7 @@ void ResultBoard::comfirmCallback()
     std::vector<int> systems;
     NewSystemUI::checkNewSystem(systems);
     const bool bNewSystem = !systems.empty() &&
-                            roleAttribute(FightViewConstants::kLevelKey) >
+                            Singleton<RoleManager>::instance()->getLevel() >
                                 Singleton<LoginManager>::instance()->getFirstLoginLevel() &&
                             !Singleton<GameGuider>::instance()->getGuideState();
     if (bNewSystem)

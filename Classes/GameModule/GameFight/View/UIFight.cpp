@@ -7,7 +7,6 @@
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFight/PlayFightMode.h"
 #include "GameModule/GameFight/View/AutoFightButton.h"
-#include "GameModule/GameFight/View/FightViewConstants.h"
 #include "GameModule/GameFight/View/HeroUnit.h"
 #include "GameModule/GameFight/View/HudWidgets.h"
 #include "GameModule/GameFight/View/SkillNameBar.h"
@@ -177,7 +176,7 @@ void UIFight::onStartPlayFight()
     if (m_pSpeedButton) m_pSpeedButton->setImageByIndex(pManager->getRecordSpeedIndex(), true);
 
     RoleDataEntry* pHero = Singleton<RoleManager>::instance()->getHero();
-    const int nLevel = pHero ? pHero->getIntAttribute(FightViewConstants::kLevelKey) : 0;
+    const int nLevel = pHero ? pHero->getIntAttribute(RoleKey::kLevel) : 0;
     if (Singleton<GameGuider>::instance()->getGuideState() && nLevel < kGuideFreeLevel) showWidget(m_pBoxExit, false);
 }
 

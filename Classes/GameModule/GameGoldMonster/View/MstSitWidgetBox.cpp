@@ -26,7 +26,6 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const int kLevelKey = 2006;
 const ccColor3B kTipColor = {169, 255, 0};
 const float kBarWidth = 106;
 const float kBarHeight = 14;
@@ -145,7 +144,7 @@ void MstSitWidgetBox::setSitVo(MstSitVo* pSitVo)
 
 MstSitStage MstSitWidgetBox::emptyStage() const
 {
-    const long long llLevel = Singleton<RoleManager>::instance()->getHero()->getLongAttribute(kLevelKey);
+    const long long llLevel = Singleton<RoleManager>::instance()->getLevel();
     return llLevel >= m_pSitVo->getOpenLevel() ? kMstSitEmpty : kMstSitLocked;
 }
 

@@ -44,8 +44,6 @@ const char* const kTowerMainViewLayout = "Monster/TowerMain.ExportJson";
 const char* const kGoldShimmer = "zhujiemian_jinbi";
 const char* const kCollectGold = "Collecting_gold";
 const char* const kEnemyComing = "enemy_coming";
-const int kGoldKey = 1800;
-const int kPlayerIdKey = 1005;
 const int kArrivalSound = 101;
 const int kAttackMovement = 4;
 const int kStandMovement = 0;
@@ -282,7 +280,7 @@ void TowerMainView::onExit()
 
 void TowerMainView::updateGold()
 {
-    m_pGoldLabel->setText(std::to_string(roleValue(kGoldKey)));
+    m_pGoldLabel->setText(std::to_string(roleValue(RoleKey::kGold)));
 }
 
 void TowerMainView::updateAutoRecoverAttrs()
@@ -540,7 +538,7 @@ void TowerMainView::onTouchCheck(RectTouchCheck*, bool bInside, const CCPoint& l
     removeFingerWave();
     removeDimLayer();
     // The whole 64-bit id: a 32-bit read would name another player.
-    const long long llPlayerId = roleValue(kPlayerIdKey);
+    const long long llPlayerId = roleValue(RoleKey::kPlayerId);
     m_towerMainCBs.notifyInterface([llPlayerId](ITowerMainCB* pListener) { pListener->openVariation(llPlayerId, 0); });
     GameNotify::postNotification(GuideEvent::TowerMainView_onTouchCheck_Monster, nullptr, nullptr);
 }
