@@ -28,8 +28,6 @@ const std::size_t kFullRecordValues = 11;
 const int kLastTaskType = 4;
 const int kLoopTaskSystem = 48;
 
-const int kRecoverValue2017 = 2017;
-const int kRecoverValue1806 = 1806;
 const int kCapFormula2017 = 1047;
 const int kCapFormula1806 = 1050;
 // Formulas the first login needs besides the two caps.
@@ -166,8 +164,8 @@ bool LoginManager::getRecoverCap(int nValueKey, int& nCap) const
         nCap = pLevel->getConsValueUpperLimit();
         return true;
     }
-    if (nValueKey == kRecoverValue2017) return FormulaNumber::readInt(kCapFormula2017, nCap);
-    if (nValueKey == kRecoverValue1806) return FormulaNumber::readInt(kCapFormula1806, nCap);
+    if (nValueKey == RoleKey::kVigour) return FormulaNumber::readInt(kCapFormula2017, nCap);
+    if (nValueKey == RoleKey::kInteractPoints) return FormulaNumber::readInt(kCapFormula1806, nCap);
     return true;
 }
 

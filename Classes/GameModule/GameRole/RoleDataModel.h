@@ -19,6 +19,8 @@ enum
     kKingQuality = 1030,
     kGold = 1800,
     kCrystal = 1801,
+    // The points the gold monster's interactions spend.
+    kInteractPoints = 1806,
     kSoulPoint = 1807,
     kEnergy = 1808,
     kHp = 2000,
@@ -34,6 +36,8 @@ enum
     kStaminaMax = 2014,
     kBaseId = 2015,
     kVipLevel = 2016,
+    // The vigour (battle energy) that monster fights spend.
+    kVigour = 2017,
     kKingId = 2020,
     kStar = 2021,
     kVipExp = 2022,

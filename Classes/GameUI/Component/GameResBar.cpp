@@ -23,7 +23,6 @@ const int kExperienceBox = 4;
 const int kBattleEnergyBox = 5;
 // Role attributes of the boxes that the role keys do not name.
 const int kExperienceKey = 1802;
-const int kBattleEnergyKey = 2017;
 const float kTipHideDelay = 0.2f;
 
 struct BoxInfo
@@ -165,7 +164,7 @@ void GameResBar::setResNum()
         std::to_string(pRole->getIntAttribute(RoleKey::kStamina)) + "/" +
             std::to_string(pRole->getIntAttribute(RoleKey::kStaminaMax)),
         std::to_string(pRole->getIntAttribute(kExperienceKey)),
-        std::to_string(pRole->getIntAttribute(kBattleEnergyKey)),
+        std::to_string(pRole->getIntAttribute(RoleKey::kVigour)),
     };
     for (int i = 0; i < kBoxes; ++i)
         if (m_pResNumLabel[i]) m_pResNumLabel[i]->setText(values[i]);
@@ -226,7 +225,7 @@ void GameResBar::onTouchTili(CCObject*, TouchEventType eType)
 
 void GameResBar::onTouchzhyi(CCObject*, TouchEventType eType)
 {
-    touchTip(m_pZhyiTip, kBattleEnergyKey, eType);
+    touchTip(m_pZhyiTip, RoleKey::kVigour, eType);
 }
 
 void GameResBar::touchTip(CCNode*& pTip, int nAttributeKey, TouchEventType eType)

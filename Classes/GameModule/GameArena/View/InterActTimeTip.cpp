@@ -18,8 +18,6 @@
 
 namespace {
 const char* const kInterActTimeTipLayout = "Monster/InterActTip.ExportJson";
-const int kInteractKey = 1806;
-const int kVigourKey = 2017;
 const int kVigourMaxKey = 2018;
 const int kStaminaTimeKey = 2024;
 const int kVigourTimeKey = 2025;
@@ -30,8 +28,8 @@ const int kInteractMaxFormula = 1050;
 int intervalFormula(int nKey)
 {
     switch (nKey) {
-        case kInteractKey: return 1049;
-        case kVigourKey: return 1046;
+        case RoleKey::kInteractPoints: return 1049;
+        case RoleKey::kVigour: return 1046;
         case RoleKey::kStamina:
         case RoleKey::kHonour: return 1032;
         default: return 0;
@@ -55,7 +53,7 @@ InterActTimeTip* InterActTimeTip::create(int nAttributeKey)
 
 bool InterActTimeTip::init()
 {
-    if (m_nAttributeKey == kInteractKey) m_nMax = FormulaNumber::plainInt(kInteractMaxFormula);
+    if (m_nAttributeKey == RoleKey::kInteractPoints) m_nMax = FormulaNumber::plainInt(kInteractMaxFormula);
     if (!initWidgetWithFile(kInterActTimeTipLayout)) return false;
     Widget* pRoot = getRootUIWidget();
     struct Binding
@@ -121,8 +119,8 @@ void InterActTimeTip::onExit()
 Label* InterActTimeTip::getNameLabel(int nAttributeKey) const
 {
     switch (nAttributeKey) {
-        case kInteractKey: return m_pNameInterAct;
-        case kVigourKey: return m_pNameVigour;
+        case RoleKey::kInteractPoints: return m_pNameInterAct;
+        case RoleKey::kVigour: return m_pNameVigour;
         case RoleKey::kStamina: return m_pNameValue;
         default: return nullptr;
     }
@@ -157,7 +155,7 @@ void InterActTimeTip::updateCurrentTime(float)
     Label* pDescription = nullptr;
     bool bPairAlways = true;
     switch (m_nAttributeKey) {
-        case kVigourKey:
+        case RoleKey::kVigour:
             nMax = pRole->getIntAttribute(kVigourMaxKey);
             nTimeKey = kVigourTimeKey;
             pName = m_pNameVigour;
@@ -169,7 +167,7 @@ void InterActTimeTip::updateCurrentTime(float)
             pName = m_pNameValue;
             pDescription = m_pDescriptionValue;
             break;
-        case kInteractKey:
+        case RoleKey::kInteractPoints:
             nMax = m_nMax;
             nTimeKey = kInteractTimeKey;
             pName = m_pNameInterAct;

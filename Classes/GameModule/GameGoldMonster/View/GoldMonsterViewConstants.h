@@ -7,10 +7,8 @@ namespace GoldMonsterViewConstants {
 const int kBossType = 2;
 // The vigour purchase's kind.
 const int kBuyVigour = 2;
-const int kInteractPointsKey = 1806;
 const float kTickSeconds = 1.0f;
 const float kTipHideDelay = 0.2f;
-const int kVigourKey = 2017;
 
 }  // namespace GoldMonsterViewConstants
 

@@ -117,8 +117,8 @@ void GoldMstListPanel::backFightLogOfHistoryEvilMst(const std::vector<GoldMstPro
 
 void GoldMstListPanel::updateAttribuite()
 {
-    m_pZhanyiLabel->setText(std::to_string(Singleton<RoleManager>::instance()->getHero()->getLongAttribute(
-        GoldMonsterViewConstants::kVigourKey)));
+    m_pZhanyiLabel->setText(
+        std::to_string(Singleton<RoleManager>::instance()->getHero()->getLongAttribute(RoleKey::kVigour)));
 }
 
 void GoldMstListPanel::setTouchEnable(bool bEnable)
@@ -166,6 +166,6 @@ void GoldMstListPanel::updateReflashTime(float)
 
 void GoldMstListPanel::onTouchZhanyi(CCObject*, TouchEventType type)
 {
-    InterActTimeTip::followTouch(m_pZhanyiTip, GoldMonsterViewConstants::kVigourKey, m_pWidgetZhanyi, type,
+    InterActTimeTip::followTouch(m_pZhanyiTip, RoleKey::kVigour, m_pWidgetZhanyi, type,
                                  GoldMonsterViewConstants::kTipHideDelay);
 }

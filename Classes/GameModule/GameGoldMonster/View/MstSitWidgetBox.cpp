@@ -307,8 +307,7 @@ void MstSitWidgetBox::ccTouchEnded(CCTouch* pTouch, CCEvent*)
         if (isHit(m_pDoorImg, point)) {
             GameNotify::postNotification(GuideEvent::MstSitWidgetBox_ccTouchEnded_InteractFriendEnd, nullptr, nullptr);
             GameNotify::postNotification(GuideEvent::MstSitWidgetBox_ccTouchEnded_InteractEnd, nullptr, nullptr);
-            if (Singleton<RoleManager>::instance()->getHero()->getLongAttribute(
-                    GoldMonsterViewConstants::kInteractPointsKey) <= 0)
+            if (Singleton<RoleManager>::instance()->getAttribute(RoleKey::kInteractPoints) <= 0)
                 Singleton<TipsManager>::instance()->showTipsFromClientByContent(
                     Singleton<LocalString>::instance()->getStringByKey("12_hasnoInterActTime"), kTipColor);
         }

@@ -163,7 +163,7 @@ bool TowerMainView::init()
     }
     for (Widget* pDot : m_pImageNews) pDot->setVisible(false);
 
-    m_pInterActTip = InterActTimeTip::create(GoldMonsterViewConstants::kInteractPointsKey);
+    m_pInterActTip = InterActTimeTip::create(RoleKey::kInteractPoints);
     if (m_pInterActTip) {
         m_pInterActTip->retain();
         m_pInterActTip->setAnchorPoint(ccp(0.5f, 1.0f));
@@ -285,7 +285,7 @@ void TowerMainView::updateGold()
 
 void TowerMainView::updateAutoRecoverAttrs()
 {
-    const long long llPoints = roleValue(GoldMonsterViewConstants::kInteractPointsKey);
+    const long long llPoints = roleValue(RoleKey::kInteractPoints);
     m_pInterTimeLabel->setText(std::to_string(llPoints < 0 ? 0 : llPoints));
 }
 
@@ -307,8 +307,8 @@ void TowerMainView::updateMainUITips()
 
 void TowerMainView::onTouchInterAct(CCObject*, TouchEventType type)
 {
-    InterActTimeTip::followTouch(m_pInterActTip, GoldMonsterViewConstants::kInteractPointsKey,
-                                 m_pInterActContainer, type, GoldMonsterViewConstants::kTipHideDelay);
+    InterActTimeTip::followTouch(m_pInterActTip, RoleKey::kInteractPoints, m_pInterActContainer, type,
+                                 GoldMonsterViewConstants::kTipHideDelay);
 }
 
 Widget* TowerMainView::getRedDot(int nTip) const

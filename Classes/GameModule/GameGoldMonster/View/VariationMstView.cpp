@@ -50,8 +50,7 @@ CCNode* rendererOf(CCWidgetLayer* pLayer, const char* pszName)
 
 int vigour()
 {
-    return static_cast<int>(Singleton<RoleManager>::instance()->getHero()->getLongAttribute(
-        GoldMonsterViewConstants::kVigourKey));
+    return Singleton<RoleManager>::instance()->getAttribute(RoleKey::kVigour);
 }
 
 // A pop-up made per the engine's pattern and kept; null when its layout is damaged.
@@ -296,6 +295,6 @@ void VariationMstView::updateTime(float)
 
 void VariationMstView::onTouchZhanyi(CCObject*, TouchEventType type)
 {
-    InterActTimeTip::followTouch(m_pZhanyiTip, GoldMonsterViewConstants::kVigourKey, m_pWidgetZhanyi, type,
+    InterActTimeTip::followTouch(m_pZhanyiTip, RoleKey::kVigour, m_pWidgetZhanyi, type,
                                  GoldMonsterViewConstants::kTipHideDelay);
 }
