@@ -4,8 +4,6 @@
 // The values several of the views of this folder share.
 namespace ActivityViewConstants {
 
-const int kEquipPage = 4;
-const int kItemPage = 3;
 const float kLightTurnDegrees = -90.0f;
 const float kLightTurnSeconds = 0.6f;
 

@@ -9,7 +9,6 @@
 #include "GameData/TableNames.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameActivity/SignInReward.h"
-#include "GameModule/GameActivity/View/ActivityViewConstants.h"
 #include "GameModule/GameActivity/View/SinInCell.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
@@ -218,7 +217,7 @@ void SignInView::showGoods(SignInConfigVo* pRow)
     Goods* pGoods = reward.createGoods();
     if (!pGoods) return;
     const int nPage =
-        reward.nKind == kRewardEquip ? ActivityViewConstants::kEquipPage : ActivityViewConstants::kItemPage;
+        reward.nKind == kRewardEquip ? GoodsInfoBoard::kPageEquipCard : GoodsInfoBoard::kPageItemCard;
     Singleton<GoodsInfoBoard>::instanceInit()->openWithPage(nPage, pGoods, nullptr);
 }
 

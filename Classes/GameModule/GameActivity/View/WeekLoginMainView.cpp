@@ -489,8 +489,8 @@ void WeekLoginMainView::onTouchEnd(RectTouchCheck*, bool bInside, const CCPoint&
             Utils::isHitUIWidgetTarget(m_pBoxGoodsIcon, location)) {
             Sound::playClick();
             Singleton<GoodsInfoBoard>::instanceInit()->openWithPage(m_pBoxGoodsIcon->getTag() == kEquipTag
-                                                                        ? ActivityViewConstants::kEquipPage
-                                                                        : ActivityViewConstants::kItemPage,
+                                                                        ? GoodsInfoBoard::kPageEquipCard
+                                                                        : GoodsInfoBoard::kPageItemCard,
                                                                     pGoods, nullptr);
         }
     }

@@ -2,7 +2,6 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
-#include "GameModule/GameActivity/View/ActivityViewConstants.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
@@ -96,6 +95,6 @@ void WeekLoginRwdPanel::ccTouchEnded(CCTouch* pTouch, CCEvent*)
     const int nType = pGoods->getGoodsVo() ? pGoods->getGoodsVo()->getGoodsType() : -1;
     if (nType == 0 || nType == 1)
         Singleton<GoodsInfoBoard>::instanceInit()->openWithPage(
-            nType == 0 ? ActivityViewConstants::kItemPage : ActivityViewConstants::kEquipPage, pGoods,
+            nType == 0 ? GoodsInfoBoard::kPageItemCard : GoodsInfoBoard::kPageEquipCard, pGoods,
             nullptr);
 }

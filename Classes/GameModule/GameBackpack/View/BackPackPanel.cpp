@@ -49,8 +49,6 @@ const int kFirstFiller = -1;
 const int kFiller = -2;
 const int kPastEntries = -3;
 // Goods card pages of owned goods.
-const int kItemPage = 0;
-const int kEquipPage = 1;
 // The tab of each category: tab n shows category n - 1.
 const int kTabAll = 3;
 const int kTabEquip = 1;
@@ -432,8 +430,9 @@ void BackPackPanel::itemCellTouched(CellView*, Cell* pCell)
     }
     Sound::playClick();
     const int nType = pGoods->getGoodsVo()->getGoodsType();
-    if (nType == kGoodsTypeItem) Singleton<GoodsInfoBoard>::instance()->openWithPage(kItemPage, pGoods, nullptr);
-    if (nType == kGoodsTypeEquip) Singleton<GoodsInfoBoard>::instance()->openWithPage(kEquipPage, pGoods, nullptr);
+    GoodsInfoBoard* pCard = Singleton<GoodsInfoBoard>::instance();
+    if (nType == kGoodsTypeItem) pCard->openWithPage(GoodsInfoBoard::kPageItem, pGoods, nullptr);
+    if (nType == kGoodsTypeEquip) pCard->openWithPage(GoodsInfoBoard::kPageEquip, pGoods, nullptr);
     if (m_nSelectedIndex != -1) showSelected(m_nSelectedIndex, false);
     m_nSelectedIndex = pGoodsCell->getCellIndex();
     showSelected(m_nSelectedIndex, true);

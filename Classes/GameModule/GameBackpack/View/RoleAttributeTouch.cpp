@@ -32,7 +32,6 @@ const float kTapSlack = 10;
 const float kSwapBlock = 0.8f;
 const ccColor3B kTalentTipColor = {169, 255, 0};
 // The equipment box of owned goods.
-const int kEquipCardPage = 1;
 }  // namespace
 
 bool RoleAttributePanel::ccTouchBegan(CCTouch* pTouch, CCEvent*)
@@ -94,7 +93,7 @@ void RoleAttributePanel::clickEquipIcon(int nSlot)
     if (m_bEquipTapLock || !pSlot) return;
     if (EquipMo* pPiece = pSlot->getEquipMo()) {
         Sound::playClick();
-        Singleton<GoodsInfoBoard>::instance()->openWithPage(kEquipCardPage, pPiece, nullptr);
+        Singleton<GoodsInfoBoard>::instance()->openWithPage(GoodsInfoBoard::kPageEquip, pPiece, nullptr);
         return;
     }
     if (pSlot->getEquipUsefullFlag())

@@ -8,7 +8,6 @@
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
-#include "GameModule/GameEquip/View/EquipViewConstants.h"
 #include "GameModule/GameEquip/View/GoodsIconSyn.h"
 #include "UIButton.h"
 #include "UITouchGroup.h"
@@ -77,7 +76,7 @@ void showItemCard(CCObject* pSender, ui::TouchEventType eType)
     Sound::playClick();
     ItemMo* pItem = ItemMo::create(pButton->getTag());
     if (pItem)
-        Singleton<GoodsInfoBoard>::instance()->openWithPage(EquipViewConstants::kItemCardPage, pItem,
+        Singleton<GoodsInfoBoard>::instance()->openWithPage(GoodsInfoBoard::kPageItemCard, pItem,
                                                             nullptr);
 }
 

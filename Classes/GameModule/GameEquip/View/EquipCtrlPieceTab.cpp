@@ -6,7 +6,6 @@
 #include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameEquip/View/EquipCtrlCompCell.h"
-#include "GameModule/GameEquip/View/EquipViewConstants.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GoodsIcon.h"
@@ -158,7 +157,7 @@ void EquipCtrlPieceTab::onTouchEnd(RectTouchCheck*, bool bInside, const CCPoint&
         playSound(Sound::kClick);
         if (ItemMo* pGoods = ItemMo::create(nGoods)) {
             if (costCardCount() >= 0) pGoods->setCount(costCardCount());
-            Singleton<GoodsInfoBoard>::instance()->openWithPage(EquipViewConstants::kItemCardPage, pGoods,
+            Singleton<GoodsInfoBoard>::instance()->openWithPage(GoodsInfoBoard::kPageItemCard, pGoods,
                                                                 nullptr);
         }
     }

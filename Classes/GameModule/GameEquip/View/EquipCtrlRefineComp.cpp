@@ -2,13 +2,13 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
-#include "GameModule/GameEquip/View/EquipViewConstants.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameEquip/EquipModel.h"
 #include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameReward/RewardManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
@@ -135,7 +135,7 @@ void EquipCtrlRefineComp::updateCostItems()
         CCLog("Table %s has no row of refine level %d; no refine cost shown", EquipRefineConfig, nRefine + 1);
         return;
     }
-    showResourceCost(m_pBoxCostItem[0], EquipViewConstants::kRewardGold, pRule->getSilverPrice(),
+    showResourceCost(m_pBoxCostItem[0], kRewardGold, pRule->getSilverPrice(),
                      roleValue(RoleKey::kGold));
     showResourceCost(m_pBoxCostItem[1], kRefineMaterial, pRule->getSilverRefine(), roleValue(RoleKey::kEnergy));
 }

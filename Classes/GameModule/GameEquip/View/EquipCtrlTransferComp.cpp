@@ -10,7 +10,7 @@
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameEquip/EquipModel.h"
 #include "GameModule/GameEquip/View/EquipCtrlCompCell.h"
-#include "GameModule/GameEquip/View/EquipViewConstants.h"
+#include "GameModule/GameReward/RewardManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
@@ -261,7 +261,7 @@ void EquipCtrlTransferComp::updateCostItems()
     }
     m_pCostSwitch->switchToWidgetByName("box_show_cost");
     RoleDataEntry* pRole = Singleton<RoleManager>::instance()->getHero();
-    showResourceCost(m_pBoxCostItem[0], EquipViewConstants::kRewardGold, *cost,
+    showResourceCost(m_pBoxCostItem[0], kRewardGold, *cost,
                      pRole ? pRole->getLongAttribute(RoleKey::kGold) : 0);
 }
 

@@ -16,8 +16,8 @@
 #include "GameModule/GameEquip/EquipCtrl.h"
 #include "GameModule/GameEquip/EquipModel.h"
 #include "GameModule/GameEquip/View/EquipCtrlCompCell.h"
-#include "GameModule/GameEquip/View/EquipViewConstants.h"
 #include "GameModule/GameEquip/View/GoodsIconSyn.h"
+#include "GameModule/GameReward/RewardManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
@@ -251,7 +251,7 @@ void EquipCtrlUpgradeComp::updateCostItems()
     m_pBoxCostItem[1]->setTag(0);
     EquipUpgradeVo* pRule = nextStarRule(m_pTargetEquipMo);
     if (!pRule) return;
-    showResourceCost(m_pBoxCostItem[0], EquipViewConstants::kRewardGold, pRule->getSilverPrice(),
+    showResourceCost(m_pBoxCostItem[0], kRewardGold, pRule->getSilverPrice(),
                      roleValue(RoleKey::kGold));
     if (equipCtrlUpgradeCompManager()->getUpgradeWithCrystal()) {
         showResourceCost(m_pBoxCostItem[1], kEquipCtrlUpgradeCompRewardCrystal, pRule->getCostCrystal(), roleValue(RoleKey::kCrystal));

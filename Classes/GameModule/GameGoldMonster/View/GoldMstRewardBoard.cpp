@@ -15,6 +15,7 @@
 #include "UILabel.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameModule/GameReward/RewardManager.h"
 
 const char* const GoldMstRewardBoard::kArmatureFile = "android/ui/Monster/box_open/box_open.ExportJson";
 
@@ -24,8 +25,6 @@ const char* const kClosedGroup = "Box_Panel_Tip";
 const char* const kOpenedGroup = "Box_panel_Items";
 const char* const kArmatureName = "box_open";
 const float kCycleDelay = 0.15f;
-const int kItemReward = 0;
-const int kEquipReward = 1;
 // A resource's name shows in the colour of the second quality.
 const int kResourceColourType = 2;
 
@@ -102,8 +101,8 @@ void GoldMstRewardBoard::setRewardVos(const std::vector<GoldMstProtocol::RewardV
     CCNode* pIcon = nullptr;
     std::string strName;
     ccColor3B colour = ColorUtils::getColor3BByType(kResourceColourType);
-    if (reward.rewardType == kItemReward || reward.rewardType == kEquipReward) {
-        GoodsVo* pGoods = reward.rewardType == kItemReward ? static_cast<GoodsVo*>(ItemVo::sharedVo(reward.id))
+    if (reward.rewardType == kRewardItem || reward.rewardType == kRewardEquip) {
+        GoodsVo* pGoods = reward.rewardType == kRewardItem ? static_cast<GoodsVo*>(ItemVo::sharedVo(reward.id))
                                                            : static_cast<GoodsVo*>(EquipVo::sharedVo(reward.id));
         if (pGoods) {
             pIcon = GoodsIcon::create(pGoods);

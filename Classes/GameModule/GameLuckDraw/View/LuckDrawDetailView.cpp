@@ -24,6 +24,7 @@
 #include "GameModule/GameLuckDraw/View/LuckDrawViewConstants.h"
 #include "GameModule/GameMstKing/MstKingModel.h"
 #include "GameModule/GameMstKing/View/MstKing.h"
+#include "GameModule/GameReward/RewardManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
@@ -49,8 +50,6 @@ const int kPageMusic = 114;
 const int kDrawSound = 115;
 const int kExchangeTab = 2;
 const int kExchangeShop = 5;
-const int kItemPage = 3;
-const int kEquipPage = 4;
 const int kTipTargetPet = 2;
 const int kHotHeadQuality = 6;
 const float kLuckDrawDetailViewCoolDownWidth = 106;
@@ -379,14 +378,14 @@ void LuckDrawDetailView::showHotRows(const std::vector<LuckyDrawConfigVo*>& rows
         const LuckyDrawConfigVo* pRow = rows[i];
         const int nBaseId = Utils::converToInt(pRow->getDetail());
         CCNode* pIcon = nullptr;
-        if (pRow->getRewardType() == LuckDrawViewConstants::kRewardItem ||
-            pRow->getRewardType() == LuckDrawViewConstants::kRewardEquip) {
-            Goods* pGoods = pRow->getRewardType() == LuckDrawViewConstants::kRewardItem
+        if (pRow->getRewardType() == kRewardItem ||
+            pRow->getRewardType() == kRewardEquip) {
+            Goods* pGoods = pRow->getRewardType() == kRewardItem
                                 ? static_cast<Goods*>(ItemMo::create(nBaseId))
                                 : static_cast<Goods*>(EquipMo::create(nBaseId));
             if (pGoods) pIcon = GoodsIcon::create(pGoods);
             else CCLog("LuckDrawDetailView: hot reward %d names goods %d that no table has", pRow->getId(), nBaseId);
-        } else if (pRow->getRewardType() == LuckDrawViewConstants::kRewardHero) {
+        } else if (pRow->getRewardType() == kRewardHero) {
             HeadIconData* pData = HeadIconData::create();
             Singleton<PetEnlistManager>::instance()->changePetHeadDataByBase(pData, nBaseId);
             pData->setQuality(kHotHeadQuality);
@@ -419,7 +418,7 @@ void LuckDrawDetailView::onHotTouch(CCObject* pSender, TouchEventType type)
     if (nPlace >= m_hotRows.size()) return;
     const LuckyDrawConfigVo* pRow = m_hotRows[nPlace];
     const int nBaseId = Utils::converToInt(pRow->getDetail());
-    if (pRow->getRewardType() == LuckDrawViewConstants::kRewardHero) {
+    if (pRow->getRewardType() == kRewardHero) {
         SkillShortTipBoardOther* pTip = new SkillShortTipBoardOther();
         pTip->init();
         pTip->autorelease();
@@ -430,9 +429,10 @@ void LuckDrawDetailView::onHotTouch(CCObject* pSender, TouchEventType type)
         return;
     }
     Sound::playClick();
-    const bool bItem = pRow->getRewardType() == LuckDrawViewConstants::kRewardItem;
+    const bool bItem = pRow->getRewardType() == kRewardItem;
     Goods* pGoods = bItem ? static_cast<Goods*>(ItemMo::create(nBaseId)) : static_cast<Goods*>(EquipMo::create(nBaseId));
-    if (pGoods) Singleton<GoodsInfoBoard>::instanceInit()->openWithPage(bItem ? kItemPage : kEquipPage, pGoods, nullptr);
+    const int nPage = bItem ? GoodsInfoBoard::kPageItemCard : GoodsInfoBoard::kPageEquipCard;
+    if (pGoods) Singleton<GoodsInfoBoard>::instanceInit()->openWithPage(nPage, pGoods, nullptr);
 }
 
 void LuckDrawDetailView::setImageInfo()

@@ -16,6 +16,7 @@
 #include "GameModule/GameLuckDraw/LotteryModel.h"
 #include "GameModule/GameLuckDraw/View/LotteryViewParts.h"
 #include "GameModule/GameLuckDraw/View/LuckDrawViewConstants.h"
+#include "GameModule/GameReward/RewardManager.h"
 #include "GameModule/GameTeam/PetModel.h"
 #include "GameModule/GameTeam/Team.h"
 #include "GameModule/RecordLookup.h"
@@ -290,9 +291,9 @@ bool LuckDrawResultView::createRewardNode(int nPlace, const Reward& reward)
 {
     m_bTurnedToStones[nPlace] = false;
     m_nFinalWait = 0;
-    if (reward.nType == LuckDrawViewConstants::kRewardItem ||
-        reward.nType == LuckDrawViewConstants::kRewardEquip) {
-        Goods* pGoods = reward.nType == LuckDrawViewConstants::kRewardItem
+    if (reward.nType == kRewardItem ||
+        reward.nType == kRewardEquip) {
+        Goods* pGoods = reward.nType == kRewardItem
                             ? static_cast<Goods*>(ItemMo::create(reward.nId))
                             : static_cast<Goods*>(EquipMo::create(reward.nId));
         GoodsIconExt* pIcon = pGoods ? GoodsIconExt::create(pGoods) : nullptr;
@@ -307,7 +308,7 @@ bool LuckDrawResultView::createRewardNode(int nPlace, const Reward& reward)
         m_pIcons[nPlace] = pIcon;
         return true;
     }
-    if (reward.nType != LuckDrawViewConstants::kRewardHero) {
+    if (reward.nType != kRewardHero) {
         CCLog("LuckDrawResultView: a reward of kind %d has nothing to show", reward.nType);
         return false;
     }

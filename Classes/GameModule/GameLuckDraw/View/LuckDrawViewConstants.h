@@ -6,9 +6,6 @@ namespace LuckDrawViewConstants {
 
 const float kLightTurn = 10;
 const float kLightTurnTime = 0.5f;
-const int kRewardEquip = 1;
-const int kRewardHero = 14;
-const int kRewardItem = 0;
 
 }  // namespace LuckDrawViewConstants
 

@@ -51,7 +51,6 @@ const int kUpgradeSound = 121;
 const int kCellsPerLine = 4;
 const float kCellSide = 86.0f;
 const float kIconSide = 83.0f;
-const int kGoodsCardPage = 1;
 // Any record level: the unit's level filters afterwards.
 const int kAnyLevel = 1000;
 const int kEquipTypes[] = {1, 2, 3, 4, 5, 6};
@@ -351,7 +350,8 @@ void TeamPlayerPanel::itemCellTouched(CellView*, Cell* pCell)
     TeamEquipCell* pEquip = dynamic_cast<TeamEquipCell*>(pCell);
     if (!pEquip || !pEquip->getGoods()) return;
     playSound(Sound::kClick);
-    Singleton<GoodsInfoBoard>::instance()->openWithPage(kGoodsCardPage, pEquip->getGoods(), nullptr);
+    Singleton<GoodsInfoBoard>::instance()->openWithPage(GoodsInfoBoard::kPageEquip, pEquip->getGoods(),
+                                                        nullptr);
 }
 
 void TeamPlayerPanel::setTouchEnable(bool bEnable)

@@ -12,7 +12,6 @@ const float kCostPadding = 5.0f;
 const cocos2d::GLubyte kDimmerOpacity = 120;
 const float kFlyScale = 0.6f;
 const char* const kGoldImage = "android/goods/item/golden.png";
-const int kGoldType = 2;
 const float kRowDelay = 0.1f;
 
 }  // namespace TeamViewConstants

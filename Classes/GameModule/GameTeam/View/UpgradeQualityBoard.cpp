@@ -20,6 +20,7 @@
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameMstKing/MstKingStarModel.h"
 #include "GameModule/GameMstKing/View/MstKingSkill.h"
+#include "GameModule/GameReward/RewardManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameSkill/SkillManager.h"
@@ -593,7 +594,7 @@ void UpgradeQualityBoard::setCostItems(const std::string& strItems, const std::s
     m_pBoxCostItems->addNode(pRow);
     const GrowthCost cost = GrowthCost::parse(strItems, strMoneys);
     if (cost.bMoney) {
-        ResourcesIcon* pGold = ResourcesIcon::create(TeamViewConstants::kGoldType);
+        ResourcesIcon* pGold = ResourcesIcon::create(kRewardGold);
         pGold->setCorlorRightLabelContent(std::to_string(cost.nMoney).c_str(), ccWHITE);
         pRow->addChild(pGold);
         m_pCostIcons->addObject(pGold);

@@ -17,6 +17,7 @@
 #include "GameModule/GameMainUI/HomeScreen.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameMstKing/MstKingStarModel.h"
+#include "GameModule/GameReward/RewardManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/View/GrowthCost.h"
@@ -163,7 +164,7 @@ void UpgradeStarNormal::setMaterialData(const std::string& strCostItems, const s
     const GrowthCost shown = GrowthCost::parse(strCostItems, strCostMoneys);
     if (shown.bMoney) {
         // Always gold, whatever the money type.
-        ResourcesIcon* pGold = ResourcesIcon::create(TeamViewConstants::kGoldType);
+        ResourcesIcon* pGold = ResourcesIcon::create(kRewardGold);
         pGold->setCorlorRightLabelContent(std::to_string(shown.nMoney).c_str(), ccWHITE);
         pRow->addChild(pGold);
         m_pCostIcons->addObject(pGold);
