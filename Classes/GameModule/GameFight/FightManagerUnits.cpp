@@ -28,7 +28,6 @@ USING_NS_CC;
 
 namespace {
 
-const int kBossMonsterType = 2;
 const float kModelSizeUnit = 1000.0f;
 
 const int kLeftSide = 0;
@@ -177,7 +176,7 @@ bool FightManager::setupHeroUnitModel(HeroUnit* pUnit, int nType, const DataEntr
                 entry[RoleKey::kBaseId].intValue(0));
             if (!pMonster) return false;
             pUnit->loadSkin(monsterSkinPath, pMonster->getModel());
-            if (pMonster->getType() == kBossMonsterType) {
+            if (pMonster->getType() == MonsterVo::kTypeBoss) {
                 m_pPlayerRight = pUnit;
                 pHud->changeToFightBoss(pMonster);
                 pUnit->flagBoss();

@@ -13,6 +13,9 @@
 class MonsterVo : public cocos2d::CCObject
 {
 public:
+    // The type of a boss.
+    static const int kTypeBoss = 2;
+
     explicit MonsterVo(const RecordRow& row);
 
     // The stored power while above 0; otherwise computed now and stored. A result of 0 or less is

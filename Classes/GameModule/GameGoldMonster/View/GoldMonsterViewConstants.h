@@ -4,7 +4,6 @@
 // The values several of the views of this folder share.
 namespace GoldMonsterViewConstants {
 
-const int kBossType = 2;
 // The vigour purchase's kind.
 const int kBuyVigour = 2;
 const float kTickSeconds = 1.0f;

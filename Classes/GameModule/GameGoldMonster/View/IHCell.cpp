@@ -5,7 +5,6 @@
 #include "Common/Singleton.h"
 #include "GameModule/GameGoldMonster/MonsterManager.h"
 #include "GameModule/GameGoldMonster/MonsterModel.h"
-#include "GameModule/GameGoldMonster/View/GoldMonsterViewConstants.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -77,7 +76,7 @@ void IHCell::createMonster(const MstStoreVo& entry)
         m_pHiringMark = frameSprite("Illustration/hiring.png");
         place(m_pHiringMark, kPieceAnchor, centre);
     }
-    if (pMonster->getType() == GoldMonsterViewConstants::kBossType) {
+    if (pMonster->getType() == MonsterVo::kTypeBoss) {
         m_pBossMark = frameSprite("Illustration/boss.png");
         place(m_pBossMark, ccp(0.4f, -0.2f), centre);
     }

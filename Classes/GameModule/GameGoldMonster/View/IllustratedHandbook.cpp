@@ -14,7 +14,6 @@
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameGoldMonster/MonsterManager.h"
 #include "GameModule/GameGoldMonster/MonsterModel.h"
-#include "GameModule/GameGoldMonster/View/GoldMonsterViewConstants.h"
 #include "GameModule/GameGoldMonster/View/IHCell.h"
 #include "GameModule/RecordText.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
@@ -277,7 +276,7 @@ void IllustratedHandbook::showMonserDetail(int nIndex)
     m_pDescView->updateInset();
     m_pDescView->setContentOffset(ccp(0, kDescSize.height - pText->getContentSize().height), false);
 
-    m_pBoos_view->setVisible(pMonster && pMonster->getType() == GoldMonsterViewConstants::kBossType);
+    m_pBoos_view->setVisible(pMonster && pMonster->getType() == MonsterVo::kTypeBoss);
     m_shownSums = AttrSums();
     if (pMonster) AttrSplit(pMonster->getAttrAdd(), m_shownSums);
     m_pMonAttr->setText(attrAppend(m_shownSums));

@@ -6,7 +6,6 @@
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameGoldMonster/MonsterManager.h"
 #include "GameModule/GameGoldMonster/MonsterModel.h"
-#include "GameModule/GameWorldMap/View/WorldMapViewConstants.h"
 #include "GameUI/Component/HeadIconData.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameWorldMap/View/FormationGridParts.h"
@@ -53,7 +52,7 @@ void FormationEnemyComp::updateCompDetail()
     if (m_pBossMark) m_pBossMark->setVisible(false);
     m_pHeadComp->setVisible(false);
     MonsterVo* pMonster = m_nMonsterId == 0 ? nullptr : findGameRecord<MonsterVo>(MonsterConfig, m_nMonsterId);
-    const bool bBoss = pMonster && pMonster->getType() == WorldMapViewConstants::kBossType;
+    const bool bBoss = pMonster && pMonster->getType() == MonsterVo::kTypeBoss;
     m_strBackground = bBoss ? kBossCellFrame : kCellFrame;
     loadCellFrame(m_pImgPositionBg, m_strBackground.c_str());
     if (!pMonster) return;

@@ -1,9 +1,9 @@
 #include "GameModule/GameWorldMap/View/SiteMonster.h"
 
 #include "Common/Common.h"
+#include "GameModule/GameGoldMonster/MonsterModel.h"
 #include "GameModule/GameWorldMap/PositionModel.h"
 #include "GameModule/GameWorldMap/View/SiteStarRewardInfo.h"
-#include "GameModule/GameWorldMap/View/WorldMapViewConstants.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -36,7 +36,7 @@ bool SiteMonster::init(PositionVo* pPosition)
         return true;
     }
     const char* pszIcon = kNormalIcon;
-    if (pPosition->getMstType() == WorldMapViewConstants::kBossType) {
+    if (pPosition->getMstType() == MonsterVo::kTypeBoss) {
         pszIcon = kBossIcon;
     } else if (pPosition->getEnterCount() != kUnlimitedEntries) {
         pszIcon = kLimitIcon;

@@ -4,7 +4,6 @@
 // The values several of the views of this folder share.
 namespace WorldMapViewConstants {
 
-const int kBossType = 2;
 const int kMonsterZOrder = 2;
 
 }  // namespace WorldMapViewConstants
