@@ -14,6 +14,13 @@ enum UnitDirection
     kUnitDirectionRight = 6,
 };
 
+// Movements of a hero's or king's skin, by index.
+enum UnitMovement
+{
+    kUnitMovementStand = 0,
+    kUnitMovementAttack = 3,
+};
+
 // One hero, monster or king figure: an armature body standing on a shadow. Battle units derive from it;
 // screens that only show a model create it directly. The body comes from the unit skin cache and goes
 // back to it when the figure unloads or dies.

@@ -44,7 +44,6 @@ const int kEmptyTag = -1;
 const int kSkillQuality = 5;
 const int kSkillPadding = 10;
 const int kIdleMovement = 0;
-const int kAttackMovement = 3;
 
 bool hitsIcon(CCNode* pNode, const CCSize& size, const CCPoint& point)
 {
@@ -483,7 +482,7 @@ void WeekLoginMainView::onTouchEnd(RectTouchCheck*, bool bInside, const CCPoint&
         }
     } else {
         if (m_pPetModel && m_pPetModel->isHit(m_touchDown) && m_pPetModel->isHit(location))
-            m_pPetModel->playMovement(kAttackMovement);
+            m_pPetModel->playMovement(kUnitMovementAttack);
         Goods* pGoods = dynamic_cast<Goods*>(m_pBoxGoodsIcon->getUserObject());
         if (shownOnScreen(m_pBoxGoodsIcon) && pGoods && Utils::isHitUIWidgetTarget(m_pBoxGoodsIcon, m_touchDown) &&
             Utils::isHitUIWidgetTarget(m_pBoxGoodsIcon, location)) {

@@ -40,7 +40,6 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const int kAttackMovement = 3;
 // The monster king's talents, "id_level" entries joined by "|".
 const int kKingTalentsKey = 1035;
 const float kObtainRowWidth = 340;
@@ -252,12 +251,12 @@ void RoleAttributePanel::showModel(const std::string& strFigure, const std::stri
     m_strFigureFolder = strFolder;
     CCArmature* pBody = m_pUnitFigure->getBodyArmature();
     if (!pBody) return;
-    if (pBody->getAnimation()->getMovementCount() <= kAttackMovement) {
-        CCLog("RoleAttributePanel: figure %s has no movement %d", strFigure.c_str(), kAttackMovement);
+    if (pBody->getAnimation()->getMovementCount() <= kUnitMovementAttack) {
+        CCLog("RoleAttributePanel: figure %s has no movement %d", strFigure.c_str(), kUnitMovementAttack);
         return;
     }
     pBody->getAnimation()->setMovementEventCallFunc(this, movementEvent_selector(RoleAttributePanel::overAttackArmature));
-    pBody->getAnimation()->playWithIndex(kAttackMovement, -1, 0);
+    pBody->getAnimation()->playWithIndex(kUnitMovementAttack, -1, 0);
 }
 
 void RoleAttributePanel::overAttackArmature(CCArmature* pArmature, MovementEventType eType, const char*)

@@ -24,6 +24,7 @@
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameTeam/PetModel.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/Figure/GameUnit.h"
 #include "UILayout.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -36,8 +37,6 @@ const char* const kBoxMembers[MainUIView::kModelBoxes] = {"m_modelBoxes[0]", "m_
 const char* const kHaloArmature = "interface_halo";
 const float kKingScale = 1.1f;
 const int kVoiceSeconds = 2;
-const int kAttackMovement = 3;
-const int kStandMovement = 0;
 
 // The name with its quality rise, as "Name+2".
 std::string nameWithRise(const std::string& strName, int nRise)
@@ -186,7 +185,7 @@ void MainUIView::ccTouchEnded(CCTouch* pTouch, CCEvent*)
             Singleton<SoundManager>::instance()->playEffectById(nAudio, false);
         }
         if (CCArmature* pBody = m_pTouchedFigure->getBodyArmature()) {
-            pBody->getAnimation()->playByIndex(kAttackMovement);
+            pBody->getAnimation()->playByIndex(kUnitMovementAttack);
             pBody->getAnimation()->setMovementEventCallFunc(
                 this, movementEvent_selector(MainUIView::overAttackArmature));
         }
@@ -196,5 +195,5 @@ void MainUIView::ccTouchEnded(CCTouch* pTouch, CCEvent*)
 
 void MainUIView::overAttackArmature(CCArmature* pArmature, MovementEventType eType, const char*)
 {
-    if (eType == COMPLETE && pArmature) pArmature->getAnimation()->playByIndex(kStandMovement);
+    if (eType == COMPLETE && pArmature) pArmature->getAnimation()->playByIndex(kUnitMovementStand);
 }

@@ -25,6 +25,7 @@
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/Component/GameResBar.h"
 #include "GameUI/Component/Head.h"
+#include "GameUI/Figure/GameUnit.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "UIButton.h"
 #include "UIImageView.h"
@@ -37,8 +38,6 @@
 const char* const OtherPlayerMainView::kLayoutFile = "OtherPlayer/OtherMainUI.ExportJson";
 
 namespace {
-const int kAttackMovement = 3;
-const int kStandMovement = 0;
 const float kKingScale = 1.1f;
 const int kSiteRole = 0;
 const int kMonthCardKey = 1036;
@@ -228,7 +227,7 @@ void OtherPlayerMainView::updateOtherTeamDetail()
         pFigure->adjustTitleBgPosition();
         pBox->addNode(pFigure);
         if (CCArmature* pBody = pFigure->getBodyArmature())
-            if (pBody->getAnimation()->getMovementCount() > kStandMovement) pBody->getAnimation()->playByIndex(kStandMovement);
+            if (pBody->getAnimation()->getMovementCount() > kUnitMovementStand) pBody->getAnimation()->playByIndex(kUnitMovementStand);
         m_figures.push_back(pFigure);
     }
 }
@@ -302,11 +301,11 @@ void OtherPlayerMainView::ccTouchEnded(CCTouch* pTouch, CCEvent*)
         playVoiceOf(m_nTouchedIndex);
     }
     if (CCArmature* pBody = pFigure->getBodyArmature()) {
-        if (pBody->getAnimation()->getMovementCount() <= kAttackMovement) {
-            CCLog("OtherPlayerMainView: the figure has no attack movement %d", kAttackMovement);
+        if (pBody->getAnimation()->getMovementCount() <= kUnitMovementAttack) {
+            CCLog("OtherPlayerMainView: the figure has no attack movement %d", kUnitMovementAttack);
             return;
         }
-        pBody->getAnimation()->playByIndex(kAttackMovement, -1, -1, -1, 10000);
+        pBody->getAnimation()->playByIndex(kUnitMovementAttack, -1, -1, -1, 10000);
         pBody->getAnimation()->setMovementEventCallFunc(this, movementEvent_selector(OtherPlayerMainView::overAttackArmature));
     }
 }
@@ -331,5 +330,5 @@ void OtherPlayerMainView::playVoiceOf(int nIndex)
 
 void OtherPlayerMainView::overAttackArmature(CCArmature* pArmature, MovementEventType eType, const char*)
 {
-    if (eType == COMPLETE && pArmature) pArmature->getAnimation()->playByIndex(kStandMovement, -1, -1, -1, 10000);
+    if (eType == COMPLETE && pArmature) pArmature->getAnimation()->playByIndex(kUnitMovementStand, -1, -1, -1, 10000);
 }

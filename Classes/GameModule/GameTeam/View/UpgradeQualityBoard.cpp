@@ -57,7 +57,6 @@ const float kEndDelay = 0.6f;
 const float kMirrorScale = 0.6f;
 const float kSkillMarkScale = 0.8f;
 const int kMirrorZ = 7;
-const int kAttackMovement = 3;
 
 RoleDataEntry* upgradeQualityBoardRole()
 {
@@ -702,7 +701,7 @@ void UpgradeQualityBoard::startUpgradeSuccessAction()
             CCRemoveSelf::create(), nullptr));
     }
     if (m_pCostIcons->count() == 0) actionCallback();
-    if (m_pNormalFigure) m_pNormalFigure->playMovement(kAttackMovement);
+    if (m_pNormalFigure) m_pNormalFigure->playMovement(kUnitMovementAttack);
 }
 
 void UpgradeQualityBoard::actionCallback()
