@@ -13,6 +13,7 @@
 #include "GameData/TableNames.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameMstKing/MstKingStarModel.h"
+#include "GameModule/GameReward/RewardManager.h"
 
 namespace {
 
@@ -40,7 +41,6 @@ bool isGoodsReward(int nType)
     return nType == 0 || nType == 1 || nType == 14;
 }
 
-const int kCrystalReward = 3;
 
 }  // namespace
 
@@ -141,7 +141,7 @@ int MailElementVo::getCrystalCount() const
 {
     int nCrystals = 0;
     for (const MailRewardStruct& reward : m_rewards)
-        if (reward.rewardType == kCrystalReward) nCrystals += reward.count;
+        if (reward.rewardType == kRewardCrystal) nCrystals += reward.count;
     return nCrystals;
 }
 

@@ -11,6 +11,7 @@
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameMainUI/NoticeManager.h"
+#include "GameModule/GameReward/RewardManager.h"
 #include "GameModule/GameShop/ShopModel.h"
 #include "GameModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/TaskModel.h"
@@ -21,7 +22,6 @@ namespace {
 const int kSuccessTipCode = 600;
 const int kFirstLevelGift = 2010;
 const int kLastLevelGift = 2017;
-const int kRewardCrystal = 3;
 const int kTasksPerPhase = 5;
 const std::size_t kLoopPhases = 3;
 // Rounds below this count take the first rewards of each place.

@@ -37,8 +37,6 @@ const float kRacePadding = 10;
 const float kRaceWindow = 410;
 const float kRaceStartOffset = -1435;
 const int kRewardCells = 2;
-// The crystal of the reward pop-up: reward id 3, kind 3.
-const int kCrystalReward = 3;
 const char* const kAchievementBox = "box_achievement";
 const char* const kAssociationBox = "box_association";
 
@@ -349,7 +347,8 @@ void AchievementBoard::onUpdateCombinationList()
 void AchievementBoard::showReceiveAction()
 {
     std::vector<CRewardVo> rewards;
-    rewards.push_back(CRewardVo(kCrystalReward, kCrystalReward, achievementBoardAchievements()->getGainCrystalNum()));
+    rewards.push_back(CRewardVo(RewardManager::getBaseIdByKind(kRewardCrystal, 0), kRewardCrystal,
+                                achievementBoardAchievements()->getGainCrystalNum()));
     Singleton<RewardManager>::instance()->changeRewardBasedId(rewards);
     GainRewarAct* pAct = GainRewarAct::create();
     pAct->init();

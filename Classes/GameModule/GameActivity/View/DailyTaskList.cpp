@@ -7,6 +7,7 @@
 #include "Common/Units/Utils.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameArena/PrestigeModel.h"
+#include "GameModule/GameReward/RewardManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/ShopModel.h"
@@ -21,7 +22,6 @@ namespace {
 const int kOpenVip = 2;
 const int kOpenWindow = 4;
 const int kOpenPrestige = 6;
-const int kRewardCrystal = 3;
 const int kRewardExp = 4;
 
 Utils::StringDeque partsOf(const std::string& strText)
