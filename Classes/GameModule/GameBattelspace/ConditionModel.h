@@ -38,6 +38,15 @@ public:
     virtual void setGuider(const std::string& strGuider) { m_strGuider = strGuider; }
 };
 
+// The "ConditionConfig" ids of the systems that several features ask about.
+namespace SystemId {
+enum
+{
+    kTalent = 46,
+    kLoopTask = 48,
+};
+}  // namespace SystemId
+
 // The opening rules that the login checks, the battle hub, the new-system board and the module button
 // bar apply to ConditionVo rows.
 namespace ConditionRule {

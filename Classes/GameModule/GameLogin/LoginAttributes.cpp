@@ -10,6 +10,7 @@
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameLuaExport/FormulaModel.h"
 #include "GameModule/FormulaNumber.h"
+#include "GameModule/GameBattelspace/ConditionModel.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameMstKing/MstKingModel.h"
@@ -26,7 +27,6 @@ namespace {
 const std::size_t kFullRecordValues = 11;
 // The story task asked for at the end of a first login.
 const int kLastTaskType = 4;
-const int kLoopTaskSystem = 48;
 
 const int kCapFormula2017 = 1047;
 const int kCapFormula1806 = 1050;
@@ -146,7 +146,7 @@ void LoginManager::handlerLevelUpdate()
     const int nLevel = ownRole()->getIntAttribute(RoleKey::kLevel);
     if (nLevel <= m_nMyLevelLastUpdate) return;
     Singleton<PetEnlistManager>::instance()->reqUpgradeAllPetRecruited();
-    if (checkSystemOpenById(kLoopTaskSystem) && m_nMyLevelLastUpdate >= 1) {
+    if (checkSystemOpenById(SystemId::kLoopTask) && m_nMyLevelLastUpdate >= 1) {
         TaskManager* pTask = Singleton<TaskManager>::instance();
         pTask->reqLoopTaskClient();
         pTask->reqSendGetLoopTaskInfo();

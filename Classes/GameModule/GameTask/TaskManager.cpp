@@ -8,6 +8,7 @@
 #include "Common/Units/Utils.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameArena/PrestigeModel.h"
+#include "GameModule/GameBattelspace/ConditionModel.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameMainUI/NoticeManager.h"
@@ -25,7 +26,6 @@ const int kOpenVipLevel = 2;
 const int kOpenPrestigeLevel = 6;
 const std::size_t kOpenWindowParts = 3;
 // The loop tasks' system.
-const int kLoopTaskSystem = 48;
 
 const char* tableOfKind(GameTaskType kind)
 {
@@ -293,7 +293,7 @@ bool TaskManager::hasAcceptedLoopTask() const
 bool TaskManager::activityTaskWaiting()
 {
     return checkDailyTaskAccepted() ||
-           (Singleton<LoginManager>::instance()->checkSystemOpenById(kLoopTaskSystem) && hasAcceptedLoopTask());
+           (Singleton<LoginManager>::instance()->checkSystemOpenById(SystemId::kLoopTask) && hasAcceptedLoopTask());
 }
 
 void TaskManager::raiseActivityTip()

@@ -5,6 +5,7 @@
 #include "CCDictionary.h"
 #include "Common/Units/Utils.h"
 #include "GameModule/GameBackpack/CostCheck.h"
+#include "GameModule/GameBattelspace/ConditionModel.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameMainUI/NoticeManager.h"
@@ -20,7 +21,6 @@
 
 namespace {
 // Talent training opens with system 46.
-const int kSystemTalent = 46;
 // The role's own talents, "type_level" entries joined by "|".
 const int kRoleTalentsKey = 1035;
 
@@ -186,7 +186,7 @@ bool PetEnlistManager::checkSummonPet()
 
 bool PetEnlistManager::checkPotential(const std::string& strTalents)
 {
-    if (!Singleton<LoginManager>::instance()->checkSystemOpenById(kSystemTalent)) return false;
+    if (!Singleton<LoginManager>::instance()->checkSystemOpenById(SystemId::kTalent)) return false;
     const int nLevel = ownRole()->getIntAttribute(RoleKey::kLevel);
     Utils::StringDeque entries;
     Utils::split(strTalents, "|", entries, true);

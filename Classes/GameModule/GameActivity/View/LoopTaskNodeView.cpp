@@ -11,6 +11,7 @@
 #include "GameModule/GameActivity/View/LoopTaskPhaseRwdBoard.h"
 #include "GameModule/GameActivity/View/TaskRowCell.h"
 #include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameBattelspace/ConditionModel.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameReward/RewardManager.h"
 #include "GameModule/GameTask/TaskManager.h"
@@ -30,7 +31,6 @@ namespace {
 const char* const kLoopTaskNodeViewLayout = "Activity/LoopTaskNode.ExportJson";
 const char* const kBoxSheet = "Activity/LoopTask0";
 const char* const kBoxFrames[LoopTaskNodeView::kPhases] = {"icon_box_silver", "icon_box_bronze", "icon_box_gold"};
-const int kLoopSystem = 48;
 const float kMarkerDrop = -0.2f;
 
 void setLabel(Widget* pWidget, const std::string& strText)
@@ -135,7 +135,7 @@ void LoopTaskNodeView::setLoopTouchEnable(bool bOn)
 
 void LoopTaskNodeView::updateLoopViewDetail()
 {
-    if (!Singleton<LoginManager>::instance()->checkSystemOpenById(kLoopSystem)) {
+    if (!Singleton<LoginManager>::instance()->checkSystemOpenById(SystemId::kLoopTask)) {
         m_pPageSwitch->switchToWidgetByName("box_loop_task_empty");
         return;
     }

@@ -10,9 +10,9 @@
 #include "GameData/LanguageManager.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
-#include "GameModule/GameBackpack/View/BackpackViewConstants.h"
 #include "GameModule/GameBackpack/View/RoleAttrObTainItemCell.h"
 #include "GameModule/GameBackpack/View/RoleAttributePanel.h"
+#include "GameModule/GameBattelspace/ConditionModel.h"
 #include "GameModule/GameEquip/View/EquipItemWidget.h"
 #include "GameModule/GameEquip/View/PetPotentialComp.h"
 #include "GameModule/GameEquip/View/UpgradeGlow.h"
@@ -369,7 +369,7 @@ void RoleAttributePanel::updateRoleUpgradeState()
     const bool bCanTrain = std::any_of(m_talentLevels.begin(), m_talentLevels.end(),
                                        [nLevel](int nTalent) { return nTalent < nLevel; });
     const bool bOpen =
-        Singleton<LoginManager>::instance()->checkSystemOpenById(BackpackViewConstants::kTalentSystemId);
+        Singleton<LoginManager>::instance()->checkSystemOpenById(SystemId::kTalent);
     UpgradeGlow::setPlaying(m_pPotentialComp->getGlowArmature(), bOpen && bCanTrain);
     pTalentSwitch->switchToWidgetByName(PetPotentialComp::kButtonBox);
 }

@@ -11,9 +11,9 @@
 #include "GameGuider/GuideEventNames.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
-#include "GameModule/GameBackpack/View/BackpackViewConstants.h"
 #include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameModule/GameBackpack/View/RoleAttributePanel.h"
+#include "GameModule/GameBattelspace/ConditionModel.h"
 #include "GameModule/GameEquip/View/EquipItemWidget.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GamePotential/Potential.h"
@@ -131,7 +131,7 @@ void RoleAttributePanel::resetSwappingState(float)
 
 void RoleAttributePanel::openPotential(Button*)
 {
-    if (!Singleton<LoginManager>::instance()->checkSystemOpenById(BackpackViewConstants::kTalentSystemId)) {
+    if (!Singleton<LoginManager>::instance()->checkSystemOpenById(SystemId::kTalent)) {
         const char* pszTip = Singleton<LocalString>::instance()->getStringByKey("18_levelLimitTips");
         Singleton<TipsManager>::instance()->showTipsFromClientByContent(pszTip ? pszTip : "", kTalentTipColor);
         return;

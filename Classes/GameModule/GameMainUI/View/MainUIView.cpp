@@ -12,6 +12,7 @@
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
 #include "GameModule/GameAchievement/AchievementManager.h"
+#include "GameModule/GameBattelspace/ConditionModel.h"
 #include "GameModule/GameEquip/EquipManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLogin/NewSystemUI.h"
@@ -62,7 +63,6 @@ const int kSecondsPerDay = 86400;
 const int kActivityTab = 1;
 const int kLevelForActivity = 20;
 const int kVipForActivity = 5;
-const int kLoopTaskSystem = 48;
 const float kRefreshDelay = 0.1f;
 // "btnStore" among the upper buttons.
 const int kStoreButton = 7;
@@ -248,7 +248,7 @@ void MainUIView::onEnterReqTaskModule()
     if (!pTask->getFirstReqStartRunning()) return;
     pTask->reqAllTaskUnitVo(kTaskDaily);
     pTask->reqAchieveTaskClient();
-    if (Singleton<LoginManager>::instance()->checkSystemOpenById(kLoopTaskSystem)) {
+    if (Singleton<LoginManager>::instance()->checkSystemOpenById(SystemId::kLoopTask)) {
         pTask->reqLoopTaskClient();
         pTask->reqSendGetLoopTaskInfo();
     }
