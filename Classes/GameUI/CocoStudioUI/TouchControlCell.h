@@ -31,6 +31,18 @@ public:
     void initCellContent();
     virtual void initContentChildren() {}
 
+    // A new cell of that class on the box, its content made; autoreleased.
+    template <class Row>
+    static Row* createOn(TouchBox* pTouchBox)
+    {
+        Row* pRow = new Row();
+        pRow->init();
+        pRow->setTouchBox(pTouchBox);
+        pRow->initCellContent();
+        pRow->autorelease();
+        return pRow;
+    }
+
 protected:
     // Set by the subclass.
     CCWidgetLayer* m_pWidgetLayer;

@@ -37,12 +37,7 @@ RoleAttrObTainItemCell::~RoleAttrObTainItemCell()
 
 RoleAttrObTainItemCell* RoleAttrObTainItemCell::create(TouchBox* pTouchBox)
 {
-    RoleAttrObTainItemCell* pCell = new RoleAttrObTainItemCell();
-    pCell->init();
-    pCell->setTouchBox(pTouchBox);
-    pCell->initCellContent();
-    pCell->autorelease();
-    return pCell;
+    return createOn<RoleAttrObTainItemCell>(pTouchBox);
 }
 
 void RoleAttrObTainItemCell::initContentChildren()

@@ -19,19 +19,6 @@
 
 using namespace FriendViewParts;
 
-namespace {
-template <class Cell>
-Cell* createCell(TouchBox* pTouchBox)
-{
-    Cell* pCell = new Cell();
-    pCell->init();
-    pCell->setTouchBox(pTouchBox);
-    pCell->initCellContent();
-    pCell->autorelease();
-    return pCell;
-}
-}  // namespace
-
 FriendMakeCell::~FriendMakeCell()
 {
     CC_SAFE_RELEASE(m_pFriendEleVo);
@@ -77,7 +64,7 @@ void FriendMakeCell::viewProfile()
 
 FriendApplyCell* FriendApplyCell::create(TouchBox* pTouchBox)
 {
-    return createCell<FriendApplyCell>(pTouchBox);
+    return createOn<FriendApplyCell>(pTouchBox);
 }
 
 void FriendApplyCell::initContentChildren()
@@ -115,7 +102,7 @@ void FriendApplyCell::onUIButton(Button* pButton)
 
 FriendRecCell* FriendRecCell::create(TouchBox* pTouchBox)
 {
-    return createCell<FriendRecCell>(pTouchBox);
+    return createOn<FriendRecCell>(pTouchBox);
 }
 
 void FriendRecCell::initContentChildren()

@@ -129,11 +129,7 @@ MailItemCell::~MailItemCell()
 
 MailItemCell* MailItemCell::create(TouchBox* pTouchBox)
 {
-    MailItemCell* pCell = new MailItemCell();
-    pCell->autorelease();
-    pCell->init();
-    pCell->setTouchBox(pTouchBox);
-    pCell->initCellContent();
+    MailItemCell* pCell = createOn<MailItemCell>(pTouchBox);
     return pCell->m_bBound ? pCell : nullptr;
 }
 

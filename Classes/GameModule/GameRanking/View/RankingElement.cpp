@@ -104,11 +104,7 @@ ArenaRankingCell::~ArenaRankingCell()
 
 ArenaRankingCell* ArenaRankingCell::create(TouchBox* pTouchBox)
 {
-    ArenaRankingCell* pCell = new ArenaRankingCell();
-    pCell->autorelease();
-    pCell->init();
-    pCell->setTouchBox(pTouchBox);
-    pCell->initCellContent();
+    ArenaRankingCell* pCell = createOn<ArenaRankingCell>(pTouchBox);
     return pCell->m_bBound ? pCell : nullptr;
 }
 

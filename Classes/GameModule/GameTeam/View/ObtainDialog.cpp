@@ -72,12 +72,7 @@ ObTainItemCell::~ObTainItemCell()
 
 ObTainItemCell* ObTainItemCell::create(TouchBox* pTouchBox)
 {
-    ObTainItemCell* pCell = new ObTainItemCell();
-    pCell->init();
-    pCell->setTouchBox(pTouchBox);
-    pCell->initCellContent();
-    pCell->autorelease();
-    return pCell;
+    return createOn<ObTainItemCell>(pTouchBox);
 }
 
 void ObTainItemCell::initContentChildren()
