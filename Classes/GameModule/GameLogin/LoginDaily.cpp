@@ -8,6 +8,7 @@
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameTask/TaskConfigModel.h"
 
 USING_NS_CC;
@@ -16,10 +17,6 @@ namespace {
 const int kDailyTurnHour = 5;
 // The clock ticks every 1.1 s, so each moment is seen on five or six ticks of its first seconds.
 const int kMomentSeconds = 5;
-// The three daily counters asked for again at the turn.
-const int kSignInGroupKey = 1019;
-const int kSignInCountKey = 1020;
-const int kSignInTodayKey = 1021;
 
 bool isMomentOfHour(const struct tm& date, int nHour)
 {
@@ -38,7 +35,7 @@ void LoginManager::checkDailyTurn(const struct tm& date)
 {
     if (!isMomentOfHour(date, kDailyTurnHour)) return;
     m_loginEvents.notifyInterface([](ILoginEvent* pListener) { pListener->onTimeToUpdate(); });
-    if (m_llPlayerId > 0) reqSendAttributes(m_llPlayerId, {kSignInGroupKey, kSignInCountKey, kSignInTodayKey});
+    if (m_llPlayerId > 0) reqSendAttributes(m_llPlayerId, {RoleKey::kSignInGroup, RoleKey::kSignInCount, RoleKey::kSignedToday});
 }
 
 void LoginManager::checkReceiveHours(const struct tm& date)

@@ -16,6 +16,10 @@ enum
     kGridCount = 1012,
     kArenaRank = 1026,
     kZoneId = 1027,
+    // The daily sign-in: its reward group, the days signed and whether today is signed.
+    kSignInGroup = 1019,
+    kSignInCount = 1020,
+    kSignedToday = 1021,
     kKingQuality = 1030,
     kGold = 1800,
     kCrystal = 1801,

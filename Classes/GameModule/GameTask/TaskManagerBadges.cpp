@@ -15,7 +15,6 @@ namespace {
 // The game day turns at 05:00 server time.
 const int kDayTurnHour = 5;
 // Today's sign-in state; 0 while today's sign-in is not made.
-const int kSignInTodayKey = 1021;
 const int kLevelAppointType = 2;
 
 bool anyDoneNotDrawn(const std::vector<TaskConfig*>& tasks)
@@ -129,6 +128,6 @@ void TaskManager::checkLevelNeedHandle()
     request.appointIds = {kLevelAppointType};
     request.sendForDisplay([](const std::vector<TaskProtocol::TaskUnitVO>&) {
         RoleDataEntry* pHero = Singleton<RoleManager>::instance()->getHero();
-        taskManagerBadgesSetTip(MainUITipManager::kTipLevelGift, pHero->getIntAttribute(kSignInTodayKey) == 0);
+        taskManagerBadgesSetTip(MainUITipManager::kTipLevelGift, pHero->getIntAttribute(RoleKey::kSignedToday) == 0);
     });
 }

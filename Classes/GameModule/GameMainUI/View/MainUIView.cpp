@@ -66,10 +66,6 @@ const int kVipForActivity = 5;
 const float kRefreshDelay = 0.1f;
 // "btnStore" among the upper buttons.
 const int kStoreButton = 7;
-// Role keys of the sign-in and the month card.
-const int kSignInGroupKey = 1019;
-const int kSignInTimesKey = 1020;
-const int kSignedTodayKey = 1021;
 
 }  // namespace
 
@@ -151,9 +147,9 @@ void MainUIView::initFirstOpenFlags()
     const std::string strPlayerId = pHero->valueForKeyRF(RoleKey::kPlayerId).stringValue("");
     m_bFirstOpenToday = DailyOpenSlots::markOpenToday(strPlayerId, *Singleton<Clock>::instance()->getServerUtcDateNow());
 
-    const int nSignedToday = pHero->getIntAttribute(kSignedTodayKey);
-    const int nGroup = pHero->getIntAttribute(kSignInGroupKey);
-    const int nTimes = pHero->getIntAttribute(kSignInTimesKey);
+    const int nSignedToday = pHero->getIntAttribute(RoleKey::kSignedToday);
+    const int nGroup = pHero->getIntAttribute(RoleKey::kSignInGroup);
+    const int nTimes = pHero->getIntAttribute(RoleKey::kSignInCount);
     const int nVip = pHero->getIntAttribute(RoleKey::kVipLevel);
     const int nLevel = pHero->getIntAttribute(RoleKey::kLevel);
 
