@@ -40,7 +40,6 @@ namespace {
 const float kChoiceInterval = 1.0f;
 // The countdown tip shows from this many seconds left down to 0.
 const int kTipFromSeconds = 5;
-const int kRefusedAutoImage = 1;
 // The fourth active skill is the one whose armatures are loaded with the battle.
 const size_t kPreloadSkillIndex = 3;
 const int kArenaWonTip = 3;
@@ -478,7 +477,8 @@ void PlayFightMode::onSelectSkillReply(int nCode)
 void PlayFightMode::reopenChoice()
 {
     // The server waits for a choice it accepts: the player gets the window again.
-    if (AutoFightButton* pAuto = playFightModeHud()->getAutoButton()) pAuto->setImageByIndex(kRefusedAutoImage, false);
+    if (AutoFightButton* pAuto = playFightModeHud()->getAutoButton())
+        pAuto->setImageByIndex(AutoFightButton::kStateOff, false);
     setAutoMode(false);
     startSelectSkill();
     if (m_bFightOver || isStopped()) return;

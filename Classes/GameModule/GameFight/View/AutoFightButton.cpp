@@ -16,7 +16,6 @@
 namespace {
 
 const int kNoAutoFightCode = 10000;
-const int kAutoOnState = 2;
 const char* const kLayoutFile = "FightUI.ExportJson";
 const char* const kAutoRunAction = "auto_run";
 
@@ -125,14 +124,14 @@ AutoFightButton* AutoFightButton::attachWidgetWithRoot(Widget* pRoot, const char
 
 void AutoFightButton::onStateChange(int nState)
 {
-    Singleton<PlayFightMode>::instance()->setAutoMode(nState == kAutoOnState);
+    Singleton<PlayFightMode>::instance()->setAutoMode(nState == kStateOn);
 }
 
 void AutoFightButton::setImageByIndex(int nIndex, bool bNotify)
 {
     CCAutoState::dumpAutoState();
     MultiStateButton::setImageByIndex(nIndex, bNotify);
-    if (getCurrentState() != kAutoOnState) return;
+    if (getCurrentState() != kStateOn) return;
     if (extension::ActionObject* pAction =
             extension::ActionManager::shareManager()->getActionByName(kLayoutFile, kAutoRunAction))
         pAction->play();

@@ -56,11 +56,14 @@ private:
     std::vector<cocos2d::ui::Widget*> m_images;
 };
 
-// The automatic-fight button: state 1 off, 2 on; image 0 says the battle may not be fought automatically.
-// Its state is the live mode's automatic flag.
+// The automatic-fight button: its state is the live mode's automatic flag; image 0 says the battle may not
+// be fought automatically.
 class AutoFightButton : public MultiStateButton
 {
 public:
+    static const int kStateOff = 1;
+    static const int kStateOn = 2;
+
     static AutoFightButton* attachWidgetWithRoot(cocos2d::ui::Widget* pRoot, const char* pszBox, const char* pszPrefix);
 
     void onStateChange(int nState) override;

@@ -29,8 +29,6 @@ const int kGuideFreeLevel = 15;
 const size_t kQueuedBannerLimit = 3;
 const float kBannerRise = 50.0f;
 const float kBannerRiseSeconds = 0.1f;
-const int kAutoStateOff = 1;
-const int kAutoStateOn = 2;
 
 }  // namespace
 
@@ -169,9 +167,9 @@ void UIFight::onStartPlayFight()
         // Image 0 switches the live mode's automatic choice off, so a forbidding stage keeps image 0.
         if (!bCanAuto) m_pAutoButton->setImageByIndex(0, true);
         if (Singleton<PlayFightMode>::instance()->getAutoMode())
-            m_pAutoButton->setImageByIndex(kAutoStateOn, true);
+            m_pAutoButton->setImageByIndex(AutoFightButton::kStateOn, true);
         else if (bCanAuto)
-            m_pAutoButton->setImageByIndex(kAutoStateOff, true);
+            m_pAutoButton->setImageByIndex(AutoFightButton::kStateOff, true);
     }
     if (m_pSpeedButton) m_pSpeedButton->setImageByIndex(pManager->getRecordSpeedIndex(), true);
 
