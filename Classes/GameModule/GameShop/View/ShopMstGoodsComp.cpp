@@ -16,32 +16,13 @@ namespace {
 const int kBoughtAlreadyCode = 3;
 }  // namespace
 
-CCWidgetLayer* ShopMstGoodsComp::componentFactory(const char*)
+void ShopMstGoodsComp::bindCell(Widget* pRoot)
 {
-    ShopMstGoodsComp* pCell = new ShopMstGoodsComp();
-    pCell->autorelease();
-    pCell->init();
-    return pCell;
-}
-
-void ShopMstGoodsComp::bindToWidget(Widget* pWidget)
-{
-    CCWidgetLayer::bindToWidget(pWidget);
-    Widget* pRoot = getRootUIWidget();
-    if (!pRoot) return;
-    setupUIButtonSelector(pRoot);
-    setupButtonEvents();
     bindWidgetTable(pRoot);
     if (m_pBtnIcon) {
         m_pBtnIcon->setTouchEnabled(true);
         m_pBtnIcon->setVisible(true);
     }
-}
-
-void ShopMstGoodsComp::initButtonEvents()
-{
-    registerButtonEvent("btn_goods_buy", this, uibuttoneventselector(ShopMstGoodsComp::onButtonBuy));
-    registerButtonEvent("btn_icon", this, uibuttoneventselector(ShopMstGoodsComp::onButtonIcon));
 }
 
 void ShopMstGoodsComp::setMallGoodsEleVo(ShopMstGoodsElementVo* pOffer)

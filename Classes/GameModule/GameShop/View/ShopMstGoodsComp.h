@@ -1,7 +1,7 @@
 #ifndef GAMEMODULE_GAMESHOP_VIEW_SHOPMSTGOODSCOMP_H
 #define GAMEMODULE_GAMESHOP_VIEW_SHOPMSTGOODSCOMP_H
 
-#include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "GameModule/GameShop/View/ShopGoodsCell.h"
 #include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "cocos-fwd.h"
 
@@ -10,15 +10,13 @@ class ShopMstGoodsElementVo;
 
 // One offer of a mystical shop: icon, name, price and currency, the bought cover, the buy button and the
 // icon button that opens the goods card. The layout component "board_mstshop_comp".
-class ShopMstGoodsComp : public CCWidgetLayer
+class ShopMstGoodsComp : public ShopGoodsCell
 {
 public:
-    static CCWidgetLayer* componentFactory(const char* pszName);
+    static CCWidgetLayer* componentFactory(const char*) { return createKept(new ShopMstGoodsComp()); }
 
-    void bindToWidget(cocos2d::ui::Widget* pWidget) override;
-    void initButtonEvents() override;
-    void onButtonBuy(cocos2d::ui::Button* pButton);
-    void onButtonIcon(cocos2d::ui::Button* pButton);
+    void onButtonBuy(cocos2d::ui::Button* pButton) override;
+    void onButtonIcon(cocos2d::ui::Button* pButton) override;
 
     // Shows the offer (not retained: the shop manager owns it); null clears and hides the cell.
     void setMallGoodsEleVo(ShopMstGoodsElementVo* pOffer);
@@ -27,6 +25,7 @@ public:
     cocos2d::ui::Button* getBuyButton() const { return m_pBtnBuy; }
 
 private:
+    void bindCell(cocos2d::ui::Widget* pRoot) override;
     void createGoodsIcon(int nGoodsType, int nBaseId, int nNumber);
 
     WIDGET_TABLE((Button, m_pBtnBuy, "btn_goods_buy"),

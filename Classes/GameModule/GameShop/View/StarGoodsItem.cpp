@@ -14,14 +14,6 @@
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
-CCWidgetLayer* StarGoodsItem::componentFactory(const char*)
-{
-    StarGoodsItem* pCell = new StarGoodsItem();
-    pCell->autorelease();
-    pCell->init();
-    return pCell;
-}
-
 bool StarGoodsItem::nextPrice(int nType, int nBought, int& nPrice)
 {
     return CrystalCostConfigTable::findPurchasePrice(nType, nBought + 1, nPrice);
@@ -33,21 +25,10 @@ std::string StarGoodsItem::starGoodsName(const std::string& strName, int nNumber
                                                              Utils::converFloatToString(static_cast<float>(nNumber)));
 }
 
-void StarGoodsItem::bindToWidget(Widget* pWidget)
+void StarGoodsItem::bindCell(Widget* pRoot)
 {
-    CCWidgetLayer::bindToWidget(pWidget);
-    Widget* pRoot = getRootUIWidget();
-    if (!pRoot) return;
-    setupUIButtonSelector(pRoot);
-    setupButtonEvents();
     bindWidgetTable(pRoot);
     m_pGoodsIcon = nullptr;
-}
-
-void StarGoodsItem::initButtonEvents()
-{
-    registerButtonEvent("btn_goods_buy", this, uibuttoneventselector(StarGoodsItem::onButtonBuy));
-    registerButtonEvent("btn_icon", this, uibuttoneventselector(StarGoodsItem::onButtonIcon));
 }
 
 void StarGoodsItem::setStarItem(StarItemVo* pItem)

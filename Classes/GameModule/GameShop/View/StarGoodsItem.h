@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "GameModule/GameShop/View/ShopGoodsCell.h"
 #include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "cocos-fwd.h"
 
@@ -12,10 +12,10 @@ class StarItemVo;
 
 // One goods of the star shop: its icon and name, the price of the next purchase, the purchases left and
 // the sold-out cover. The layout component "board_starshop_comp".
-class StarGoodsItem : public CCWidgetLayer
+class StarGoodsItem : public ShopGoodsCell
 {
 public:
-    static CCWidgetLayer* componentFactory(const char* pszName);
+    static CCWidgetLayer* componentFactory(const char*) { return createKept(new StarGoodsItem()); }
 
     // The crystals the next purchase of a star item costs after that many: the "CrystalCostConfig" row of
     // min(bought + 1, the type's last row). False (logged) for a type without a row: it has no price.
@@ -23,10 +23,8 @@ public:
     // "13_starGoods" with the goods' name and the number per purchase.
     static std::string starGoodsName(const std::string& strName, int nNumber);
 
-    void bindToWidget(cocos2d::ui::Widget* pWidget) override;
-    void initButtonEvents() override;
-    void onButtonBuy(cocos2d::ui::Button* pButton);
-    void onButtonIcon(cocos2d::ui::Button* pButton);
+    void onButtonBuy(cocos2d::ui::Button* pButton) override;
+    void onButtonIcon(cocos2d::ui::Button* pButton) override;
 
     // Shows the star item (not retained: the table owns it).
     void setStarItem(StarItemVo* pItem);
@@ -43,6 +41,8 @@ public:
     cocos2d::ui::Button* getBuyButton() const { return m_pBtnBuy; }
 
 private:
+    void bindCell(cocos2d::ui::Widget* pRoot) override;
+
     int m_nBuyCount = 0;
     WIDGET_TABLE((Button, m_pBtnBuy, "btn_goods_buy"),
                  (Button, m_pBtnIcon, "btn_icon"),
