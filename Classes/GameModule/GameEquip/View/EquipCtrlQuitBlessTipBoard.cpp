@@ -7,9 +7,6 @@
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameEquip/EquipCtrl.h"
 #include "GameModule/GameEquip/EquipManager.h"
-#include "GameUI/CocoStudioUI/CCWidgetLayer.h"
-#include "GameUI/CocoStudioUI/WidgetBinding.h"
-#include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/RichText/CCSymbolParser.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -21,49 +18,9 @@ const float kTextMargin = 15;
 
 }  // namespace
 
-EquipCtrlQuitBlessTipBoard::~EquipCtrlQuitBlessTipBoard()
+EquipCtrlQuitBlessTipBoard::EquipCtrlQuitBlessTipBoard()
+    : StoppableTipBoard(kEquipCtrlQuitBlessTipBoardLayout, "btn_quit", "btn_close_cancel")
 {
-    if (!m_pTouchCheck) return;
-    m_pTouchCheck->closeCheck();
-    m_pTouchCheck->setDelegate(nullptr);
-    m_pTouchCheck->setNode(nullptr);
-    m_pTouchCheck->release();
-}
-
-bool EquipCtrlQuitBlessTipBoard::init()
-{
-    if (!CCNode::init()) return false;
-    initPanel();
-    return BoardWidgets::requireAll({{m_pBoxCloseTip, "m_pBoxCloseTip"},
-                                     {m_pBoxTipsContent, "m_pBoxTipsContent"},
-                                     {m_pCbNoTips, "m_pCbNoTips"}},
-                                    __FILE__);
-}
-
-void EquipCtrlQuitBlessTipBoard::initPanel()
-{
-    TipPanel::initPanel();
-    setWidgetLayer(CCWidgetLayer::create(kEquipCtrlQuitBlessTipBoardLayout, this,
-                                         initbuttoneventselector(EquipCtrlQuitBlessTipBoard::initButtonEvents)));
-    Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
-    bindWidgets(pRoot, {{"box_close_tip", m_pBoxCloseTip},
-                        {"box_tips_content", m_pBoxTipsContent},
-                        {"cb_no_tips", m_pCbNoTips}});
-    if (m_pCbNoTips)
-        m_pCbNoTips->addEventListenerCheckBox(
-            this, checkboxselectedeventselector(EquipCtrlQuitBlessTipBoard::checkBoxSelectState));
-    // Kept for the close box; never started, the buttons decide.
-    m_pTouchCheck = NodeTouchCheck::create(m_pBoxCloseTip);
-    m_pTouchCheck->retain();
-    m_pTouchCheck->setRestrict(false);
-    m_pTouchCheck->setDelegate(this);
-}
-
-void EquipCtrlQuitBlessTipBoard::initButtonEvents(CCWidgetLayer* pLayer)
-{
-    pLayer->registerButtonEvent("btn_quit", this, uibuttoneventselector(EquipCtrlQuitBlessTipBoard::onUIButton));
-    pLayer->registerButtonEvent("btn_close_cancel", this,
-                                uibuttoneventselector(EquipCtrlQuitBlessTipBoard::onUIButton));
 }
 
 void EquipCtrlQuitBlessTipBoard::onOpen()
@@ -90,13 +47,9 @@ void EquipCtrlQuitBlessTipBoard::updateBlessValueTips()
     if (m_pCbNoTips) m_pCbNoTips->setSelectedState(!Singleton<EquipManager>::instance()->getBlessResetTips());
 }
 
-void EquipCtrlQuitBlessTipBoard::checkBoxSelectState(CCObject*, CheckBoxEventType type)
+void EquipCtrlQuitBlessTipBoard::setTipsStopped(bool bStopped)
 {
-    if (type == CHECKBOX_STATE_EVENT_SELECTED) {
-        Singleton<EquipManager>::instance()->setBlessResetTips(false);
-    } else if (type == CHECKBOX_STATE_EVENT_UNSELECTED) {
-        Singleton<EquipManager>::instance()->setBlessResetTips(true);
-    }
+    Singleton<EquipManager>::instance()->setBlessResetTips(!bStopped);
 }
 
 void EquipCtrlQuitBlessTipBoard::onUIButton(Button* pButton)

@@ -6,7 +6,6 @@
 #include "Common/Units/Utils.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
-#include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
@@ -23,52 +22,15 @@ void formatCanUpTipsBoardPlayEffect(int nAudioId)
 
 }  // namespace
 
-FormatCanUpTipsBoard::FormatCanUpTipsBoard() = default;
-
-FormatCanUpTipsBoard::~FormatCanUpTipsBoard()
+FormatCanUpTipsBoard::FormatCanUpTipsBoard()
+    : StoppableTipBoard(kFormatCanUpTipsBoardLayout, "btn_back", "btn_close_continue")
 {
-    if (!m_pTouchCheck) return;
-    m_pTouchCheck->closeCheck();
-    m_pTouchCheck->setDelegate(nullptr);
-    m_pTouchCheck->setNode(nullptr);
-    m_pTouchCheck->release();
 }
 
-bool FormatCanUpTipsBoard::init()
+bool FormatCanUpTipsBoard::bindOwnWidgets(Widget* pRoot)
 {
-    if (!CCNode::init()) return false;
-    initPanel();
-    return BoardWidgets::requireAll({{m_pBoxCloseTip, "m_pBoxCloseTip"},
-                                     {m_pBoxTipsContent, "m_pBoxTipsContent"},
-                                     {m_pLabelFormatNum, "m_pLabelFormatNum"},
-                                     {m_pCbNoTips, "m_pCbNoTips"}},
-                                    __FILE__);
-}
-
-void FormatCanUpTipsBoard::initPanel()
-{
-    TipPanel::initPanel();
-    setWidgetLayer(
-        CCWidgetLayer::create(kFormatCanUpTipsBoardLayout, this, initbuttoneventselector(FormatCanUpTipsBoard::initButtonEvents)));
-    Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
-    bindWidgets(pRoot, {{"box_close_tip", m_pBoxCloseTip},
-                        {"box_tips_content", m_pBoxTipsContent},
-                        {"Label_formatnum", m_pLabelFormatNum},
-                        {"cb_no_tips", m_pCbNoTips}});
-    if (m_pCbNoTips)
-        m_pCbNoTips->addEventListenerCheckBox(this,
-                                              checkboxselectedeventselector(FormatCanUpTipsBoard::checkBoxSelectState));
-    // Kept for the close box; never started, the buttons decide.
-    m_pTouchCheck = NodeTouchCheck::create(m_pBoxCloseTip);
-    m_pTouchCheck->retain();
-    m_pTouchCheck->setRestrict(false);
-    m_pTouchCheck->setDelegate(this);
-}
-
-void FormatCanUpTipsBoard::initButtonEvents(CCWidgetLayer* pLayer)
-{
-    pLayer->registerButtonEvent("btn_back", this, uibuttoneventselector(FormatCanUpTipsBoard::onUIButton));
-    pLayer->registerButtonEvent("btn_close_continue", this, uibuttoneventselector(FormatCanUpTipsBoard::onUIButton));
+    bindWidgets(pRoot, {{"Label_formatnum", m_pLabelFormatNum}});
+    return BoardWidgets::requireAll({{m_pLabelFormatNum, "m_pLabelFormatNum"}}, __FILE__);
 }
 
 void FormatCanUpTipsBoard::setFormatCanUpNum(int nCount)
@@ -76,17 +38,14 @@ void FormatCanUpTipsBoard::setFormatCanUpNum(int nCount)
     if (m_pLabelFormatNum) m_pLabelFormatNum->setText(Utils::convertToString(nCount));
 }
 
-void FormatCanUpTipsBoard::checkBoxSelectState(CCObject*, CheckBoxEventType type)
+void FormatCanUpTipsBoard::setTipsStopped(bool bStopped)
 {
     if (!m_pSiteFormat) return;
-    if (type == CHECKBOX_STATE_EVENT_SELECTED) {
-        m_pSiteFormat->setOpenFormatTips(false);
-        CCUserDefault* pDefaults = CCUserDefault::sharedUserDefault();
-        pDefaults->setBoolForKey(kTipsOpenKey, m_pSiteFormat->getOpenFormatTips());
-        pDefaults->flush();
-    } else if (type == CHECKBOX_STATE_EVENT_UNSELECTED) {
-        m_pSiteFormat->setOpenFormatTips(true);
-    }
+    m_pSiteFormat->setOpenFormatTips(!bStopped);
+    if (!bStopped) return;
+    CCUserDefault* pDefaults = CCUserDefault::sharedUserDefault();
+    pDefaults->setBoolForKey(kTipsOpenKey, m_pSiteFormat->getOpenFormatTips());
+    pDefaults->flush();
 }
 
 void FormatCanUpTipsBoard::onUIButton(Button* pButton)
