@@ -22,7 +22,6 @@ namespace {
 const int kOpenVip = 2;
 const int kOpenWindow = 4;
 const int kOpenPrestige = 6;
-const int kRewardExp = 4;
 
 Utils::StringDeque partsOf(const std::string& strText)
 {

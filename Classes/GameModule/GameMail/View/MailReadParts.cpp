@@ -9,6 +9,7 @@
 #include "GameModule/GameFriend/View/FriendViewParts.h"
 #include "GameModule/GameMail/MailModel.h"
 #include "GameModule/GameMail/View/MailViewConstants.h"
+#include "GameModule/GameReward/RewardManager.h"
 #include "GameModule/GameTeam/PetModel.h"
 #include "GameModule/GameWorldMap/View/SkillShortTipBoard.h"
 #include "GameUI/Component/GoodsIcon.h"
@@ -32,9 +33,6 @@ const float kMoneyHeight = 30;
 const float kPetFrameSize = 84;
 // The skill tip shows another player's pet.
 const int kTargetOtherPet = 2;
-const int kRewardItem = 0;
-const int kRewardEquip = 1;
-const int kRewardPet = 14;
 
 // A block of the width holding the label at its bottom, as tall as the label.
 CCNode* blockOf(CCLabelTTF* pLabel, const CCPoint& anchor, float fX)
@@ -156,7 +154,7 @@ CCNode* MailReadBoardRewardList::createGoodsList(const std::vector<MailRewardStr
     const float fHeight = nRows * kGridRowHeight - 20;
     m_pGoodsGrid = rowOf(fHeight);
     for (std::size_t i = 0; i < goods.size(); ++i) {
-        CCNode* pIcon = goods[i].rewardType == kRewardPet ? createPetIcon(goods[i]) : createGoodsIcon(goods[i]);
+        CCNode* pIcon = goods[i].rewardType == kRewardHero ? createPetIcon(goods[i]) : createGoodsIcon(goods[i]);
         if (!pIcon) continue;
         pIcon->setAnchorPoint(ccp(0, 1));
         pIcon->setPosition(ccp((i % kColumns) * kGridColumnWidth + kGridLeft,
