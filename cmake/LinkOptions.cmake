@@ -20,10 +20,11 @@ endif()
 # at a fixed address only the type records still point into the C++ library, and sorted by name they
 # lie together on a few pages. Client start-up before any data (--help, pinned): 478 -> 304 page faults;
 # the first drawn login frame 1,084 -> 905. Neither option alone saves more than 20. The price is that
-# the program's own code no longer moves from run to run (the libraries still do):
-# GAME_FIXED_ADDRESS_PROGRAMS=OFF keeps it moving. Builds with sanitizers keep it too: some of them want
-# position-independent programs, and their start-up is measured nowhere.
-option(GAME_FIXED_ADDRESS_PROGRAMS "Link the client and the tools at a fixed address, for a faster start" ON)
+# the program's own code no longer moves from run to run (the libraries still do), which a client that
+# reads a server's and other players' bytes should not give up for a few milliseconds: the option is off
+# unless asked for. Builds with sanitizers never take it: some of them want position-independent
+# programs, and their start-up is measured nowhere.
+option(GAME_FIXED_ADDRESS_PROGRAMS "Link the client and the tools at a fixed address, for a faster start" OFF)
 if(GAME_FIXED_ADDRESS_PROGRAMS AND NOT GAME_SANITIZE)
   set(CMAKE_REQUIRED_LINK_OPTIONS "-no-pie;-Wl,--sort-section=name")
   check_cxx_source_runs("struct Base { virtual ~Base() {} }; struct Derived : Base {};
