@@ -105,12 +105,16 @@ void UIBoard::setWidgetLayer(CCWidgetLayer* pLayer)
 void UIBoard::doEnable()
 {
     setTouchRouteEnabled(true);
+    setViewsTouchEnabled(true);
 }
 
 void UIBoard::doDisable()
 {
     setTouchRouteEnabled(false);
+    setViewsTouchEnabled(false);
 }
+
+void UIBoard::setViewsTouchEnabled(bool) {}
 
 void UIBoard::doVisiable()
 {

@@ -55,6 +55,9 @@ public:
     virtual void setWidgetLayer(CCWidgetLayer* pLayer);
     virtual void doEnable();
     virtual void doDisable();
+    // The board's own views and checks that take touches when the board does: doEnable and doDisable
+    // switch them after the board's touch route. None by default.
+    virtual void setViewsTouchEnabled(bool bEnabled);
     virtual void doVisiable();
     virtual void doUnVisiable();
     virtual cocos2d::CCNode* getBackLayer();

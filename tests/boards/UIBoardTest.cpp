@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 USING_NS_CC;
 
 namespace {
@@ -34,6 +36,12 @@ public:
         ++m_nHides;
         UIBoard::doUnVisiable();
     }
+    // Records the route as it stands when the board switches its views.
+    void setViewsTouchEnabled(bool bEnabled) override
+    {
+        m_viewSwitches.push_back(bEnabled);
+        m_routeAtSwitch.push_back(isTouchRouteEnabled());
+    }
     void setCounters(int nEnable, int nVisiable)
     {
         m_nEnableCount = nEnable;
@@ -44,6 +52,8 @@ public:
     int m_nDisables = 0;
     int m_nShows = 0;
     int m_nHides = 0;
+    std::vector<bool> m_viewSwitches;
+    std::vector<bool> m_routeAtSwitch;
 };
 
 class UIBoardTest : public ::testing::Test
@@ -73,6 +83,9 @@ TEST_F(UIBoardTest, OnlyTheZeroOneEdgesOfTheEnableCounterAct)
     EXPECT_TRUE(board->isTouchRouteEnabled());
     EXPECT_EQ(board->m_nDisables, 1);
     EXPECT_EQ(board->m_nEnables, 1);
+    // The board's views follow each edge, after its touch route.
+    EXPECT_EQ(board->m_viewSwitches, (std::vector<bool>{false, true}));
+    EXPECT_EQ(board->m_routeAtSwitch, (std::vector<bool>{false, true}));
 }
 
 TEST_F(UIBoardTest, VisibleCounterHidesOnceAndRefusesToGoAboveOne)

@@ -152,16 +152,13 @@ void Team::closeLater(float)
 void Team::doEnable()
 {
     FramePanel::doEnable();
-    if (m_pPlayerPanel) m_pPlayerPanel->setTouchEnable(true);
-    if (m_pNewTeamPanel) m_pNewTeamPanel->setTouchEnable(true);
     GameNotify::postNotification(GuideEvent::Team_doEnable_UIButton, teamRendererOf(m_pCrossBtn), nullptr);
 }
 
-void Team::doDisable()
+void Team::setViewsTouchEnabled(bool bEnabled)
 {
-    if (m_pPlayerPanel) m_pPlayerPanel->setTouchEnable(false);
-    if (m_pNewTeamPanel) m_pNewTeamPanel->setTouchEnable(false);
-    FramePanel::doDisable();
+    if (m_pPlayerPanel) m_pPlayerPanel->setTouchEnable(bEnabled);
+    if (m_pNewTeamPanel) m_pNewTeamPanel->setTouchEnable(bEnabled);
 }
 
 void Team::showGuide()

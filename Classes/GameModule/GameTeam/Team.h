@@ -20,7 +20,7 @@ public:
     void onSceneLoad() override;
     void onSceneUnload() override;
     void doEnable() override;
-    void doDisable() override;
+    void setViewsTouchEnabled(bool bEnabled) override;
     void initShowStyle() override;
     // The return button: detail back to the list, the list closes after its animation.
     void onCloseButton(cocos2d::CCObject* pSender) override;

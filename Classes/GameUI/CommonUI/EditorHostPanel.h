@@ -21,30 +21,17 @@ public:
     Editor* getEditor() const { return m_pEditor; }
     GameResBar* getResBar() const { return m_pResBar; }
 
-    void doEnable() override
+    void setViewsTouchEnabled(bool bEnabled) override
     {
-        TipPanel::doEnable();
-        enableParts(true);
-    }
-
-    void doDisable() override
-    {
-        TipPanel::doDisable();
-        enableParts(false);
+        if (m_pLayer) m_pLayer->setTouchEnable(bEnabled);
+        if (m_pResBar) m_pResBar->setTouchEnable(bEnabled);
+        if (m_pEditor) m_pEditor->setTouchEnable(bEnabled);
     }
 
 protected:
     CCAutoUILayer* m_pLayer = nullptr;
     GameResBar* m_pResBar = nullptr;
     Editor* m_pEditor = nullptr;
-
-private:
-    void enableParts(bool bEnable)
-    {
-        if (m_pLayer) m_pLayer->setTouchEnable(bEnable);
-        if (m_pResBar) m_pResBar->setTouchEnable(bEnable);
-        if (m_pEditor) m_pEditor->setTouchEnable(bEnable);
-    }
 };
 
 #endif

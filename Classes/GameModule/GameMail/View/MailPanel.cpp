@@ -64,16 +64,9 @@ void MailPanel::onClose()
     FramePanel::onClose();
 }
 
-void MailPanel::doEnable()
+void MailPanel::setViewsTouchEnabled(bool bEnabled)
 {
-    if (m_pMailMainView) m_pMailMainView->setTouchEnable(true);
-    FramePanel::doEnable();
-}
-
-void MailPanel::doDisable()
-{
-    if (m_pMailMainView) m_pMailMainView->setTouchEnable(false);
-    FramePanel::doDisable();
+    if (m_pMailMainView) m_pMailMainView->setTouchEnable(bEnabled);
 }
 
 void MailPanel::onCloseButton(CCObject* pSender)

@@ -96,16 +96,9 @@ void MstKing::onClose()
     Singleton<MstKingManager>::instance()->checkHeroNeedHandle();
 }
 
-void MstKing::doEnable()
+void MstKing::setViewsTouchEnabled(bool bEnabled)
 {
-    FramePanel::doEnable();
-    if (m_pMainView) m_pMainView->setTouchEnable(true);
-}
-
-void MstKing::doDisable()
-{
-    FramePanel::doDisable();
-    if (m_pMainView) m_pMainView->setTouchEnable(false);
+    if (m_pMainView) m_pMainView->setTouchEnable(bEnabled);
 }
 
 void MstKing::onCloseButton(CCObject* pSender)

@@ -30,8 +30,7 @@ public:
     void onSceneUnload() override;
     void onOpen() override;
     void onClose() override;
-    void doEnable() override;
-    void doDisable() override;
+    void setViewsTouchEnabled(bool bEnabled) override;
     void onCloseButton(cocos2d::CCObject* pSender) override;
 
     void onClickSelectMstKing(MstKingVo* pKing) override;

@@ -141,16 +141,9 @@ void OtherPlayerPanel::onCloseButton(CCObject* pSender)
     FramePanel::onCloseButton(pSender);
 }
 
-void OtherPlayerPanel::doEnable()
+void OtherPlayerPanel::setViewsTouchEnabled(bool bEnabled)
 {
-    FramePanel::doEnable();
-    if (m_pMainView) m_pMainView->setTouchEnable(true);
-    if (m_pDetailPanel) m_pDetailPanel->setTouchEnable(true);
+    if (m_pMainView) m_pMainView->setTouchEnable(bEnabled);
+    if (m_pDetailPanel) m_pDetailPanel->setTouchEnable(bEnabled);
 }
 
-void OtherPlayerPanel::doDisable()
-{
-    FramePanel::doDisable();
-    if (m_pMainView) m_pMainView->setTouchEnable(false);
-    if (m_pDetailPanel) m_pDetailPanel->setTouchEnable(false);
-}

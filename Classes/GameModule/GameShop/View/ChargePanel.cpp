@@ -76,18 +76,10 @@ void ChargePanel::onSceneUnload()
     FramePanel::onSceneUnload();
 }
 
-void ChargePanel::doEnable()
+void ChargePanel::setViewsTouchEnabled(bool bEnabled)
 {
-    FramePanel::doEnable();
-    if (m_pChargeMainView) m_pChargeMainView->setTouchEnable(true);
-    if (m_pVipRightMainView) m_pVipRightMainView->setTouchEnable(true);
-}
-
-void ChargePanel::doDisable()
-{
-    FramePanel::doDisable();
-    if (m_pChargeMainView) m_pChargeMainView->setTouchEnable(false);
-    if (m_pVipRightMainView) m_pVipRightMainView->setTouchEnable(false);
+    if (m_pChargeMainView) m_pChargeMainView->setTouchEnable(bEnabled);
+    if (m_pVipRightMainView) m_pVipRightMainView->setTouchEnable(bEnabled);
 }
 
 const char* ChargePanel::getModeuleName()

@@ -28,8 +28,7 @@ public:
     void onClose() override;
     void onSceneLoad() override;
     void onSceneUnload() override;
-    void doEnable() override;
-    void doDisable() override;
+    void setViewsTouchEnabled(bool bEnabled) override;
     const char* getModeuleName() override;
     void setModeuleName(const char* pszName) override;
 

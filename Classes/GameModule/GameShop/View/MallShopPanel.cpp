@@ -128,16 +128,9 @@ void MallShopPanel::onClose()
     UIBoard::onClose();
 }
 
-void MallShopPanel::doEnable()
+void MallShopPanel::setViewsTouchEnabled(bool bEnabled)
 {
-    FramePanel::doEnable();
-    if (m_pShopMstMainView) m_pShopMstMainView->setTouchEnable(true);
-}
-
-void MallShopPanel::doDisable()
-{
-    if (m_pShopMstMainView) m_pShopMstMainView->setTouchEnable(false);
-    FramePanel::doDisable();
+    if (m_pShopMstMainView) m_pShopMstMainView->setTouchEnable(bEnabled);
 }
 
 void MallShopPanel::onCloseButton(cocos2d::CCObject*)

@@ -174,22 +174,12 @@ void ShopExchangeUIBoard::onClose()
     }
 }
 
-void ShopExchangeUIBoard::doEnable()
+void ShopExchangeUIBoard::setViewsTouchEnabled(bool bEnabled)
 {
-    FramePanel::doEnable();
-    if (m_pLayer) m_pLayer->setTouchEnable(true);
-    if (m_pCellView) m_pCellView->setTouchEnabled(true);
-    if (m_pTouchBox) m_pTouchBox->setToucheEnabled(true);
-    if (m_pNpc) m_pNpc->setTouchEnable(true);
-}
-
-void ShopExchangeUIBoard::doDisable()
-{
-    if (m_pLayer) m_pLayer->setTouchEnable(false);
-    if (m_pCellView) m_pCellView->setTouchEnabled(false);
-    if (m_pTouchBox) m_pTouchBox->setToucheEnabled(false);
-    if (m_pNpc) m_pNpc->setTouchEnable(false);
-    FramePanel::doDisable();
+    if (m_pLayer) m_pLayer->setTouchEnable(bEnabled);
+    if (m_pCellView) m_pCellView->setTouchEnabled(bEnabled);
+    if (m_pTouchBox) m_pTouchBox->setToucheEnabled(bEnabled);
+    if (m_pNpc) m_pNpc->setTouchEnable(bEnabled);
 }
 
 void ShopExchangeUIBoard::onCloseButton(CCObject*)

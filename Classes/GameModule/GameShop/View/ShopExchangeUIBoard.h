@@ -60,8 +60,7 @@ public:
     void onExit() override;
     void onOpen() override;
     void onClose() override;
-    void doEnable() override;
-    void doDisable() override;
+    void setViewsTouchEnabled(bool bEnabled) override;
     void onCloseButton(cocos2d::CCObject* pSender) override;
     const char* getModeuleName() override;
     void setModeuleName(const char* pszName) override;

@@ -116,20 +116,11 @@ void ShopStarMainView::onClose()
     UIBoard::onClose();
 }
 
-void ShopStarMainView::doEnable()
+void ShopStarMainView::setViewsTouchEnabled(bool bEnabled)
 {
-    FramePanel::doEnable();
-    if (m_pLayer) m_pLayer->setTouchEnable(true);
-    if (m_pNpc) m_pNpc->setTouchEnable(true);
-    if (m_pResBar) m_pResBar->setTouchEnable(true);
-}
-
-void ShopStarMainView::doDisable()
-{
-    if (m_pLayer) m_pLayer->setTouchEnable(false);
-    if (m_pNpc) m_pNpc->setTouchEnable(false);
-    if (m_pResBar) m_pResBar->setTouchEnable(false);
-    FramePanel::doDisable();
+    if (m_pLayer) m_pLayer->setTouchEnable(bEnabled);
+    if (m_pNpc) m_pNpc->setTouchEnable(bEnabled);
+    if (m_pResBar) m_pResBar->setTouchEnable(bEnabled);
 }
 
 const char* ShopStarMainView::getModeuleName()

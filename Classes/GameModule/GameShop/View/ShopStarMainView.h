@@ -30,8 +30,7 @@ public:
     void onExit() override;
     void onOpen() override;
     void onClose() override;
-    void doEnable() override;
-    void doDisable() override;
+    void setViewsTouchEnabled(bool bEnabled) override;
     const char* getModeuleName() override;
 
     // Today's purchases of the four items in cell order; further counts are not the shop's.

@@ -173,16 +173,9 @@ void Task::onClose()
     CC_SAFE_RELEASE_NULL(m_pMidpoint);
 }
 
-void Task::doEnable()
+void Task::setViewsTouchEnabled(bool bEnabled)
 {
-    FramePanel::doEnable();
-    if (m_pDetailView) m_pDetailView->setTouchEnable(true);
-}
-
-void Task::doDisable()
-{
-    FramePanel::doDisable();
-    if (m_pDetailView) m_pDetailView->setTouchEnable(false);
+    if (m_pDetailView) m_pDetailView->setTouchEnable(bEnabled);
 }
 
 void Task::openTaskDetailView(TaskConfig* pTask, StoryTaskType type)

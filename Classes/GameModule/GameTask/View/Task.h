@@ -30,8 +30,7 @@ public:
     void onClose() override;
     void onSceneLoad() override;
     void onSceneUnload() override;
-    void doEnable() override;
-    void doDisable() override;
+    void setViewsTouchEnabled(bool bEnabled) override;
 
     void openTaskDetailView(TaskConfig* pTask, StoryTaskType type);
     void openTaskView(StoryTaskType type);

@@ -221,20 +221,11 @@ void ObtainDialog::onExit()
     TipPanel::onExit();
 }
 
-void ObtainDialog::doEnable()
+void ObtainDialog::setViewsTouchEnabled(bool bEnabled)
 {
-    TipPanel::doEnable();
-    m_pTouchBox->setToucheEnabled(true);
-    m_pTouchCheck->setTouchEnable(true);
-    if (getWidgetLayer()) getWidgetLayer()->setTouchEnable(true);
-}
-
-void ObtainDialog::doDisable()
-{
-    TipPanel::doDisable();
-    m_pTouchBox->setToucheEnabled(false);
-    m_pTouchCheck->setTouchEnable(false);
-    if (getWidgetLayer()) getWidgetLayer()->setTouchEnable(false);
+    m_pTouchBox->setToucheEnabled(bEnabled);
+    m_pTouchCheck->setTouchEnable(bEnabled);
+    if (getWidgetLayer()) getWidgetLayer()->setTouchEnable(bEnabled);
 }
 
 void ObtainDialog::onButtonCancel(Button*)

@@ -87,8 +87,7 @@ public:
     void initPanel() override;
     void onEnter() override;
     void onExit() override;
-    void doEnable() override;
-    void doDisable() override;
+    void setViewsTouchEnabled(bool bEnabled) override;
     using TipPanel::pushUIBoard;
     virtual void pushUIBoard(bool bHideBelow, cocos2d::CCCallFunc* pCallFunc);
     virtual void onButtonCancel(cocos2d::ui::Button* pButton);

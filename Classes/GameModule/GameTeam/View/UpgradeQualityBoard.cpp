@@ -292,18 +292,10 @@ void UpgradeQualityBoard::onClose()
     if (Team* pTeam = Singleton<Team>::peekInstance()) pTeam->showGuide();
 }
 
-void UpgradeQualityBoard::doEnable()
+void UpgradeQualityBoard::setViewsTouchEnabled(bool bEnabled)
 {
-    TipPanel::doEnable();
-    m_pTouchCheck->setTouchEnable(true);
-    if (getWidgetLayer()) getWidgetLayer()->setTouchEnable(true);
-}
-
-void UpgradeQualityBoard::doDisable()
-{
-    TipPanel::doDisable();
-    m_pTouchCheck->setTouchEnable(false);
-    if (getWidgetLayer()) getWidgetLayer()->setTouchEnable(false);
+    m_pTouchCheck->setTouchEnable(bEnabled);
+    if (getWidgetLayer()) getWidgetLayer()->setTouchEnable(bEnabled);
 }
 
 void UpgradeQualityBoard::playActionEndCallBack()

@@ -47,8 +47,7 @@ public:
     void initPanel() override;
     void onOpen() override;
     void onClose() override;
-    void doEnable() override;
-    void doDisable() override;
+    void setViewsTouchEnabled(bool bEnabled) override;
     void playActionEndCallBack() override;
 
     virtual UnitType getTargetType() const { return m_eTargetType; }

@@ -128,18 +128,10 @@ void UpgradeStarNormal::onClose()
     UpgradeStarMax::onClose();
 }
 
-void UpgradeStarNormal::doEnable()
+void UpgradeStarNormal::setViewsTouchEnabled(bool bEnabled)
 {
-    UpgradeStarMax::doEnable();
     CCObject* pObject = nullptr;
-    CCARRAY_FOREACH(m_pCostButtons, pObject) static_cast<Widget*>(pObject)->setTouchEnabled(true);
-}
-
-void UpgradeStarNormal::doDisable()
-{
-    UpgradeStarMax::doDisable();
-    CCObject* pObject = nullptr;
-    CCARRAY_FOREACH(m_pCostButtons, pObject) static_cast<Widget*>(pObject)->setTouchEnabled(false);
+    CCARRAY_FOREACH(m_pCostButtons, pObject) static_cast<Widget*>(pObject)->setTouchEnabled(bEnabled);
 }
 
 void UpgradeStarNormal::playActionEndCallBack()

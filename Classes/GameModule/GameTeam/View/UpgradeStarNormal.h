@@ -27,8 +27,7 @@ public:
     bool init() override;
     void onOpen() override;
     void onClose() override;
-    void doEnable() override;
-    void doDisable() override;
+    void setViewsTouchEnabled(bool bEnabled) override;
     void playActionEndCallBack() override;
 
     void backUpgradeStarHero(const int& nResult) override;

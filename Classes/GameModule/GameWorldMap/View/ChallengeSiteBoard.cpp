@@ -141,7 +141,6 @@ void ChallengeSiteBoard::onClose()
 void ChallengeSiteBoard::doEnable()
 {
     EditorHostPanel::doEnable();
-    if (m_pSiteInfo) m_pSiteInfo->setTouchEnable(true);
     setPositionEleVo(Singleton<MapManager>::instance()->getSelectPositonElement());
     GoldMstManager* pGoldMonsters = Singleton<GoldMstManager>::instance();
     const GoldMstManager::monsterImformation monster = pGoldMonsters->getMonster();
@@ -151,10 +150,10 @@ void ChallengeSiteBoard::doEnable()
     pGoldMonsters->setMonster(0);
 }
 
-void ChallengeSiteBoard::doDisable()
+void ChallengeSiteBoard::setViewsTouchEnabled(bool bEnabled)
 {
-    EditorHostPanel::doDisable();
-    if (m_pSiteInfo) m_pSiteInfo->setTouchEnable(false);
+    EditorHostPanel::setViewsTouchEnabled(bEnabled);
+    if (m_pSiteInfo) m_pSiteInfo->setTouchEnable(bEnabled);
 }
 
 void ChallengeSiteBoard::monsterAppear(int nModelId, int nHp, int nHpMax)

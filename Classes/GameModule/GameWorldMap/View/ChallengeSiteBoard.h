@@ -27,7 +27,7 @@ public:
     void onOpen() override;
     void onClose() override;
     void doEnable() override;
-    void doDisable() override;
+    void setViewsTouchEnabled(bool bEnabled) override;
     virtual void initButtonEvents(CCWidgetLayer* pLayer);
     virtual void onUIButton(cocos2d::ui::Button* pButton);
     void onOpenSiteInfo() override;

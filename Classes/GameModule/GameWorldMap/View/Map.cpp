@@ -145,25 +145,19 @@ void Map::realeaseWorldArmature()
 
 void Map::doEnable()
 {
-    if (!m_pWorldMap) initWorldMap();
-    m_pWorldMap->setEnable(true);
-    for (CCMenu* pMenu : {m_pSpareMenu, m_pButtonMenu}) {
-        if (pMenu) pMenu->setTouchEnabled(true);
-    }
+    FramePanel::doEnable();
     MainUITipManager* pTips = Singleton<MainUITipManager>::instance();
     pTips->changeTipValue(MainUITipManager::kTipBackpack, Singleton<BackpackManager>::instance()->checkHaveNewGoods());
     pTips->checkSystemTipState();
-    FramePanel::doEnable();
 }
 
-void Map::doDisable()
+void Map::setViewsTouchEnabled(bool bEnabled)
 {
     if (!m_pWorldMap) initWorldMap();
-    m_pWorldMap->setEnable(false);
+    m_pWorldMap->setEnable(bEnabled);
     for (CCMenu* pMenu : {m_pSpareMenu, m_pButtonMenu}) {
-        if (pMenu) pMenu->setTouchEnabled(false);
+        if (pMenu) pMenu->setTouchEnabled(bEnabled);
     }
-    FramePanel::doDisable();
 }
 
 void Map::pushUIMapById(int nPositionId)

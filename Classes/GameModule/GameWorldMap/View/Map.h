@@ -33,7 +33,7 @@ public:
     void onSceneLoad() override;
     void onSceneUnload() override;
     void doEnable() override;
-    void doDisable() override;
+    void setViewsTouchEnabled(bool bEnabled) override;
     void onCloseButton(cocos2d::CCObject* pSender) override;
 
     // The map shows no hint dots of the main screen.

@@ -112,20 +112,11 @@ void SweepResultBoard::onExit()
     TipPanel::onExit();
 }
 
-void SweepResultBoard::doEnable()
+void SweepResultBoard::setViewsTouchEnabled(bool bEnabled)
 {
-    TipPanel::doEnable();
-    if (getWidgetLayer()) getWidgetLayer()->setTouchEnable(true);
-    m_pTouchCheck->setTouchEnable(true);
-    if (m_pScrollView) m_pScrollView->setTouchEnabled(true);
-}
-
-void SweepResultBoard::doDisable()
-{
-    TipPanel::doDisable();
-    if (getWidgetLayer()) getWidgetLayer()->setTouchEnable(false);
-    m_pTouchCheck->setTouchEnable(false);
-    if (m_pScrollView) m_pScrollView->setTouchEnabled(false);
+    if (getWidgetLayer()) getWidgetLayer()->setTouchEnable(bEnabled);
+    m_pTouchCheck->setTouchEnable(bEnabled);
+    if (m_pScrollView) m_pScrollView->setTouchEnabled(bEnabled);
 }
 
 void SweepResultBoard::makeFightTimer()
