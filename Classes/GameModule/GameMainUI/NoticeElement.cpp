@@ -5,7 +5,7 @@
 
 #include "CCConsole.h"
 #include "Common/Singleton.h"
-#include "Common/Units/NewAutoreleased.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 #include "Common/Units/Time.h"
 #include "Common/Units/Utils.h"
 #include "GameData/TableNames.h"
@@ -49,7 +49,7 @@ std::vector<std::pair<std::size_t, std::size_t>> findPlaceholders(const std::str
 
 NoticeElement* NoticeElement::create()
 {
-    return newAutoreleased<NoticeElement>();
+    return createKept(new NoticeElement());
 }
 
 bool NoticeElement::init()

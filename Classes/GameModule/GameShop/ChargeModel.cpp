@@ -1,10 +1,10 @@
 #include "GameModule/GameShop/ChargeModel.h"
 
-#include "Common/Units/NewAutoreleased.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 ChargeTypeElementVo* ChargeTypeElementVo::create()
 {
-    return newAutoreleased<ChargeTypeElementVo>();
+    return createKept(new ChargeTypeElementVo());
 }
 
 bool ChargeTypeElementVo::init()

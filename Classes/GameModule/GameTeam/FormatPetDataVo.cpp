@@ -1,10 +1,10 @@
 #include "GameModule/GameTeam/FormatPetDataVo.h"
 
-#include "Common/Units/NewAutoreleased.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 FormatPetDataVo* FormatPetDataVo::create()
 {
-    return newAutoreleased<FormatPetDataVo>();
+    return createKept(new FormatPetDataVo());
 }
 
 FormatPetDataVo::FormatPetDataVo()

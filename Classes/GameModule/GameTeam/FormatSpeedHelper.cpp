@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "CCConsole.h"
-#include "Common/Units/NewAutoreleased.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 #include "Common/Units/Utils.h"
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
@@ -20,7 +20,7 @@
 
 FormatSpeedData* FormatSpeedData::create()
 {
-    return newAutoreleased<FormatSpeedData>();
+    return createKept(new FormatSpeedData());
 }
 
 FormatSpeedData::FormatSpeedData() : m_llTargetId(0), m_nTargetType(0), m_llSpeedSortKey(0), m_nSpeedIndex(0) {}

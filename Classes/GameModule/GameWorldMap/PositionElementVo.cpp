@@ -1,13 +1,13 @@
 #include "GameModule/GameWorldMap/PositionElementVo.h"
 
-#include "Common/Units/NewAutoreleased.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 PositionElementVo* PositionElementVo::create()
 {
-    return newAutoreleased<PositionElementVo>();
+    return createKept(new PositionElementVo());
 }
 
 MapStarRewardElementVo* MapStarRewardElementVo::create()
 {
-    return newAutoreleased<MapStarRewardElementVo>();
+    return createKept(new MapStarRewardElementVo());
 }

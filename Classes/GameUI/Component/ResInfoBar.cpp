@@ -1,6 +1,6 @@
 #include "GameUI/Component/ResInfoBar.h"
 
-#include "Common/Units/NewAutoreleased.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "UIButton.h"
 #include "UILabel.h"
@@ -8,12 +8,12 @@
 
 CCWidgetLayer* ResInfoBar::componentFactory(const char*)
 {
-    return newAutoreleased<ResInfoBar>();
+    return createKept(new ResInfoBar());
 }
 
 CCWidgetLayer* ResCrystalBar::componentFactory(const char*)
 {
-    return newAutoreleased<ResCrystalBar>();
+    return createKept(new ResCrystalBar());
 }
 
 void ResInfoBar::attachToWidget(Widget* pWidget)

@@ -2,7 +2,7 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
-#include "Common/Units/NewAutoreleased.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 #include "Common/Units/Time.h"
 #include "GameData/TimeFormat.h"
 #include "GameData/LanguageManager.h"
@@ -118,7 +118,7 @@ ItemInfoBodyNodeBase::ItemInfoBodyNodeBase() : m_pItemMo(nullptr)
 
 ItemInfoBodyNodeBase* ItemInfoBodyNodeBase::create()
 {
-    ItemInfoBodyNodeBase* pBody = newAutoreleased<ItemInfoBodyNodeBase>();
+    ItemInfoBodyNodeBase* pBody = createKept(new ItemInfoBodyNodeBase());
     pBody->initScrollView();
     return pBody;
 }
@@ -178,7 +178,7 @@ void ItemInfoBodyNodeBase::createPriceNode()
 
 ItemInfoBodyNodeBaseForChat* ItemInfoBodyNodeBaseForChat::create()
 {
-    ItemInfoBodyNodeBaseForChat* pBody = newAutoreleased<ItemInfoBodyNodeBaseForChat>();
+    ItemInfoBodyNodeBaseForChat* pBody = createKept(new ItemInfoBodyNodeBaseForChat());
     pBody->initScrollView();
     return pBody;
 }
@@ -195,7 +195,7 @@ EquipInfoBodyNodeBase::EquipInfoBodyNodeBase() : m_pEquipMo(nullptr)
 
 EquipInfoBodyNodeBase* EquipInfoBodyNodeBase::create()
 {
-    EquipInfoBodyNodeBase* pBody = newAutoreleased<EquipInfoBodyNodeBase>();
+    EquipInfoBodyNodeBase* pBody = createKept(new EquipInfoBodyNodeBase());
     pBody->initScrollView();
     return pBody;
 }
@@ -248,7 +248,7 @@ void EquipInfoBodyNodeBase::createGemNode()
 
 EquipInfoBodyNodeBaseForChat* EquipInfoBodyNodeBaseForChat::create()
 {
-    EquipInfoBodyNodeBaseForChat* pBody = newAutoreleased<EquipInfoBodyNodeBaseForChat>();
+    EquipInfoBodyNodeBaseForChat* pBody = createKept(new EquipInfoBodyNodeBaseForChat());
     pBody->initScrollView();
     return pBody;
 }

@@ -9,7 +9,7 @@
 
 #include "CCActionInstant.h"
 #include "CCActionInterval.h"
-#include "Common/Units/NewAutoreleased.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 using cocos2d::CCCallFunc;
 using cocos2d::CCCallFuncN;
@@ -192,7 +192,7 @@ CCParallelState::~CCParallelState()
 
 CCParallelState* CCParallelState::create()
 {
-    return newAutoreleased<CCParallelState>();
+    return createKept(new CCParallelState());
 }
 
 CCParallelState* CCParallelState::create(CCAutoState* pFirst, ...)
@@ -279,7 +279,7 @@ CCSerialState::~CCSerialState() {}
 
 CCSerialState* CCSerialState::create()
 {
-    return newAutoreleased<CCSerialState>();
+    return createKept(new CCSerialState());
 }
 
 void CCSerialState::addChildState(CCAutoState* pState)

@@ -4,7 +4,7 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
-#include "Common/Units/NewAutoreleased.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "GameModule/GameFriend/FriendElementVo.h"
 #include "GameModule/GameFriend/FriendManager.h"
@@ -57,7 +57,7 @@ void FriendTipBoard::closeNow(float)
 
 FriendRemoveConfirmBoard* FriendRemoveConfirmBoard::create()
 {
-    return newAutoreleased<FriendRemoveConfirmBoard>();
+    return createKept(new FriendRemoveConfirmBoard());
 }
 
 const char* FriendRemoveConfirmBoard::layoutFile() const
@@ -116,7 +116,7 @@ FriendDenyConfirmBoard::~FriendDenyConfirmBoard()
 
 FriendDenyConfirmBoard* FriendDenyConfirmBoard::create()
 {
-    return newAutoreleased<FriendDenyConfirmBoard>();
+    return createKept(new FriendDenyConfirmBoard());
 }
 
 const char* FriendDenyConfirmBoard::layoutFile() const
