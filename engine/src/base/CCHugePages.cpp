@@ -1,8 +1,16 @@
 #include "CCHugePages.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include <algorithm>
+#include <climits>
 #include <cstdint>
+#include <cstdlib>
 
 NS_CC_BEGIN
 
@@ -30,6 +38,35 @@ void* ccMapHugePages(size_t bytes)
 void ccUnmapHugePages(void* memory, size_t bytes)
 {
     if (memory) munmap(memory, ccHugePagesSpanned(bytes ? bytes : 1));
+}
+
+bool ccReserveHugeHeap(size_t bytes)
+{
+#if defined(__GLIBC__)
+    // The C library's own top pad, set back once the heap has grown.
+    const int kDefaultTopPad = 128 * 1024;
+    // Below the threshold past which a block is mapped on its own, so each comes from the heap's top.
+    const size_t kProbe = 64 * 1024 - 64;
+    const int kMostProbes = 64;
+    free(malloc(1));
+    char* const before = static_cast<char*>(sbrk(0));
+    // Set first, so that freeing the probes below does not trim the heap straight back.
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(std::min<size_t>(2 * bytes, INT_MAX)));
+    // The next growth of the heap takes `bytes` more than it needs; blocks are taken until the free
+    // top left from before runs out and the heap grows.
+    mallopt(M_TOP_PAD, static_cast<int>(std::min<size_t>(bytes, INT_MAX)));
+    void* probes[kMostProbes];
+    int taken = 0;
+    while (taken < kMostProbes && sbrk(0) == before) probes[taken++] = malloc(kProbe);
+    while (taken > 0) free(probes[--taken]);
+    mallopt(M_TOP_PAD, kDefaultTopPad);
+    const uintptr_t start = (reinterpret_cast<uintptr_t>(before) + kHugePageBytes - 1) & ~(kHugePageBytes - 1);
+    const uintptr_t end = reinterpret_cast<uintptr_t>(sbrk(0));
+    return end > start && madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE) == 0;
+#else
+    (void)bytes;
+    return false;
+#endif
 }
 
 NS_CC_END

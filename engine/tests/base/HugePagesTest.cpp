@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 USING_NS_CC;
 
@@ -27,6 +33,54 @@ TEST(HugePagesTest, BlocksAreAlignedWholeZeroedAndWritable)
         EXPECT_EQ(block[spanned - 1], 0x5a);
         ccUnmapHugePages(block, bytes);
     }
+}
+
+// The flags /proc/self/smaps gives the mapping that holds `address` ("" when none does).
+std::string mappingFlags(uintptr_t address)
+{
+    std::ifstream smaps("/proc/self/smaps");
+    std::string line;
+    bool inside = false;
+    while (std::getline(smaps, line)) {
+        uintptr_t begin = 0;
+        uintptr_t end = 0;
+        char dash = 0;
+        std::istringstream head(line);
+        if (head >> std::hex >> begin >> dash >> end && dash == '-') {
+            inside = address >= begin && address < end;
+        } else if (inside && line.compare(0, 8, "VmFlags:") == 0) {
+            return line;
+        }
+    }
+    return "";
+}
+
+// The heap grows by the span asked for, advised huge from the first huge page boundary past its old end,
+// and blocks taken afterwards come from it. Under the sanitizers the heap is theirs: nothing is reserved.
+TEST(HugePagesTest, ReservedHeapSpanIsAdvisedHugeAndServesBlocks)
+{
+    const uintptr_t before = reinterpret_cast<uintptr_t>(sbrk(0));
+    const size_t bytes = 8 * kHugePageBytes;
+    if (!ccReserveHugeHeap(bytes)) {
+        GTEST_SKIP() << "no huge heap here: the heap is not the C library's at the program break (a "
+                        "sanitizer's allocator), or the system has no huge pages";
+    }
+    const uintptr_t after = reinterpret_cast<uintptr_t>(sbrk(0));
+    ASSERT_GE(after - before, bytes);
+    const uintptr_t firstHuge = (before + kHugePageBytes - 1) & ~(kHugePageBytes - 1);
+    EXPECT_NE(mappingFlags(firstHuge).find(" hg"), std::string::npos) << mappingFlags(firstHuge);
+    EXPECT_NE(mappingFlags(after - 1).find(" hg"), std::string::npos) << mappingFlags(after - 1);
+    // A run of small blocks lands inside the span, which freeing them leaves in place.
+    char* blocks[64];
+    for (char*& block : blocks) {
+        block = static_cast<char*>(std::malloc(32000));
+        std::memset(block, 0x5a, 32000);
+    }
+    EXPECT_TRUE(std::any_of(std::begin(blocks), std::end(blocks), [&](char* block) {
+        return reinterpret_cast<uintptr_t>(block) >= firstHuge && reinterpret_cast<uintptr_t>(block) < after;
+    }));
+    for (char* block : blocks) std::free(block);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(sbrk(0)), after);
 }
 
 }  // namespace
