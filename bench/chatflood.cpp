@@ -9,7 +9,6 @@
 // per frame (per process), whose "summary:" line is the frame's count.
 
 #include <sys/resource.h>
-#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -41,13 +40,6 @@ const long long kOwnId = 10001;
 const long long kSenderId = 666;
 // Frames after the last line: the drain timer hands cached lines on once a second.
 const int kFramesAfter = 90;
-
-double threadSeconds()
-{
-    timespec now;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
 
 // Page faults of the thread so far: memory the system hands out page by page on first touch is much of
 // a frame's time on a busy machine.
@@ -144,11 +136,11 @@ public:
     // One frame, with the lines that arrive before it, timed.
     Frame frame(const std::function<void()>& arrive)
     {
-        const double start = threadSeconds();
+        const double start = bench::threadSeconds();
         const long startFaults = threadPageFaults();
         if (arrive) arrive();
         m_harness.step(1);
-        const Frame timed{threadSeconds() - start, threadPageFaults() - startFaults};
+        const Frame timed{bench::threadSeconds() - start, threadPageFaults() - startFaults};
         const bool bWaiting = panel()->getWaitingLineCount() > 0;
         if (bWaiting && m_nFirstWaiting < 0) m_nFirstWaiting = m_nFrames;
         if (!bWaiting && m_nFirstWaiting >= 0 && m_nLastWaiting < m_nFirstWaiting) m_nLastWaiting = m_nFrames;

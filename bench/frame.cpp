@@ -6,7 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -43,13 +42,6 @@ const bench::Goal kPlainNodesGoal{0.02, 0};
 const bench::Goal kBattleGoal{0.01, 0};
 const int kHeldNodeCount = 10000;
 const double kFrameBudgetSeconds = 1.0 / 30;
-
-double threadSeconds()
-{
-    timespec now;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
 
 // The share of the budget below which that part of the frames stayed.
 double shareAtPercentile(std::vector<double> seconds, double part)
@@ -284,9 +276,9 @@ int main(int argc, char** argv)
             harness.runScene(makeScene(nodes));
             if (nodes == kHeldNodeCount) {
                 for (auto _ : state) {
-                    const double start = threadSeconds();
+                    const double start = bench::threadSeconds();
                     harness.step(1);
-                    heldFrames.push_back(threadSeconds() - start);
+                    heldFrames.push_back(bench::threadSeconds() - start);
                 }
             } else {
                 for (auto _ : state) {

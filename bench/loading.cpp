@@ -89,35 +89,52 @@ bool readIntoValueTrees(const std::vector<std::string>& files)
     return ok;
 }
 
+// One client start-up: tables, texts and settings through the registry, then torn down.
+void loadThroughRegistry(cocos2d::testing::Harness& harness)
+{
+    bench::StartUpState loaded = bench::runStartUp();
+    benchmark::DoNotOptimize(loaded.data.get());
+    loaded = bench::StartUpState();
+    harness.drainPool();
+}
+
 void registerDataSet(const DataSet& set, cocos2d::testing::Harness& harness,
                      std::vector<bench::Figure>& figures)
 {
-    const std::string registry = "load " + set.name + " / registry";
-    const std::string parse = "load " + set.name + " / raw parse";
+    // Both sides in one benchmark, each iteration running them in turn (which goes first alternating),
+    // each timed on its own: a busy moment of the machine then falls on both sides of a repetition's
+    // ratio. Run as separate benchmarks, the shuffled order of repetitions set repetition i of one
+    // side seconds apart from repetition i of the other, and the ratio's spread was mostly the
+    // machine's.
+    const std::string paired = "load " + set.name + " / registry and raw parse";
     const std::string trees = "load " + set.name + " / value trees";
-    benchmark::RegisterBenchmark(registry.c_str(), [set, &harness](benchmark::State& state) {
+    const std::vector<std::string> files = bench::startUpFiles();
+    benchmark::RegisterBenchmark(paired.c_str(), [set, files, &harness](benchmark::State& state) {
         harness.setResourceRoot(set.root);
         bench::QuietLog log;
+        double registrySeconds = 0;
+        double parseSeconds = 0;
+        bool registryFirst = true;
         for (auto _ : state) {
-            forgetPaths();
-            bench::StartUpState loaded = bench::runStartUp();
-            benchmark::DoNotOptimize(loaded.data.get());
-            loaded = bench::StartUpState();
-            harness.drainPool();
+            for (int side = 0; side < 2; ++side) {
+                const bool registry = (side == 0) == registryFirst;
+                forgetPaths();
+                const double start = bench::threadSeconds();
+                if (registry) {
+                    loadThroughRegistry(harness);
+                } else if (!readAndParse(files)) {
+                    state.SkipWithError("a start-up file could not be read or parsed");
+                    return;
+                }
+                (registry ? registrySeconds : parseSeconds) += bench::threadSeconds() - start;
+            }
+            registryFirst = !registryFirst;
         }
+        const double iterations = static_cast<double>(state.iterations());
+        state.counters["registry"] = registrySeconds / iterations;
+        state.counters["raw parse"] = parseSeconds / iterations;
         if (log.lineCount() > 0) {
             state.SetLabel(std::to_string(log.lineCount()) + " log lines, first: " + log.firstLine());
-        }
-    });
-    const std::vector<std::string> files = bench::startUpFiles();
-    benchmark::RegisterBenchmark(parse.c_str(), [set, files, &harness](benchmark::State& state) {
-        harness.setResourceRoot(set.root);
-        for (auto _ : state) {
-            forgetPaths();
-            if (!readAndParse(files)) {
-                state.SkipWithError("a start-up file could not be read or parsed");
-                return;
-            }
         }
     });
     benchmark::RegisterBenchmark(trees.c_str(), [set, files, &harness](benchmark::State& state) {
@@ -131,11 +148,12 @@ void registerDataSet(const DataSet& set, cocos2d::testing::Harness& harness,
         }
     });
     figures.push_back({"load " + set.name + " (" + bench::formatBytes(static_cast<double>(set.bytes)) + ")",
-                       registry, parse, bench::Compare::Cost, kBaselineLabel, 1.0, kLoadingGoal});
+                       paired + "@registry", paired + "@raw parse", bench::Compare::Cost, kBaselineLabel, 1.0,
+                       kLoadingGoal});
     // What reading every table into values would cost, for comparison with the registry, which keeps
     // the rows of tables without a record class as text.
-    figures.push_back({"  every table as value trees, " + set.name, trees, parse, bench::Compare::Cost,
-                       kBaselineLabel});
+    figures.push_back({"  every table as value trees, " + set.name, trees, paired + "@raw parse",
+                       bench::Compare::Cost, kBaselineLabel});
 }
 
 }  // namespace
@@ -175,17 +193,16 @@ int main(int argc, char** argv)
     {
         bench::QuietLog log;
         forgetPaths();
-        bench::StartUpState warmUp = bench::runStartUp();
-        benchmark::DoNotOptimize(warmUp.data.get());
+        loadThroughRegistry(harness);
     }
-    harness.drainPool();
     const DataSet& smallest = sets[1];
     const DataSet& largest = sets.back();
     const double scale = static_cast<double>(kScaledRows[2]) / kScaledRows[0];
     for (const char* kind : {"registry", "raw parse"}) {
         figures.push_back({std::string("load growth ") + smallest.name + " -> " + largest.name + ", " + kind,
-                           "load " + largest.name + " / " + kind, "load " + smallest.name + " / " + kind,
-                           bench::Compare::Growth, smallest.name, scale});
+                           "load " + largest.name + " / registry and raw parse@" + kind,
+                           "load " + smallest.name + " / registry and raw parse@" + kind, bench::Compare::Growth,
+                           smallest.name, scale});
     }
     return bench::runFigures(argc, argv, figures);
 }

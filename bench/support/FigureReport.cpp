@@ -1,6 +1,7 @@
 #include "support/FigureReport.h"
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -44,6 +45,11 @@ public:
             const auto bytes = run.counters.find("bytes_per_second");
             m.bytesPerSecond = bytes != run.counters.end() ? static_cast<double>(bytes->second) : 0;
             m_results[name].push_back(m);
+            for (const auto& counter : run.counters) {
+                Measurement side;
+                side.secondsPerIteration = static_cast<double>(counter.second);
+                m_results[name + "@" + counter.first].push_back(side);
+            }
         }
         benchmark::ConsoleReporter::ReportRuns(reports);
     }
@@ -56,10 +62,10 @@ public:
         return it != m_results.end() ? it->second : none;
     }
 
-    // Empty when the benchmark did not report an error.
+    // Empty when the benchmark (of a "benchmark@counter" name) did not report an error.
     std::string errorOf(const std::string& name) const
     {
-        const auto it = m_errors.find(name);
+        const auto it = m_errors.find(name.substr(0, name.find('@')));
         return it != m_errors.end() ? it->second : std::string();
     }
 
@@ -233,6 +239,13 @@ std::string formatBytes(double bytes)
         std::snprintf(text, sizeof text, "%.0f B", bytes);
     }
     return text;
+}
+
+double threadSeconds()
+{
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 std::string formatSeconds(double seconds)

@@ -6,9 +6,11 @@
 
 // The one-line-per-figure summary of a benchmark program: each figure pairs a measured benchmark with
 // the baseline measured in the same run and prints their ratio with its spread over the repetitions
-// (repetition i of the figure against repetition i of its baseline, which random interleaving runs
-// close together), and the goal it is held to. Google Benchmark's own table goes to stderr, the figure
-// lines to stdout.
+// (repetition i of the figure against repetition i of its baseline), and the goal it is held to. Random
+// interleaving runs the repetitions of every benchmark in a shuffled order, so repetition i of each may
+// lie far apart in time; where the ratio's spread matters, one benchmark times both sides in turn and
+// reports each as a counter, named "benchmark@counter" in a figure. Google Benchmark's own table goes to
+// stderr, the figure lines to stdout.
 namespace bench {
 
 enum class Compare
@@ -34,8 +36,8 @@ struct Goal
 struct Figure
 {
     std::string label;
-    std::string measured;  // benchmark name
-    std::string baseline;  // benchmark name, or the budget's label for FrameBudget
+    std::string measured;  // benchmark name, or "benchmark@counter" for seconds per iteration in a counter
+    std::string baseline;  // the same, or the budget's label for FrameBudget
     Compare compare;
     // How the baseline is named in the line; the benchmark name when empty.
     std::string baselineLabel;
@@ -64,6 +66,8 @@ void printFigureLine(const std::string& label, const std::string& measured, cons
 std::string formatRatioSpread(const Spread& spread, const Goal& goal, bool share = false);
 
 std::string formatBytes(double bytes);
+// CPU time of the calling thread so far, in seconds.
+double threadSeconds();
 std::string formatSeconds(double seconds);
 
 }  // namespace bench
