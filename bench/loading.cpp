@@ -6,7 +6,6 @@
 // flags). XML goes through tinyxml2 on both sides.
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <rapidjson/document.h>
 #include <tinyxml2.h>
 
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "CCFileUtils.h"
+#include "CCHugePages.h"
 #include "CSJsonReader.h"
 #include "support/FigureReport.h"
 #include "support/StartUpData.h"
@@ -160,13 +160,11 @@ void registerDataSet(const DataSet& set, cocos2d::testing::Harness& harness,
 
 int main(int argc, char** argv)
 {
-    // The heap keeps what a repetition freed for the next, on both sides alike: handed back to the system
-    // between repetitions (a large block unmapped, the top of the heap trimmed), the memory was faulted in
-    // afresh page by page, and a repetition that happened to follow such a trim cost several times the
-    // median.
-    // (32 MB is the largest mmap threshold the allocator takes.)
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    // The client's heap, which keeps what a repetition freed for the next, on both sides alike: handed
+    // back to the system between repetitions (a large block unmapped, the top of the heap trimmed), the
+    // memory was faulted in afresh page by page, and a repetition that happened to follow such a trim
+    // cost several times the median.
+    cocos2d::ccSetUpStartUpHeap();
     cocos2d::testing::Harness harness;
     const std::vector<std::string> files = bench::startUpFiles();
     std::vector<DataSet> sets{{"shipped data", GAME_RESOURCE_ROOT "/", 0}};

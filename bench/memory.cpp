@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "CCHugePages.h"
 #include "support/ChildProcess.h"
 #include "support/FigureReport.h"
 #include "support/StartUpData.h"
@@ -89,6 +90,8 @@ bool measureApart(const std::string& root, Sample& sample)
 
 int main(int argc, char** argv)
 {
+    // The client's heap, which each start-up's process inherits.
+    cocos2d::ccSetUpStartUpHeap();
     const int rows = intArgument(argc, argv, "--rows=", 0);
     const int runs = intArgument(argc, argv, "--runs=", 5);
     std::string root = GAME_RESOURCE_ROOT "/";

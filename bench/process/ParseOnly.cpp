@@ -3,6 +3,7 @@
 // from the result. Each file's text and tree are freed before the next file is read, as a program that
 // only parses does: the memory the client keeps (its tables) is part of what it costs. Usage: parse_only ROOT [FILE]...; FILE relative to ROOT. No files measures the
 // process floor: start, dynamic linking, exit. Exits 1 naming the first file it could not read or parse.
+// Its heap is set up as the client's, so that neither side's ratio is the memory system's.
 
 #include <fcntl.h>
 #include <rapidjson/document.h>
@@ -14,6 +15,8 @@
 #include <cstring>
 #include <memory>
 #include <string>
+
+#include "CCHugePages.h"
 
 namespace {
 
@@ -56,6 +59,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s ROOT [FILE]...\n", argv[0]);
         return 2;
     }
+    cocos2d::ccSetUpStartUpHeap();
     const std::string root = argv[1];
     for (int i = 2; i < argc; ++i) {
         std::unique_ptr<char[]> text;

@@ -1,6 +1,4 @@
 // The client on the desktop, headless or in a window: see ClientShell.h and --help.
-#include <malloc.h>
-
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -11,12 +9,9 @@
 
 int main(int argc, char** argv)
 {
-    // Memory the heap is given back is kept for the next taker rather than handed to the system and
-    // faulted in afresh: start-up reads each table file into memory of its own and frees it. The heap's
-    // first 64 MB are taken at once in huge pages: start-up's small blocks (a record, an index, a
-    // parsed file) had faulted page by page, 3,400 faults at 100 times the shipped rows.
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    cocos2d::ccReserveHugeHeap(size_t(64) << 20);
+    // Start-up's small blocks (a record, an index, a parsed file) had faulted page by page: 4,500 faults
+    // at 100 times the shipped rows, 600 on a heap reserved huge.
+    cocos2d::ccSetUpStartUpHeap();
     ShellOptions options;
     options.resources = GAME_RESOURCE_ROOT;
     switch (parseShellOptions(argc, argv, options)) {

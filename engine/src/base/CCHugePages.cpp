@@ -69,4 +69,12 @@ bool ccReserveHugeHeap(size_t bytes)
 #endif
 }
 
+void ccSetUpStartUpHeap()
+{
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+#endif
+    ccReserveHugeHeap(size_t(256) << 20);
+}
+
 NS_CC_END

@@ -29,6 +29,13 @@ void ccUnmapHugePages(void* memory, size_t bytes);
 // sanitizers, or a break that cannot move) or the system has no huge pages.
 bool ccReserveHugeHeap(size_t bytes);
 
+// The heap of a program's start-up, the client's and that of the programs its start-up is measured
+// against alike: blocks of up to 32 MB come from the heap and go back to it when freed, rather than
+// being mapped on their own, handed back and faulted in afresh by the next taker (start-up reads each
+// table file into memory of its own and frees it), and the heap's first 256 MB are reserved huge: at
+// 1,000 times the shipped rows the client keeps about 250 MB.
+void ccSetUpStartUpHeap();
+
 NS_CC_END
 
 #endif
