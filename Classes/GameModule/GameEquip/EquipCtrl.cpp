@@ -86,16 +86,9 @@ void EquipCtrl::onClose()
     UIBoard::onClose();
 }
 
-void EquipCtrl::doEnable()
+void EquipCtrl::setViewsTouchEnabled(bool bEnabled)
 {
-    FramePanel::doEnable();
-    if (m_pMainView) m_pMainView->setCtrlMainViewEnable(true);
-}
-
-void EquipCtrl::doDisable()
-{
-    FramePanel::doDisable();
-    if (m_pMainView) m_pMainView->setCtrlMainViewEnable(false);
+    if (m_pMainView) m_pMainView->setCtrlMainViewEnable(bEnabled);
 }
 
 void EquipCtrl::onCloseButton(CCObject*)

@@ -29,8 +29,7 @@ public:
     void onClose() override;
     void onSceneLoad() override;
     void onSceneUnload() override;
-    void doEnable() override;
-    void doDisable() override;
+    void setViewsTouchEnabled(bool bEnabled) override;
     void onCloseButton(cocos2d::CCObject* pSender) override;
     const char* getModeuleName() override { return "EquipCtrlTitle"; }
     void setModeuleName(const char*) override {}

@@ -33,16 +33,9 @@ void DailyTaskBoard::onSceneUnload()
     FramePanel::onSceneUnload();
 }
 
-void DailyTaskBoard::doEnable()
+void DailyTaskBoard::setViewsTouchEnabled(bool bEnabled)
 {
-    FramePanel::doEnable();
-    if (m_pView) m_pView->setDailyTaskViewEnable(true);
-}
-
-void DailyTaskBoard::doDisable()
-{
-    FramePanel::doDisable();
-    if (m_pView) m_pView->setDailyTaskViewEnable(false);
+    if (m_pView) m_pView->setDailyTaskViewEnable(bEnabled);
 }
 
 void DailyTaskBoard::openDailyTaskPage(int nTab)

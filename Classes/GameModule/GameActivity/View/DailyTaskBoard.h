@@ -15,8 +15,7 @@ public:
 
     void onSceneLoad() override;
     void onSceneUnload() override;
-    void doEnable() override;
-    void doDisable() override;
+    void setViewsTouchEnabled(bool bEnabled) override;
 
     // Selects the page and opens the board when it is not open.
     void openDailyTaskPage(int nTab);

@@ -36,14 +36,7 @@ void WeekLogin::onClose()
     UIBoard::onClose();
 }
 
-void WeekLogin::doEnable()
+void WeekLogin::setViewsTouchEnabled(bool bEnabled)
 {
-    FramePanel::doEnable();
-    if (m_pMainView) m_pMainView->setWeekLoginMainViewEnabled(true);
-}
-
-void WeekLogin::doDisable()
-{
-    if (m_pMainView) m_pMainView->setWeekLoginMainViewEnabled(false);
-    FramePanel::doDisable();
+    if (m_pMainView) m_pMainView->setWeekLoginMainViewEnabled(bEnabled);
 }

@@ -15,8 +15,7 @@ public:
 
     void onSceneLoad() override;
     void onSceneUnload() override;
-    void doEnable() override;
-    void doDisable() override;
+    void setViewsTouchEnabled(bool bEnabled) override;
     void onOpen() override;
     void onClose() override;
     const char* getModeuleName() override { return "WeekLoginTitle"; }

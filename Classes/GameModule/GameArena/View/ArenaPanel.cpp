@@ -70,14 +70,12 @@ void ArenaPanel::onSceneUnload()
 void ArenaPanel::doEnable()
 {
     AudioFramePanel::doEnable();
-    if (m_pMainView) m_pMainView->setTouchEnable(true);
     Singleton<MainUITipManager>::instance()->checkSystemTipState();
 }
 
-void ArenaPanel::doDisable()
+void ArenaPanel::setViewsTouchEnabled(bool bEnabled)
 {
-    AudioFramePanel::doDisable();
-    if (m_pMainView) m_pMainView->setTouchEnable(false);
+    if (m_pMainView) m_pMainView->setTouchEnable(bEnabled);
 }
 
 const char* ArenaPanel::getModeuleName()

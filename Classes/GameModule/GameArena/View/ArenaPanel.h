@@ -15,7 +15,7 @@ public:
     void onOpen() override;
     void onSceneUnload() override;
     void doEnable() override;
-    void doDisable() override;
+    void setViewsTouchEnabled(bool bEnabled) override;
     // Closes only while the main screen is shown.
     void onCloseButton(cocos2d::CCObject* pSender) override;
     const char* getModeuleName() override;

@@ -376,16 +376,9 @@ void ChatPanel::onClose()
     chat()->reqWorldChatClose();
 }
 
-void ChatPanel::doEnable()
+void ChatPanel::setViewsTouchEnabled(bool bEnabled)
 {
-    FramePanel::doEnable();
-    if (m_pTouchCheck) m_pTouchCheck->setTouchEnable(true);
-}
-
-void ChatPanel::doDisable()
-{
-    FramePanel::doDisable();
-    if (m_pTouchCheck) m_pTouchCheck->setTouchEnable(false);
+    if (m_pTouchCheck) m_pTouchCheck->setTouchEnable(bEnabled);
 }
 
 void ChatPanel::showView(ChatMode eMode)

@@ -88,8 +88,7 @@ public:
     void onClose() override;
     void onSceneLoad() override;
     void onSceneUnload() override;
-    void doEnable() override;
-    void doDisable() override;
+    void setViewsTouchEnabled(bool bEnabled) override;
     void initShowStyle() override;
     void onEnter() override;
     void onExit() override;

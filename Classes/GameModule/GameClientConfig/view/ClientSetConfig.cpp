@@ -113,16 +113,9 @@ void ClientSetConfigPanel::onClose()
     if (m_pTouchCheck) m_pTouchCheck->closeCheck();
 }
 
-void ClientSetConfigPanel::doEnable()
+void ClientSetConfigPanel::setViewsTouchEnabled(bool bEnabled)
 {
-    TipPanel::doEnable();
-    if (m_pLayer) m_pLayer->setTouchEnable(true);
-}
-
-void ClientSetConfigPanel::doDisable()
-{
-    TipPanel::doDisable();
-    if (m_pLayer) m_pLayer->setTouchEnable(false);
+    if (m_pLayer) m_pLayer->setTouchEnable(bEnabled);
 }
 
 void ClientSetConfigPanel::onTouchEnd(RectTouchCheck*, bool bInside, const CCPoint&)

@@ -31,8 +31,7 @@ public:
 
     void onOpen() override;
     void onClose() override;
-    void doEnable() override;
-    void doDisable() override;
+    void setViewsTouchEnabled(bool bEnabled) override;
     void onSceneLoad() override;
     void onSceneUnload() override;
 

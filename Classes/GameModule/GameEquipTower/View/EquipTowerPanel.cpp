@@ -73,14 +73,12 @@ void EquipTowerPanel::onClose()
 void EquipTowerPanel::doEnable()
 {
     FramePanel::doEnable();
-    if (m_pMainView) m_pMainView->setTouchEnable(true);
     Singleton<MainUITipManager>::instance()->checkSystemTipState();
 }
 
-void EquipTowerPanel::doDisable()
+void EquipTowerPanel::setViewsTouchEnabled(bool bEnabled)
 {
-    if (m_pMainView) m_pMainView->setTouchEnable(false);
-    FramePanel::doDisable();
+    if (m_pMainView) m_pMainView->setTouchEnable(bEnabled);
 }
 
 void EquipTowerPanel::onCloseButton(CCObject*)

@@ -17,7 +17,7 @@ public:
     void onSceneLoad() override;
     void onSceneUnload() override;
     void doEnable() override;
-    void doDisable() override;
+    void setViewsTouchEnabled(bool bEnabled) override;
     void onCloseButton(cocos2d::CCObject* pSender) override;
     void displayBg() override;
     const char* getModeuleName() override { return "EquipTowerTitle"; }

@@ -245,18 +245,9 @@ void GoldMonst::onClose()
     m_bPushed = false;
 }
 
-void GoldMonst::doEnable()
+void GoldMonst::setViewsTouchEnabled(bool bEnabled)
 {
-    AudioFramePanel::doEnable();
-    if (isAttached(m_pListPanel)) m_pListPanel->setTouchEnable(true);
-    if (isAttached(m_pVariationView)) m_pVariationView->setTouchEnable(true);
-    if (isAttached(m_pTowerMain)) m_pTowerMain->setTouchEnable(true);
-}
-
-void GoldMonst::doDisable()
-{
-    AudioFramePanel::doDisable();
-    if (isAttached(m_pListPanel)) m_pListPanel->setTouchEnable(false);
-    if (isAttached(m_pVariationView)) m_pVariationView->setTouchEnable(false);
-    if (isAttached(m_pTowerMain)) m_pTowerMain->setTouchEnable(false);
+    if (isAttached(m_pListPanel)) m_pListPanel->setTouchEnable(bEnabled);
+    if (isAttached(m_pVariationView)) m_pVariationView->setTouchEnable(bEnabled);
+    if (isAttached(m_pTowerMain)) m_pTowerMain->setTouchEnable(bEnabled);
 }

@@ -69,8 +69,7 @@ public:
     void onSceneUnload() override;
     // However the window closes (its buttons, a shortcut, the board controller), it is no longer pushed.
     void onClose() override;
-    void doEnable() override;
-    void doDisable() override;
+    void setViewsTouchEnabled(bool bEnabled) override;
 
     bool getForceMonstList() const { return m_bForceMonstList; }
     int getEntrance() const { return m_nEntrance; }
