@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 USING_NS_CC;
 
@@ -55,30 +57,50 @@ std::string mappingFlags(uintptr_t address)
     return "";
 }
 
+// Under the address and thread sanitizers malloc is theirs, and the break never moves.
+bool heapIsNotTheLibrarys()
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    return true;
+#else
+    return false;
+#endif
+}
+
 // The heap grows by the span asked for, advised huge from the first huge page boundary past its old end,
 // and blocks taken afterwards come from it. Under the sanitizers the heap is theirs: nothing is reserved.
 TEST(HugePagesTest, ReservedHeapSpanIsAdvisedHugeAndServesBlocks)
 {
-    const uintptr_t before = reinterpret_cast<uintptr_t>(sbrk(0));
-    const size_t bytes = 8 * kHugePageBytes;
-    if (!ccReserveHugeHeap(bytes)) {
-        GTEST_SKIP() << "no huge heap here: the heap is not the C library's at the program break (a "
-                        "sanitizer's allocator), or the system has no huge pages";
+    // Blocks freed by the tests before may lie anywhere below the span: more is taken below than they
+    // and the piece of the span before its first huge page can hold, so some must come from the span.
+    const size_t freeBefore = mallinfo2().fordblks;
+    const size_t wanted = freeBefore + 2 * kHugePageBytes;
+    const size_t bytes = ccHugePagesSpanned(wanted) + 4 * kHugePageBytes;
+    if (heapIsNotTheLibrarys()) {
+        EXPECT_FALSE(ccReserveHugeHeap(bytes));
+        GTEST_SKIP() << "the sanitizer's allocator holds the heap here: nothing to reserve";
     }
+    if (!std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled")) {
+        GTEST_SKIP() << "this system has no transparent huge pages";
+    }
+    const uintptr_t before = reinterpret_cast<uintptr_t>(sbrk(0));
+    ASSERT_TRUE(ccReserveHugeHeap(bytes));
     const uintptr_t after = reinterpret_cast<uintptr_t>(sbrk(0));
     ASSERT_GE(after - before, bytes);
     const uintptr_t firstHuge = (before + kHugePageBytes - 1) & ~(kHugePageBytes - 1);
     EXPECT_NE(mappingFlags(firstHuge).find(" hg"), std::string::npos) << mappingFlags(firstHuge);
     EXPECT_NE(mappingFlags(after - 1).find(" hg"), std::string::npos) << mappingFlags(after - 1);
-    // A run of small blocks lands inside the span, which freeing them leaves in place.
-    char* blocks[64];
-    for (char*& block : blocks) {
-        block = static_cast<char*>(std::malloc(32000));
-        std::memset(block, 0x5a, 32000);
+    // Small blocks land inside the span without growing the heap, and freeing them leaves it in place.
+    const size_t kBlock = 32000;
+    std::vector<char*> blocks;
+    for (size_t taken = 0; taken < wanted; taken += kBlock) {
+        blocks.push_back(static_cast<char*>(std::malloc(kBlock)));
+        std::memset(blocks.back(), 0x5a, kBlock);
     }
-    EXPECT_TRUE(std::any_of(std::begin(blocks), std::end(blocks), [&](char* block) {
+    EXPECT_TRUE(std::any_of(blocks.begin(), blocks.end(), [&](char* block) {
         return reinterpret_cast<uintptr_t>(block) >= firstHuge && reinterpret_cast<uintptr_t>(block) < after;
     }));
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(sbrk(0)), after);
     for (char* block : blocks) std::free(block);
     EXPECT_EQ(reinterpret_cast<uintptr_t>(sbrk(0)), after);
 }
