@@ -4,6 +4,7 @@
 #include "CCDictionary.h"
 #include "CCString.h"
 
+#include <atomic>
 #include <cctype>
 #include <cstring>
 #include <tinyxml2.h>
@@ -138,14 +139,16 @@ private:
     std::string m_strSource;
 };
 
-// The root entries of a list in the plain form the client's lists have, read from its text without a
-// tree: an optional byte-order mark, declaration, doctype and <plist> (with at most one attribute)
-// around a <dict> of <key>s, each followed by <string>, <integer>, <real>, <date> or <data> with plain
-// text, or by <true/> or <false/>; comments and whitespace between elements. A text is plain when it
-// has no '&' and no control byte but tab and line feed; tinyxml2 reads one of whitespace only as none.
-// Anything else gives false and the list goes through tinyxml2, so what is read and logged is the same
-// either way. In a load of the shipped data the texts and settings went from about 215 us to 80 us with
-// this (their share of a profile: 13% of 1.69 ms, then 5% of 1.51 ms).
+// Lists in the plain form the client ships, read from their text without a tree: an optional byte-order
+// mark, declaration, doctype and <plist> (with at most one attribute) around the root container. A <dict>
+// holds <key>s, each followed by a value; an <array> holds values; a value is a <dict>, an <array> (either
+// may be self-closed), <string>, <integer>, <real>, <date> or <data> with plain text, or <true/> or
+// <false/>; comments and whitespace between elements. A text is plain when it has no '&' and no control
+// byte but tab and line feed; tinyxml2 reads one of whitespace only as none. Anything else, nesting deeper
+// than the parser allows included, stops the scan and the list goes through tinyxml2, so what is read and
+// logged is the same either way. In a load of the shipped data the texts and settings went from about
+// 215 us to 80 us with this (their share of a profile: 13% of 1.69 ms, then 5% of 1.51 ms); a sprite
+// sheet's list reads in about a fifth of the instructions the tree took.
 class PlainPlistScanner
 {
 public:
@@ -158,31 +161,36 @@ public:
     // `text` ends in a zero; the texts of the entries are ended in place.
     explicit PlainPlistScanner(char* text) : m_p(text) {}
 
-    // False, with the entries incomplete, at the first thing outside the plain form.
-    bool scan(std::vector<Entry>& entries)
+    // The root <dict>'s entries, which must all be scalars. False, with the entries incomplete, at the
+    // first thing outside the plain form.
+    bool scanScalars(std::vector<Entry>& entries)
     {
-        take("\xEF\xBB\xBF");
-        skipSpace();
-        if (take("<?") && !skipPast("?>")) return false;
-        if (!skipMisc()) return false;
-        if (take("<!DOCTYPE") && !skipPast(">")) return false;
-        if (!skipMisc()) return false;
-        const bool bPlist = take("<plist");
-        if (bPlist && !(takeAttribute() && take(">") && skipMisc())) return false;
-        if (!take("<dict>")) return false;
-        for (;;) {
-            if (!skipMisc()) return false;
-            if (take("</dict>")) break;
-            if (!take("<key>")) return false;
+        bool bPlist = false;
+        if (!(takePrologue(bPlist) && take("<dict>"))) return false;
+        const bool bEntries = takeEntries([&](const char* key) {
             Entry entry;
-            entry.key = takeText("</key>");
-            if (!entry.key || !skipMisc()) return false;
-            entry.text = takeValue();
-            if (!entry.text) return false;
-            entries.push_back(entry);
+            entry.key = key;
+            entry.text = takeScalar();
+            if (entry.text) entries.push_back(entry);
+            return entry.text != NULL;
+        });
+        return bEntries && takeEpilogue(bPlist);
+    }
+
+    // The root container, a <dict> or an <array> as `root` says, as a new object (count 1); NULL at the
+    // first thing outside the plain form.
+    CCObject* scanRoot(const char* root)
+    {
+        bool bPlist = false;
+        if (!takePrologue(bPlist)) return NULL;
+        CCObject* pRoot = NULL;
+        if (std::strcmp(root, "dict") == 0 && take("<dict>")) pRoot = takeDict(1);
+        if (std::strcmp(root, "array") == 0 && take("<array>")) pRoot = takeArray(1);
+        if (pRoot && !takeEpilogue(bPlist)) {
+            pRoot->release();
+            pRoot = NULL;
         }
-        if (bPlist && !(skipMisc() && take("</plist>"))) return false;
-        return skipMisc() && *m_p == '\0';
+        return pRoot;
     }
 
     // Where the scan stopped.
@@ -231,6 +239,26 @@ private:
         }
     }
 
+    // Everything before the root container; bPlist tells whether a <plist> was opened.
+    bool takePrologue(bool& bPlist)
+    {
+        take("\xEF\xBB\xBF");
+        skipSpace();
+        if (take("<?") && !skipPast("?>")) return false;
+        if (!skipMisc()) return false;
+        if (take("<!DOCTYPE") && !skipPast(">")) return false;
+        if (!skipMisc()) return false;
+        bPlist = take("<plist");
+        return !bPlist || (takeAttribute() && take(">") && skipMisc());
+    }
+
+    // Everything after the root container, to the end of the text.
+    bool takeEpilogue(bool bPlist)
+    {
+        if (bPlist && !(skipMisc() && take("</plist>"))) return false;
+        return skipMisc() && *m_p == '\0';
+    }
+
     // Nothing, or one attribute with its value in double quotes; then optional whitespace.
     bool takeAttribute()
     {
@@ -262,7 +290,8 @@ private:
         return bSpaceOnly ? "" : pText;
     }
 
-    const char* takeValue()
+    // The text of a scalar value at m_p, or NULL when there is none in the plain form.
+    const char* takeScalar()
     {
         static const ScalarTag kTags[] = {{"<string>", "<string/>", "</string>"},
                                           {"<integer>", "<integer/>", "</integer>"},
@@ -278,13 +307,96 @@ private:
         return NULL;
     }
 
+    // The entries of a <dict> whose opening tag was taken, through its closing tag: takeValue(key) takes
+    // each entry's value and says whether it could.
+    template <class TakeValue>
+    bool takeEntries(TakeValue takeValue)
+    {
+        for (;;) {
+            if (!skipMisc()) return false;
+            if (take("</dict>")) return true;
+            if (!take("<key>")) return false;
+            const char* key = takeText("</key>");
+            if (!key || !skipMisc() || !takeValue(key)) return false;
+        }
+    }
+
+    // The rest of a <dict> whose opening tag was taken, at that depth (the root's is 1).
+    CCDictionary* takeDict(int depth)
+    {
+        if (depth > kMaxPlistDepth) return NULL;
+        CCDictionary* pDict = new CCDictionary();
+        const bool bRead = takeEntries([&](const char* key) {
+            CCObject* pValue = takeValue(depth);
+            if (pValue) {
+                pDict->setObject(pValue, std::string(key));
+                pValue->release();
+            }
+            return pValue != NULL;
+        });
+        if (bRead) return pDict;
+        pDict->release();
+        return NULL;
+    }
+
+    // The rest of an <array> whose opening tag was taken, at that depth.
+    CCArray* takeArray(int depth)
+    {
+        if (depth > kMaxPlistDepth) return NULL;
+        CCArray* pArray = new CCArray();
+        for (;;) {
+            if (!skipMisc()) break;
+            if (take("</array>")) return pArray;
+            CCObject* pValue = takeValue(depth);
+            if (!pValue) break;
+            pArray->addObject(pValue);
+            pValue->release();
+        }
+        pArray->release();
+        return NULL;
+    }
+
+    // A value inside a container of that depth, as a new object; NULL outside the plain form.
+    CCObject* takeValue(int depth)
+    {
+        if (take("<dict>")) return takeDict(depth + 1);
+        if (take("<array>")) return takeArray(depth + 1);
+        if (take("<dict/>")) return depth < kMaxPlistDepth ? new CCDictionary() : NULL;
+        if (take("<array/>")) return depth < kMaxPlistDepth ? new CCArray() : NULL;
+        const char* text = takeScalar();
+        return text ? new CCString(text) : NULL;
+    }
+
     char* m_p;
 };
 
+// The list's root container read in the plain form, or NULL (nothing logged) when the list is not in it.
+CCObject* readPlainRoot(const std::string& contents, const char* root)
+{
+    // Scanned in a copy, whose texts the scanner ends in place.
+    std::string text(contents);
+    PlainPlistScanner scanner(&text[0]);
+    CCObject* pRoot = scanner.scanRoot(root);
+    if (pRoot && scanner.position() != text.data() + text.size()) {
+        pRoot->release();
+        pRoot = NULL;
+    }
+    return pRoot;
+}
+
+std::atomic<std::size_t> s_nXmlParses{0};
+
 }  // namespace
+
+std::size_t plistXmlParses()
+{
+    return s_nXmlParses.load();
+}
 
 CCDictionary* readPlistDictionary(const std::string& contents, const std::string& sourceName)
 {
+    if (CCObject* pPlain = readPlainRoot(contents, "dict")) return static_cast<CCDictionary*>(pPlain);
+    ++s_nXmlParses;
     PlistParser parser(sourceName);
     tinyxml2::XMLDocument document;
     const tinyxml2::XMLElement* pRoot = parser.findRoot(document, contents, "dict");
@@ -298,10 +410,11 @@ bool readPlistScalars(const std::string& contents, const std::string& sourceName
     std::string text(contents);
     std::vector<PlainPlistScanner::Entry> entries;
     PlainPlistScanner scanner(&text[0]);
-    if (scanner.scan(entries) && scanner.position() == text.data() + text.size()) {
+    if (scanner.scanScalars(entries) && scanner.position() == text.data() + text.size()) {
         for (const PlainPlistScanner::Entry& entry : entries) visit(entry.key, entry.text);
         return true;
     }
+    ++s_nXmlParses;
     PlistParser parser(sourceName);
     tinyxml2::XMLDocument document;
     const tinyxml2::XMLElement* pRoot = parser.findRoot(document, contents, "dict");
@@ -317,6 +430,8 @@ bool readPlistScalars(const std::string& contents, const std::string& sourceName
 
 CCArray* readPlistArray(const std::string& contents, const std::string& sourceName)
 {
+    if (CCObject* pPlain = readPlainRoot(contents, "array")) return static_cast<CCArray*>(pPlain);
+    ++s_nXmlParses;
     PlistParser parser(sourceName);
     tinyxml2::XMLDocument document;
     const tinyxml2::XMLElement* pRoot = parser.findRoot(document, contents, "array");

@@ -6,6 +6,7 @@
 
 #include "CCPlatformMacros.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -23,6 +24,10 @@ CCArray* readPlistArray(const std::string& contents, const std::string& sourceNa
 // (logged as above) when there is no root <dict>.
 bool readPlistScalars(const std::string& contents, const std::string& sourceName,
                       const std::function<void(const char* key, const char* text)>& visit);
+
+// Lists read through the XML parser so far, in this process: those not in the plain form the client ships,
+// which is read straight from the text. For the tests and benchmarks.
+std::size_t plistXmlParses();
 
 NS_CC_END
 
