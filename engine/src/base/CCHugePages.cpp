@@ -62,7 +62,17 @@ bool ccReserveHugeHeap(size_t bytes)
     mallopt(M_TOP_PAD, kDefaultTopPad);
     const uintptr_t start = (reinterpret_cast<uintptr_t>(before) + kHugePageBytes - 1) & ~(kHugePageBytes - 1);
     const uintptr_t end = reinterpret_cast<uintptr_t>(sbrk(0));
-    return end > start && madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE) == 0;
+    if (end <= start || madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE) != 0) return false;
+    // Blocks come from the bottom of the heap's free top, which lies below the first huge page: that
+    // stretch, up to 2 MB wherever the system happened to place the heap, stayed on small pages and was
+    // faulted in page by page, from none to 512 faults from one run of a program to the next. It is
+    // taken once and kept, each piece's header its only write, so blocks after it start on huge pages.
+    static void* s_skipped[2 * kMostProbes];
+    for (void*& piece : s_skipped) {
+        piece = malloc(kProbe);
+        if (!piece || reinterpret_cast<uintptr_t>(piece) + kProbe >= start) break;
+    }
+    return true;
 #else
     (void)bytes;
     return false;

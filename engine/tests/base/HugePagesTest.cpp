@@ -68,7 +68,7 @@ bool heapIsNotTheLibrarys()
 }
 
 // The heap grows by the span asked for, advised huge from the first huge page boundary past its old end,
-// and blocks taken afterwards come from it. Under the sanitizers the heap is theirs: nothing is reserved.
+// and blocks taken afterwards come from it, none from the new stretch below that boundary. Under the sanitizers the heap is theirs: nothing is reserved.
 TEST(HugePagesTest, ReservedHeapSpanIsAdvisedHugeAndServesBlocks)
 {
     // Blocks freed by the tests before may lie anywhere below the span: more is taken below than they
@@ -99,6 +99,10 @@ TEST(HugePagesTest, ReservedHeapSpanIsAdvisedHugeAndServesBlocks)
     }
     EXPECT_TRUE(std::any_of(blocks.begin(), blocks.end(), [&](char* block) {
         return reinterpret_cast<uintptr_t>(block) >= firstHuge && reinterpret_cast<uintptr_t>(block) < after;
+    }));
+    // None comes from the new stretch below the first huge page, which would fault page by page.
+    EXPECT_FALSE(std::any_of(blocks.begin(), blocks.end(), [&](char* block) {
+        return reinterpret_cast<uintptr_t>(block) >= before && reinterpret_cast<uintptr_t>(block) < firstHuge;
     }));
     EXPECT_EQ(reinterpret_cast<uintptr_t>(sbrk(0)), after);
     for (char* block : blocks) std::free(block);
