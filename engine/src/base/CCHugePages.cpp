@@ -65,12 +65,22 @@ bool ccReserveHugeHeap(size_t bytes)
     if (end <= start || madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE) != 0) return false;
     // Blocks come from the bottom of the heap's free top, which lies below the first huge page: that
     // stretch, up to 2 MB wherever the system happened to place the heap, stayed on small pages and was
-    // faulted in page by page, from none to 512 faults from one run of a program to the next. It is
-    // taken once and kept, each piece's header its only write, so blocks after it start on huge pages.
-    static void* s_skipped[2 * kMostProbes];
-    for (void*& piece : s_skipped) {
-        piece = malloc(kProbe);
-        if (!piece || reinterpret_cast<uintptr_t>(piece) + kProbe >= start) break;
+    // faulted in page by page, from none to 512 faults from one run of a program to the next. One block
+    // spanning it is taken and kept, written only in the headers at its ends, so that the blocks after
+    // it start on huge pages. A probe finds where the free top starts; the block is sized so that the
+    // next one's header (two words before its memory) falls on the boundary. Where the block would be
+    // mapped on its own or taken elsewhere, it is given back and the stretch stays as it was.
+    static void* s_pSkipped = nullptr;
+    void* probe = malloc(kProbe);
+    const uintptr_t probeAt = reinterpret_cast<uintptr_t>(probe);
+    free(probe);
+    const uintptr_t topStart = probeAt - 2 * sizeof(size_t);
+    if (probeAt && !s_pSkipped && topStart < start) {
+        s_pSkipped = malloc(start - topStart - sizeof(size_t));
+        if (reinterpret_cast<uintptr_t>(s_pSkipped) != probeAt) {
+            free(s_pSkipped);
+            s_pSkipped = nullptr;
+        }
     }
     return true;
 #else

@@ -83,6 +83,9 @@ TEST(HugePagesTest, ReservedHeapSpanIsAdvisedHugeAndServesBlocks)
     if (!std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled")) {
         GTEST_SKIP() << "this system has no transparent huge pages";
     }
+    // Blocks of up to 32 MB from the heap, as in the start-up heap: the stretch below the first huge page
+    // is taken as one such block.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
     const uintptr_t before = reinterpret_cast<uintptr_t>(sbrk(0));
     ASSERT_TRUE(ccReserveHugeHeap(bytes));
     const uintptr_t after = reinterpret_cast<uintptr_t>(sbrk(0));
