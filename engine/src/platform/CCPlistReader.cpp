@@ -10,6 +10,10 @@
 #include <tinyxml2.h>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 NS_CC_BEGIN
 
 namespace {
@@ -158,8 +162,8 @@ public:
         const char* text;
     };
 
-    // `text` ends in a zero; the texts of the entries are ended in place.
-    explicit PlainPlistScanner(char* text) : m_p(text) {}
+    // `text` has `length` bytes and a zero after them; the texts of the entries are ended in place.
+    PlainPlistScanner(char* text, std::size_t length) : m_p(text), m_pEnd(text + length) {}
 
     // The root <dict>'s entries, which must all be scalars. False, with the entries incomplete, at the
     // first thing outside the plain form.
@@ -273,16 +277,41 @@ private:
         return true;
     }
 
+    // The first byte from p on that is '<', '&' or a control byte (the closing zero included). Sixteen
+    // bytes at a time where the text has them: byte by byte, reading the texts of the shipped lists had
+    // been a third of the time spent on them.
+    char* findMarkup(char* p) const
+    {
+#if defined(__SSE2__)
+        const __m128i lessThan = _mm_set1_epi8('<');
+        const __m128i ampersand = _mm_set1_epi8('&');
+        const __m128i lastControl = _mm_set1_epi8(0x1F);
+        for (; m_pEnd - p >= 16; p += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i controls = _mm_cmpeq_epi8(_mm_min_epu8(bytes, lastControl), bytes);
+            const __m128i hits =
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, lessThan), _mm_cmpeq_epi8(bytes, ampersand)), controls);
+            const int nHits = _mm_movemask_epi8(hits);
+            if (nHits != 0) return p + __builtin_ctz(static_cast<unsigned int>(nHits));
+        }
+#endif
+        while (*p != '<' && *p != '&' && static_cast<unsigned char>(*p) >= 0x20) ++p;
+        return p;
+    }
+
     // A plain text up to `close`, which is taken too and whose '<' ends the text; NULL when the text is
     // not plain or is followed by anything else.
     const char* takeText(const char* close)
     {
         char* const pText = m_p;
         bool bSpaceOnly = true;
-        for (;; ++m_p) {
-            const unsigned char c = static_cast<unsigned char>(*m_p);
-            if (c == '<' || c == '&' || (c < 0x20 && c != '\t' && c != '\n')) break;
-            bSpaceOnly = bSpaceOnly && (c == ' ' || c == '\t' || c == '\n');
+        for (;;) {
+            char* const pMarkup = findMarkup(m_p);
+            for (; bSpaceOnly && m_p < pMarkup; ++m_p) bSpaceOnly = *m_p == ' ';
+            m_p = pMarkup;
+            // Tab and line feed are the control bytes a plain text may hold.
+            if (*m_p != '\t' && *m_p != '\n') break;
+            ++m_p;
         }
         char* const pEnd = m_p;
         if (!take(close)) return NULL;
@@ -298,9 +327,13 @@ private:
                                           {"<real>", "<real/>", "</real>"},
                                           {"<date>", "<date/>", "</date>"},
                                           {"<data>", "<data/>", "</data>"}};
-        if (take("<true/>")) return "1";
-        if (take("<false/>")) return "0";
+        if (*m_p != '<') return NULL;
+        // The letter after '<' picks the tags worth trying.
+        const char letter = m_p[1];
+        if (letter == 't') return take("<true/>") ? "1" : NULL;
+        if (letter == 'f') return take("<false/>") ? "0" : NULL;
         for (const ScalarTag& tag : kTags) {
+            if (tag.open[1] != letter) continue;
             if (take(tag.open)) return takeText(tag.close);
             if (take(tag.empty)) return "";
         }
@@ -368,6 +401,7 @@ private:
     }
 
     char* m_p;
+    const char* const m_pEnd;
 };
 
 // The list's root container read in the plain form, or NULL (nothing logged) when the list is not in it.
@@ -375,7 +409,7 @@ CCObject* readPlainRoot(const std::string& contents, const char* root)
 {
     // Scanned in a copy, whose texts the scanner ends in place.
     std::string text(contents);
-    PlainPlistScanner scanner(&text[0]);
+    PlainPlistScanner scanner(&text[0], text.size());
     CCObject* pRoot = scanner.scanRoot(root);
     if (pRoot && scanner.position() != text.data() + text.size()) {
         pRoot->release();
@@ -409,7 +443,7 @@ bool readPlistScalars(const std::string& contents, const std::string& sourceName
     // Scanned in a copy, whose texts the scanner ends in place.
     std::string text(contents);
     std::vector<PlainPlistScanner::Entry> entries;
-    PlainPlistScanner scanner(&text[0]);
+    PlainPlistScanner scanner(&text[0], text.size());
     if (scanner.scanScalars(entries) && scanner.position() == text.data() + text.size()) {
         for (const PlainPlistScanner::Entry& entry : entries) visit(entry.key, entry.text);
         return true;

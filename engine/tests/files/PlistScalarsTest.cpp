@@ -78,6 +78,15 @@ TEST_F(PlistScalarsTest, EveryFormOfListReadsAsTheXmlParserReadsIt)
         {"character data", "<dict><key>a</key><string><![CDATA[<b>]]></string></dict>", true, {{"a", "<b>"}}},
         {"comment inside a text", "<dict><key>a</key><string>1<!-- c -->2</string></dict>", true, {{"a", "1"}}},
         {"control byte only", "<dict><key>a</key><string>\v</string></dict>", true, {{"a", ""}}},
+        {"long texts", "<dict><key>a long key of more than sixteen bytes</key><string>\t line one\n\tline two "
+                       "and a last line of it</string><key>b</key><string>" + std::string(40, ' ') + "</string>"
+                       "<key>c</key><string>" + std::string(40, ' ') + "x" + std::string(40, ' ') + "</string></dict>",
+         true, {{"a long key of more than sixteen bytes", "\t line one\n\tline two and a last line of it"},
+                {"b", ""}, {"c", std::string(40, ' ') + "x" + std::string(40, ' ')}}},
+        {"entity deep in a long text", "<dict><key>a</key><string>one two three four five &amp; six</string></dict>",
+         true, {{"a", "one two three four five & six"}}},
+        {"control byte deep in a long text", "<dict><key>a</key><string>one two three four five \v six</string></dict>",
+         true, {{"a", "one two three four five \v six"}}},
         {"true with an end tag", "<dict><key>a</key><true></true><key>b</key><false>x</false></dict>", true,
          {{"a", "1"}, {"b", "0"}}},
         {"space inside tags", "<dict ><key >a</key ><string >1</string ><key>b</key><string />"
