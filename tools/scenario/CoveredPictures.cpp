@@ -2,6 +2,7 @@
 
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "CCOffscreenRenderer.h"
 #include "ScreenPixels.h"
@@ -69,31 +70,39 @@ void judgePixels(const Picture& picture, CCNode* pBoard, const PixelBox& box, in
     const int h = box.height();
     // The image or sprite with what stands on it: a widget draws its renderer only as part of itself.
     const CCRenderImage alone = CCOffscreenRenderer::renderNodeInBox(picture.pOwner, box.left, box.top, w, h);
-    const CCRenderImage shown = CCOffscreenRenderer::renderNodeInBox(pBoard, box.left, box.top, w, h);
     picture.pOwner->setVisible(false);
     const CCRenderImage without = CCOffscreenRenderer::renderNodeInBox(pBoard, box.left, box.top, w, h);
     picture.pOwner->setVisible(true);
-    if (alone.isEmpty() || shown.isEmpty() || without.isEmpty()) return;
+    if (alone.isEmpty() || without.isEmpty()) return;
     // Its middle half: a frame drawn over its edge leaves that in sight.
+    std::vector<std::pair<int, int>> telling;
     for (int y = h / 4; y < h - h / 4; ++y) {
         for (int x = w / 4; x < w - w / 4; ++x) {
             const ccColor4B own = alone.pixelAtTopLeft(x, y);
-            const ccColor4B under = without.pixelAtTopLeft(x, y);
-            if (own.a < kOwnAlpha || colourStep(own, under) <= kTellingStep) continue;
-            ++nTelling;
-            if (colourStep(shown.pixelAtTopLeft(x, y), under) <= kKeptStep) kept.emplace_back(box.left + x, box.top + y);
+            if (own.a >= kOwnAlpha && colourStep(own, without.pixelAtTopLeft(x, y)) > kTellingStep)
+                telling.emplace_back(x, y);
         }
+    }
+    // Too few to judge: the shown board is not needed.
+    if (telling.size() < static_cast<size_t>(kFewestTelling)) return;
+    const CCRenderImage shown = CCOffscreenRenderer::renderNodeInBox(pBoard, box.left, box.top, w, h);
+    if (shown.isEmpty()) return;
+    nTelling = static_cast<int>(telling.size());
+    for (const auto& pixel : telling) {
+        const int x = pixel.first;
+        const int y = pixel.second;
+        if (colourStep(shown.pixelAtTopLeft(x, y), without.pixelAtTopLeft(x, y)) <= kKeptStep)
+            kept.emplace_back(box.left + x, box.top + y);
     }
 }
 
 }  // namespace
 
-std::vector<std::string> coveredPictures()
+std::vector<std::string> coveredPictures(const CCRenderImage& frame)
 {
     std::vector<std::string> faults;
     const std::vector<Picture> pictures = shownPictures();
     if (pictures.empty()) return faults;
-    const CCRenderImage frame = CCOffscreenRenderer::renderScene();
     for (const Picture& picture : pictures) {
         const PixelBox box = shownBoxOf(picture.pDrawn, frame);
         if (box.width() < kSmallestSide || box.height() < kSmallestSide) continue;

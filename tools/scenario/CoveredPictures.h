@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "CCRenderImage.h"
+
 namespace scenario {
 
 // The faults found, one line each naming the hidden picture and the node over it; empty when every
@@ -14,6 +16,7 @@ namespace scenario {
 // width or height lie over a board's pictures by design (a page over another), and so do what stands on
 // a ground (goods in their slot), a figure and its own parts, and the buttons a folded bar stacks; buttons
 // and grounds themselves are not judged.
-std::vector<std::string> coveredPictures();
+// frame is the running screen as rendered.
+std::vector<std::string> coveredPictures(const cocos2d::CCRenderImage& frame);
 
 }  // namespace scenario

@@ -323,7 +323,8 @@ CCNode* holderOf(CCNode* pLabel, CCNode* pBoard, const std::map<CCNode*, size_t>
 }  // namespace
 
 // The screen with what is drawn after the board, outside it, left out: the board as it shows when on top.
-CCRenderImage renderWithBoardOnTop(CCNode* pBoard)
+// A board on top already shows as the screen does.
+CCRenderImage renderWithBoardOnTop(CCNode* pBoard, const CCRenderImage& shown)
 {
     std::vector<CCNode*> hidden;
     for (CCNode* pNode = pBoard; pNode->getParent(); pNode = pNode->getParent()) {
@@ -341,6 +342,7 @@ CCRenderImage renderWithBoardOnTop(CCNode* pBoard)
             }
         }
     }
+    if (hidden.empty()) return shown;
     const CCRenderImage image = CCOffscreenRenderer::renderScene();
     for (CCNode* pNode : hidden) pNode->setVisible(true);
     return image;
@@ -355,7 +357,7 @@ CCRenderImage renderWithout(const std::vector<CCNode*>& nodes)
     return image;
 }
 
-std::vector<std::string> unreadableTexts()
+std::vector<std::string> unreadableTexts(const CCRenderImage& shown)
 {
     // A label widget's or a button's text is a renderer node, a child the widget's own child list leaves out.
     std::set<CCNode*> seen;
@@ -372,7 +374,6 @@ std::vector<std::string> unreadableTexts()
         CCObject* pChild = nullptr;
         CCARRAY_FOREACH(pNode->CCNode::getChildren(), pChild) { take(pChild); }
     });
-    const CCRenderImage shown = CCOffscreenRenderer::renderScene();
     // The ground under a font's text keeps the digits: lettering under a text is clutter.
     std::vector<CCNode*> fonts, digits;
     for (CCNode* pLabel : labels) (dynamic_cast<CCLabelAtlas*>(pLabel) ? digits : fonts).push_back(pLabel);
@@ -388,7 +389,7 @@ std::vector<std::string> unreadableTexts()
     for (CCNode* pLabel : labels) {
         CCNode* pBoard = boardOf(pLabel);
         auto it = ownBoards.find(pBoard);
-        if (it == ownBoards.end()) it = ownBoards.emplace(pBoard, renderWithBoardOnTop(pBoard)).first;
+        if (it == ownBoards.end()) it = ownBoards.emplace(pBoard, renderWithBoardOnTop(pBoard, shown)).first;
         const CCRenderImage& under = dynamic_cast<CCLabelAtlas*>(pLabel) ? bare : ground;
         CCNode* pHolder = holderOf(pLabel, pBoard, drawnAt, plates, under);
         const PixelBox holder = pHolder ? shownBoxOf(pHolder, under) : PixelBox();
@@ -399,7 +400,7 @@ std::vector<std::string> unreadableTexts()
     return faults;
 }
 
-std::vector<std::string> hiddenFramedPictures()
+std::vector<std::string> hiddenFramedPictures(const CCRenderImage& shown)
 {
     std::vector<std::pair<CCSprite*, CCSprite*>> pairs;
     forEachShownNode([&pairs](CCNode* pNode) {
@@ -420,11 +421,16 @@ std::vector<std::string> hiddenFramedPictures()
     });
     std::vector<std::string> faults;
     if (pairs.empty()) return faults;
-    const CCRenderImage shown = CCOffscreenRenderer::renderScene();
+    // A frame over several pictures is left out once for all of them.
+    std::map<CCSprite*, CCRenderImage> withoutFrame;
     for (const auto& pair : pairs) {
-        pair.first->setVisible(false);
-        const CCRenderImage bare = CCOffscreenRenderer::renderScene();
-        pair.first->setVisible(true);
+        auto it = withoutFrame.find(pair.first);
+        if (it == withoutFrame.end()) {
+            pair.first->setVisible(false);
+            it = withoutFrame.emplace(pair.first, CCOffscreenRenderer::renderScene()).first;
+            pair.first->setVisible(true);
+        }
+        const CCRenderImage& bare = it->second;
         const CCSize& size = pair.second->getContentSize();
         const CCPoint middle = framePixelOf(pair.second->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2)));
         const int x = static_cast<int>(middle.x);
@@ -440,9 +446,11 @@ std::vector<std::string> hiddenFramedPictures()
 
 std::vector<std::string> readableFaults()
 {
-    std::vector<std::string> faults = unreadableTexts();
-    for (std::string& strFault : hiddenFramedPictures()) faults.push_back(std::move(strFault));
-    for (std::string& strFault : coveredPictures()) faults.push_back(std::move(strFault));
+    // The three checks leave the screen as they found it, so one picture of it serves them all.
+    const CCRenderImage shown = CCOffscreenRenderer::renderScene();
+    std::vector<std::string> faults = unreadableTexts(shown);
+    for (std::string& strFault : hiddenFramedPictures(shown)) faults.push_back(std::move(strFault));
+    for (std::string& strFault : coveredPictures(shown)) faults.push_back(std::move(strFault));
     return faults;
 }
 
