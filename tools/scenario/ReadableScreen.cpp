@@ -421,21 +421,19 @@ std::vector<std::string> hiddenFramedPictures(const CCRenderImage& shown)
     });
     std::vector<std::string> faults;
     if (pairs.empty()) return faults;
-    // A frame over several pictures is left out once for all of them.
-    std::map<CCSprite*, CCRenderImage> withoutFrame;
+    // Only the middle pixel is read without the frame: the scene is painted there alone, as renderScene
+    // paints it (its opaque ground covers what the pixel held before).
+    CCRenderImage bare(shown.getWidth(), shown.getHeight());
     for (const auto& pair : pairs) {
-        auto it = withoutFrame.find(pair.first);
-        if (it == withoutFrame.end()) {
-            pair.first->setVisible(false);
-            it = withoutFrame.emplace(pair.first, CCOffscreenRenderer::renderScene()).first;
-            pair.first->setVisible(true);
-        }
-        const CCRenderImage& bare = it->second;
         const CCSize& size = pair.second->getContentSize();
         const CCPoint middle = framePixelOf(pair.second->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2)));
         const int x = static_cast<int>(middle.x);
         const int y = static_cast<int>(middle.y);
-        if (std::fabs(luminance(shown.pixelAtTopLeft(x, y)) - luminance(bare.pixelAtTopLeft(x, y))) >= kUnchanged) {
+        pair.first->setVisible(false);
+        const bool bPainted = CCOffscreenRenderer::renderSceneInBoxes(bare, {CCPixelBox{x, y, x + 1, y + 1}});
+        pair.first->setVisible(true);
+        const ccColor4B without = bPainted ? bare.pixelAtTopLeft(x, y) : ccColor4B{0, 0, 0, 0};
+        if (std::fabs(luminance(shown.pixelAtTopLeft(x, y)) - luminance(without)) >= kUnchanged) {
             char where[48];
             std::snprintf(where, sizeof where, "%d,%d", x, y);
             faults.push_back("the frame over the picture at pixel " + std::string(where) + " hides its middle");
