@@ -25,10 +25,10 @@ void ccUnmapHugePages(void* memory, size_t bytes);
 // many small blocks a start-up takes (records, indexes, texts, parsed files) then fault once per 2 MB
 // instead of once per page; where blocks of 2 MB come from the heap (as in the start-up heap below), the
 // stretch of the heap below the span's first huge page is taken once and kept, so no block lands on its
-// small pages. Memory freed to the heap stays in it while its free top is under twice
-// `bytes`, so the span is not given back and grown again page by page. For a program's start, before
-// its threads. False where the heap does not grow at the break (another allocator, as under the
-// sanitizers, or a break that cannot move) or the system has no huge pages.
+// small pages. Memory freed to the heap stays in it while its free top is under twice `bytes`, so the
+// span is not given back and grown again page by page. For a program's start, before its threads. False
+// where the heap does not grow at the break (another allocator, as under the sanitizers, or a break that
+// cannot move) or the system has no huge pages.
 bool ccReserveHugeHeap(size_t bytes);
 
 // The heap of a program's start-up, the client's and that of the programs its start-up is measured

@@ -18,6 +18,8 @@ NS_CC_BEGIN
 
 namespace {
 
+std::atomic<std::size_t> s_nXmlParses{0};
+
 // Deeper nesting than any real list; stops a hostile file from exhausting the stack.
 const int kMaxPlistDepth = 64;
 
@@ -114,6 +116,7 @@ public:
     const tinyxml2::XMLElement* findRoot(tinyxml2::XMLDocument& document, const std::string& contents,
                                          const char* wanted)
     {
+        ++s_nXmlParses;
         if (contents.compare(0, 6, "bplist") == 0) {
             CCLog("plist %s: binary property lists are not supported", m_strSource.c_str());
             return NULL;
@@ -181,24 +184,21 @@ public:
         return bEntries && takeEpilogue(bPlist);
     }
 
-    // The root container, a <dict> or an <array> as `root` says, as a new object (count 1); NULL at the
-    // first thing outside the plain form.
-    CCObject* scanRoot(const char* root)
+    // The root container, an <array> or else a <dict>, as a new object (count 1); NULL at the first thing
+    // outside the plain form.
+    CCObject* scanRoot(bool bArray)
     {
         bool bPlist = false;
         if (!takePrologue(bPlist)) return NULL;
         CCObject* pRoot = NULL;
-        if (std::strcmp(root, "dict") == 0 && take("<dict>")) pRoot = takeDict(1);
-        if (std::strcmp(root, "array") == 0 && take("<array>")) pRoot = takeArray(1);
+        if (bArray && take("<array>")) pRoot = takeArray(1);
+        if (!bArray && take("<dict>")) pRoot = takeDict(1);
         if (pRoot && !takeEpilogue(bPlist)) {
             pRoot->release();
             pRoot = NULL;
         }
         return pRoot;
     }
-
-    // Where the scan stopped.
-    const char* position() const { return m_p; }
 
 private:
     struct ScalarTag
@@ -256,11 +256,11 @@ private:
         return !bPlist || (takeAttribute() && take(">") && skipMisc());
     }
 
-    // Everything after the root container, to the end of the text.
+    // Everything after the root container, to the end of the text (a zero before it is not plain).
     bool takeEpilogue(bool bPlist)
     {
         if (bPlist && !(skipMisc() && take("</plist>"))) return false;
-        return skipMisc() && *m_p == '\0';
+        return skipMisc() && m_p == m_pEnd;
     }
 
     // Nothing, or one attribute with its value in double quotes; then optional whitespace.
@@ -405,20 +405,12 @@ private:
 };
 
 // The list's root container read in the plain form, or NULL (nothing logged) when the list is not in it.
-CCObject* readPlainRoot(const std::string& contents, const char* root)
+CCObject* readPlainRoot(const std::string& contents, bool bArray)
 {
     // Scanned in a copy, whose texts the scanner ends in place.
     std::string text(contents);
-    PlainPlistScanner scanner(&text[0], text.size());
-    CCObject* pRoot = scanner.scanRoot(root);
-    if (pRoot && scanner.position() != text.data() + text.size()) {
-        pRoot->release();
-        pRoot = NULL;
-    }
-    return pRoot;
+    return PlainPlistScanner(&text[0], text.size()).scanRoot(bArray);
 }
-
-std::atomic<std::size_t> s_nXmlParses{0};
 
 }  // namespace
 
@@ -429,8 +421,7 @@ std::size_t plistXmlParses()
 
 CCDictionary* readPlistDictionary(const std::string& contents, const std::string& sourceName)
 {
-    if (CCObject* pPlain = readPlainRoot(contents, "dict")) return static_cast<CCDictionary*>(pPlain);
-    ++s_nXmlParses;
+    if (CCObject* pPlain = readPlainRoot(contents, false)) return static_cast<CCDictionary*>(pPlain);
     PlistParser parser(sourceName);
     tinyxml2::XMLDocument document;
     const tinyxml2::XMLElement* pRoot = parser.findRoot(document, contents, "dict");
@@ -444,11 +435,10 @@ bool readPlistScalars(const std::string& contents, const std::string& sourceName
     std::string text(contents);
     std::vector<PlainPlistScanner::Entry> entries;
     PlainPlistScanner scanner(&text[0], text.size());
-    if (scanner.scanScalars(entries) && scanner.position() == text.data() + text.size()) {
+    if (scanner.scanScalars(entries)) {
         for (const PlainPlistScanner::Entry& entry : entries) visit(entry.key, entry.text);
         return true;
     }
-    ++s_nXmlParses;
     PlistParser parser(sourceName);
     tinyxml2::XMLDocument document;
     const tinyxml2::XMLElement* pRoot = parser.findRoot(document, contents, "dict");
@@ -464,8 +454,7 @@ bool readPlistScalars(const std::string& contents, const std::string& sourceName
 
 CCArray* readPlistArray(const std::string& contents, const std::string& sourceName)
 {
-    if (CCObject* pPlain = readPlainRoot(contents, "array")) return static_cast<CCArray*>(pPlain);
-    ++s_nXmlParses;
+    if (CCObject* pPlain = readPlainRoot(contents, true)) return static_cast<CCArray*>(pPlain);
     PlistParser parser(sourceName);
     tinyxml2::XMLDocument document;
     const tinyxml2::XMLElement* pRoot = parser.findRoot(document, contents, "array");

@@ -68,7 +68,8 @@ bool heapIsNotTheLibrarys()
 }
 
 // The heap grows by the span asked for, advised huge from the first huge page boundary past its old end,
-// and blocks taken afterwards come from it, none from the new stretch below that boundary. Under the sanitizers the heap is theirs: nothing is reserved.
+// and blocks taken afterwards come from it, none from the new stretch below that boundary. Under the
+// sanitizers the heap is theirs: nothing is reserved.
 TEST(HugePagesTest, ReservedHeapSpanIsAdvisedHugeAndServesBlocks)
 {
     // Blocks freed by the tests before may lie anywhere below the span: more is taken below than they
