@@ -80,6 +80,17 @@ public:
     static void setTeardown(SingletonTeardown kind) { singletonlist::changeKind(&destroyInstance, kind); }
     static void resetTeardown() { setTeardown(SingletonTeardownOf<T>::value); }
 
+    // Leaves the live instance to the system when the process ends: destroyAllSingletons() passes it by
+    // and it is not deleted at exit, though it stays reachable for leak checkers. For what a process about
+    // to end holds that needs nothing done but its memory freed (the client's tables). destroyInstance()
+    // still deletes it.
+    static void leaveAtExit()
+    {
+        if (!_instance.get()) return;
+        setTeardown(SingletonTeardown::kKept);
+        _instance.leaveAtExit();
+    }
+
     Singleton() = delete;
 
 private:
@@ -95,22 +106,30 @@ private:
         ~Owner()
         {
             singletonlist::noteEnded(&Singleton<T>::destroyInstance);
+            if (m_bLeftAtExit) {
+                singletonlist::leaveToSystem(m_p);
+                m_p = nullptr;
+                return;
+            }
             reset(nullptr);
         }
         Owner(const Owner&) = delete;
         Owner& operator=(const Owner&) = delete;
 
         T* get() const { return m_p; }
+        void leaveAtExit() { m_bLeftAtExit = true; }
         void reset(T* p)
         {
             T* pOld = m_p;
             m_p = p;
+            m_bLeftAtExit = false;
             // The exact type is deleted: the default deleter says so without a warning per class.
             std::default_delete<T>()(pOld);
         }
 
     private:
         T* m_p = nullptr;
+        bool m_bLeftAtExit = false;
     };
 
     static Owner _instance;

@@ -23,6 +23,8 @@ struct SingletonList
     bool bEnding = false;
     // The one ending now, named when its destructor makes another.
     const char* pszEnding = nullptr;
+    // Instances the process ends without deleting.
+    std::vector<const void*> leftToSystem;
 };
 
 // Never deleted: a singleton's owner may end it during static destruction, after this file's statics.
@@ -104,6 +106,13 @@ void changeKind(void (*destroy)(), SingletonTeardown kind)
     std::lock_guard<std::mutex> lock(list.mutex);
     for (LiveSingleton& entry : list.live)
         if (entry.destroy == destroy) entry.kind = kind;
+}
+
+void leaveToSystem(const void* pInstance)
+{
+    SingletonList& list = theList();
+    std::lock_guard<std::mutex> lock(list.mutex);
+    list.leftToSystem.push_back(pInstance);
 }
 
 }  // namespace singletonlist

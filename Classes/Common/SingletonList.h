@@ -28,6 +28,8 @@ void noteMade(void (*destroy)(), SingletonTeardown kind, const char* pszName);
 void noteEnded(void (*destroy)());
 // Changes the kind of a live singleton; nothing when that singleton is not live.
 void changeKind(void (*destroy)(), SingletonTeardown kind);
+// Holds an instance left to the system at exit from a list never deleted, so that it stays reachable.
+void leaveToSystem(const void* pInstance);
 
 }  // namespace singletonlist
 

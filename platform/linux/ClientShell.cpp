@@ -9,6 +9,7 @@
 #include "AppDelegate.h"
 #include "Common/Singleton.h"
 #include "CoreNetwork/Net.h"
+#include "GameData/GameData.h"
 #include "EntryHooks.h"
 #include "GameData/LanguageManager.h"
 #include "ScreenTouch.h"
@@ -141,6 +142,9 @@ int runClientShell(const ShellOptions& options, IShellDriver* pDriver, IShellScr
         }
     }
     CCLog("client: stopping after %u frames%s", frame, s_bQuit ? " (asked to quit)" : "");
+    // The process ends next, and the tables are most of what it holds: freeing them record by record had
+    // been 3 to 5 % of a start-up's CPU on large tables, for memory the system takes back anyway.
+    Singleton<GameModuleData>::leaveAtExit();
     sharedAppDelegate().applicationWillTerminate();
     if (options.fast) CCTime::setTimeSource(nullptr);
     CCLog("client: stopped");

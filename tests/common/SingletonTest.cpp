@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,20 @@ struct SceneWatcher
         endedProbes().push_back(bRunning ? "watcher saw the scene" : "watcher saw no scene");
     }
 };
+
+// Ends the process with a status of its own when deleted: tells a death test whether the process's end
+// deleted it.
+struct ExitProbe
+{
+    ~ExitProbe() { std::_Exit(3); }
+};
+
+void makeProbeAndExit(bool bLeaveAtExit)
+{
+    Singleton<ExitProbe>::instance();
+    if (bLeaveAtExit) Singleton<ExitProbe>::leaveAtExit();
+    std::exit(0);
+}
 
 class SingletonTest : public ::testing::Test
 {
@@ -145,6 +160,32 @@ TEST_F(SingletonTest, AKeptKindBelongsToTheInstanceNotToTheNextOne)
     destroyAllSingletons();
 
     EXPECT_EQ((std::vector<std::string>{"module1", "module1"}), endedProbes());
+}
+
+TEST_F(SingletonTest, OneLeftAtExitOutlivesTheResetButNotItsOwnEnd)
+{
+    Singleton<Module<1>>::instance();
+    Singleton<Module<1>>::leaveAtExit();
+    Singleton<Module<2>>::instance();
+
+    destroyAllSingletons();
+    EXPECT_EQ((std::vector<std::string>{"module2"}), endedProbes());
+
+    Singleton<Module<1>>::destroyInstance();
+    EXPECT_EQ((std::vector<std::string>{"module2", "module1"}), endedProbes());
+    // The next instance is not left.
+    Singleton<Module<1>>::instance();
+    destroyAllSingletons();
+    EXPECT_EQ((std::vector<std::string>{"module2", "module1", "module1"}), endedProbes());
+}
+
+// The process's end deletes what is left of the singletons, but not one left to the system, which leak
+// checkers still find reachable (with the leak checker on, a leak fails the exit status).
+TEST_F(SingletonTest, TheProcessEndDeletesAllButOneLeftAtExit)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(makeProbeAndExit(false), ::testing::ExitedWithCode(3), "");
+    EXPECT_EXIT(makeProbeAndExit(true), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(SingletonTest, OneEndedOnItsOwnLeavesTheList)
