@@ -18,6 +18,7 @@
 #include "GameModule/GameAchievement/AchievementManager.h"
 #include "GameModule/GameArena/ArenaManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameChat/ChatManager.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"

@@ -21,6 +21,7 @@
 #include "UIButton.h"
 #include "UIImageView.h"
 #include "UILabel.h"
+#include "UILabelAtlas.h"
 #include "support/BoardLooks.h"
 #include "support/ShownTip.h"
 #include "support/ZoneInstant.h"
