@@ -32,6 +32,7 @@ end_phase() {
   phase_start=$SECONDS
 }
 ctest_log=$(mktemp)
+include_check_log=$(mktemp)
 report() {
   local status=$?
   echo
@@ -42,6 +43,12 @@ report() {
   grep -E ' Test +#[0-9]+: ' "$ctest_log" | sed -E 's/.*#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 \1/' |
     sort -rn | head -10 | awk '{printf "  %8.2f s  %s\n", $1, $2}'
   rm -f "$ctest_log"
+  if grep -q 'does not compile on its own' "$include_check_log" 2>/dev/null; then
+    echo "files that do not compile on their own (each source and header alone, tools/check-includes.sh):"
+    grep 'does not compile on its own' "$include_check_log" | sed 's/^include check: /  /'
+    [[ $status -ne 0 ]] || status=1
+  fi
+  rm -f "$include_check_log"
   exit $status
 }
 trap report EXIT
@@ -50,6 +57,16 @@ cmake -S "$root" -B "$build" -G Ninja -DGAME_BUILD_TESTS=ON "${config[@]}" >/dev
 end_phase configure
 cmake --build "$build" -j "$jobs"
 end_phase build
+
+# CI's build batches sources, so an include that one of them forgets can be made by a neighbour; each
+# file that can have changed is parsed alone here (tools/check-includes.sh), in a tree configured the
+# same way but unbatched. The tests still run when it fails; the run fails at the end, naming the files.
+if [[ "${CI:-}" == "true" ]]; then
+  cmake -S "$root" -B "$root/build/ci-includes" -G Ninja -DGAME_BUILD_TESTS=ON "${config[@]}" \
+        -DGAME_UNITY_BUILD=OFF >/dev/null
+  "$root/tools/check-includes.sh" "$root/build/ci-includes" 2>&1 | tee "$include_check_log" || true
+  end_phase "include check"
+fi
 # Two entries more than the cores: the start-up suite's two roads run the client program in real time for
 # a minute or more at little CPU, and ctest starts them first (their cost); other entries wait for the
 # network between frames. On two cores, one extra entry left a core idle while both roads ran.
