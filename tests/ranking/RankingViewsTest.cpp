@@ -16,6 +16,7 @@
 #include "cocos2d.h"
 #include "support/AudioCalls.h"
 #include "support/HostileText.h"
+#include "support/RowsInPlace.h"
 #include "support/ScopedTableRow.h"
 
 USING_NS_CC;
@@ -235,6 +236,10 @@ TEST_F(RankingViewsTest, PlayersNamesShowAsWritten)
         ArenaRankingCell* pRow = row(player.nRank);
         CCDirector::sharedDirector()->getRunningScene()->addChild(pRow);
         EXPECT_EQ(testsupport::shownAsWritten(pRow, names[player.nRank - 1]), "") << names[player.nRank - 1];
+        // Alone on the screen, the row's name stays on its plate.
+        for (const std::string& strFault : testsupport::textsOutOfPlace(
+                 m_harness.writablePath(), "ranking-row-" + std::to_string(player.nRank) + ".png"))
+            ADD_FAILURE() << strFault;
         pRow->removeFromParent();
     }
 }

@@ -5,6 +5,7 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
+#include "Common/Units/RowText.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameArena/View/ArenaAlertBoard.h"
 #include "GameModule/GameAudio/SoundManager.h"
@@ -20,6 +21,8 @@
 namespace {
 
 const int kSentenceWidth = 500;
+// The opponent's name in the sentence: with it, the sentence keeps to its row.
+const int kSentenceNameChars = 12;
 const int kRankRose = 1;
 const int kRankFell = 2;
 
@@ -73,7 +76,7 @@ void ArenaRecordCell::setRecordData(const ArenaProtocol::ArenaFightLogVO& record
     m_pNameLabel->removeAllNodes();
     // The opponent's name is another player's text: it shows as written and lays out no markup.
     m_strSentence = Singleton<LocalString>::instance()->replaceString(sentenceKey(record.challengeFlag, record.win),
-                                                                      CCSymbolParser::plainText(record.roleName));
+        CCSymbolParser::plainText(RowText::oneLine(record.roleName, kSentenceNameChars)));
     if (CCNode* pSentence = m_parser.parseSymbolFromString(m_strSentence.c_str(), kSentenceWidth, nullptr, false)) {
         pSentence->setAnchorPoint(ccp(0, 0.5f));
         m_pNameLabel->addNode(pSentence);

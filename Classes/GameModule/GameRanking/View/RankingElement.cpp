@@ -23,6 +23,7 @@
 #include "UILabel.h"
 #include "UILabelAtlas.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameUI/CommonUI/RowLabel.h"
 
 const char* const ArenaRankingCell::kLayoutFile = "Arena/RankingListItem.ExportJson";
 
@@ -361,9 +362,9 @@ void ArenaRankingCell::showNameBlock()
     rankingElementShow(m_pVipName, bVip);
     if (bVip) {
         m_pVipNum->setStringValue(std::to_string(m_pElement->vipLevel));
-        m_pVipName->setText(m_pElement->name);
+        RowLabel::showName(m_pVipName, m_pElement->name);
     } else {
-        m_pOnlyName->setText(m_pElement->name);
+        RowLabel::showName(m_pOnlyName, m_pElement->name);
     }
 }
 
