@@ -14,9 +14,14 @@ namespace {
 // Between a name and its neighbour.
 const float kGap = 4.0f;
 
-bool overlapsVertically(const cocos2d::CCRect& a, const cocos2d::CCRect& b)
+// A quarter of the lower one's height: a value set between two lines touches both only at its edges.
+const float kSameLineShare = 0.25f;
+
+// Whether the two stand on one line: they share more than an edge of their heights.
+bool onOneLine(const cocos2d::CCRect& a, const cocos2d::CCRect& b)
 {
-    return a.getMinY() < b.getMaxY() && b.getMinY() < a.getMaxY();
+    const float fShared = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY());
+    return fShared > kSameLineShare * std::min(a.size.height, b.size.height);
 }
 
 // Siblings are the parent's widget children, and its plain nodes when it is no widget.
@@ -49,7 +54,7 @@ float roomOf(cocos2d::CCNode* pLabel)
         cocos2d::CCNode* pOther = static_cast<cocos2d::CCNode*>(pSiblings->objectAtIndex(i));
         if (pOther == pLabel || !pOther->isVisible()) continue;
         const cocos2d::CCRect other = pOther->boundingBox();
-        if (other.size.width <= 0 || !overlapsVertically(own, other)) continue;
+        if (other.size.width <= 0 || !onOneLine(own, other)) continue;
         if (other.getMaxX() <= fAnchorX) {
             fLeft = std::max(fLeft, other.getMaxX() + kGap);
         } else if (other.getMinX() >= fAnchorX) {

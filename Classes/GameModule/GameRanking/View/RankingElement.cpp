@@ -358,6 +358,8 @@ void ArenaRankingCell::showNameBlock()
 {
     const bool bVip = m_pElement->vipLevel != 0;
     rankingElementShow(m_pVipImg, bVip);
+    // Before the name, which takes the room its neighbours leave.
+    rankingElementShow(m_pVipNum, bVip);
     rankingElementShow(m_pOnlyName, !bVip);
     rankingElementShow(m_pVipName, bVip);
     if (bVip) {
