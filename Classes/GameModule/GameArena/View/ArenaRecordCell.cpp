@@ -20,7 +20,8 @@
 
 namespace {
 
-const int kSentenceWidth = 500;
+// From the sentence's place to the replay button: a wider sentence ran under the button.
+const int kSentenceWidth = 376;
 // The opponent's name in the sentence: with it, the sentence keeps to its row.
 const int kSentenceNameChars = 12;
 const int kRankRose = 1;
