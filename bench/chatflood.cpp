@@ -1,6 +1,6 @@
 // The client while other players flood the chat: resident size and frame time as 60 lines of 24,000 line
-// feeds each arrive with the chat window open, and as 3,000 lines of 20 KB arrive with it closed, then
-// while the window opens. Lines reach the chat module as the network hands a push on; each frame is
+// feeds each arrive with the chat window open, as 60 lines whose second head is named by 20,000 line feeds
+// arrive with it open, and as 3,000 lines of 20 KB arrive with it closed, then while the window opens. Lines reach the chat module as the network hands a push on; each frame is
 // timed on its own (CPU time of the main thread), the delivery of the lines that arrive before it
 // included, with the page faults in it. Peak resident size is per process, so each flood runs in a
 // process of its own.
@@ -60,14 +60,21 @@ double peakResidentBytes()
     return 0;
 }
 
-// A line as another player's client writes it: the head, then the text.
-ChatProtocol::ChatInfo floodLine(const std::string& strText)
+CCSymbolMsgHeadLink* headNaming(long long llId, const std::string& strName)
+{
+    CCSymbolMsgHeadLink* pHead = CCSymbolMsgHeadLink::newMsgHeadLinkSymbol();
+    pHead->setChatInfo(CCSymbolMsgHeadLink::MSG_HEAD_WORLD, llId, strName, 0, 0, 0, "");
+    return pHead;
+}
+
+// A line as another player's client writes it: the head, then the text; a hostile client puts a second
+// head after it, naming whom it likes.
+ChatProtocol::ChatInfo floodLine(const std::string& strText, const std::string& strForgedName = "")
 {
     CCSymbolEditor editor;
-    CCSymbolMsgHeadLink* pHead = CCSymbolMsgHeadLink::newMsgHeadLinkSymbol();
-    pHead->setChatInfo(CCSymbolMsgHeadLink::MSG_HEAD_WORLD, kSenderId, "Mallory", 0, 0, 0, "");
-    editor.pushSymbol(pHead);
+    editor.pushSymbol(headNaming(kSenderId, "Mallory"));
     editor.addUTF8String(strText.c_str());
+    if (!strForgedName.empty()) editor.pushSymbol(headNaming(20002, strForgedName));
     ChatProtocol::ChatInfo info;
     info.present = 1;
     info.chatType = 1;
@@ -174,13 +181,12 @@ double medianSeconds(const std::vector<Frame>& frames)
     return values[values.size() / 2];
 }
 
-// 60 lines of 24,000 line feeds at once, the window open.
-Result floodOpenWindow()
+// 60 lines at once, the window open.
+Result floodOpenWindowWith(const ChatProtocol::ChatInfo& line)
 {
     Result result;
     Flood flood;
     if (flood.openWindow().seconds < 0) return result;
-    const ChatProtocol::ChatInfo line = floodLine(std::string(24000, '\n'));
     std::vector<Frame> frames{flood.frame([&line]() {
         for (int i = 0; i < 60; ++i) deliver(line);
     })};
@@ -191,6 +197,18 @@ Result floodOpenWindow()
     result.framesWaiting = flood.framesWaiting();
     result.peakBytes = peakResidentBytes();
     return result;
+}
+
+// 60 lines of 24,000 line feeds.
+Result floodOpenWindow()
+{
+    return floodOpenWindowWith(floodLine(std::string(24000, '\n')));
+}
+
+// 60 lines whose second head is named by 20,000 line feeds.
+Result floodForgedHeads()
+{
+    return floodOpenWindowWith(floodLine("x", std::string(20000, '\n')));
 }
 
 // 3,000 lines of 20 KB, a hundred a frame, the window closed; then the window opens.
@@ -269,12 +287,15 @@ void report(const std::string& name, const Result& result, bool opening)
 int main()
 {
     Result open;
+    Result forged;
     Result closed;
-    if (!runApart(&floodOpenWindow, open) || !runApart(&floodClosedWindow, closed)) {
+    if (!runApart(&floodOpenWindow, open) || !runApart(&floodForgedHeads, forged) ||
+        !runApart(&floodClosedWindow, closed)) {
         std::fprintf(stderr, "a flood failed in its process\n");
         return 1;
     }
     report("of 60 lines of 24,000 line feeds, window open", open, false);
+    report("of 60 lines with a second head of 20,000 line feeds, window open", forged, false);
     report("of 3,000 lines of 20 KB, window closed", closed, true);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "CCPlistReader.h"
 #include "Common/Units/Utils.h"
 #include "GameData/KeyText.h"
+#include "GameData/SettingsFile.h"
 
 using namespace cocos2d;
 
@@ -16,8 +17,8 @@ const char* const kLanguageFile = "data/usr/language.xml";
 const char* const kConfigFile = "data/usr/config.xml";
 
 // Copies the flat root dictionary of a property list into the entry; values that are not scalars are
-// logged and left out.
-void loadPropertyList(DataEntry& entry, const std::string& strFile)
+// logged and left out. False when the file could not be read or held no entry.
+bool loadPropertyList(DataEntry& entry, const std::string& strFile)
 {
     std::string contents;
     std::size_t nEntries = 0;
@@ -33,6 +34,7 @@ void loadPropertyList(DataEntry& entry, const std::string& strFile)
                            entry.removeByKey(pszKey);
                        });
     if (!bRead || nEntries == 0) CCLog("No entries read from %s", strFile.c_str());
+    return bRead && nEntries > 0;
 }
 
 struct AttributeNameKey
@@ -123,10 +125,34 @@ const char* LocalString::getCareerName(int nCareerType)
 
 SystemConfig::SystemConfig() : SystemConfig(kConfigFile) {}
 
+namespace {
+// What the last settings read made of its file.
+bool s_bSettingsRead = false;
+
+std::string& settingsFileName()
+{
+    static std::string s_strName = kConfigFile;
+    return s_strName;
+}
+}  // namespace
+
 SystemConfig::SystemConfig(const std::string& strFile)
 {
-    loadPropertyList(*this, strFile);
+    settingsFileName() = strFile;
+    s_bSettingsRead = loadPropertyList(*this, strFile);
 }
+
+namespace SettingsFile {
+bool wasRead()
+{
+    return s_bSettingsRead;
+}
+
+const std::string& name()
+{
+    return settingsFileName();
+}
+}  // namespace SettingsFile
 
 std::string SystemConfig::getServerIp() const
 {

@@ -30,6 +30,7 @@
 #include "support/BoardLooks.h"
 #include "support/BoardSteps.h"
 #include "support/HostileText.h"
+#include "support/RowsInPlace.h"
 #include "support/PostedHooks.h"
 #include "support/ScopedTableRow.h"
 #include "support/ShownTip.h"
@@ -165,6 +166,40 @@ TEST_F(ArenaScreensTest, OpponentsStandInAnArchWithTheBestPlacedSelected)
         bHooked = bHooked || (m_hooks.names[i] == "ArenaMainView::setPlayerList-PlayerUIButton" &&
                               m_hooks.objects[i] == pChallenge->getVirtualRenderer());
     EXPECT_TRUE(bHooked);
+}
+
+TEST_F(ArenaScreensTest, OpponentsNamesStayOverTheirOwnFigures)
+{
+    const std::vector<std::string>& names = testsupport::hostileTexts();
+    // The long names in the middle, where both neighbours stand close.
+    const std::vector<std::string> shown = {names[4], names[5], names[0], names[5], names[4]};
+    std::vector<ArenaProtocol::ArenaPlayerVO> players;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        players.push_back(opponent(static_cast<long long>(i) + 1, static_cast<int>(i) + 1));
+        players.back().roleName = shown[i];
+    }
+    loadPage(players);
+    showView();
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        ArenaPlayer* pPlayer = playerOfRank(static_cast<int>(i) + 1);
+        ASSERT_NE(pPlayer, nullptr);
+        EXPECT_EQ(testsupport::shownAsWritten(pPlayer, shown[i]), "") << i;
+    }
+    for (const std::string& strFault : testsupport::textsOutOfPlace(m_harness.writablePath(), "arena-opponents.png"))
+        ADD_FAILURE() << strFault;
+}
+
+TEST_F(ArenaScreensTest, APageListingMoreOpponentsThanItsLayerHoldsShowsTheBestPlacedAndLogsTheRest)
+{
+    std::vector<ArenaProtocol::ArenaPlayerVO> players;
+    for (int i = 1; i <= 3006; ++i) players.push_back(opponent(i, i));
+    loadPage(players);
+    showView();
+    ASSERT_EQ(m_pView->getPlayers().size(), 5u);
+    for (int nRank = 1; nRank <= 5; ++nRank) EXPECT_NE(playerOfRank(nRank), nullptr) << nRank;
+    EXPECT_EQ(playerOfRank(1)->getPlayerState(), kArenaPlayerSelected);
+    EXPECT_TRUE(m_harness.captureLog().contains("ArenaMainView: 3006 opponents listed, 5 shown"))
+        << m_harness.captureLog().joined();
 }
 
 TEST_F(ArenaScreensTest, NoOpponentsMakeNoWidgetAndOneStandsAtTheOrigin)
@@ -364,6 +399,27 @@ TEST_F(ArenaScreensTest, AnOpponentsNameShowsAsWrittenInTheFightLog)
         pCell->setRecordData(hostile);
         EXPECT_EQ(testsupport::shownAsWritten(pCell, strHostile), "") << strHostile;
     }
+}
+
+TEST_F(ArenaScreensTest, TheFightLogsSentencesStayInTheirRows)
+{
+    ArenaRecordView* pBoard = ArenaRecordView::create();
+    ASSERT_NE(pBoard, nullptr);
+    pBoard->retain();
+    std::vector<ArenaProtocol::ArenaFightLogVO> logs;
+    for (const std::string& strHostile : testsupport::hostileTexts()) {
+        logs.push_back(record(static_cast<int>(logs.size()) % 2, 1, 1, static_cast<int>(logs.size()) + 1, 12));
+        logs.back().roleName = strHostile;
+    }
+    pBoard->setArenaFightData(logs);
+    pBoard->pushUIBoard(false, nullptr, true, true);
+    m_harness.step(20);
+    ASSERT_TRUE(testsupport::isBoardShown(pBoard));
+    for (const std::string& strFault : testsupport::textsOutOfPlace(m_harness.writablePath(), "arena-fight-log.png"))
+        ADD_FAILURE() << strFault;
+    pBoard->close();
+    m_harness.step(20);
+    pBoard->release();
 }
 
 TEST_F(ArenaScreensTest, ConfirmedRevengeClosesTheBoardBeforeTheListenersHearTheFullId)

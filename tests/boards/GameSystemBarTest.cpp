@@ -5,7 +5,9 @@
 
 #include "Common/Singleton.h"
 #include "GameData/GameData.h"
+#include "GameData/TableNames.h"
 #include "support/GameWorld.h"
+#include "support/ScopedTableRow.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameUI/Component/GameSystemBar.h"
 #include "GameModule/GameRole/RoleDataModel.h"
@@ -81,6 +83,36 @@ TEST_F(GameSystemBarTest, MainScreenShowsWhatTheLevelUnlocksOnTheSlotsInOrder)
         m_pBar->getBtnPos(1).equals(m_pBar->getFuncButton(Bar::kBtnArena)->convertToWorldSpace(CCPointZero)));
     EXPECT_TRUE(m_pBar->getBtnPos(4).equals(CCPointZero));
     EXPECT_TRUE(m_pBar->getBtnPos(12).equals(CCPointZero));
+}
+
+TEST_F(GameSystemBarTest, ADamagedTableLaysNoButtonOverAnother)
+{
+    testsupport::updateOwnAttributes({{RoleKey::kLevel, 20}});
+    // The arena's row is gone, the forge takes the diary's order, synthesis's level is no range.
+    ScopedTable table(ConditionConfig);
+    table.removeRow(1);
+    table.setRow(4, R"({"id": 4, "module": "equipForge", "type": true, "level": "15_999", "vipLevel": 0, "image": 4,
+                        "order": 0, "guider": "", "posOrder": 3, "posIndex": 7})");
+    makeBar(GameSystemBar::kViewMain, true);
+    std::vector<std::pair<int, CCRect>> shown;
+    for (int i = 0; i < Bar::kFuncButtons - 1; ++i) {
+        Widget* pButton = m_pBar->getFuncButton(i);
+        if (!pButton || !pButton->isVisible()) continue;
+        const CCPoint origin = pButton->convertToWorldSpace(CCPointZero);
+        shown.push_back({i, CCRect(origin.x, origin.y, pButton->getSize().width, pButton->getSize().height)});
+    }
+    for (std::size_t a = 0; a < shown.size(); ++a)
+        for (std::size_t b = a + 1; b < shown.size(); ++b)
+            EXPECT_FALSE(shown[a].second.intersectsRect(shown[b].second))
+                << "buttons " << shown[a].first << " and " << shown[b].first << " lie over each other";
+    for (int nHidden : {Bar::kBtnArena, Bar::kBtnSynthesis})
+        EXPECT_FALSE(m_pBar->getFuncButton(nHidden)->isVisible()) << nHidden;
+    // Of the two rows of one order, the one read first keeps it.
+    EXPECT_NE(m_pBar->getFuncButton(Bar::kBtnDiary)->isVisible(), m_pBar->getFuncButton(Bar::kBtnForge)->isVisible());
+    for (const char* pszLine : {"ConditionConfig has no usable row for button btn_arena of the system bar",
+                                "ConditionConfig has no usable row for button btn_synthesis of the system bar",
+                                ": posOrder 3 is another button's;"})
+        EXPECT_TRUE(m_harness.captureLog().contains(pszLine)) << pszLine << "\n" << m_harness.captureLog().joined();
 }
 
 TEST_F(GameSystemBarTest, EachScreenDropsItsOwnButton)

@@ -22,7 +22,9 @@
 #include "support/ChatScript.h"
 #include "support/GameWorld.h"
 #include "support/HostileText.h"
+#include "support/RowsInPlace.h"
 #include "support/RequestShapes.h"
+#include "support/ScriptedReplies.h"
 #include "testing/TouchDriver.h"
 #include "TestPaths.h"
 
@@ -37,12 +39,26 @@ public:
     {
         auto* pHead = dynamic_cast<CCSymbolMsgHeadLink*>(pEditor->frontSymbol());
         shown.push_back(pHead ? pHead->getSenderName() : "?");
+        heads.push_back(pHead ? Head{pHead->getChatType(), pHead->getSenderId(), pHead->getSenderName()} : Head());
         std::string strText;
-        for (CCSymbol* pSymbol : pEditor->getSymbolContainer())
+        int nHeads = 0;
+        for (CCSymbol* pSymbol : pEditor->getSymbolContainer()) {
+            nHeads += dynamic_cast<CCSymbolMsgHeadLink*>(pSymbol) != nullptr;
             if (pSymbol != pHead) strText += pSymbol->getEditUTF8String();
+        }
+        headCounts.push_back(nHeads);
         texts.push_back(strText);
     }
     std::vector<std::string> shown;
+    // The front head of each line heard, and how many heads the line held.
+    struct Head
+    {
+        CCSymbolMsgHeadLink::MsgHeadChatType type = CCSymbolMsgHeadLink::MSG_HEAD_WORLD;
+        long long senderId = 0;
+        std::string senderName = "?";
+    };
+    std::vector<Head> heads;
+    std::vector<int> headCounts;
     // The text after the head of each line heard.
     std::vector<std::string> texts;
 };
@@ -225,6 +241,8 @@ TEST_F(ChatPanelTest, LoadingReplaysBothHistoriesAndTheServerNamesTheWriter)
     EXPECT_EQ(m_heard.shown[1], "Cleo");
 }
 
+const std::string kEllipsis = "\xE2\x80\xA6";
+
 TEST_F(ChatPanelTest, AReceivedLineIsCutToThreeLinesAndAHundredAndTwentyCharactersBeforeItsLayout)
 {
     open();
@@ -238,14 +256,19 @@ TEST_F(ChatPanelTest, AReceivedLineIsCutToThreeLinesAndAHundredAndTwentyCharacte
         std::string log;  // empty: nothing was cut
         unsigned int lines;  // laid out at most; 0: as the width wraps it
     } cases[] = {
-        {"Mallory", strFeeds + "tail", "Mallory", "\n\n",
+        {"Mallory", strFeeds + "tail", "Mallory", "\n\n" + kEllipsis,
          "the line of Mallory (666) was cut before its layout: 24002 characters, 23998 line feeds, 0 symbols", 3},
-        {"Mallory", std::string(500, 'x'), "Mallory", std::string(120, 'x'),
+        {"Mallory", std::string(500, 'x'), "Mallory", std::string(120, 'x') + kEllipsis,
          "the line of Mallory (666) was cut before its layout: 380 characters, 0 line feeds, 0 symbols", 0},
-        {"Mallory", "one\ntwo\nthree\nfour", "Mallory", "one\ntwo\nthree",
+        {"Mallory", "one\ntwo\nthree\nfour", "Mallory", "one\ntwo\nthree" + kEllipsis,
          "the line of Mallory (666) was cut before its layout: 5 characters, 1 line feeds, 0 symbols", 3},
-        {std::string(30, 'M'), "hi", std::string(24, 'M'), "hi",
-         "the line of " + std::string(24, 'M') + " (666) was cut before its layout: 6 characters, 0 line feeds", 0},
+        {std::string(30, 'M'), "hi", std::string(23, 'M') + kEllipsis, "hi",
+         "the line of " + std::string(24, 'M') + kEllipsis + " (666) was cut before its layout: 7 characters, 0 line feeds",
+         0},
+        // A name on one line; the log line escapes what it would not show.
+        {std::string(23, '\n') + "M", "hi", std::string(23, ' ') + "M", "hi", "", 0},
+        {"Mal\x07lory\xFF\n" + std::string(30, 'y'), "hi", "Mal lory  " + std::string(13, 'y') + kEllipsis, "hi",
+         "the line of Mal\\x07lory\\xFF\\n" + std::string(14, 'y') + kEllipsis + " (666) was cut", 0},
         {"Brann", "a line as a client writes it", "Brann", "a line as a client writes it", "", 0},
     };
     for (const auto& c : cases) {
@@ -279,6 +302,54 @@ TEST_F(ChatPanelTest, AnotherPlayersNameAndTextShowAsWritten)
         EXPECT_EQ(testsupport::shownAsWritten(pShown, strHostile), "") << strHostile;
         // The head names the writer by the first 24 characters of the name.
         EXPECT_EQ(testsupport::shownAsWritten(pShown, strHostile.substr(0, 24)), "") << strHostile;
+    }
+    for (const std::string& strFault : testsupport::textsOutOfPlace(m_harness.writablePath(), "chat-hostile.png"))
+        ADD_FAILURE() << strFault;
+}
+
+// Whatever heads a payload holds, a line shows one: the server's writer, of the kind the server gives.
+TEST_F(ChatPanelTest, ALineShowsOneHeadOfTheServersWriterWhateverItsPayloadHolds)
+{
+    open();
+    for (const testsupport::HostileChatLine& hostile : testsupport::hostileChatLines()) {
+        for (int nType : {1, 3}) {
+            m_heard.heads.clear();
+            m_heard.headCounts.clear();
+            m_harness.captureLog().clear();
+            ChatProtocol::ChatInfo info;
+            info.present = 1;
+            info.chatType = nType;
+            info.content = testsupport::chatLineText(hostile.line);
+            info.senderId = testsupport::kHostileWriterId;
+            info.senderName = "Mallory";
+            info.receiverId = nType == 3 ? testsupport::kScriptedRoleId : 0;
+            info.receiverName = nType == 3 ? testsupport::kScriptedRoleName : "";
+            show(info);
+            const std::string strCase = hostile.tries + (nType == 3 ? " (private)" : " (world)");
+            ASSERT_EQ(m_heard.heads.size(), 1u) << strCase;
+            const RecordingChatData::Head& head = m_heard.heads[0];
+            EXPECT_EQ(m_heard.headCounts[0], 1) << strCase;
+            EXPECT_EQ(head.senderId, testsupport::kHostileWriterId) << strCase;
+            EXPECT_EQ(head.senderName, "Mallory") << strCase;
+            EXPECT_EQ(head.type,
+                      nType == 3 ? CCSymbolMsgHeadLink::MSG_HEAD_PRIVATE : CCSymbolMsgHeadLink::MSG_HEAD_WORLD)
+                << strCase;
+            // What is drawn: one channel, the writer, and no name the payload put in a head.
+            CCSymbolView* pView = nType == 3 ? m_pPanel->getPrivateView() : m_pPanel->getWorldView();
+            CCNode* pShown = static_cast<CCNode*>(pView->getRecordNode()->getChildren()->lastObject());
+            const std::string strShown = testsupport::shownText(pShown);
+            const std::string strHead = nType == 3 ? "【私聊】Mallory对我:" : "【世界】Mallory:";
+            EXPECT_EQ(strShown.find(strHead), 0u) << strCase << ": " << strShown.substr(0, 200);
+            for (const char* pszForged : {"【世界】", "【私聊】", "GameMaster", "Aria"})
+                EXPECT_EQ(strShown.find(pszForged, strHead.size()), std::string::npos) << strCase << ": " << pszForged;
+            EXPECT_EQ(strShown.find("我", 0), nType == 3 ? strHead.find("我") : std::string::npos) << strCase;
+            EXPECT_LE(pShown->getContentSize().height, 3 * 40.0f) << strCase << ": the line stays a chat line";
+            if (!hostile.line.headsAfterText.empty()) {
+                EXPECT_TRUE(m_harness.captureLog().contains("ChatPanel: the line of Mallory (666) was cut before its layout"))
+                    << strCase << m_harness.captureLog().joined();
+                EXPECT_TRUE(m_harness.captureLog().contains("1 heads")) << strCase;
+            }
+        }
     }
 }
 
@@ -331,7 +402,7 @@ TEST_F(ChatPanelTest, AFloodOfLongLinesIsLaidOutOverFramesInOrderEndingAtTheNewe
         const ChatProtocol::ChatInfo info = worldLine("Mallory", 666, std::to_string(i) + std::string(24000, '\n'));
         nLongest = std::max(nLongest, info.content.size());
         chat()->takeLine(info);
-        expected.push_back(std::to_string(i) + "\n\n");
+        expected.push_back(std::to_string(i) + "\n\n" + kEllipsis);
     }
     chat()->pushMsgCache();
     const unsigned int nPerFrame =

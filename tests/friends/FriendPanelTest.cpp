@@ -18,6 +18,7 @@
 #include "support/ScopedTableRow.h"
 #include "support/BoardLooks.h"
 #include "support/HostileText.h"
+#include "support/RowsInPlace.h"
 #include "support/WidgetNamed.h"
 #include "CoreController/UIController.h"
 #include "testing/TouchDriver.h"
@@ -145,15 +146,28 @@ TEST_F(FriendPanelTest, FriendsUpToTheLevelsSizeReadRedAgainstTheLimitWithTheVip
 
 TEST_F(FriendPanelTest, FriendsNamesShowAsWritten)
 {
-    long long llId = 20001;
-    for (const std::string& strHostile : testsupport::hostileTexts())
-        m_friends.push_back(listedPlayer(llId++, strHostile, 1000));
-    openView();
-    llId = 20001;
-    for (const std::string& strHostile : testsupport::hostileTexts()) {
-        FriendListCell* pRow = rowOf(llId++);
-        ASSERT_NE(pRow, nullptr) << strHostile;
-        EXPECT_EQ(testsupport::shownAsWritten(pRow, strHostile), "") << strHostile;
+    // Three at a time: the table makes rows for what it shows. The list comes again for the next three.
+    const std::vector<std::string>& names = testsupport::hostileTexts();
+    for (std::size_t nFirst = 0; nFirst < names.size(); nFirst += 3) {
+        m_friends.clear();
+        for (std::size_t i = nFirst; i < names.size() && i < nFirst + 3; ++i)
+            m_friends.push_back(listedPlayer(20001 + static_cast<long long>(i), names[i], 1000 + 100 * static_cast<int>(i)));
+        if (!m_pView) {
+            openView();
+        } else {
+            friends()->reqSendFriendList();
+            ASSERT_TRUE(settle());
+            m_harness.step(2);
+        }
+        for (std::size_t i = nFirst; i < names.size() && i < nFirst + 3; ++i) {
+            FriendListCell* pRow = rowOf(20001 + static_cast<long long>(i));
+            ASSERT_NE(pRow, nullptr) << names[i];
+            EXPECT_EQ(testsupport::shownAsWritten(pRow, names[i]), "") << names[i];
+        }
+        // Each name stays on its line, clear of the row's figures.
+        for (const std::string& strFault : testsupport::textsOutOfPlace(
+                 m_harness.writablePath(), "friend-rows-" + std::to_string(nFirst) + ".png"))
+            ADD_FAILURE() << strFault;
     }
 }
 

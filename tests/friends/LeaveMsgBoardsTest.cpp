@@ -13,6 +13,8 @@
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "support/BoardLooks.h"
 #include "support/Hex.h"
+#include "support/HostileText.h"
+#include "support/RowsInPlace.h"
 #include "testing/TouchDriver.h"
 #include "UIButton.h"
 #include "UILabel.h"
@@ -135,6 +137,26 @@ TEST_F(LeaveMsgBoardsTest, MessagesShowOldestFirstWithTheirMaskedWordsHidden)
     openList(kMsgListOwn);
     EXPECT_EQ(labelOf(m_pList, "lb_msg_count"), "3");
     EXPECT_EQ(shownTexts(), (std::vector<std::string>{"first", "no *****", "third"}));
+}
+
+TEST_F(LeaveMsgBoardsTest, WritersNamesAndMessagesStayInTheirRows)
+{
+    std::vector<ScriptedMessage> messages;
+    long long llSent = kSent;
+    // The list opens on its last rows: the long names last.
+    const std::vector<std::string>& names = testsupport::hostileTexts();
+    for (auto it = names.rbegin(); it != names.rend(); ++it) messages.push_back({*it, *it, llSent++});
+    ownMessages(messages);
+    openList(kMsgListOwn);
+    CCTableViewEx* pTable = m_pList->getTable();
+    for (unsigned int i = 0; i < messages.size(); ++i) {
+        MsgItemCell* pCell = dynamic_cast<MsgItemCell*>(pTable->cellAtIndex(i));
+        if (!pCell) continue;
+        const std::string& strHostile = messages[i].sender;
+        EXPECT_EQ(testsupport::shownAsWritten(pCell->widget("lb_msg_name"), strHostile), "") << strHostile;
+    }
+    for (const std::string& strFault : testsupport::textsOutOfPlace(m_harness.writablePath(), "leave-messages.png"))
+        ADD_FAILURE() << strFault;
 }
 
 TEST_F(LeaveMsgBoardsTest, AThreeByteMaskedWordShowsThreeStars)

@@ -3,6 +3,9 @@
 
 #include "FriendWorld.h"
 
+#include <memory>
+#include <string>
+
 #include "Common/Singleton.h"
 #include "CoreData/KeyValue.h"
 #include "CoreNetwork/Protocol/UserProtocol.h"
@@ -20,6 +23,7 @@
 #include "support/ChatScript.h"
 #include "support/Hex.h"
 #include "support/RequestShapes.h"
+#include "support/Settings.h"
 
 using testsupport::Bytes;
 
@@ -193,18 +197,24 @@ TEST_F(ProfileFetchTest, AnAttributesReplyOfAnotherPlayerEndsTheFetchAndTheNextO
     m_harness.step(10);
 }
 
-TEST_F(ProfileFetchTest, AFetchWithoutItsRepliesEndsAfterTenSeconds)
+TEST_F(ProfileFetchTest, AStepWithoutItsReplyEndsTheFetchAfterTheNetworksTimeOut)
 {
+    // The setting's reply time-out, and a second more: each step has it whole.
+    const std::string strBefore = testsupport::setting("NetTransTimeout");
+    testsupport::setSetting("NetTransTimeout", "6");
+    const std::shared_ptr<void> restore(nullptr, [strBefore](void*) { testsupport::setSetting("NetTransTimeout", strBefore); });
+    ASSERT_FLOAT_EQ(ViewOtherPlayerManager::stepSeconds(), 7.0f);
+    const int nStepFrames = 7 * 30;
     answerNextOf(1, 4, testsupport::otherPlayerAttributesBody(kViewed, "Brann", 18));
     m_server.on(10, 7, testsupport::ScriptedGameServer::silence());
     viewer()->startReqPlayerInfo(kViewed, true, false);
     ASSERT_TRUE(serverRead(2));
-    m_harness.step(static_cast<int>(ViewOtherPlayerManager::kFetchSeconds * 30) - 10);
+    m_harness.step(nStepFrames - 10);
     EXPECT_TRUE(viewer()->getIsReqOtherInfo()) << "still within its time";
     m_harness.step(12);
     EXPECT_FALSE(viewer()->getIsReqOtherInfo());
     EXPECT_TRUE(m_harness.captureLog().contains(
-        "ViewOtherPlayerManager: the profile of player 20001 ends unfetched: no reply within 10 s"))
+        "ViewOtherPlayerManager: the profile of player 20001 ends unfetched: no reply within 7 s"))
         << m_harness.captureLog().joined();
     EXPECT_FALSE(Singleton<OtherPlayerPanel>::instanceInit()->isOpened());
 }

@@ -17,6 +17,8 @@
 #include "support/BoardLooks.h"
 #include "support/FeatureWorld.h"
 #include "support/Hex.h"
+#include "support/HostileText.h"
+#include "support/RowsInPlace.h"
 #include "support/RecordingRequestSink.h"
 #include "support/WidgetNamed.h"
 #include "testing/Harness.h"
@@ -166,6 +168,26 @@ TEST_F(EvilMonsterLogTest, TheListShowsItsRowsInOrderOnceAndClosesByButtonOrOuts
     m_harness.step(20);
     EXPECT_FALSE(testsupport::isBoardShown(pEmpty));
     pEmpty->release();
+}
+
+TEST_F(EvilMonsterLogTest, ChallengersNamesStayInTheirRows)
+{
+    std::vector<GoldMstProtocol::EvilMstFightLogVO> entries;
+    for (const std::string& strHostile : testsupport::hostileTexts())
+        entries.push_back(entry(strHostile, static_cast<long long>(entries.size()) + 1, 1, 3));
+    ChallengeList* pList = ChallengeList::create(1, entries);
+    ASSERT_NE(pList, nullptr);
+    pList->retain();
+    pList->pushUIBoard(false, nullptr, false);
+    m_harness.step(20);
+    for (unsigned int i = 0; i < entries.size(); ++i) {
+        ChallListCell* pRow = dynamic_cast<ChallListCell*>(pList->getTableView()->cellAtIndex(i));
+        if (!pRow) continue;
+        EXPECT_EQ(testsupport::shownAsWritten(pRow->getNameLabel(), entries[i].roleName), "") << i;
+    }
+    for (const std::string& strFault : testsupport::textsOutOfPlace(m_harness.writablePath(), "challenge-log.png"))
+        ADD_FAILURE() << strFault;
+    pList->release();
 }
 
 }  // namespace

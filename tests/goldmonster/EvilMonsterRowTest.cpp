@@ -26,6 +26,8 @@
 #include "support/RecordingRequestSink.h"
 #include "support/ShownTip.h"
 #include "support/WidgetNamed.h"
+#include "support/HostileText.h"
+#include "support/RowsInPlace.h"
 #include "testing/Harness.h"
 
 USING_NS_CC;
@@ -116,6 +118,22 @@ protected:
     cocos2d::testing::Harness m_harness;
     MonsterCell* m_pCell = nullptr;
 };
+
+TEST_F(EvilMonsterRowTest, TheOwnersNameStaysInTheRow)
+{
+    ASSERT_NE(item(), nullptr);
+    int nPicture = 0;
+    for (const std::string& strHostile : testsupport::hostileTexts()) {
+        GoldMstProtocol::EvilMstVO vo = record(10, 3600);
+        vo.ownerName = strHostile;
+        m_pCell->setEvilMstVo(vo);
+        m_harness.step(1);
+        EXPECT_EQ(testsupport::shownAsWritten(item(), strHostile), "") << strHostile;
+        for (const std::string& strFault : testsupport::textsOutOfPlace(
+                 m_harness.writablePath(), "monster-owner-" + std::to_string(nPicture++) + ".png"))
+            ADD_FAILURE() << strFault;
+    }
+}
 
 TEST_F(EvilMonsterRowTest, ABeatenMonsterWaitsForItsRewardAndIgnoresTaps)
 {

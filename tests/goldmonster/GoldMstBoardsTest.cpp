@@ -24,6 +24,8 @@
 #include "support/PostedHooks.h"
 #include "support/RecordingRequestSink.h"
 #include "support/WidgetNamed.h"
+#include "support/HostileText.h"
+#include "support/RowsInPlace.h"
 #include "testing/Harness.h"
 
 USING_NS_CC;
@@ -161,6 +163,30 @@ TEST_F(GoldMstBoardsTest, TheSeatAnimationClosesTheBoardWhenItEndsOrAtOnceWithou
     m_harness.step(5);
     EXPECT_FALSE(testsupport::isBoardShown(pGuide));
     EXPECT_EQ(Singleton<UIController>::instance()->getDisableInteractLock()->getRefCount(), 0);
+}
+
+TEST_F(GoldMstBoardsTest, TheFriendBoardKeepsTheNameOnItsLine)
+{
+    int nPicture = 0;
+    for (const std::string& strHostile : testsupport::hostileTexts()) {
+        GoldMstProtocol::FriendRecommendVO recommend;
+        recommend.present = 1;
+        recommend.heroId = 1;
+        recommend.star = 1;
+        recommend.level = 27;
+        recommend.roleName = strHostile;
+        recommend.playerId = 20001;
+        AddFriendBoard* pBoard = AddFriendBoard::create(recommend);
+        ASSERT_NE(pBoard, nullptr);
+        pBoard->pushUIBoard(false, nullptr, false, false);
+        m_harness.step(5);
+        EXPECT_EQ(testsupport::shownAsWritten(pBoard->getNameLabel(), strHostile), "") << strHostile;
+        for (const std::string& strFault : testsupport::textsOutOfPlace(
+                 m_harness.writablePath(), "add-friend-" + std::to_string(nPicture++) + ".png"))
+            ADD_FAILURE() << strFault;
+        pBoard->close();
+        m_harness.step(5);
+    }
 }
 
 TEST_F(GoldMstBoardsTest, TheFriendBoardShowsTheKingsHeadAndAsksAfterItsHook)

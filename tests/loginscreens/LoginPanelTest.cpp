@@ -2,11 +2,16 @@
 
 #include "LoginScreensFixture.h"
 
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
 #include "CCUserDefault.h"
 #include "CoreController/UIController.h"
 #include "CoreNetwork/Net.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "GameData/LanguageManager.h"
+#include "GameData/SettingsFile.h"
 #include "GameModule/GameLogin/View/CreateRoleView.h"
 #include "GameModule/GameLogin/View/Login.h"
 #include "GameModule/GameLogin/View/LoginModel.h"
@@ -16,6 +21,7 @@
 #include "GameModule/GameLogin/View/ServerListView.h"
 #include "GameUI/CommonUI/TipNode.h"
 #include "cocos-ext.h"
+#include "support/GameWorld.h"
 #include "support/WidgetNamed.h"
 
 USING_NS_CC;
@@ -200,6 +206,46 @@ TEST_F(LoginScreensTest, TheMaintenanceTipHasItsColour)
     CCLabelTTF* pLabel = dynamic_cast<CCLabelTTF*>(pTip->getTipContent()->getChildren()->objectAtIndex(0));
     ASSERT_NE(nullptr, pLabel);
     EXPECT_TRUE(sameColour(ccc3(169, 255, 0), pLabel->getColor()));
+}
+
+TEST_F(LoginScreensTest, AnUnreadableSettingsFileIsToldOnTheLoginAndInTheLogAndEntersNoServer)
+{
+    // The settings read afresh from a damaged file found before the shipped one.
+    const std::string strFolder = m_harness.writablePath() + "/damagedsettings/";
+    std::filesystem::create_directories(strFolder + "data/usr");
+    {
+        std::ofstream file(strFolder + "data/usr/config.xml", std::ios::binary);
+        file << "<?xml version=\"1.0\"?><plist><dict><key>ip</key><str";
+    }
+    const std::vector<std::string> paths = CCFileUtils::sharedFileUtils()->getSearchPaths();
+    testsupport::searchFirst(strFolder);
+    Singleton<SystemConfig>::destroyInstance();
+    const std::shared_ptr<void> restore(nullptr, [paths](void*) {
+        CCFileUtils::sharedFileUtils()->setSearchPaths(paths);
+        Singleton<SystemConfig>::destroyInstance();
+    });
+    Singleton<SystemConfig>::instance();
+    ASSERT_FALSE(SettingsFile::wasRead());
+    EXPECT_FLOAT_EQ(Singleton<SystemConfig>::instance()->getNetTransTimeout(), 20.0f) << "the built-in default";
+
+    TipNode* pTip = Singleton<UIController>::instance()->getTipNode();
+    const auto tipText = [pTip]() -> std::string {
+        CCArray* pShown = pTip->getTipContent()->getChildren();
+        CCLabelTTF* pLabel = pShown && pShown->count() > 0 ? dynamic_cast<CCLabelTTF*>(pShown->lastObject()) : nullptr;
+        return pLabel ? pLabel->getString() : "";
+    };
+    m_harness.captureLog().clear();
+    enterLoginScene();
+    EXPECT_EQ(tipText(), localText("11_settingsUnreadable"));
+    EXPECT_TRUE(m_harness.captureLog().contains("LoginView: the settings file data/usr/config.xml could not be read"))
+        << m_harness.captureLog().joined();
+    EXPECT_EQ(0, m_accounts.logins) << "no channel login without a server to enter";
+
+    m_harness.captureLog().clear();
+    tapWidget(widgetNamed<Button>(panel()->getLoginView(), "btn_enter"));
+    EXPECT_EQ(0, m_accounts.logins);
+    EXPECT_TRUE(m_harness.captureLog().contains("could not be read")) << "the button answers";
+    EXPECT_EQ(tipText(), localText("11_settingsUnreadable"));
 }
 
 TEST_F(LoginScreensTest, OnlyTheFirstEntryOfTheLoginViewStartsTheChannelLogin)

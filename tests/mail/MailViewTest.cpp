@@ -14,6 +14,7 @@
 #include "GameUI/InputUI/CCTextInputBox.h"
 #include "support/BoardLooks.h"
 #include "support/HostileText.h"
+#include "support/RowsInPlace.h"
 #include "support/ShownTip.h"
 #include "testing/TouchDriver.h"
 #include "UIButton.h"
@@ -249,6 +250,9 @@ TEST_F(MailViewTest, AnotherPlayersMailShowsAsWrittenInTheListAndTheReadingBoard
         mails.push_back(mail);
     }
     openView(mails);
+    // Sender, theme and text keep to their row, off the validity line below them.
+    for (const std::string& strFault : testsupport::textsOutOfPlace(m_harness.writablePath(), "mail-list.png"))
+        ADD_FAILURE() << strFault;
     for (const Mail& mail : mails) {
         EXPECT_EQ(testsupport::shownAsWritten(m_pView, mail.senderName), "") << "list: " << mail.senderName;
         MailReadTipBoard* pBoard = read(mail, MailManager::kPrivateMail);

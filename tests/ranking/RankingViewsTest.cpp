@@ -3,6 +3,7 @@
 
 #include "RankingWorld.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "Common/Singleton.h"
@@ -16,6 +17,7 @@
 #include "cocos2d.h"
 #include "support/AudioCalls.h"
 #include "support/HostileText.h"
+#include "support/RowsInPlace.h"
 #include "support/ScopedTableRow.h"
 
 USING_NS_CC;
@@ -235,6 +237,13 @@ TEST_F(RankingViewsTest, PlayersNamesShowAsWritten)
         ArenaRankingCell* pRow = row(player.nRank);
         CCDirector::sharedDirector()->getRunningScene()->addChild(pRow);
         EXPECT_EQ(testsupport::shownAsWritten(pRow, names[player.nRank - 1]), "") << names[player.nRank - 1];
+        // A long name takes the room up to the figures, not less.
+        const std::string strShown = rowText(pRow, player.nVip != 0 ? "vip_name" : "only_name");
+        EXPECT_GE(strShown.size(), std::min<std::size_t>(names[player.nRank - 1].size(), 12)) << strShown;
+        // Alone on the screen, the row's name stays on its plate.
+        for (const std::string& strFault : testsupport::textsOutOfPlace(
+                 m_harness.writablePath(), "ranking-row-" + std::to_string(player.nRank) + ".png"))
+            ADD_FAILURE() << strFault;
         pRow->removeFromParent();
     }
 }

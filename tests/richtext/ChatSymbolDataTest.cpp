@@ -1,5 +1,7 @@
 #include "GameUI/RichText/ChatSymbolPaser.h"
 
+#include <string>
+
 #include "CoreData/KeyValue.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
@@ -53,9 +55,13 @@ protected:
         m_editor.clear();
     }
 
-    static void setOwnName(const char* pszName)
+    // The reader: A is player 1001, B 2002, any other name 3003.
+    static void setOwnName(const char* pszName, long long llId = 0)
     {
-        Singleton<RoleManager>::instance()->updateAttributes({KeyValue(KeyValue::IntKey(RoleKey::kRoleName), pszName)});
+        if (llId == 0) llId = std::string(pszName) == "A" ? 1001 : std::string(pszName) == "B" ? 2002 : 3003;
+        Singleton<RoleManager>::instance()->updateAttributes(
+            {KeyValue(KeyValue::IntKey(RoleKey::kRoleName), pszName),
+             KeyValue(KeyValue::IntKey(RoleKey::kPlayerId), std::to_string(llId).c_str())});
     }
 
     CCSymbolMsgHeadLink* pushHead(CCSymbolMsgHeadLink::MsgHeadChatType type)
@@ -315,18 +321,22 @@ TEST_F(ChatSymbolDataTest, HeadLinesSeenBySenderAndReceiver)
     {
         const char* name;
         const char* ownName;
+        long long ownId;  // 0: the name's own
         CCSymbolMsgHeadLink::MsgHeadChatType type;
         const char* line;
         const char* linkedName;  // "" for no link
     };
     const Row rows[] = {
-        {"private, on A's screen", "A", CCSymbolMsgHeadLink::MSG_HEAD_PRIVATE, "【私聊】我对B:/hi", "B"},
-        {"private, on B's screen", "B", CCSymbolMsgHeadLink::MSG_HEAD_PRIVATE, "【私聊】A对我:/hi", "A"},
-        {"world, sent by the player", "A", CCSymbolMsgHeadLink::MSG_HEAD_WORLD, "【世界】我:/hi", ""},
-        {"world, sent by another", "C", CCSymbolMsgHeadLink::MSG_HEAD_WORLD, "【世界】A:/hi", "A"},
+        {"private, on A's screen", "A", 0, CCSymbolMsgHeadLink::MSG_HEAD_PRIVATE, "【私聊】我对B:/hi", "B"},
+        {"private, on B's screen", "B", 0, CCSymbolMsgHeadLink::MSG_HEAD_PRIVATE, "【私聊】A对我:/hi", "A"},
+        {"world, sent by the player", "A", 0, CCSymbolMsgHeadLink::MSG_HEAD_WORLD, "【世界】我:/hi", ""},
+        {"world, sent by another", "C", 0, CCSymbolMsgHeadLink::MSG_HEAD_WORLD, "【世界】A:/hi", "A"},
+        // "Me" is the reader's id: another player of the reader's name is another player.
+        {"world, sent by another of the reader's name", "A", 3003, CCSymbolMsgHeadLink::MSG_HEAD_WORLD, "【世界】A:/hi",
+         "A"},
     };
     for (const Row& row : rows) {
-        setOwnName(row.ownName);
+        setOwnName(row.ownName, row.ownId);
         CCLinker* pLinker = CCLinker::create();
         m_editor.clear();
         pushHead(row.type)->setLinker(pLinker);

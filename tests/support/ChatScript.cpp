@@ -81,11 +81,17 @@ Bytes chatBoxNotice(long long serverMilliseconds)
 std::string chatLineText(const ScriptedChatLine& line)
 {
     SymbolBytes symbols;
-    // Head: its text, world, writer id, VIP, value, writer name, no receiver.
-    symbols.int8(4).text("").int8(0).int64(line.writerId).int16(0).int16(0).text(line.writer).text("").int64(0);
+    // Head: its text, kind, writer id, VIP, value, writer name, receiver name, receiver id.
+    const auto head = [&symbols](const ScriptedHead& h) {
+        symbols.int8(4).text("").int8(h.kind).int64(h.writerId).int16(0).int16(0).text(h.writer).text(h.receiver).int64(
+            h.receiverId);
+    };
+    if (line.withHead) head({line.headKind, line.writerId, line.writer, 0, ""});
     symbols.int8(1).text(line.text);
+    for (const ScriptedHead& h : line.headsAfterText) head(h);
     // Goods link: quality - 1, id, kind 0 (item), name.
-    if (line.goodsId != 0) symbols.int8(2).int8(0).int64(line.goodsId).int32(0).text("[Stamina Drink]");
+    if (line.goodsId != 0)
+        symbols.int8(2).int8(line.goodsQualityIndex).int64(line.goodsId).int32(0).text(line.goodsName);
     SymbolBytes data;
     data.int16(static_cast<int>(symbols.bytes().size()));
     Bytes payload = data.bytes();

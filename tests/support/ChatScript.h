@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "support/ScriptedGameServer.h"
 
@@ -15,14 +16,30 @@ namespace testsupport {
 // The goods a scripted line links: an item stack of the sample's base id 1001.
 const long long kChatLinkedGoods = 800001;
 
+// A message head as a client writes it: kind 0 world, 1 private.
+struct ScriptedHead
+{
+    int kind = 0;
+    long long writerId = 0;
+    std::string writer;
+    long long receiverId = 0;
+    std::string receiver;
+};
+
 // One line as another player's client writes it: the writer in the head, then a text and, when goods is
-// not 0, a link to that item.
+// not 0, a link to that item. A hostile client may leave the head out, write another kind into it, put
+// more heads after the text or name and colour its link as it likes.
 struct ScriptedChatLine
 {
     long long writerId;
     std::string writer;
     std::string text;
     long long goodsId = 0;
+    bool withHead = true;
+    int headKind = 0;
+    std::vector<ScriptedHead> headsAfterText = {};
+    int goodsQualityIndex = 0;
+    std::string goodsName = "[Stamina Drink]";
 };
 
 // The payload text of the line: Base64 of the check value and the symbols, each byte written here.

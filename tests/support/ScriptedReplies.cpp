@@ -11,7 +11,8 @@ namespace testsupport {
 
 namespace {
 
-const std::size_t kBodyCapacity = 4096;
+// Room for a list of rows holding names of thousands of characters.
+const std::size_t kBodyCapacity = 256 * 1024;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Common/Units/RowText.h"
 #include "Common/Units/Utf8Text.h"
 #include "GameUI/RichText/CCSymbol.h"
 #include "GameUI/RichText/CCSymbolEditor.h"
@@ -81,7 +82,7 @@ namespace ChatLineCut {
 std::string Cut::describe() const
 {
     return std::to_string(nChars) + " characters, " + std::to_string(nLineFeeds) + " line feeds, " +
-           std::to_string(nSymbols) + " symbols";
+           std::to_string(nSymbols) + " symbols, " + std::to_string(nHeads) + " heads";
 }
 
 void cutLine(CCSymbolEditor& editor, Cut& cut)
@@ -90,13 +91,18 @@ void cutLine(CCSymbolEditor& editor, Cut& cut)
     int nCharsLeft = kShownChars;
     int nLineFeedsLeft = kShownLines - 1;
     std::size_t nKept = 0;
+    bool bCut = false;
     for (std::size_t i = 0; i < symbols.size(); ++i) {
         CCSymbol* pSymbol = symbols[i];
-        if (i == 0 && dynamic_cast<CCSymbolMsgHeadLink*>(pSymbol)) {
-            symbols[nKept++] = pSymbol;
+        if (dynamic_cast<CCSymbolMsgHeadLink*>(pSymbol)) {
+            // Another client wrote it: whoever it names, it is not who speaks. A writer's client puts
+            // one in front; only the others are worth a log line.
+            if (i > 0) ++cut.nHeads;
+            delete pSymbol;
             continue;
         }
         if (nCharsLeft <= 0 || nLineFeedsLeft < 0) {
+            bCut = true;
             countDropped(pSymbol, cut);
             delete pSymbol;
             continue;
@@ -124,6 +130,7 @@ void cutLine(CCSymbolEditor& editor, Cut& cut)
             pText->setText(strText.substr(0, nUnits));
             // Nothing more fits after a cut text.
             nCharsLeft = 0;
+            bCut = true;
         }
         if (bKeptNone) {
             ++cut.nSymbols;
@@ -133,16 +140,20 @@ void cutLine(CCSymbolEditor& editor, Cut& cut)
         symbols[nKept++] = pSymbol;
     }
     symbols.resize(nKept);
+    if (bCut) editor.addUTF8String(RowText::kEllipsis);
 }
 
 std::string cutName(const std::string& strName, Cut& cut)
 {
     const std::size_t nBytes = Utf8Text::prefixBytes(strName.data(), strName.size(), kShownNameChars);
-    if (nBytes == strName.size()) return strName;
-    const std::string strRest = strName.substr(nBytes);
-    cut.nChars += Utf8Text::countChars(strRest);
-    cut.nLineFeeds += lineFeedsIn(strRest);
-    return strName.substr(0, nBytes);
+    if (nBytes < strName.size()) {
+        // The ellipsis takes the place of the last character shown.
+        const std::size_t nKept = Utf8Text::prefixBytes(strName.data(), strName.size(), kShownNameChars - 1);
+        const std::string strRest = strName.substr(nKept);
+        cut.nChars += Utf8Text::countChars(strRest);
+        cut.nLineFeeds += lineFeedsIn(strRest);
+    }
+    return RowText::oneLine(strName, kShownNameChars);
 }
 
 }  // namespace ChatLineCut

@@ -22,17 +22,21 @@ struct Cut
     int nChars = 0;
     int nLineFeeds = 0;
     int nSymbols = 0;
+    // Heads the payload held past its front: the client builds a line's one head from the server's record.
+    int nHeads = 0;
 
-    bool any() const { return nChars > 0 || nLineFeeds > 0 || nSymbols > 0; }
-    // "N characters, N line feeds, N symbols", for the log line.
+    bool any() const { return nChars > 0 || nLineFeeds > 0 || nSymbols > 0 || nHeads > 0; }
+    // "N characters, N line feeds, N symbols, N heads", for the log line.
     std::string describe() const;
 };
 
-// Cuts the symbols after the line's head to kShownChars characters and kShownLines lines; the symbols
-// past the cut are deleted. The head is left to cutName.
+// Deletes every head the payload holds, wherever it stands, and cuts the other symbols to kShownChars
+// characters and kShownLines lines; the symbols past the cut are deleted and the line ends with an
+// ellipsis.
 void cutLine(CCSymbolEditor& editor, Cut& cut);
 
-// The name's first kShownNameChars characters, counting the rest into the cut.
+// The name on one line (control characters as spaces), its first kShownNameChars characters, the last
+// an ellipsis when it was longer; what was left out counts into the cut.
 std::string cutName(const std::string& strName, Cut& cut);
 
 }  // namespace ChatLineCut

@@ -7,6 +7,7 @@
 #include "CCScheduler.h"
 #include "Common/Singleton.h"
 #include "GameData/GameData.h"
+#include "GameData/LanguageManager.h"
 #include "GameModule/GameFriend/FriendElementVo.h"
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameFriend/LeaveMsgClientVo.h"
@@ -26,10 +27,13 @@ public:
     void timeUp(float)
     {
         char szReason[64];
-        snprintf(szReason, sizeof szReason, "no reply within %g s", ViewOtherPlayerManager::kFetchSeconds);
+        snprintf(szReason, sizeof szReason, "no reply within %g s", ViewOtherPlayerManager::stepSeconds());
         Singleton<ViewOtherPlayerManager>::instance()->endFetch(szReason);
     }
 };
+
+// Past the network's time-out, which ends a request the server leaves unanswered.
+const float kClockMarginSeconds = 1.0f;
 
 cocos2d::CCScheduler* scheduler()
 {
@@ -91,10 +95,22 @@ void ViewOtherPlayerManager::startReqPlayerInfo(long long llPlayerId, bool bAuto
     if (!m_pTaskSet) m_pTaskSet = new ViewOtherPlayerTaskSet();
     replaceModel(llPlayerId);
     m_bIsReqOtherInfo = true;
-    scheduler()->scheduleSelector(schedule_selector(ProfileFetchClock::timeUp), m_pFetchClock, kFetchSeconds, false);
     m_pTaskSet->startTask(this);
     m_bAutoShowOtherInfo = bAutoShowProfile;
     m_bAutoShowPetList = bAutoShowPets;
+}
+
+float ViewOtherPlayerManager::stepSeconds()
+{
+    return Singleton<SystemConfig>::instance()->getNetTransTimeout() + kClockMarginSeconds;
+}
+
+void ViewOtherPlayerManager::restartFetchClock()
+{
+    if (!m_bIsReqOtherInfo) return;
+    const cocos2d::SEL_SCHEDULE timeUp = schedule_selector(ProfileFetchClock::timeUp);
+    scheduler()->unscheduleSelector(timeUp, m_pFetchClock);
+    scheduler()->scheduleSelector(timeUp, m_pFetchClock, stepSeconds(), false);
 }
 
 void ViewOtherPlayerManager::clearCurViewPlayer()

@@ -58,8 +58,12 @@ public:
     virtual bool getAutoShowPetList() const { return m_bAutoShowPetList; }
     virtual void setAutoShowPetList(bool bShow) { m_bAutoShowPetList = bShow; }
 
-    // A fetch that has not ended after this many seconds ends without its profile.
-    static constexpr float kFetchSeconds = 10.0f;
+    // A step of a fetch that has not ended this long after its request ends the fetch without its
+    // profile: the network's own reply time-out ("NetTransTimeout") and a little more, so that the
+    // network speaks first of a silent server.
+    static float stepSeconds();
+    // Each step's request starts its own time.
+    void restartFetchClock();
 
     // Starts fetching a player's profile; dropped while a fetch runs.
     void startReqPlayerInfo(long long llPlayerId, bool bAutoShowProfile, bool bAutoShowPets);

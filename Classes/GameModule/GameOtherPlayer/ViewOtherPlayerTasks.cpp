@@ -22,6 +22,7 @@ void ViewOtherStep::startTaskAction()
 {
     setCurrent(true);
     joinServerModule(true);
+    viewOtherPlayerTasksViewer()->restartFetchClock();
     sendRequest(viewOtherPlayerTasksViewer()->getPlayerIdViewing());
 }
 

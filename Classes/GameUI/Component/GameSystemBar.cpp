@@ -1,5 +1,6 @@
 #include "GameUI/Component/GameSystemBar.h"
 
+#include <cstring>
 #include <string>
 
 #include "Common/Singleton.h"
@@ -294,6 +295,9 @@ void GameSystemBar::hideButton()
     const int nLevel = Singleton<RoleManager>::instance()->getLevel();
     CCDictionary* pRows =
         Singleton<GameModuleData>::instanceInit()->getTableDictionaryByName(ConditionConfig);
+    // A button the table leaves out (a damaged or missing row) stays hidden: shown at its place in the
+    // layout it would lie over the button laid out on that slot.
+    bool named[kNamedButtons] = {};
     CCDictElement* pElement = NULL;
     CCDICT_FOREACH(pRows, pElement)
     {
@@ -306,11 +310,33 @@ void GameSystemBar::hideButton()
                   pRow->getPosIndex());
             continue;
         }
+        if (named[nIndex] && pRow->getPosOrder() != kUpperOrder) {
+            CCLog("ConditionConfig id = %d: button %s is named by another row; this row is left out", pRow->getId(),
+                  kButtonNames[nIndex]);
+            continue;
+        }
+        named[nIndex] = true;
         if (ConditionRule::showsBarButton(*pRow, nLevel)) {
+            if (!m_mapButtonOrder.insert(std::make_pair(pRow->getPosOrder(), nIndex)).second) {
+                CCLog("ConditionConfig id = %d: posOrder %d is another button's; %s stays hidden", pRow->getId(),
+                      pRow->getPosOrder(), kButtonNames[nIndex]);
+                setButtonShown(nIndex, false);
+                continue;
+            }
             setButtonShown(nIndex, true);
-            m_mapButtonOrder.insert(std::make_pair(pRow->getPosOrder(), nIndex));
         } else if (pRow->getPosOrder() != kUpperOrder) {
             setButtonShown(nIndex, false);
+        }
+    }
+    // The lower slots' buttons the table unlocks: every player has the fixed ones, and the map's corner
+    // keeps its own two.
+    for (const auto& fixed : kFixedOrders) named[fixed.second] = true;
+    for (const char* pszSlotSource : kSlotSources) {
+        for (int i = 0; i < kNamedButtons; ++i) {
+            if (named[i] || std::strcmp(kButtonNames[i], pszSlotSource) != 0) continue;
+            CCLog("ConditionConfig has no usable row for button %s of the system bar; it stays hidden",
+                  kButtonNames[i]);
+            setButtonShown(i, false);
         }
     }
     setButtonShown(kBtnGoldMonster, false);
@@ -319,7 +345,13 @@ void GameSystemBar::hideButton()
 
 void GameSystemBar::sortButton()
 {
-    for (const auto& fixed : kFixedOrders) m_mapButtonOrder.insert(fixed);
+    for (const auto& fixed : kFixedOrders) {
+        const auto placed = m_mapButtonOrder.insert(fixed);
+        if (placed.second || placed.first->second == fixed.second) continue;
+        CCLog("GameSystemBar: order %d is taken by %s; %s stays hidden", fixed.first, kButtonNames[placed.first->second],
+              kButtonNames[fixed.second]);
+        setButtonShown(fixed.second, false);
+    }
     auto dropOrder = [this](int nOrder) {
         auto found = m_mapButtonOrder.find(nOrder);
         if (found == m_mapButtonOrder.end()) return;
@@ -343,7 +375,9 @@ void GameSystemBar::sortButton()
         const bool bUpper = entry.first >= kUpperOrder;
         int& nNext = bUpper ? nUpper : nLower;
         if (nNext >= (bUpper ? kUpperSlots : kLowerSlots)) {
-            CCLog("GameSystemBar: no slot left for order %d", entry.first);
+            // Left where the layout put it, it would lie over a laid-out button.
+            CCLog("GameSystemBar: no slot left for order %d; its button stays hidden", entry.first);
+            setButtonShown(entry.second, false);
             continue;
         }
         const CCPoint& slot = bUpper ? m_ptMapSlots[nNext] : m_ptSlots[nNext];

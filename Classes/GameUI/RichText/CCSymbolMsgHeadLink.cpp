@@ -26,11 +26,11 @@ const ccColor3B kToColor = {174, 102, 66};
 const ccColor3B kColonColor = {204, 184, 143};
 const float kNameRowGap = 4.0f;
 
-std::string ownRoleName()
+// Another player may take the reader's name; only the id is the reader's own.
+long long ownRoleId()
 {
     RoleDataEntry* pRole = Singleton<RoleManager>::instance()->getHero();
-    const KeyValue* pName = pRole ? pRole->valueForKey(RoleKey::kRoleName) : NULL;
-    return pName ? pName->getValue() : std::string();
+    return pRole ? pRole->getLongAttribute(RoleKey::kPlayerId) : 0;
 }
 
 bool readShortAsInt(void*& pCursor, int& nRemaining, int& nValue)
@@ -96,7 +96,8 @@ CCNode* CCSymbolMsgHeadLink::makeNameLink(const std::string& strName, long long 
 void CCSymbolMsgHeadLink::startSymbolNode()
 {
     const bool bWorld = m_chatType == MSG_HEAD_WORLD;
-    const bool bMeSending = m_strSenderName == ownRoleName();
+    const long long llOwnId = ownRoleId();
+    const bool bMeSending = llOwnId != 0 && m_llSenderId == llOwnId;
 
     CCAlignNode* pLine = CCAlignNode::create();
     pLine->addChild(makeHeadLabel(bWorld ? kWorldChannel : kPrivateChannel, bWorld ? kWorldColor : kPrivateColor));
@@ -112,7 +113,9 @@ void CCSymbolMsgHeadLink::startSymbolNode()
         } else {
             pNames->addChild(makeNameLink(m_strSenderName, m_llSenderId));
             pNames->addChild(makeHeadLabel(kTo, kToColor));
-            pNames->addChild(makeHeadLabel(kMe, kMeAsReceiverColor));
+            const bool bToMe = llOwnId != 0 && m_llReceiverId == llOwnId;
+            pNames->addChild(bToMe ? static_cast<CCNode*>(makeHeadLabel(kMe, kMeAsReceiverColor))
+                                   : makeNameLink(m_strReceiverName, m_llReceiverId));
         }
         pNames->alignItemsHorizontallyWithPadding(kNameRowGap, true);
         pLine->addChild(pNames);

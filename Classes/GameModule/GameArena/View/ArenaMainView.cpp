@@ -1,6 +1,7 @@
 #include "GameModule/GameArena/View/ArenaMainView.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <string>
 
@@ -242,6 +243,14 @@ void ArenaMainView::setPlayerList()
     std::vector<ArenaProtocol::ArenaPlayerVO> players = pArena->getArenaPlayer();
     std::sort(players.begin(), players.end(),
               [](const ArenaProtocol::ArenaPlayerVO& a, const ArenaProtocol::ArenaPlayerVO& b) { return a.rank > b.rank; });
+    // One figure a column: a reply may list any number, the layer has room for a few. The best placed,
+    // last in this order, stay.
+    const std::size_t nRoom =
+        static_cast<std::size_t>(std::max(1.0f, m_pPalyersLayerWidget->getSize().width / kColumnWidth));
+    if (players.size() > nRoom) {
+        CCLog("ArenaMainView: %zu opponents listed, %zu shown: the layer has room for no more", players.size(), nRoom);
+        players.erase(players.begin(), players.end() - static_cast<std::ptrdiff_t>(nRoom));
+    }
     const int nCount = static_cast<int>(players.size());
     for (int i = 0; i < nCount; ++i) {
         ArenaPlayer* pPlayer = ArenaPlayer::create();

@@ -25,6 +25,7 @@
 #include "UILabelAtlas.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameUI/CommonUI/RowLabel.h"
 
 namespace {
 
@@ -175,7 +176,7 @@ void ArenaPlayer::clickChallenge()
 void ArenaPlayer::setPlayerVo(const ArenaProtocol::ArenaPlayerVO& player)
 {
     m_playerVo = player;
-    m_pNameLabel->setText(player.roleName);
+    RowLabel::showName(m_pNameLabel, player.roleName);
     m_pLevLabel->setText(std::to_string(player.level));
     m_pFightValueLabel->setText(std::to_string(player.fightCapacity));
     m_pMedalLevLabel->setText(std::to_string(PrestigeTable::sharedTable()->getPrestigeLevByValue(player.prestige)));

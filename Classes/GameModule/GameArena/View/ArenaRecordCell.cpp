@@ -5,6 +5,7 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
+#include "Common/Units/RowText.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameArena/View/ArenaAlertBoard.h"
 #include "GameModule/GameAudio/SoundManager.h"
@@ -19,7 +20,10 @@
 
 namespace {
 
-const int kSentenceWidth = 500;
+// From the sentence's place to the replay button: a wider sentence ran under the button.
+const int kSentenceWidth = 376;
+// The opponent's name in the sentence: with it, the sentence keeps to its row.
+const int kSentenceNameChars = 12;
 const int kRankRose = 1;
 const int kRankFell = 2;
 
@@ -73,7 +77,7 @@ void ArenaRecordCell::setRecordData(const ArenaProtocol::ArenaFightLogVO& record
     m_pNameLabel->removeAllNodes();
     // The opponent's name is another player's text: it shows as written and lays out no markup.
     m_strSentence = Singleton<LocalString>::instance()->replaceString(sentenceKey(record.challengeFlag, record.win),
-                                                                      CCSymbolParser::plainText(record.roleName));
+        CCSymbolParser::plainText(RowText::oneLine(record.roleName, kSentenceNameChars)));
     if (CCNode* pSentence = m_parser.parseSymbolFromString(m_strSentence.c_str(), kSentenceWidth, nullptr, false)) {
         pSentence->setAnchorPoint(ccp(0, 0.5f));
         m_pNameLabel->addNode(pSentence);

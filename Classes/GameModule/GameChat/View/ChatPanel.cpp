@@ -9,6 +9,7 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
+#include "Common/Units/RowText.h"
 #include "Common/Units/Utf8Text.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "CoreShared/Cocos2dEx/Nodes/TouchRouter.h"
@@ -652,26 +653,25 @@ bool ChatPanel::paserMsg(const ChatProtocol::ChatInfo& info, ChatMode eMode)
     if (!ChatPayload::read(info.content, &editor)) return false;
     ChatLineCut::Cut cut;
     ChatLineCut::cutLine(editor, cut);
-    ChatLineCut::Cut nameCut;
-    const std::string strSender = ChatLineCut::cutName(info.senderName, nameCut);
-    CCSymbolMsgHeadLink* pHead = dynamic_cast<CCSymbolMsgHeadLink*>(editor.frontSymbol());
-    if (pHead) {
-        // Whom the line names as its writer comes from the server, not from the other client.
-        pHead->setChatInfo(pHead->getChatType(), info.senderId, strSender, pHead->getSenderVip(),
-                           pHead->getSenderValue(), pHead->getReceiverId(),
-                           ChatLineCut::cutName(pHead->getReceiverName(), cut));
-        pHead->setLinker(pView->getLinker());
-        cut.nChars += nameCut.nChars;
-        cut.nLineFeeds += nameCut.nLineFeeds;
-    }
+    // The line's one head is the client's, from the server's record: its kind, its writer and, for a
+    // private line, its receiver. Whatever heads the payload held were dropped by the cut.
+    const std::string strSender = ChatLineCut::cutName(info.senderName, cut);
+    const bool bPrivate = eMode == kChatPrivate;
+    CCSymbolMsgHeadLink* pHead = CCSymbolMsgHeadLink::newMsgHeadLinkSymbol();
+    pHead->setChatInfo(bPrivate ? CCSymbolMsgHeadLink::MSG_HEAD_PRIVATE : CCSymbolMsgHeadLink::MSG_HEAD_WORLD,
+                       info.senderId, strSender, 0, 0, bPrivate ? info.receiverId : 0,
+                       bPrivate ? ChatLineCut::cutName(info.receiverName, cut) : std::string());
+    pHead->setLinker(pView->getLinker());
+    editor.pushSymbolToTop(pHead);
     if (cut.any()) {
-        CCLog("ChatPanel: the line of %s (%lld) was cut before its layout: %s", strSender.c_str(), info.senderId,
+        CCLog("ChatPanel: the line of %s (%lld) was cut before its layout: %s",
+              RowText::escapedForLog(info.senderName, ChatLineCut::kShownNameChars).c_str(), info.senderId,
               cut.describe().c_str());
     }
     const int nWidth = static_cast<int>(m_pWorldView->getContentSize().width - kLineMargin);
     if (CCNode* pNode = editor.getSymbolNode(nWidth)) pView->addChatRecoderNode(pNode);
     IHomeScreen* pHome = IHomeScreen::current();
-    if (pHead && pHome) pHead->setLinker(pHome->getLinker());
+    if (pHome) pHead->setLinker(pHome->getLinker());
     if (eMode == kChatWorld || eMode == kChatPrivate)
         m_chatDataEvents.notifyInterface([&editor](IUpdateChatData* pListener) { pListener->showChatInfoByEditor(&editor); });
     editor.clear();

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <string>
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameUI/CommonUI/RowLabel.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ void FriendNormalItem::setFriendData(FriendElementVo* pFriendData)
     }
     if (m_pLabelLevel) m_pLabelLevel->setText("LV" + std::to_string(pFriendData->m_nLevel));
     if (m_pLabelVip) m_pLabelVip->setStringValue(std::to_string(pFriendData->m_nVip));
-    if (m_pLabelName) m_pLabelName->setText(pFriendData->m_strName);
+    if (m_pLabelName) RowLabel::showName(m_pLabelName, pFriendData->m_strName);
 }
 
 void FriendNormalItem::setSelected(bool bSelected)

@@ -21,6 +21,7 @@
 #include "UILabel.h"
 #include "UILabelAtlas.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameUI/CommonUI/RowLabel.h"
 
 using namespace FriendViewParts;
 
@@ -145,14 +146,14 @@ void FriendListCell::setFriendEleVo(FriendElementVo* pFriend)
     m_bOwnRow = pFriend->m_strName == ownName();
     const ccColor3B nameColor = m_bOwnRow ? gQualityGreen : gDarkYellow;
     m_pLabelPower->setText(std::to_string(pFriend->m_nPower));
-    m_pLabelName->setText(pFriend->m_strName);
     m_pLabelName->setColor(nameColor);
-    m_pLabelSimpleName->setText(pFriend->m_strName);
     m_pLabelSimpleName->setColor(nameColor);
     m_pLabelLevel->setText(std::to_string(pFriend->m_nLevel));
     m_pLabelVip->setStringValue(std::to_string(pFriend->m_nVip));
     m_pLabelName->setPosition(ccp(m_pLabelVip->getPositionX() + m_pLabelVip->getSize().width + kNameGap,
                                   m_pLabelVip->getPositionY()));
+    RowLabel::showName(m_pLabelName, pFriend->m_strName);
+    RowLabel::showName(m_pLabelSimpleName, pFriend->m_strName);
     m_pNameSwitch->switchToWidgetByName(pFriend->m_nVip != 0 ? "box_vip_name" : "box_simple_name");
     int nLevelSize = 0;
     const int nLimit = friendLimit(pFriend->m_nLevel, pFriend->m_nVip, &nLevelSize);

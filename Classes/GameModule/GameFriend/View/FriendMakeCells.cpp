@@ -16,6 +16,7 @@
 #include "UIButton.h"
 #include "UILabel.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameUI/CommonUI/RowLabel.h"
 
 using namespace FriendViewParts;
 
@@ -50,8 +51,8 @@ void FriendMakeCell::setFriendEleVo(FriendElementVo* pFriend)
     holdRecord(m_pFriendEleVo, pFriend);
     if (m_pWidgetLayer) m_pWidgetLayer->setVisible(pFriend != nullptr);
     if (!pFriend || !m_bLoaded) return;
-    m_pLabelName->setText(pFriend->m_strName);
     m_pLabelLevel->setText(std::to_string(pFriend->m_nLevel));
+    RowLabel::showName(m_pLabelName, pFriend->m_strName);
     showRecord(pFriend);
     fillHead(m_pBtnHead, pFriend);
 }

@@ -14,6 +14,7 @@
 #include "UIButton.h"
 #include "UILabel.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameUI/CommonUI/RowLabel.h"
 
 const float AddFriendBoard::kGuideDelay = 0.3f;
 
@@ -53,7 +54,7 @@ bool AddFriendBoard::init(const GoldMstProtocol::FriendRecommendVO& recommend)
         pHead->setPosition(kHeadAt);
         m_pModelLayer->addNode(pHead);
     }
-    m_pNameLabel->setText(recommend.roleName);
+    RowLabel::showName(m_pNameLabel, recommend.roleName);
     m_pLevelLabel->setText(std::to_string(recommend.level));
     m_llPlayerId = recommend.playerId;
     return true;

@@ -9,6 +9,7 @@
 #include "UIButton.h"
 #include "UILabel.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameUI/CommonUI/RowLabel.h"
 
 namespace {
 struct StateText
@@ -75,7 +76,7 @@ void ChallListCell::setLog(const GoldMstProtocol::EvilMstFightLogVO& log)
 {
     // The row keeps the whole id: the button's 32-bit tag would name another player.
     m_llPlayerId = log.playerId;
-    m_pName->setText(log.roleName);
+    RowLabel::showName(m_pName, log.roleName);
     m_pCount->setText(std::to_string(log.challengeCount));
     m_pOutput->setText(std::to_string(log.damage));
     m_pChallenge->setVisible(false);

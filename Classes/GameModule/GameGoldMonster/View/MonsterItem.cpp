@@ -20,6 +20,7 @@
 #include "GameUI/Component/Head.h"
 #include "UILabel.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameUI/CommonUI/RowLabel.h"
 
 namespace {
 // The beaten monster's colour is the second quality's.
@@ -88,7 +89,7 @@ void MonsterItem::setEvilMstVo(const GoldMstProtocol::EvilMstVO& record)
     if (!pMonster) CCLog("MonsterItem: monster %d is not in MonsterConfig; the row shows no name or head", record.monsterId);
     m_pMonsterNameLabel->setText(pMonster ? pMonster->getName() : "");
     m_pLevelLabel->setText(std::to_string(record.level));
-    m_pOnwerNameLabel->setText(record.ownerName);
+    RowLabel::showName(m_pOnwerNameLabel, record.ownerName);
 
     const bool bBeaten = record.hp < 1;
     if (bBeaten)

@@ -5,6 +5,8 @@
 #include "CoreNetwork/Net.h"
 #include "GameAccount/AccountEvents.h"
 #include "GameAccount/AccountManager.h"
+#include "GameData/LanguageManager.h"
+#include "GameData/SettingsFile.h"
 #include "GameGuider/GameGuider.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
@@ -14,6 +16,7 @@
 #include "GameModule/GameMainUI/NoticeElement.h"
 #include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CommonUI/TipsManager.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUpdate/UpdateManager.h"
 #include "cocos-ext.h"
@@ -29,6 +32,21 @@ namespace {
 const int kLoginViewTrackStep = 3;
 
 // The channel's account login on the own login platform, marked as logging in.
+// Without its own settings the client has no server to enter: the login says so on screen and in the log
+// rather than leave the Enter button without an answer. True when it did.
+bool toldSettingsUnreadable()
+{
+    // The settings are read when first asked for.
+    Singleton<SystemConfig>::instance();
+    if (SettingsFile::wasRead()) return false;
+    CCLog("LoginView: the settings file %s could not be read; the client runs on its built-in defaults and "
+          "cannot reach a server",
+          SettingsFile::name().c_str());
+    Singleton<TipsManager>::instance()->showTipsFromClientByContent(
+        Singleton<LocalString>::instance()->getStringByKey("11_settingsUnreadable"), ccc3(255, 64, 64));
+    return true;
+}
+
 void startChannelLogin()
 {
     Singleton<LoginManager>::instance()->setLoginState(true);
@@ -94,6 +112,7 @@ void LoginView::onEnter()
     m_bNoticeListener = true;
     pNotices->reqGetNotices();
     CCAutoUILayer::onEnter();
+    if (toldSettingsUnreadable()) return;
     if (!s_bAutoLogin) return;
     s_bAutoLogin = false;
     startChannelLogin();
@@ -124,6 +143,7 @@ void LoginView::onSelectArea(CCObject*, TouchEventType type)
 void LoginView::onClickEnter(Button*)
 {
     Sound::playClick();
+    if (toldSettingsUnreadable()) return;
     LoginManager* pLogin = Singleton<LoginManager>::instance();
     if (pLogin->getIIAppleLoginSuccess()) {
         pLogin->loginPP();

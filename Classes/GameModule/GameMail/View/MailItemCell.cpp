@@ -6,6 +6,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
 #include "Common/Units/RetainInto.h"
+#include "Common/Units/RowText.h"
 #include "GameModule/GameChat/DirtyWordFilterManager.h"
 #include "GameModule/GameFriend/View/FriendViewParts.h"
 #include "GameModule/GameMail/MailManager.h"
@@ -181,10 +182,15 @@ void MailItemCell::setMailEleVo(MailElementVo* pMail)
     CC_SAFE_RELEASE(m_pMail);
     m_pMail = pMail;
 
-    m_pSenderLabel->setString(FriendViewParts::textWith("10_mailSenderNameStyle", pMail->getSenderName()).c_str());
+    // Sender and theme share the theme's line: the sender takes at most half of it, the theme the rest.
+    const float fLine = m_pBoxTheme->getSize().width;
+    RowText::fitLabel(m_pSenderLabel,
+                      FriendViewParts::textWith("10_mailSenderNameStyle", RowText::oneLine(pMail->getSenderName())),
+                      fLine / 2);
     m_pSenderLabel->setColor(pMail->getMailTypeId() == MailManager::kSystemMail ? gRedColor : gQualityGreen);
-    m_pThemeLabel->setString(pMail->getTheme().c_str());
-    m_pThemeLabel->setPositionX(m_pSenderLabel->getContentSize().width + kThemeGap);
+    const float fThemeX = m_pSenderLabel->getContentSize().width + kThemeGap;
+    RowText::fitLabel(m_pThemeLabel, pMail->getTheme(), fLine - fThemeX);
+    m_pThemeLabel->setPositionX(fThemeX);
 
     m_pLabelTime->setText(pMail->getMailAvailableDate());
     m_pLabelTime->setColor(pMail->getColorOfMailAvailableDate());
@@ -194,7 +200,9 @@ void MailItemCell::setMailEleVo(MailElementVo* pMail)
     Singleton<DirtyWordFilterManager>::instance()->FilterWord(strContent);
     std::string strShown;
     MailManager::myGetSubString(strContent, strShown, kContentChars);
-    m_pContentLabel->setString(strShown.c_str());
+    // Line feeds would carry it past its box, over the validity line.
+    RowText::fitBody(m_pContentLabel, strShown, static_cast<int>(strShown.size()),
+                     CCSize(kMailItemCellContentWidth, m_pBoxContent->getSize().height));
 
     m_pIcon->setMailEleVo(pMail);
     updateBtnHandlerState();

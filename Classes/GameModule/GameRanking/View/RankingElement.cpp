@@ -23,6 +23,7 @@
 #include "UILabel.h"
 #include "UILabelAtlas.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameUI/CommonUI/RowLabel.h"
 
 const char* const ArenaRankingCell::kLayoutFile = "Arena/RankingListItem.ExportJson";
 
@@ -357,13 +358,15 @@ void ArenaRankingCell::showNameBlock()
 {
     const bool bVip = m_pElement->vipLevel != 0;
     rankingElementShow(m_pVipImg, bVip);
+    // Before the name, which takes the room its neighbours leave.
+    rankingElementShow(m_pVipNum, bVip);
     rankingElementShow(m_pOnlyName, !bVip);
     rankingElementShow(m_pVipName, bVip);
     if (bVip) {
         m_pVipNum->setStringValue(std::to_string(m_pElement->vipLevel));
-        m_pVipName->setText(m_pElement->name);
+        RowLabel::showName(m_pVipName, m_pElement->name);
     } else {
-        m_pOnlyName->setText(m_pElement->name);
+        RowLabel::showName(m_pOnlyName, m_pElement->name);
     }
 }
 

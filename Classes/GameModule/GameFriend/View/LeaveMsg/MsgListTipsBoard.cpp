@@ -18,6 +18,7 @@
 #include "UILabel.h"
 #include "UIWidget.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameUI/CommonUI/RowLabel.h"
 
 const char* const MsgItemCell::kLayoutFile = "OtherPlayer/MsgListItem";
 const char* const MsgListTipsBoard::kLayoutFile = "OtherPlayer/ViewMsgBoard.ExportJson";
@@ -65,12 +66,13 @@ Widget* MsgItemCell::widget(const char* pszName) const
 void MsgItemCell::setMsgDetail(LeaveMsgClientVo* pMessage)
 {
     if (!pMessage) return;
-    m_pLabelName->setText(pMessage->getSendName());
-    std::string strText = pMessage->getMsgContent();
-    Singleton<DirtyWordFilterManager>::instance()->FilterWord(strText);
-    m_pLabelMsgContent->setText(strText);
     m_pLabelMsgSendTime->setText(pMessage->getSendTimeStr());
     m_pLabelVip->setText(std::to_string(pMessage->getVip()));
+    // The row has room for one line of each: the name up to the time, the message below them.
+    RowLabel::showName(m_pLabelName, pMessage->getSendName());
+    std::string strText = pMessage->getMsgContent();
+    Singleton<DirtyWordFilterManager>::instance()->FilterWord(strText);
+    RowLabel::showName(m_pLabelMsgContent, strText);
     m_pHead->setHeadId(pMessage->getSendIconId());
     m_pHead->setQuality(QualityUpgradeClientTable::getQuality(pMessage->getQualityIdentity()));
 }
