@@ -105,6 +105,7 @@ bool MailWriteBoard::initUIChildren()
     m_pInputBoxField->setDelegate(this);
     m_pInputBoxField->getTextfield()->setColor(kInputColor);
     m_pInputBox->addNode(m_pInputBoxField);
+    m_enterKey.bind(m_pInputBoxField->getTextfield(), [this] { onUIButton(m_pSend); });
     return true;
 }
 

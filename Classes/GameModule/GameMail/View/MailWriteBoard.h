@@ -7,6 +7,7 @@
 #include "GameModule/GameMail/MailManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/WidgetTable.h"
+#include "GameUI/InputUI/KeyboardKeys.h"
 #include "GameUI/Component/UIPopList.h"
 #include "GameUI/RichText/CCSymbolEditor.h"
 #include "cocos-ext.h"
@@ -103,6 +104,8 @@ private:
     CCSymbolEditor m_editor;
     GameResBar* m_pResBar = nullptr;
     GameInputBar* m_pInputBar = nullptr;
+    // Enter on the keyboard sends, as the send button does.
+    EnterKey m_enterKey;
     bool m_bListening = false;
 };
 
