@@ -405,12 +405,8 @@ ScenarioDriver::Outcome ScenarioDriver::moveDrag()
 {
     // Dispatch off drops the moves; the lift still clears the finger.
     ++m_nDragFrame;
-    const float fDone = static_cast<float>(m_nDragFrame) / kDragFrames;
-    const float fX = m_dragFrom[0] + (m_dragTo[0] - m_dragFrom[0]) * fDone;
-    const float fY = m_dragFrom[1] + (m_dragTo[1] - m_dragFrom[1]) * fDone;
-    touchScreenMove(fX, fY);
+    dragScreenStep(m_dragFrom, m_dragTo, m_nDragFrame, kDragFrames);
     if (m_nDragFrame < kDragFrames) return Outcome::kPending;
-    touchScreenUp(fX, fY);
     m_nDragFrame = -1;
     return Outcome::kDone;
 }
