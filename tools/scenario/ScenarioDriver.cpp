@@ -71,6 +71,12 @@ ScenarioDriver::ScenarioDriver(std::vector<Step> steps, testsupport::ScriptedGam
     if (!m_steps.empty() && m_steps.front().words[0] == "world") m_steps.erase(m_steps.begin());
 }
 
+void ScenarioDriver::holdShapesToFieldLists()
+{
+    m_bFieldListsOnly = true;
+    m_shapes = testsupport::fieldListShapes(m_shapes);
+}
+
 bool ScenarioDriver::beforeFrame(unsigned int)
 {
     if (m_bFailed || m_bPassed) return false;
@@ -300,7 +306,8 @@ ScenarioDriver::Outcome ScenarioDriver::attemptServer(const Step& step, std::str
             strWhy = "module and method are numbers";
             return Outcome::kFailed;
         }
-        m_shapes[{std::stoi(step.words[2]), std::stoi(step.words[3])}] = step.words[4];
+        m_shapes[{std::stoi(step.words[2]), std::stoi(step.words[3])}] =
+            m_bFieldListsOnly ? testsupport::fieldListShape(step.words[4]) : step.words[4];
         m_server.checkRequests(testsupport::requestShapeCheck(m_shapes));
     } else if (step.words[1] == "damage") {
         testsupport::Damage damage;
