@@ -63,6 +63,7 @@ public:
 
     CCTextInputBox* getInputBox() const { return m_pInputBoxField; }
     GameInputBar* getInputBar() const { return m_pInputBar; }
+    GameResBar* getResBar() const { return m_pResBar; }
     UIPopList* getThemeList() const { return m_pPopList; }
     CCFriendTable* getFriendTable() const { return m_pFriendTable; }
     cocos2d::ui::Label* getCountLabel() const { return m_pContentLength; }
