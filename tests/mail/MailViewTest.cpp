@@ -85,6 +85,16 @@ protected:
         m_pView->playResFadeAction();
         m_harness.step(2);
     }
+    // The mail window opened on an empty list, as the home screen opens it.
+    MailPanel* openPanelOnTheList()
+    {
+        MailPanel* pPanel = Singleton<MailPanel>::instanceInit();
+        pPanel->onSceneLoad();
+        answerNextOf(kMailModule, 1, mailsBody({}));
+        pPanel->openMailBoardWithType(kEnterMailList);
+        m_harness.step(30);
+        return pPanel;
+    }
     void openWriter()
     {
         m_pWrite = MailWriteBoard::create();
@@ -192,11 +202,7 @@ TEST_F(MailViewTest, TheCountBadgeShowsOnlyAPositiveCount)
 
 TEST_F(MailViewTest, TheCloseButtonGoesBackToTheListOnlyWhenOpenedOnIt)
 {
-    MailPanel* pPanel = Singleton<MailPanel>::instanceInit();
-    pPanel->onSceneLoad();
-    answerNextOf(kMailModule, 1, mailsBody({}));
-    pPanel->openMailBoardWithType(kEnterMailList);
-    m_harness.step(30);
+    MailPanel* pPanel = openPanelOnTheList();
     ASSERT_TRUE(testsupport::isBoardShown(pPanel));
     pPanel->openWriteBoard(nullptr);
     m_harness.step(2);
@@ -224,11 +230,7 @@ TEST_F(MailViewTest, TheCloseButtonGoesBackToTheListOnlyWhenOpenedOnIt)
 // buttons; the typing bar, which lies where they stand, hides the writer's while it shows.
 TEST_F(MailViewTest, TheResourceBarsStandOnTheScreenBesideTheFrame)
 {
-    MailPanel* pPanel = Singleton<MailPanel>::instanceInit();
-    pPanel->onSceneLoad();
-    answerNextOf(kMailModule, 1, mailsBody({}));
-    pPanel->openMailBoardWithType(kEnterMailList);
-    m_harness.step(30);
+    MailPanel* pPanel = openPanelOnTheList();
     ASSERT_TRUE(testsupport::isBoardShown(pPanel));
     EXPECT_EQ(testsupport::resBoxesOffFrame(pPanel, pPanel->getMailMainView()->getResBar()), std::vector<int>{});
     pPanel->openWriteBoard(nullptr);

@@ -72,6 +72,28 @@ protected:
         return false;
     }
 
+    // Starts the client in a window on the display, in the default world, with the options besides, and
+    // logs in by a click on the enter button: m_pid and m_window are the client's.
+    void startAndLogIn(std::vector<std::string> options)
+    {
+        testsupport::installDefaultScript(m_server, testsupport::kScriptedRoleLevel, true,
+                                          [](ScriptedGameServer::Responder responder) { return responder; });
+        m_http.setRoute("/serverlist?ch=ch", 200,
+                        R"({"error":0,"message":"","version":"1.0.0","url":"","serverList":[]})");
+        options.insert(options.begin(), "--window");
+        options.push_back("--setting");
+        options.push_back("OuterServerListUrl=" + m_http.url("/serverlist?ch="));
+        m_pid = start(options, {"DISPLAY=" + m_display.name(), "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="});
+        ASSERT_GT(m_pid, 0);
+        // Once open: SDL may make the window anew while it sets up its drawing.
+        ASSERT_TRUE(waitForLogLine("client: frames shown in a window of 960x640")) << log();
+        m_window = m_display.findWindow(kTitle);
+        ASSERT_NE(0ul, m_window) << log();
+        ASSERT_TRUE(waitForLogLine("account service: login accepted")) << log();
+        ASSERT_TRUE(clickEnterUntilLoggedIn(m_window)) << log();
+        ASSERT_TRUE(waitForLogLine("MainUIView: Aria, level 15")) << log();
+    }
+
     // Clicks the enter button until the login request reaches the server: the view takes clicks only
     // once it is up, which a slow machine reaches later.
     bool clickEnterUntilLoggedIn(unsigned long window)
@@ -129,29 +151,19 @@ protected:
     }
 
     windowtest::VirtualDisplay m_display;
+    testsupport::LocalHttpServer m_http;
+    pid_t m_pid = 0;
+    unsigned long m_window = 0;
 };
 
 TEST_F(ClientWindowTest, APlayerClicksEnterReachesTheMainSceneAndClosesTheWindow)
 {
-    testsupport::installDefaultScript(m_server, testsupport::kScriptedRoleLevel, true,
-                                      [](ScriptedGameServer::Responder responder) { return responder; });
-    testsupport::LocalHttpServer http;
-    http.setRoute("/serverlist?ch=ch", 200, R"({"error":0,"message":"","version":"1.0.0","url":"","serverList":[]})");
     // A picture after frame 300 marks a run of a few hundred frames; the frame limit keeps it from ending
     // the run there, and ends a client that a failed test left behind (and with it the display).
     const std::string strPicture = m_dir.path() + "frame-300.png";
-    const pid_t pid = start({"--window", "--frames", "3000", "--screenshot", "300:" + strPicture, "--setting",
-                             "OuterServerListUrl=" + http.url("/serverlist?ch=")},
-                            {"DISPLAY=" + m_display.name(), "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="});
-    ASSERT_GT(pid, 0);
-    // Once open: SDL may make the window anew while it sets up its drawing.
-    ASSERT_TRUE(waitForLogLine("client: frames shown in a window of 960x640")) << log();
-    const unsigned long window = m_display.findWindow(kTitle);
-    ASSERT_NE(0ul, window) << log();
-    ASSERT_TRUE(waitForLogLine("account service: login accepted")) << log();
-
-    ASSERT_TRUE(clickEnterUntilLoggedIn(window)) << log();
-    ASSERT_TRUE(waitForLogLine("MainUIView: Aria, level 15")) << log();
+    ASSERT_NO_FATAL_FAILURE(startAndLogIn({"--frames", "3000", "--screenshot", "300:" + strPicture}));
+    const pid_t pid = m_pid;
+    const unsigned long window = m_window;
     expectInOrder({"client: frames shown in a window of 960x640", "client: finger down at 480,540", "client: finger up at 480,540",
                    "NetWorkCtrl: login accepted", "MainUIView: Aria, level 15"});
     // Away and back, minimised and restored (without a window manager: hidden and shown).
@@ -193,21 +205,10 @@ TEST_F(ClientWindowTest, APlayerClicksEnterReachesTheMainSceneAndClosesTheWindow
 
 TEST_F(ClientWindowTest, APlayerTypesAChatLineAndAMailAndEnterSendsEach)
 {
-    testsupport::installDefaultScript(m_server, testsupport::kScriptedRoleLevel, true,
-                                      [](ScriptedGameServer::Responder responder) { return responder; });
-    testsupport::LocalHttpServer http;
-    http.setRoute("/serverlist?ch=ch", 200, R"({"error":0,"message":"","version":"1.0.0","url":"","serverList":[]})");
     // The frame limit ends a client that a failed test left behind.
-    const pid_t pid = start({"--window", "--frames", "9000", "--setting",
-                             "OuterServerListUrl=" + http.url("/serverlist?ch=")},
-                            {"DISPLAY=" + m_display.name(), "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="});
-    ASSERT_GT(pid, 0);
-    ASSERT_TRUE(waitForLogLine("client: frames shown in a window of 960x640")) << log();
-    const unsigned long window = m_display.findWindow(kTitle);
-    ASSERT_NE(0ul, window) << log();
-    ASSERT_TRUE(waitForLogLine("account service: login accepted")) << log();
-    ASSERT_TRUE(clickEnterUntilLoggedIn(window)) << log();
-    ASSERT_TRUE(waitForLogLine("MainUIView: Aria, level 15")) << log();
+    ASSERT_NO_FATAL_FAILURE(startAndLogIn({"--frames", "9000"}));
+    const pid_t pid = m_pid;
+    const unsigned long window = m_window;
 
     // The chat opens asking for the world's lines; the line typed in its box goes out on Enter, as its
     // send button sends it, to the world channel.
