@@ -82,7 +82,9 @@ void restFor(double dRest)
     }
 }
 
-void deliverEventsBefore(unsigned int frame, const ShellOptions& options)
+}  // namespace
+
+void deliverShellInputBefore(unsigned int frame, const ShellOptions& options)
 {
     for (const FrameRequest& event : options.events)
         if (event.frame == frame) fnGameAppEvent(event.text.c_str(), &sharedAppDelegate());
@@ -92,9 +94,16 @@ void deliverEventsBefore(unsigned int frame, const ShellOptions& options)
         CCLog("client: tap at %s", tap.text.c_str());
         tapScreen(point[0], point[1]);
     }
+    for (const ShellDrag& drag : options.drags) {
+        if (frame == drag.frame) {
+            CCLog("client: drag from %.0f,%.0f to %.0f,%.0f over %u frames", drag.from[0], drag.from[1], drag.to[0],
+                  drag.to[1], drag.frames);
+            touchScreenDown(drag.from[0], drag.from[1]);
+        } else if (frame > drag.frame && frame - drag.frame <= drag.frames) {
+            dragScreenStep(drag.from, drag.to, static_cast<int>(frame - drag.frame), static_cast<int>(drag.frames));
+        }
+    }
 }
-
-}  // namespace
 
 int runClientShell(const ShellOptions& options, IShellDriver* pDriver, IShellScreen* pScreen)
 {
@@ -130,7 +139,7 @@ int runClientShell(const ShellOptions& options, IShellDriver* pDriver, IShellScr
         if (pDriver && !pDriver->beforeFrame(frame + 1)) break;
         if (pScreen && !pScreen->takeInput()) break;
         ++frame;
-        deliverEventsBefore(frame, options);
+        deliverShellInputBefore(frame, options);
         pDirector->mainLoop();
         if (pDriver) pDriver->afterFrame(frame);
         if (pScreen) pScreen->showFrame();

@@ -34,6 +34,9 @@ public:
     virtual void showFrame() = 0;
 };
 
+// The lifecycle events, taps and drags the options ask for before this frame (counted from 1), delivered.
+void deliverShellInputBefore(unsigned int frame, const ShellOptions& options);
+
 // The desktop shell of the client, headless unless given a screen: fills the hook table, creates the view at the frame
 // size, launches the engine once and runs frames, delivering the lifecycle events and writing the
 // screenshots asked for, until the last frame, until SIGINT or SIGTERM asks it to quit or until the

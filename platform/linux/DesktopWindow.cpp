@@ -6,6 +6,7 @@
 #include "AppDelegate.h"
 #include "CCOffscreenRenderer.h"
 #include "EntryHooks.h"
+#include "GameUI/InputUI/KeyboardKeys.h"
 #include "ScreenTouch.h"
 #include "SdlLibrary.h"
 #include "cocos2d.h"
@@ -95,6 +96,9 @@ bool DesktopWindow::create(std::string& strWhy)
     lib.SDL_RenderSetLogicalSize(m_pRenderer, m_nWidth, m_nHeight);
     SDL_RendererInfo info;
     m_strRenderer = lib.SDL_GetRendererInfo(m_pRenderer, &info) == 0 ? info.name : "unknown";
+    // Text comes in throughout, an input method's composed characters too; it goes only to a box that
+    // has the keyboard, and keys pressed just after the tap that gave it the keyboard are not lost.
+    lib.SDL_StartTextInput();
     return true;
 }
 
@@ -121,6 +125,12 @@ bool DesktopWindow::takeInput()
         case SDL_MOUSEBUTTONUP:
         case SDL_MOUSEMOTION:
             handleMouse(event);
+            break;
+        case SDL_TEXTINPUT:
+            KeyboardKeys::type(event.text.text);
+            break;
+        case SDL_KEYDOWN:
+            handleKey(event);
             break;
         default:
             break;
@@ -187,6 +197,25 @@ void DesktopWindow::handleMouse(const SDL_Event& event)
         m_bFingerDown = false;
         CCLog("client: finger up at %.0f,%.0f", m_fFingerX, m_fFingerY);
         touchScreenUp(m_fFingerX, m_fFingerY);
+    }
+}
+
+void DesktopWindow::handleKey(const SDL_Event& event)
+{
+    const SDL_Keycode key = event.key.keysym.sym;
+    const bool bRepeat = event.key.repeat != 0;
+    if (key == SDLK_BACKSPACE) {
+        KeyboardKeys::backspace();
+    } else if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && !bRepeat) {
+        KeyboardKeys::enter();
+    } else if (key == SDLK_ESCAPE && !bRepeat) {
+        KeyboardKeys::escape();
+    } else if (key == SDLK_v && (event.key.keysym.mod & KMOD_CTRL) && !bRepeat && KeyboardKeys::isOpen()) {
+        char* pszClipboard = sdl().SDL_GetClipboardText();
+        if (pszClipboard) {
+            KeyboardKeys::paste(pszClipboard);
+            sdl().SDL_free(pszClipboard);
+        }
     }
 }
 

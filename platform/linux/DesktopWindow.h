@@ -5,8 +5,9 @@
 // window when the picture changed (the scene's digest tells, at a small part of a render's cost) or the
 // window needs it again. Only the areas of the fills that changed are drawn again and copied, and the
 // whole frame at least once a second; the mouse is the player's one finger (button
-// down, drag, up) and the window's focus and minimising are the phone's lifecycle events. SDL draws the
-// window; it is opened only here.
+// down, drag, up), the keyboard types into the text box that has the phone's keyboard (KeyboardKeys.h),
+// and the window's focus and minimising are the phone's lifecycle events. SDL draws the window; it is
+// opened only here.
 
 #include <cstdint>
 #include <memory>
@@ -50,6 +51,7 @@ private:
     bool create(std::string& strWhy);
     void handleWindowEvent(const SDL_Event& event);
     void handleMouse(const SDL_Event& event);
+    void handleKey(const SDL_Event& event);
     void change(WindowChange change);
     // Copies the boxes of the frame to the window's texture and shows it.
     void show(const std::vector<cocos2d::CCPixelBox>& boxes);

@@ -45,3 +45,13 @@ void tapScreen(float fX, float fY)
     touchScreenDown(fX, fY);
     touchScreenUp(fX, fY);
 }
+
+void dragScreenStep(const float from[2], const float to[2], int nStep, int nSteps)
+{
+    if (nSteps < 1 || nStep < 1 || nStep > nSteps) return;
+    const float fDone = static_cast<float>(nStep) / nSteps;
+    const float fX = from[0] + (to[0] - from[0]) * fDone;
+    const float fY = from[1] + (to[1] - from[1]) * fDone;
+    touchScreenMove(fX, fY);
+    if (nStep == nSteps) touchScreenUp(fX, fY);
+}

@@ -13,10 +13,10 @@
 // clang-format off
 #define SHELL_SDL_FUNCTIONS(X) \
     X(SDL_CreateRenderer) X(SDL_CreateTexture) X(SDL_CreateWindow) X(SDL_DestroyRenderer) \
-    X(SDL_DestroyTexture) X(SDL_DestroyWindow) X(SDL_GetError) X(SDL_GetRendererInfo) \
-    X(SDL_GetRendererOutputSize) X(SDL_Init) X(SDL_PollEvent) X(SDL_Quit) X(SDL_RenderClear) \
-    X(SDL_RenderCopy) X(SDL_RenderPresent) X(SDL_RenderSetLogicalSize) X(SDL_SetHint) \
-    X(SDL_SetHintWithPriority) X(SDL_SetTextureBlendMode) X(SDL_UpdateTexture)
+    X(SDL_DestroyTexture) X(SDL_DestroyWindow) X(SDL_free) X(SDL_GetClipboardText) X(SDL_GetError) \
+    X(SDL_GetRendererInfo) X(SDL_GetRendererOutputSize) X(SDL_Init) X(SDL_PollEvent) X(SDL_Quit) \
+    X(SDL_RenderClear) X(SDL_RenderCopy) X(SDL_RenderPresent) X(SDL_RenderSetLogicalSize) X(SDL_SetHint) \
+    X(SDL_SetHintWithPriority) X(SDL_SetTextureBlendMode) X(SDL_StartTextInput) X(SDL_UpdateTexture)
 // clang-format on
 
 struct SdlLibrary

@@ -13,7 +13,7 @@ namespace {
 
 // The options that take a value, each followed by it.
 const char* const kValueOptions[] = {"--resources", "--writable", "--size",   "--frames", "--event",
-                                     "--screenshot", "--tap",     "--server", "--setting"};
+                                     "--screenshot", "--tap",     "--drag",   "--server", "--setting"};
 // The settings file that every resource folder holds.
 const char* const kSettingsFile = "data/usr/config.xml";
 
@@ -69,6 +69,24 @@ bool parseFrames(const std::string& strText, ShellOptions& options)
     return true;
 }
 
+// nCount pixel coordinates (numbers from 0) separated by commas.
+bool parsePixels(const std::string& strText, float* pValues, int nCount)
+{
+    size_t nAt = 0;
+    for (int i = 0; i < nCount; ++i) {
+        const size_t nEnd = i + 1 < nCount ? strText.find(',', nAt) : strText.size();
+        if (nEnd == std::string::npos) return false;
+        const std::string strValue = strText.substr(nAt, nEnd - nAt);
+        char* pEnd = nullptr;
+        // Not a number and infinity read as doubles too, and no pixel lies there.
+        const double dValue = std::strtod(strValue.c_str(), &pEnd);
+        if (strValue.empty() || *pEnd != '\0' || !std::isfinite(dValue) || dValue < 0) return false;
+        pValues[i] = static_cast<float>(dValue);
+        nAt = nEnd + 1;
+    }
+    return true;
+}
+
 bool addFrameRequest(const std::string& strText, std::vector<FrameRequest>& requests)
 {
     FrameRequest request;
@@ -81,20 +99,35 @@ bool addFrameRequest(const std::string& strText, std::vector<FrameRequest>& requ
 
 bool parseTapPoint(const std::string& strText, float* pPoint)
 {
-    const size_t comma = strText.find(',');
-    if (comma == std::string::npos) return false;
-    char* pEnd = nullptr;
-    const std::string strX = strText.substr(0, comma);
-    const std::string strY = strText.substr(comma + 1);
-    // Not a number and infinity read as doubles too, and no pixel lies there.
-    const double dX = std::strtod(strX.c_str(), &pEnd);
-    if (strX.empty() || *pEnd != '\0' || !std::isfinite(dX) || dX < 0) return false;
-    const double dY = std::strtod(strY.c_str(), &pEnd);
-    if (strY.empty() || *pEnd != '\0' || !std::isfinite(dY) || dY < 0) return false;
-    if (pPoint) {
-        pPoint[0] = static_cast<float>(dX);
-        pPoint[1] = static_cast<float>(dY);
+    float point[2] = {0, 0};
+    if (!parsePixels(strText, point, 2)) return false;
+    if (pPoint) std::copy(point, point + 2, pPoint);
+    return true;
+}
+
+bool parseDrag(const std::string& strText, ShellDrag& drag)
+{
+    FrameRequest request;
+    if (!parseFrameRequest(strText, request)) return false;
+    ShellDrag read;
+    read.frame = request.frame;
+    float pixels[4] = {0, 0, 0, 0};
+    // The frames, when given, follow the fourth comma.
+    size_t nFourth = std::string::npos;
+    for (int nComma = 0, nAt = 0; nComma < 4; ++nComma) {
+        nFourth = request.text.find(',', static_cast<size_t>(nAt));
+        if (nFourth == std::string::npos) break;
+        nAt = static_cast<int>(nFourth) + 1;
     }
+    if (!parsePixels(request.text.substr(0, nFourth), pixels, 4)) return false;
+    if (nFourth != std::string::npos) {
+        unsigned long nFrames = 0;
+        if (!parseNumber(request.text.substr(nFourth + 1), 1, 600, nFrames)) return false;
+        read.frames = static_cast<unsigned int>(nFrames);
+    }
+    std::copy(pixels, pixels + 2, read.from);
+    std::copy(pixels + 2, pixels + 4, read.to);
+    drag = read;
     return true;
 }
 
@@ -116,6 +149,9 @@ void printShellUsage(const char* pszProgram)
                  "  --screenshot FRAME:FILE the screen as PNG after FRAME; repeatable\n"
                  "  --tap FRAME:X,Y         a tap at pixel X,Y (from the top left, as on a screenshot)\n"
                  "                          before FRAME; repeatable\n"
+                 "  --drag FRAME:X1,Y1,X2,Y2[,FRAMES]\n"
+                 "                          the finger down at X1,Y1 before FRAME, moved over FRAMES frames\n"
+                 "                          (default 12) and up at X2,Y2; repeatable, one at a time\n"
                  "  --server HOST:PORT      game server in place of the settings' ip and port\n"
                  "  --setting KEY=VALUE     a setting in place of the settings file's; repeatable\n",
                  pszProgram);
@@ -162,6 +198,9 @@ ParseResult parseShellOptions(int argc, char** argv, ShellOptions& options)
             bOk = addFrameRequest(strValue, options.screenshots);
         } else if (strName == "--tap") {
             bOk = addFrameRequest(strValue, options.taps) && parseTapPoint(options.taps.back().text, nullptr);
+        } else if (strName == "--drag") {
+            options.drags.emplace_back();
+            bOk = parseDrag(strValue, options.drags.back());
         } else if (strName == "--server") {
             bOk = parseServer(strValue, options);
         } else {

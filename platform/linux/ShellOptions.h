@@ -7,6 +7,16 @@
 
 #include "Screenshots.h"
 
+// A straight drag of the one finger: down at from before frame, a move before each of the next frames,
+// up at to with the last.
+struct ShellDrag
+{
+    unsigned int frame = 0;
+    float from[2] = {0, 0};
+    float to[2] = {0, 0};
+    unsigned int frames = 12;
+};
+
 // How the desktop shell runs the client: what a device would fix (the screen) and what the person
 // running it chooses (how long, how fast, which lifecycle events, which folders).
 struct ShellOptions
@@ -30,6 +40,8 @@ struct ShellOptions
     std::vector<FrameRequest> screenshots;
     // Taps at "X,Y" (frame pixels from the top left, as on a screenshot), delivered before their frame.
     std::vector<FrameRequest> taps;
+    // Drags, "FRAME:X1,Y1,X2,Y2[,FRAMES]" (pixels as a tap's).
+    std::vector<ShellDrag> drags;
     // Settings that replace those of the settings file, in order (--setting, and --server as "ip" and
     // "port").
     std::vector<std::pair<std::string, std::string>> settings;
@@ -49,6 +61,9 @@ void printShellUsage(const char* pszProgram);
 
 // The point of a tap's "X,Y" (two numbers from 0) into pPoint[0] and [1] when given; false when malformed.
 bool parseTapPoint(const std::string& strText, float* pPoint);
+
+// A drag's "FRAME:X1,Y1,X2,Y2[,FRAMES]" (FRAMES 1 to 600, 12 when left out); false when malformed.
+bool parseDrag(const std::string& strText, ShellDrag& drag);
 
 // False, with why in strWhy, when the resource folder does not exist or holds no settings file: the
 // client cannot start on it.

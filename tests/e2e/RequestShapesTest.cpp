@@ -58,4 +58,38 @@ TEST(RequestShapesTest, TheCheckPassesRequestsWithoutAShapeAndHoldsOthersToTheir
     EXPECT_EQ("", check(other));
 }
 
+// Another server hands out its own login key and player id: held to the field lists alone, its requests
+// pass where they differ from the scripted world's values, and still fail where a field is missing or of
+// another kind.
+TEST(RequestShapesTest, FieldListsKeepTheKindsAndDropTheScriptedValues)
+{
+    const std::pair<const char*, const char*> rows[] = {
+        {"", ""},
+        {"s=player s= i s", "s s i s"},
+        {"i=1 i=100", "i i"},
+        {"[i=1,900005] [s] [i]", "[i] [s] [i]"},
+        {"s~see i=3 s=Brann", "s i s"},
+    };
+    for (const auto& row : rows) EXPECT_EQ(row.second, testsupport::fieldListShape(row.first)) << row.first;
+
+    const testsupport::RequestShapes kinds = testsupport::fieldListShapes(testsupport::defaultRequestShapes());
+    const testsupport::ScriptedGameServer::RequestCheck scripted =
+        testsupport::requestShapeCheck(testsupport::defaultRequestShapes());
+    const testsupport::ScriptedGameServer::RequestCheck other = testsupport::requestShapeCheck(kinds);
+    testsupport::ClientFrame create;  // "player", login key "k9", base 2, name "Ann"
+    create.module = 1;
+    create.method = 2;
+    create.body = testsupport::fromHex("06 70 6C 61 79 65 72 02 6B 39 02 03 41 6E 6E");
+    EXPECT_EQ("field 2 (s=) is \"k9\"", scripted(create));
+    EXPECT_EQ("", other(create));
+    testsupport::ClientFrame select;  // "player", login key "k9", player 777
+    select.module = 1;
+    select.method = 3;
+    select.body = testsupport::fromHex("06 70 6C 61 79 65 72 02 6B 39 89 06");
+    EXPECT_NE("", scripted(select));
+    EXPECT_EQ("", other(select));
+    select.body = testsupport::fromHex("06 70 6C 61 79 65 72 02 6B 39");
+    EXPECT_EQ("field 3 (i) ends inside it", other(select));
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "GameModule/GameMail/View/MailReadParts.h"
 #include "GameModule/GameMail/View/MailReadTipBoard.h"
 #include "GameModule/GameMail/View/MailWriteBoard.h"
+#include "GameUI/Component/GameResBar.h"
 #include "GameUI/InputUI/CCTextInputBox.h"
 #include "support/BoardLooks.h"
 #include "support/HostileText.h"
@@ -84,6 +85,16 @@ protected:
         ASSERT_TRUE(settle());
         m_pView->playResFadeAction();
         m_harness.step(2);
+    }
+    // The mail window opened on an empty list, as the home screen opens it.
+    MailPanel* openPanelOnTheList()
+    {
+        MailPanel* pPanel = Singleton<MailPanel>::instanceInit();
+        pPanel->onSceneLoad();
+        answerNextOf(kMailModule, 1, mailsBody({}));
+        pPanel->openMailBoardWithType(kEnterMailList);
+        m_harness.step(30);
+        return pPanel;
     }
     void openWriter()
     {
@@ -192,11 +203,7 @@ TEST_F(MailViewTest, TheCountBadgeShowsOnlyAPositiveCount)
 
 TEST_F(MailViewTest, TheCloseButtonGoesBackToTheListOnlyWhenOpenedOnIt)
 {
-    MailPanel* pPanel = Singleton<MailPanel>::instanceInit();
-    pPanel->onSceneLoad();
-    answerNextOf(kMailModule, 1, mailsBody({}));
-    pPanel->openMailBoardWithType(kEnterMailList);
-    m_harness.step(30);
+    MailPanel* pPanel = openPanelOnTheList();
     ASSERT_TRUE(testsupport::isBoardShown(pPanel));
     pPanel->openWriteBoard(nullptr);
     m_harness.step(2);
@@ -216,6 +223,28 @@ TEST_F(MailViewTest, TheCloseButtonGoesBackToTheListOnlyWhenOpenedOnIt)
     pPanel->onCloseButton(nullptr);
     m_harness.step(30);
     EXPECT_FALSE(testsupport::isBoardShown(pPanel));
+    pPanel->onSceneUnload();
+    ASSERT_TRUE(settle());
+}
+
+// The resource bars of the list and of the writing board stand on the screen beside the title and the
+// buttons; the typing bar, which lies where they stand, hides the writer's while it shows.
+TEST_F(MailViewTest, TheResourceBarsStandOnTheScreenBesideTheFrame)
+{
+    MailPanel* pPanel = openPanelOnTheList();
+    ASSERT_TRUE(testsupport::isBoardShown(pPanel));
+    EXPECT_EQ(testsupport::resBoxesOffFrame(pPanel, pPanel->getMailMainView()->getResBar()), std::vector<int>{});
+    pPanel->openWriteBoard(nullptr);
+    m_harness.step(30);
+    MailWriteBoard* pWrite = pPanel->getWriteBoard();
+    EXPECT_EQ(testsupport::resBoxesOffFrame(pPanel, pWrite->getResBar()), std::vector<int>{});
+    ASSERT_TRUE(pWrite->getInputBox()->attachWithIME());
+    EXPECT_FALSE(pWrite->getResBar()->isVisible());
+    pWrite->getInputBox()->detachWithIME();
+    EXPECT_TRUE(pWrite->getResBar()->isVisible());
+    pPanel->onCloseButton(nullptr);
+    pPanel->onCloseButton(nullptr);
+    m_harness.step(30);
     pPanel->onSceneUnload();
     ASSERT_TRUE(settle());
 }

@@ -44,6 +44,10 @@ TEST_F(NetTipBoardBoxTest, EveryKindOfErrorBoxShowsTheBoardWithItsButton)
         controller()->showNetErrorBox(c.nErrorType, 0);
         ASSERT_TRUE(pumpUntil([this]() { return boxShown(); }, 2000));
         EXPECT_STREQ(text(c.pszButton), Singleton<NetTipBoard>::instance()->getCustomBtnLable()->getStringValue());
+        // The caption keeps its font's size inside the button, not stretched to the label's box.
+        cocos2d::ui::Label* pCaption = Singleton<NetTipBoard>::instance()->getCustomBtnLable();
+        EXPECT_FLOAT_EQ(1, pCaption->getVirtualRenderer()->getScaleX());
+        EXPECT_FLOAT_EQ(1, pCaption->getVirtualRenderer()->getScaleY());
         Singleton<NetTipBoard>::instance()->close();
         EXPECT_TRUE(Singleton<UIController>::instance()->isPushBoardEnabled()) << "the button led on";
         pumpUntil([]() { return false; }, 50);

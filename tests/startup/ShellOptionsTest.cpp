@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AppDelegate.h"
+#include "ClientShell.h"
 #include "EntryHooks.h"
 #include "ShellOptions.h"
 #include "cocos2d.h"
@@ -83,6 +84,9 @@ TEST(ShellOptionsTest, MalformedValuesAreRefused)
         {"--tap", "5:480"},     {"--tap", "5:-1,3"},         {"--tap", "5:1,y"},
         {"--tap", "0:1,2"},     {"--tap", "5:nan,3"},        {"--tap", "5:3,-nan"},
         {"--tap", "5:inf,3"},   {"--tap", "5:3,infinity"},   {"--tap", "5:1e999,3"},
+        {"--tap", "5:1,2,3"},   {"--drag", "5:1,2,3"},       {"--drag", "5:1,2,3,4,0"},
+        {"--drag", "0:1,2,3,4"}, {"--drag", "5:1,2,3,-4"},   {"--drag", "5:1,2,3,4,601"},
+        {"--drag", "5:1,2,3,4,"}, {"--drag", "5:1,2,3,4,5,6"}, {"--drag", "5:1,2,,4"},
     };
     for (const std::vector<std::string>& args : cases) {
         ShellOptions options;
@@ -91,6 +95,73 @@ TEST(ShellOptionsTest, MalformedValuesAreRefused)
     }
     ShellOptions options;
     EXPECT_EQ(ParseResult::kHelp, parse({"--help"}, options));
+}
+
+TEST(ShellOptionsTest, ADragReadsItsTwoPixelsAndItsFrames)
+{
+    ShellOptions options;
+    ASSERT_EQ(ParseResult::kRun, parse({"--drag", "40:100,200.5,300,50", "--drag", "90:0,0,959,639,3"}, options));
+    ASSERT_EQ(2u, options.drags.size());
+    EXPECT_EQ(40u, options.drags[0].frame);
+    EXPECT_FLOAT_EQ(100, options.drags[0].from[0]);
+    EXPECT_FLOAT_EQ(200.5f, options.drags[0].from[1]);
+    EXPECT_FLOAT_EQ(300, options.drags[0].to[0]);
+    EXPECT_FLOAT_EQ(50, options.drags[0].to[1]);
+    EXPECT_EQ(12u, options.drags[0].frames) << "the runner's drag length when none is given";
+    EXPECT_EQ(90u, options.drags[1].frame);
+    EXPECT_FLOAT_EQ(639, options.drags[1].to[1]);
+    EXPECT_EQ(3u, options.drags[1].frames);
+}
+
+// Records where the finger went down, moved and came up, in frame pixels.
+class FingerTrace : public cocos2d::CCNode
+{
+public:
+    static FingerTrace* create()
+    {
+        FingerTrace* pTrace = new FingerTrace();
+        pTrace->init();
+        pTrace->autorelease();
+        return pTrace;
+    }
+    bool ccTouchBegan(cocos2d::CCTouch* pTouch, cocos2d::CCEvent*) override
+    {
+        note("down", pTouch);
+        return true;
+    }
+    void ccTouchMoved(cocos2d::CCTouch* pTouch, cocos2d::CCEvent*) override { note("move", pTouch); }
+    void ccTouchEnded(cocos2d::CCTouch* pTouch, cocos2d::CCEvent*) override { note("up", pTouch); }
+    std::vector<std::string> steps;
+
+private:
+    void note(const char* pszWhat, cocos2d::CCTouch* pTouch)
+    {
+        const cocos2d::CCPoint at = pTouch->getLocationInView();
+        steps.push_back(std::string(pszWhat) + " " + std::to_string(static_cast<int>(at.x)) + "," +
+                        std::to_string(static_cast<int>(at.y)));
+    }
+};
+
+TEST(ShellOptionsTest, ADragGoesDownBeforeItsFrameMovesOverItsFramesAndComesUpAtItsEnd)
+{
+    cocos2d::testing::Harness harness;
+    ShellWindow window;
+    window.width = 960;
+    window.height = 640;
+    CreateView(nullptr, nullptr, &window, nullptr);
+    cocos2d::CCScene* pScene = cocos2d::CCScene::create();
+    FingerTrace* pTrace = FingerTrace::create();
+    pScene->addChild(pTrace);
+    pScene->addTouchableNode(pTrace);
+    harness.runScene(pScene);
+
+    ShellOptions options;
+    ASSERT_EQ(ParseResult::kRun, parse({"--drag", "3:100,200,400,500,3"}, options));
+    for (unsigned int frame = 1; frame <= 8; ++frame) deliverShellInputBefore(frame, options);
+    const std::vector<std::string> expected = {"down 100,200", "move 200,300", "move 300,400", "move 400,500",
+                                               "up 400,500"};
+    EXPECT_EQ(expected, pTrace->steps);
+    pScene->removeTouchableNode(pTrace);
 }
 
 TEST(ShellOptionsTest, AnUnknownOptionIsNamedAsUnknownWhereverItStands)

@@ -242,6 +242,26 @@ const RequestShapes& defaultRequestShapes()
     return shapes;
 }
 
+std::string fieldListShape(const std::string& strShape)
+{
+    std::istringstream fields(strShape);
+    std::string strField;
+    std::string strKinds;
+    while (fields >> strField) {
+        std::string strKind = strField.substr(0, 1);
+        if (strKind == "[") strKind = strField.compare(0, 2, "[s") == 0 ? "[s]" : "[i]";
+        strKinds += (strKinds.empty() ? "" : " ") + strKind;
+    }
+    return strKinds;
+}
+
+RequestShapes fieldListShapes(const RequestShapes& shapes)
+{
+    RequestShapes kinds;
+    for (const auto& shape : shapes) kinds[shape.first] = fieldListShape(shape.second);
+    return kinds;
+}
+
 ScriptedGameServer::RequestCheck requestShapeCheck(const RequestShapes& shapes)
 {
     return [shapes](const ClientFrame& request) -> std::string {

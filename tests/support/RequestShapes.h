@@ -29,6 +29,12 @@ typedef std::map<std::pair<int, int>, std::string> RequestShapes;
 // The shapes of every request the default script answers, for the scripted account and role.
 const RequestShapes& defaultRequestShapes();
 
+// The shape with the field kinds alone, as the protocol lists them: the values the scripted world
+// expects go ("s=player i=10001 [i=1,2] s~hi" becomes "s i [i] s"). Another server hands out its own
+// login key, player ids and records.
+std::string fieldListShape(const std::string& strShape);
+RequestShapes fieldListShapes(const RequestShapes& shapes);
+
 // Checks each request that has a shape; requests without one pass (their answers may come from other
 // files of the script).
 ScriptedGameServer::RequestCheck requestShapeCheck(const RequestShapes& shapes);

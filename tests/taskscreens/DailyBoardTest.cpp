@@ -16,6 +16,7 @@
 #include "GameUI/CommonUI/GainRewarAct.h"
 #include "UIButton.h"
 #include "UILabel.h"
+#include "support/BoardLooks.h"
 #include "support/NodeText.h"
 #include "support/PostedHooks.h"
 #include "support/WidgetNamed.h"
@@ -106,6 +107,14 @@ TEST_F(DailyBoardTest, ADrawnWindowTaskShowsWhenItOpensOutsideItsHours)
         EXPECT_EQ(stateOf(pCell), c.m_pszState);
         if (std::string(c.m_pszState) == "LabelDate") {
             EXPECT_EQ(textOf(pCell, "LabelDate"), "Opens 12:00 to 14:00");
+            // The hours stand whole inside the row, the last of them too.
+            Widget* pRow = pCell->getItemLayer()->getChildUIWidgetByName("item_bg");
+            Widget* pDate = pCell->getItemLayer()->getChildUIWidgetByName("LabelDate");
+            const CCRect row = testsupport::widgetWorldRect(pRow);
+            const CCRect date = testsupport::widgetWorldRect(pDate);
+            EXPECT_GE(date.getMinX(), row.getMinX());
+            EXPECT_LE(date.getMaxX(), row.getMaxX());
+            EXPECT_LE(date.getMaxY(), row.getMaxY());
         }
         EXPECT_EQ(textOf(cellOf(4022), "award_Name"), "Make a recharge. (not bought)");
         closeAll();

@@ -1,13 +1,17 @@
 #include "GameUI/InputUI/CCTextInputBox.h"
 #include "GameUI/InputUI/GameInputBar.h"
+#include "GameUI/InputUI/KeyboardKeys.h"
 
 #include "CoreShared/Cocos2dEx/Nodes/TouchRouter.h"
 #include "cocos-ext.h"
+#include "ccUTF8.h"
 #include "testing/HarnessTest.h"
 #include "testing/TouchDriver.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 USING_NS_CC;
 using cocos2d::ui::Button;
@@ -143,6 +147,98 @@ TEST_F(TextInputTest, InputBarWithoutItsLayoutNamesWhatIsMissing)
     EXPECT_EQ(GameInputBar::create(), nullptr);
     EXPECT_TRUE(m_harness.captureLog().contains("pRootWidget 'frame' is NULL!")) << m_harness.captureLog().joined();
     EXPECT_TRUE(m_harness.captureLog().contains("m_pBtnConfirm stays empty")) << m_harness.captureLog().joined();
+}
+
+// A box that takes no more once it holds five characters: the count before each insertion decides, as
+// the mail's and the name's boxes decide.
+struct FiveCharacters : public CCTextFieldDelegate
+{
+    bool onTextFieldInsertText(CCTextFieldTTF* pSender, const char*, int) override
+    {
+        return ccUtf8Length(pSender->getString()) >= 5;
+    }
+};
+
+TEST_F(TextInputTest, TheComputersKeysTypeDeleteAndCloseOnlyInTheBoxThatHasTheKeyboard)
+{
+    CCTextInputBox* pBox = CCTextInputBox::textFieldWithPlaceHolder(CCSize(200, 40), "", "", 20, kCCTextAlignmentLeft);
+    m_pRoute->addChild(pBox);
+    KeyboardKeys::type("lost");
+    KeyboardKeys::enter();
+    KeyboardKeys::backspace();
+    EXPECT_STREQ(pBox->getString(), "") << "no box has the keyboard";
+
+    ASSERT_TRUE(pBox->attachWithIME());
+    KeyboardKeys::type("h\xC3\xA9");  // an input method's composed characters come in one piece
+    KeyboardKeys::type("l\x01l\x7Fo");
+    EXPECT_STREQ(pBox->getString(), "h\xC3\xA9llo") << "control characters are no text";
+    KeyboardKeys::backspace();
+    KeyboardKeys::backspace();
+    EXPECT_STREQ(pBox->getString(), "h\xC3\xA9l");
+    KeyboardKeys::escape();
+    EXPECT_FALSE(keyboardOpen());
+    EXPECT_FALSE(KeyboardKeys::isOpen());
+    KeyboardKeys::type("x");
+    EXPECT_STREQ(pBox->getString(), "h\xC3\xA9l");
+}
+
+TEST_F(TextInputTest, EnterDoesWhatTheBoxsOkDoesElseWhatThePhonesReturnKeyDoes)
+{
+    CCTextInputBox* pChat = CCTextInputBox::textFieldWithPlaceHolder(CCSize(200, 40), "", "", 20, kCCTextAlignmentLeft);
+    CCTextInputBox* pName = CCTextInputBox::textFieldWithPlaceHolder(CCSize(200, 40), "", "", 20, kCCTextAlignmentLeft);
+    m_pRoute->addChild(pChat);
+    m_pRoute->addChild(pName);
+    int nSent = 0;
+    {
+        EnterKey send;
+        send.bind(pChat->getTextfield(), [&nSent] { ++nSent; });
+        pChat->attachWithIME();
+        KeyboardKeys::type("hi");
+        KeyboardKeys::enter();
+        EXPECT_EQ(1, nSent);
+        EXPECT_TRUE(keyboardOpen()) << "the OK alone decides whether the keyboard closes";
+
+        // Another box's Enter is not the chat's OK: the return key closes its keyboard.
+        pName->attachWithIME();
+        KeyboardKeys::type("Ann");
+        KeyboardKeys::enter();
+        EXPECT_EQ(1, nSent);
+        EXPECT_FALSE(keyboardOpen());
+        EXPECT_STREQ(pName->getString(), "Ann");
+    }
+    // The board and its OK are gone: Enter is the return key again.
+    pChat->attachWithIME();
+    KeyboardKeys::enter();
+    EXPECT_EQ(1, nSent);
+    EXPECT_FALSE(keyboardOpen());
+}
+
+TEST_F(TextInputTest, APasteIsTypedCharacterByCharacterSoEveryBoxKeepsItsLimit)
+{
+    CCTextInputBox* pBox = CCTextInputBox::textFieldWithPlaceHolder(CCSize(200, 40), "", "", 20, kCCTextAlignmentLeft);
+    m_pRoute->addChild(pBox);
+    FiveCharacters five;
+    pBox->setDelegate(&five);
+    pBox->attachWithIME();
+    // Line breaks become spaces and keep the keyboard up; the box stops at its fifth character.
+    KeyboardKeys::paste("ab\r\nc\tdefgh");
+    EXPECT_STREQ(pBox->getString(), "ab c ");
+    EXPECT_TRUE(keyboardOpen());
+
+    ui::TextField* pField = ui::TextField::create();
+    pField->setMaxLengthEnabled(true);
+    pField->setMaxLength(4);
+    m_pRoute->addChild(pField);
+    pField->attachWithIME();
+    KeyboardKeys::paste("\xE4\xBD\xA0\xE5\xA5\xBD\xE4\xB8\x96\xE7\x95\x8C!!");
+    EXPECT_STREQ(pField->getStringValue(), "\xE4\xBD\xA0\xE5\xA5\xBD\xE4\xB8\x96\xE7\x95\x8C");
+
+    // A huge clipboard costs no more than its first characters.
+    pBox->setDelegate(nullptr);
+    pBox->setString("");
+    pBox->attachWithIME();
+    KeyboardKeys::paste(std::string(50000, 'x') + "\xFF");
+    EXPECT_EQ(static_cast<size_t>(KeyboardKeys::kMaxPastedChars), std::string(pBox->getString()).size());
 }
 
 }  // namespace

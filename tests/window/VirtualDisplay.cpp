@@ -5,7 +5,9 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/XKBlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -166,6 +168,36 @@ void VirtualDisplay::click(unsigned long window, int nX, int nY)
 {
     press(window, nX, nY);
     release(window, nX, nY);
+}
+
+void VirtualDisplay::strike(unsigned long keysym, bool bShift)
+{
+    const KeyCode key = XKeysymToKeycode(m_pDisplay, keysym);
+    const KeyCode shift = XKeysymToKeycode(m_pDisplay, XK_Shift_L);
+    if (key == 0) {
+        ADD_FAILURE() << "the display's keyboard has no key for keysym " << keysym;
+        return;
+    }
+    if (bShift) XTestFakeKeyEvent(m_pDisplay, shift, True, CurrentTime);
+    XTestFakeKeyEvent(m_pDisplay, key, True, CurrentTime);
+    XTestFakeKeyEvent(m_pDisplay, key, False, CurrentTime);
+    if (bShift) XTestFakeKeyEvent(m_pDisplay, shift, False, CurrentTime);
+    XSync(m_pDisplay, False);
+}
+
+void VirtualDisplay::typeText(const std::string& strText)
+{
+    for (const char c : strText) {
+        // Latin-1 keysyms are the characters' codes; the key's second level is the shifted one.
+        const KeySym keysym = static_cast<unsigned char>(c);
+        const KeyCode key = XKeysymToKeycode(m_pDisplay, keysym);
+        strike(keysym, key != 0 && XkbKeycodeToKeysym(m_pDisplay, key, 0, 0) != keysym);
+    }
+}
+
+void VirtualDisplay::pressKey(const std::string& strKeyName)
+{
+    strike(XStringToKeysym(strKeyName.c_str()), false);
 }
 
 void VirtualDisplay::focus(unsigned long window)

@@ -42,6 +42,12 @@ public:
     void release(unsigned long window, int nX, int nY);
     void click(unsigned long window, int nX, int nY);
 
+    // Keys pressed and let go on the keyboard, to the window that has the focus: each character of the
+    // text (letters, digits, space and what a US keyboard types with or without Shift), or one key by its
+    // X name ("Return", "BackSpace", "Escape").
+    void typeText(const std::string& strText);
+    void pressKey(const std::string& strKeyName);
+
     // The keyboard focus on the window, or taken away to the screen's root.
     void focus(unsigned long window);
     void focusAway();
@@ -56,6 +62,8 @@ public:
 
 private:
     void pointAt(unsigned long window, int nX, int nY);
+    // The key of that keysym down and up, Shift held when bShift.
+    void strike(unsigned long keysym, bool bShift);
 
     pid_t m_server = -1;
     Display* m_pDisplay = nullptr;

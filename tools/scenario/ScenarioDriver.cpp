@@ -71,6 +71,12 @@ ScenarioDriver::ScenarioDriver(std::vector<Step> steps, testsupport::ScriptedGam
     if (!m_steps.empty() && m_steps.front().words[0] == "world") m_steps.erase(m_steps.begin());
 }
 
+void ScenarioDriver::holdShapesToFieldLists()
+{
+    m_bFieldListsOnly = true;
+    m_shapes = testsupport::fieldListShapes(m_shapes);
+}
+
 bool ScenarioDriver::beforeFrame(unsigned int)
 {
     if (m_bFailed || m_bPassed) return false;
@@ -300,7 +306,8 @@ ScenarioDriver::Outcome ScenarioDriver::attemptServer(const Step& step, std::str
             strWhy = "module and method are numbers";
             return Outcome::kFailed;
         }
-        m_shapes[{std::stoi(step.words[2]), std::stoi(step.words[3])}] = step.words[4];
+        m_shapes[{std::stoi(step.words[2]), std::stoi(step.words[3])}] =
+            m_bFieldListsOnly ? testsupport::fieldListShape(step.words[4]) : step.words[4];
         m_server.checkRequests(testsupport::requestShapeCheck(m_shapes));
     } else if (step.words[1] == "damage") {
         testsupport::Damage damage;
@@ -405,12 +412,8 @@ ScenarioDriver::Outcome ScenarioDriver::moveDrag()
 {
     // Dispatch off drops the moves; the lift still clears the finger.
     ++m_nDragFrame;
-    const float fDone = static_cast<float>(m_nDragFrame) / kDragFrames;
-    const float fX = m_dragFrom[0] + (m_dragTo[0] - m_dragFrom[0]) * fDone;
-    const float fY = m_dragFrom[1] + (m_dragTo[1] - m_dragFrom[1]) * fDone;
-    touchScreenMove(fX, fY);
+    dragScreenStep(m_dragFrom, m_dragTo, m_nDragFrame, kDragFrames);
     if (m_nDragFrame < kDragFrames) return Outcome::kPending;
-    touchScreenUp(fX, fY);
     m_nDragFrame = -1;
     return Outcome::kDone;
 }

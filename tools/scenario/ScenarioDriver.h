@@ -41,6 +41,9 @@ public:
     int getExitStatus() const override { return m_bFailed || !m_bPassed ? 1 : 0; }
 
     bool hasPassed() const { return m_bPassed; }
+    // Against another server (--relay): requests are held to the fields the protocol lists, not to the
+    // scripted world's values, the shapes of "server expects" steps too.
+    void holdShapesToFieldLists();
 
 private:
     enum class Outcome
@@ -87,6 +90,7 @@ private:
     testsupport::LocalHttpServer& m_http;
     // The shapes the server holds requests to, the world's own and those the scenario sets.
     testsupport::RequestShapes m_shapes;
+    bool m_bFieldListsOnly = false;
     std::string m_strShotFolder;
     size_t m_nStep = 0;
     int m_nStepFrames = 0;

@@ -3,8 +3,9 @@
 // options]. The client runs in virtual time (its --fast); the steps, the server's requests and the
 // client's log go to standard error. With --relay the world is that of the game server at HOST:PORT (the
 // scripted server run by hand, say), to which this process's server passes every request on
-// (ServerRelay.h); the scenario's "world" line then goes unused. Exit status 0 when every step held, 1
-// when one failed, 2 for a bad command line or scenario.
+// (ServerRelay.h); the scenario's "world" line then goes unused, and requests are held to the fields the
+// protocol lists, not to the scripted world's values (that server has its own login key, ids and
+// records). Exit status 0 when every step held, 1 when one failed, 2 for a bad command line or scenario.
 
 #include <cstdio>
 #include <cstdlib>
@@ -127,7 +128,8 @@ int main(int argc, char** argv)
         });
     } else {
         std::fprintf(stderr, "scenario: the world is the game server's at %s\n", strRelay.c_str());
-        server.checkRequests(testsupport::requestShapeCheck(testsupport::defaultRequestShapes()));
+        // That server hands out its own login key, player ids and records.
+        server.checkRequests(testsupport::requestShapeCheck(testsupport::fieldListShapes(testsupport::defaultRequestShapes())));
         pRelay.reset(new scenario::ServerRelay(server, strRelayHost, nRelayPort));
         server.onOther(printed(pRelay->responder()));
     }
@@ -147,6 +149,7 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "scenario: %s, %zu steps, game server on 127.0.0.1:%d\n", strScenario.c_str(), steps.size(),
                  server.port());
     scenario::ScenarioDriver driver(steps, server, http, strShots);
+    if (pRelay) driver.holdShapesToFieldLists();
     const int nStatus = runClientShell(options, &driver);
     server.stop();
     pRelay.reset();

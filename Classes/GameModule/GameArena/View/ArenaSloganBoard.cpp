@@ -63,6 +63,7 @@ bool ArenaSloganBoard::init()
     m_pInputBox->setPosition(CCPointZero);
     m_pInputBox->setDelegate(this);
     m_pInputBox->getTextfield()->setColor(gGoldYellowLabelTitle);
+    m_enterKey.bind(m_pInputBox->getTextfield(), [this] { onConfirm(nullptr); });
 
     setCheckNode(pClick);
     m_pInputBar = GameInputBar::create();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "GameUI/CommonUI/FloatTouchBoard.h"
+#include "GameUI/InputUI/KeyboardKeys.h"
 #include "GameUI/RichText/CCSymbolEditor.h"
 #include "cocos2d.h"
 #include "cocos-fwd.h"
@@ -47,6 +48,8 @@ private:
     void setCountLabel(const std::string& strText);
 
     CCTextInputBox* m_pInputBox = nullptr;
+    // Enter on the keyboard confirms the slogan, as the board's confirm does.
+    EnterKey m_enterKey;
     CCSymbolEditor m_editor;
     cocos2d::ui::Widget* m_pInputTextField = nullptr;
     cocos2d::ui::Label* m_pContentLength = nullptr;

@@ -222,6 +222,7 @@ bool ChatPanel::loadContent()
     m_pInputBox->setPosition(CCPointZero);
     m_pInputBox->setDelegate(this);
     pUIInputBox->addNode(m_pInputBox);
+    m_enterKey.bind(m_pInputBox->getTextfield(), [this] { onSendButton(nullptr); });
 
     const CCSize content = m_pUIContentBox->getSize();
     m_pWorldView = CCSymbolView::create(content);

@@ -13,6 +13,7 @@
 #include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameUI/CommonUI/FramePanel.h"
 #include "GameUI/Component/CCTabBar.h"
+#include "GameUI/InputUI/KeyboardKeys.h"
 #include "GameUI/RichText/CCLinker.h"
 #include "cocos-fwd.h"
 
@@ -173,6 +174,8 @@ private:
     ChatChannelBox* m_pChannelBox = nullptr;
     CCSymbolEditor* m_pEditor;
     CCTextInputBox* m_pInputBox = nullptr;
+    // Enter on the keyboard sends the line, as the send button does.
+    EnterKey m_enterKey;
     TouchRouteNode* m_pPickerRoute = nullptr;
     CCTabBarText* m_pTabBar = nullptr;
     cocos2d::CCLayerColor* m_pDimLayer = nullptr;

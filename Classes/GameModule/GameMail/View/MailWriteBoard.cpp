@@ -105,6 +105,7 @@ bool MailWriteBoard::initUIChildren()
     m_pInputBoxField->setDelegate(this);
     m_pInputBoxField->getTextfield()->setColor(kInputColor);
     m_pInputBox->addNode(m_pInputBoxField);
+    m_enterKey.bind(m_pInputBoxField->getTextfield(), [this] { onUIButton(m_pSend); });
     return true;
 }
 
@@ -278,6 +279,8 @@ bool MailWriteBoard::onTextFieldAttachWithIME(CCTextFieldTTF*)
     m_editor.clear();
     m_editor.addUTF8String(strBox.c_str());
     if (m_pInputBar) m_pInputBar->setBarVisible(true);
+    // The typing bar lies over the top of the screen, where the resource bar stands.
+    if (m_pResBar) m_pResBar->setVisible(false);
     m_strEditorContent = strBox;
     if (m_strEditorContent.empty()) m_pInputBoxField->setVisible(true);
     updateEditorText();
@@ -287,6 +290,7 @@ bool MailWriteBoard::onTextFieldAttachWithIME(CCTextFieldTTF*)
 bool MailWriteBoard::onTextFieldDetachWithIME(CCTextFieldTTF*)
 {
     if (m_pInputBar) m_pInputBar->setBarVisible(false);
+    if (m_pResBar) m_pResBar->setVisible(true);
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include "GameModule/GameMail/MailManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/WidgetTable.h"
+#include "GameUI/InputUI/KeyboardKeys.h"
 #include "GameUI/Component/UIPopList.h"
 #include "GameUI/RichText/CCSymbolEditor.h"
 #include "cocos-ext.h"
@@ -62,6 +63,7 @@ public:
 
     CCTextInputBox* getInputBox() const { return m_pInputBoxField; }
     GameInputBar* getInputBar() const { return m_pInputBar; }
+    GameResBar* getResBar() const { return m_pResBar; }
     UIPopList* getThemeList() const { return m_pPopList; }
     CCFriendTable* getFriendTable() const { return m_pFriendTable; }
     cocos2d::ui::Label* getCountLabel() const { return m_pContentLength; }
@@ -103,6 +105,8 @@ private:
     CCSymbolEditor m_editor;
     GameResBar* m_pResBar = nullptr;
     GameInputBar* m_pInputBar = nullptr;
+    // Enter on the keyboard sends, as the send button does.
+    EnterKey m_enterKey;
     bool m_bListening = false;
 };
 
