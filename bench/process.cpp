@@ -266,13 +266,25 @@ int main(int argc, char** argv)
             return text + " (" + std::to_string(static_cast<long>(bench::spreadOf(faults).median)) +
                    " faults)";
         };
-        const std::string ratioName = isFloor || againstEmpty ? "CPU ratio " : "CPU ratio above the floors ";
+        std::string ratio;
+        if (isFloor || againstEmpty || pair.judged) {
+            ratio =
+                std::string(isFloor || againstEmpty ? "CPU ratio " : "CPU ratio above the floors ") +
+                bench::formatRatioSpread(bench::spreadOf(ratios), pair.judged ? pair.goal : bench::Goal());
+        } else {
+            // Where the parse program adds little to its floor, a repetition's ratio above the floors is
+            // mostly the floors' noise: only the medians' ratio is printed, without a goal.
+            char text[80];
+            std::snprintf(text, sizeof text, "CPU ratio above the floors, of the medians %.2f",
+                          (bench::spreadOf(pair.measuredSeconds).median - measuredFloor) /
+                              (bench::spreadOf(pair.baselineSeconds).median - baselineFloor));
+            ratio = text;
+        }
         bench::printFigureLine(
             pair.label, side("client", pair.measuredSeconds, "--help", measuredFloor, pair.measuredFaults),
             side(againstEmpty ? "empty program" : "read + parse only", pair.baselineSeconds, "its floor",
                  baselineFloor, pair.baselineFaults),
-            ratioName +
-                bench::formatRatioSpread(bench::spreadOf(ratios), pair.judged ? pair.goal : bench::Goal()));
+            ratio);
     }
     printFirstFrame(frame);
     return 0;
