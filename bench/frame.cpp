@@ -60,7 +60,7 @@ void printFramePercentiles(const std::string& label, const std::vector<double>& 
     std::snprintf(text, sizeof text, "p50 %.2f %%, p90 %.2f %%, p99 %.2f %%, max %.2f %% of %zu frames, goal p90 <= %.2f %% %s",
                   shareAtPercentile(seconds, 0.5) * 100, p90 * 100, shareAtPercentile(seconds, 0.99) * 100,
                   shareAtPercentile(seconds, 1.0) * 100, seconds.size(), goal.atMost * 100,
-                  p90 <= goal.atMost ? "met" : "MISSED");
+                  bench::verdict(p90 <= goal.atMost));
     bench::printFigureLine(label, bench::formatSeconds(p90 * kFrameBudgetSeconds),
                            "frame budget " + bench::formatSeconds(kFrameBudgetSeconds), text);
 }

@@ -7,11 +7,8 @@
 // Usage: bench_idle --server PROGRAM --version VERSION [--runs=N]
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -23,14 +20,14 @@
 #include <vector>
 
 #include "support/FigureReport.h"
+#include "support/GameServerProcess.h"
 #include "testing/TempDir.h"
-
-extern char** environ;
 
 namespace {
 
-// The client logs a line with this once the home screen is drawn (its figures); the replies and moves after it settle within
-// kSettleFrames, then the CPU of kIdleFrames is read. A run is cut short once read; kMostFrames bounds it.
+// The client logs a line with this once the home screen is drawn (its figures); the replies and moves after
+// it settle within kSettleFrames, then the CPU of kIdleFrames is read. A run is cut short once read;
+// kMostFrames bounds it.
 const char* const kHomeShownLine = "; figures: ";
 const int kHomeWithinSeconds = 60;
 const int kSettleFrames = 90;
@@ -38,6 +35,8 @@ const int kIdleFrames = 150;
 const int kMostFrames = 3600;
 const double kFrameBudgetSeconds = 1.0 / 30;
 const bench::Goal kIdleWindowGoal{0.05, 0};
+// The window's idle frame against the same frame headless: drawing what changed and handing it over.
+const bench::Goal kIdleRatioGoal{2.0, 0};
 
 std::string argumentAfter(int argc, char** argv, const char* name)
 {
@@ -52,76 +51,6 @@ int runsArgument(int argc, char** argv)
         if (std::strncmp(argv[i], "--runs=", 7) == 0) return std::atoi(argv[i] + 7);
     return 3;
 }
-
-// The scripted game server on a free port, its standard input held open (it stops at "quit").
-class GameServer
-{
-public:
-    GameServer(const std::string& program, const std::string& version)
-    {
-        int out[2];
-        int in[2];
-        if (pipe(out) != 0 || pipe(in) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        posix_spawn_file_actions_addclose(&actions, in[1]);
-        std::vector<std::string> args = {program, "0", "--version-document", version};
-        std::vector<char*> argv;
-        for (std::string& arg : args) argv.push_back(&arg[0]);
-        argv.push_back(nullptr);
-        const bool started = posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0;
-        posix_spawn_file_actions_destroy(&actions);
-        close(out[1]);
-        close(in[0]);
-        m_nInput = in[1];
-        m_pOutput = fdopen(out[0], "r");
-        if (!started || !m_pOutput) return;
-        // "scripted game server on 127.0.0.1:PORT", then "version document at URL".
-        char line[512];
-        if (!std::fgets(line, sizeof(line), m_pOutput)) return;
-        const char* colon = std::strrchr(line, ':');
-        m_strAddress = colon ? "127.0.0.1:" + std::to_string(std::atoi(colon + 1)) : "";
-        if (!std::fgets(line, sizeof(line), m_pOutput)) return;
-        const char* at = std::strstr(line, " at ");
-        m_strDocument = at ? std::string(at + 4) : "";
-        while (!m_strDocument.empty() && (m_strDocument.back() == '\n' || m_strDocument.back() == '\r'))
-            m_strDocument.pop_back();
-        // The rest (a line per request) is read and dropped, so the server never waits on a full pipe.
-        m_drain = std::thread([this]() {
-            char rest[512];
-            while (std::fgets(rest, sizeof(rest), m_pOutput)) {
-            }
-        });
-    }
-    ~GameServer()
-    {
-        if (m_nInput >= 0) {
-            const char quit[] = "quit\n";
-            if (write(m_nInput, quit, sizeof(quit) - 1) < 0) kill(m_pid, SIGTERM);
-            close(m_nInput);
-        }
-        if (m_pid > 0) waitpid(m_pid, nullptr, 0);
-        if (m_drain.joinable()) m_drain.join();
-        if (m_pOutput) std::fclose(m_pOutput);
-    }
-    GameServer(const GameServer&) = delete;
-    GameServer& operator=(const GameServer&) = delete;
-
-    bool isUp() const { return !m_strAddress.empty() && !m_strDocument.empty(); }
-    const std::string& address() const { return m_strAddress; }
-    const std::string& document() const { return m_strDocument; }
-
-private:
-    pid_t m_pid = -1;
-    int m_nInput = -1;
-    FILE* m_pOutput = nullptr;
-    std::thread m_drain;
-    std::string m_strAddress;
-    std::string m_strDocument;
-};
 
 // The CPU time of every thread of the process so far, in seconds (the scheduler's count, to the
 // nanosecond); negative when the process is gone.
@@ -146,38 +75,14 @@ double processCpuSeconds(pid_t pid)
 // The client's CPU seconds per idle frame, read within one run: once it has stood on the home screen for
 // a while, and again kIdleFrames later; negative when it failed. Two separate runs would differ by their
 // start-ups' costs, which vary by more than the idle frames between them cost.
-double idleSecondsPerFrame(const GameServer& server, const std::string& writable, bool window)
+double idleSecondsPerFrame(const bench::GameServerProcess& server, const std::string& writable, bool window)
 {
-    std::vector<std::string> args = {GAME_CLIENT_PATH, "--resources", GAME_RESOURCE_ROOT, "--writable", writable,
-                                     "--server", server.address(), "--setting",
-                                     "OuterServerListUrl=" + server.document(), "--tap", "90:480,540", "--frames",
-                                     std::to_string(kMostFrames)};
+    std::vector<std::string> args =
+        bench::loginArguments(GAME_CLIENT_PATH, server.address(), server.document(), writable, kMostFrames);
     if (window) args.push_back("--window");
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(&arg[0]);
-    argv.push_back(nullptr);
-    std::vector<std::string> environment = {"GAME_ACCOUNT_TOKEN=bench-account"};
-    for (char** p = environ; *p; ++p) environment.push_back(*p);
-    std::vector<char*> envp;
-    for (std::string& entry : environment) envp.push_back(&entry[0]);
-    envp.push_back(nullptr);
-    int out[2];
-    if (pipe(out) != 0) return -1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
     pid_t pid = -1;
-    const bool started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    FILE* pOutput = fdopen(out[0], "r");
-    if (!started || !pOutput) {
-        if (pOutput) std::fclose(pOutput);
-        else close(out[0]);
-        return -1;
-    }
+    FILE* pOutput = bench::startClient(args, true, pid);
+    if (!pOutput) return -1;
     // The log is read to its end meanwhile, so the client never waits on a full pipe.
     std::atomic<bool> home{false};
     std::thread reader([pOutput, &home]() {
@@ -226,7 +131,7 @@ int main(int argc, char** argv)
     const char* display = std::getenv("DISPLAY");
     const bool window = display && *display;
     if (!window) std::printf("(no idle window figure: no display, DISPLAY is not set)\n");
-    GameServer server(program, version);
+    bench::GameServerProcess server(program, version);
     if (!server.isUp()) {
         std::fprintf(stderr, "the scripted game server %s did not start\n", program.c_str());
         return 1;
@@ -254,18 +159,19 @@ int main(int argc, char** argv)
     }
     const bench::Spread still = bench::spreadOf(headless);
     if (!window) {
-        bench::printFigureLine("idle home screen, CPU per frame", "headless " + bench::formatSeconds(still.median),
-                               "no window", "");
+        bench::printFigureLine("idle home screen, CPU per frame",
+                               "headless " + bench::formatSeconds(still.median), "no window", "");
         return 0;
     }
     const bench::Spread shown = bench::spreadOf(windowed);
-    bench::printFigureLine("idle home screen, CPU per frame",
-                           "window " + bench::formatSeconds(shown.median) + " [" + bench::formatSeconds(shown.min) +
-                               " .. " + bench::formatSeconds(shown.max) + "]",
-                           "headless " + bench::formatSeconds(still.median) + " [" +
-                               bench::formatSeconds(still.min) + " .. " + bench::formatSeconds(still.max) + "]",
-                           "window / headless " + bench::formatRatioSpread(bench::spreadOf(ratios), bench::Goal()) +
-                               "; window's share of the frame budget " +
-                               bench::formatRatioSpread(bench::spreadOf(shares), kIdleWindowGoal, true));
+    bench::printFigureLine(
+        "idle home screen, CPU per frame",
+        "window " + bench::formatSeconds(shown.median) + " [" + bench::formatSeconds(shown.min) + " .. " +
+            bench::formatSeconds(shown.max) + "]",
+        "headless " + bench::formatSeconds(still.median) + " [" + bench::formatSeconds(still.min) + " .. " +
+            bench::formatSeconds(still.max) + "]",
+        "window / headless " + bench::formatRatioSpread(bench::spreadOf(ratios), kIdleRatioGoal) +
+            "; window's share of the frame budget " +
+            bench::formatRatioSpread(bench::spreadOf(shares), kIdleWindowGoal, true));
     return 0;
 }

@@ -26,8 +26,8 @@ namespace {
 
 const int kScaledRows[] = {500, 1000, 2000};
 const char* const kBaselineLabel = "rapidjson in place + tinyxml2";
-// Start-up may cost at most this much more than parsing its files.
-const bench::Goal kLoadingGoal{1.2, 0};
+// Start-up may cost at most this much more than parsing its files, at the median and in every repetition.
+const bench::Goal kLoadingGoal{1.2, 0, true};
 
 struct DataSet
 {

@@ -6,8 +6,9 @@
 // the child. Runs alternate between the two so that a busy moment of the machine falls on both. Two
 // floors show what comes before any data: process start and dynamic linking (the client asked for its
 // usage, the parse program given no files), and the client's start-up on tables without rows (all it
-// does besides loading them). Each side's median page faults are printed beside its time, and on every
-// start-up line each side's time as its process floor plus what comes on top.
+// does besides loading them). A start-up line is judged on what each side does above its process
+// floor, each floor printed; the client's floor is itself held against an empty program loading the
+// same libraries. Each side's median page faults are printed beside its time.
 // Usage: bench_process [--runs=N]; bench_process --write-data=DIR [--factor=N] writes the data set of N
 // times the shipped rows (1,000) under DIR and exits, for profiling a start-up by hand.
 
@@ -30,8 +31,11 @@ namespace {
 const int kFactors[] = {100, 1000};
 // The first login frame is drawn within this much CPU time on a quiet machine.
 const double kFirstFrameGoalSeconds = 0.060;
-// Start-up may cost at most this much more CPU than parsing its files, on the generated tables.
+// Start-up above its process floor may cost at most this much more CPU than parsing its files above the
+// parse program's, on the generated tables.
 const bench::Goal kProcessGoal{1.2, 0};
+// The client's process floor against an empty program loading the same libraries.
+const bench::Goal kClientFloorGoal{1.5, 0};
 
 struct Command
 {
@@ -44,6 +48,7 @@ struct Pair
     Command measured;
     Command baseline;
     bool judged;
+    bench::Goal goal;
     std::vector<double> measuredSeconds;
     std::vector<double> baselineSeconds;
     std::vector<double> measuredFaults;
@@ -64,16 +69,16 @@ const char* argumentAfter(int argc, char** argv, const char* prefix)
 // The client for one frame; its game server is a closed port on this machine, so no connection leaves it.
 Command clientStartUp(const std::string& root, const std::string& writable)
 {
-    return {{GAME_CLIENT_PATH, "--resources", root, "--writable", writable, "--frames", "1", "--fast", "--server",
-             "127.0.0.1:9"}};
+    return {{GAME_CLIENT_PATH, "--resources", root, "--writable", writable, "--frames", "1", "--fast",
+             "--server", "127.0.0.1:9"}};
 }
 
 // The client until the login scene is first drawn (the second frame: the first runs the scene change),
 // on the shipped data, the frame written as a picture.
 Command firstFrame(const std::string& writable)
 {
-    return {{GAME_CLIENT_PATH, "--resources", GAME_RESOURCE_ROOT "/", "--writable", writable, "--frames", "2", "--fast",
-             "--server", "127.0.0.1:9", "--screenshot", "2:" + writable + "/first-frame.png"}};
+    return {{GAME_CLIENT_PATH, "--resources", GAME_RESOURCE_ROOT "/", "--writable", writable, "--frames", "2",
+             "--fast", "--server", "127.0.0.1:9", "--screenshot", "2:" + writable + "/first-frame.png"}};
 }
 
 // A command timed on its own, against an absolute goal or none.
@@ -87,7 +92,15 @@ struct Solo
 
 Pair startUpPair(const std::string& label, const std::string& root, const std::string& writable, bool judged)
 {
-    Pair pair{label, clientStartUp(root, writable), {{GAME_PARSE_ONLY_PATH, root}}, judged, {}, {}, {}, {}};
+    Pair pair{label,
+              clientStartUp(root, writable),
+              {{GAME_PARSE_ONLY_PATH, root}},
+              judged,
+              kProcessGoal,
+              {},
+              {},
+              {},
+              {}};
     for (const std::string& file : bench::startUpFiles()) pair.baseline.arguments.push_back(file);
     return pair;
 }
@@ -96,14 +109,14 @@ Pair startUpPair(const std::string& label, const std::string& root, const std::s
 bool writeResources(const std::string& shipped, const std::string& root, const bench::TableSize& size)
 {
     std::error_code error;
-    std::filesystem::copy(shipped, root,
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
-                          error);
+    std::filesystem::copy(
+        shipped, root,
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, error);
     return !error && bench::writeScaledData(shipped, root, size);
 }
 
-// "first drawn login frame ... | floors: ... | CPU 52.1 ms [..] n=15, goal <= 60 ms met"; the last solo is
-// the frame, the ones before it its floors.
+// "first drawn login frame ... | floors: ... | CPU 52.1 ms [..] n=15, goal median <= 60 ms met"; the last
+// solo is the frame, the ones before it its floors.
 void printFirstFrame(const std::vector<Solo>& solos)
 {
     const auto median = [](const std::vector<double>& values) { return bench::spreadOf(values).median; };
@@ -114,9 +127,9 @@ void printFirstFrame(const std::vector<Solo>& solos)
     const Solo& frame = solos.back();
     const bench::Spread spread = bench::spreadOf(frame.seconds);
     char text[160];
-    std::snprintf(text, sizeof text, "CPU %.1f ms [%.1f .. %.1f] n=%zu, goal <= %.0f ms %s", spread.median * 1e3,
-                  spread.min * 1e3, spread.max * 1e3, spread.count, kFirstFrameGoalSeconds * 1e3,
-                  spread.median <= kFirstFrameGoalSeconds ? "met" : "MISSED");
+    std::snprintf(text, sizeof text, "CPU %.1f ms [%.1f .. %.1f] n=%zu, goal median <= %.0f ms %s",
+                  spread.median * 1e3, spread.min * 1e3, spread.max * 1e3, spread.count,
+                  kFirstFrameGoalSeconds * 1e3, bench::verdict(spread.median <= kFirstFrameGoalSeconds));
     bench::printFigureLine("first drawn login frame, shipped data",
                            "client " + bench::formatSeconds(spread.median) + " (" +
                                std::to_string(static_cast<long>(median(frame.faults))) + " faults)",
@@ -136,15 +149,33 @@ int main(int argc, char** argv)
         bench::TableSize size;
         size.factor = factorText ? std::atoi(factorText) : 1000;
         if (!writeResources(shipped, std::string(target) + "/", size)) {
-            std::fprintf(stderr, "could not write the data set of %s under %s\n", size.name().c_str(), target);
+            std::fprintf(stderr, "could not write the data set of %s under %s\n", size.name().c_str(),
+                         target);
             return 1;
         }
         return 0;
     }
     cocos2d::testing::TempDir writable;
     std::vector<Pair> pairs;
-    pairs.push_back({"process floor (no data)", {{GAME_CLIENT_PATH, "--help"}}, {{GAME_PARSE_ONLY_PATH, shipped}},
-                     false, {}, {}, {}, {}});
+    pairs.push_back({"process floors (no data)",
+                     {{GAME_CLIENT_PATH, "--help"}},
+                     {{GAME_PARSE_ONLY_PATH, shipped}},
+                     false,
+                     bench::Goal(),
+                     {},
+                     {},
+                     {},
+                     {}});
+    // What the client's image adds to loading the libraries it links.
+    pairs.push_back({"client floor: --help against the libraries alone",
+                     {{GAME_CLIENT_PATH, "--help"}},
+                     {{GAME_EMPTY_PROGRAM_PATH}},
+                     true,
+                     kClientFloorGoal,
+                     {},
+                     {},
+                     {},
+                     {}});
     std::vector<std::unique_ptr<cocos2d::testing::TempDir>> folders;
     std::vector<bench::TableSize> sizes(1);
     for (int factor : kFactors) {
@@ -159,15 +190,17 @@ int main(int argc, char** argv)
             return 1;
         }
         if (size.factor == 0) {
-            pairs.push_back(startUpPair("client start-up on tables without rows", root, writable.path(), false));
-            pairs.push_back(startUpPair("process start-up, shipped data (" +
-                                            bench::formatBytes(static_cast<double>(bench::totalBytes(shipped, files))) +
-                                            ")",
-                                        shipped, writable.path(), false));
+            pairs.push_back(
+                startUpPair("client start-up on tables without rows", root, writable.path(), false));
+            pairs.push_back(startUpPair(
+                "process start-up, shipped data (" +
+                    bench::formatBytes(static_cast<double>(bench::totalBytes(shipped, files))) + ")",
+                shipped, writable.path(), false));
         } else {
-            pairs.push_back(startUpPair("process start-up, " + size.name() + " (" +
-                                            bench::formatBytes(static_cast<double>(bench::totalBytes(root, files))) + ")",
-                                        root, writable.path(), true));
+            pairs.push_back(
+                startUpPair("process start-up, " + size.name() + " (" +
+                                bench::formatBytes(static_cast<double>(bench::totalBytes(root, files))) + ")",
+                            root, writable.path(), true));
         }
     }
     // The first drawn frame, with the floors under it: an empty program loading the same libraries as the
@@ -188,8 +221,10 @@ int main(int argc, char** argv)
         for (Pair& pair : pairs) {
             // Which of the two goes first alternates from run to run.
             const bool measuredFirst = run % 2 == 0;
-            const bench::RunCost first = bench::costOf((measuredFirst ? pair.measured : pair.baseline).arguments);
-            const bench::RunCost second = bench::costOf((measuredFirst ? pair.baseline : pair.measured).arguments);
+            const bench::RunCost first =
+                bench::costOf((measuredFirst ? pair.measured : pair.baseline).arguments);
+            const bench::RunCost second =
+                bench::costOf((measuredFirst ? pair.baseline : pair.measured).arguments);
             if (first.seconds < 0 || second.seconds < 0) {
                 std::fprintf(stderr, "%s: a command failed or could not run\n", pair.label.c_str());
                 return 1;
@@ -202,33 +237,54 @@ int main(int argc, char** argv)
             pair.baselineFaults.push_back(baseline.faults);
         }
     }
-    // Each start-up side is printed as its floor (the process floor's median, the first pair) plus what
-    // comes on top, so the shipped-size figure shows how much of it is process start and linking.
-    const double clientFloor = bench::spreadOf(pairs.front().measuredSeconds).median;
-    const double parseFloor = bench::spreadOf(pairs.front().baselineSeconds).median;
+    // A start-up is judged on what it does above its process floor: the client less `client --help`
+    // (its image loaded and relocated, its statics made), the parse program less itself given no files.
+    // Each side prints its time, its floor (the first pair's median) and what is left; each repetition's
+    // ratio takes the floors' medians off both sides, so that the ratio's spread is the start-ups' own.
+    const Pair& floors = pairs.front();
+    const double clientFloor = bench::spreadOf(floors.measuredSeconds).median;
+    const double parseFloor = bench::spreadOf(floors.baselineSeconds).median;
     for (const Pair& pair : pairs) {
+        const bool isFloor = &pair == &floors;
+        const bool againstEmpty = &pair == &pairs[1];
+        const double measuredFloor = isFloor || againstEmpty ? 0 : clientFloor;
+        const double baselineFloor = isFloor || againstEmpty ? 0 : parseFloor;
         std::vector<double> ratios;
         for (std::size_t i = 0; i < pair.measuredSeconds.size(); ++i) {
-            ratios.push_back(pair.measuredSeconds[i] / pair.baselineSeconds[i]);
+            ratios.push_back((pair.measuredSeconds[i] - measuredFloor) /
+                             (pair.baselineSeconds[i] - baselineFloor));
         }
-        const bool isFloor = &pair == &pairs.front();
-        const auto side = [isFloor](const std::vector<double>& seconds, double floor,
-                                    const std::vector<double>& faults) {
+        const auto side = [](const std::string& name, const std::vector<double>& seconds,
+                             const std::string& floorName, double floor, const std::vector<double>& faults) {
             const double median = bench::spreadOf(seconds).median;
-            std::string text = bench::formatSeconds(median);
-            if (!isFloor) {
+            std::string text = name + " " + bench::formatSeconds(median);
+            if (floor > 0) {
                 // Noise can put a side that adds little below its floor.
-                text += " = floor " + bench::formatSeconds(floor) + (median >= floor ? " + " : " - ") +
-                        bench::formatSeconds(std::fabs(median - floor));
+                text += " - " + floorName + " " + bench::formatSeconds(floor) + " = " +
+                        (median >= floor ? "" : "-") + bench::formatSeconds(std::fabs(median - floor));
             }
             return text + " (" + std::to_string(static_cast<long>(bench::spreadOf(faults).median)) +
                    " faults)";
         };
+        std::string ratio;
+        if (isFloor || againstEmpty || pair.judged) {
+            ratio =
+                std::string(isFloor || againstEmpty ? "CPU ratio " : "CPU ratio above the floors ") +
+                bench::formatRatioSpread(bench::spreadOf(ratios), pair.judged ? pair.goal : bench::Goal());
+        } else {
+            // Where the parse program adds little to its floor, a repetition's ratio above the floors is
+            // mostly the floors' noise: only the medians' ratio is printed, without a goal.
+            char text[80];
+            std::snprintf(text, sizeof text, "CPU ratio above the floors, of the medians %.2f",
+                          (bench::spreadOf(pair.measuredSeconds).median - measuredFloor) /
+                              (bench::spreadOf(pair.baselineSeconds).median - baselineFloor));
+            ratio = text;
+        }
         bench::printFigureLine(
-            pair.label, "client " + side(pair.measuredSeconds, clientFloor, pair.measuredFaults),
-            "read + parse only " + side(pair.baselineSeconds, parseFloor, pair.baselineFaults),
-            "CPU ratio " + bench::formatRatioSpread(bench::spreadOf(ratios),
-                                                    pair.judged ? kProcessGoal : bench::Goal()));
+            pair.label, side("client", pair.measuredSeconds, "--help", measuredFloor, pair.measuredFaults),
+            side(againstEmpty ? "empty program" : "read + parse only", pair.baselineSeconds, "its floor",
+                 baselineFloor, pair.baselineFaults),
+            ratio);
     }
     printFirstFrame(frame);
     return 0;

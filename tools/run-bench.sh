@@ -16,7 +16,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGAME_BUILD_BE
   -DGAME_BUILD_TESTS=OFF -DGAME_SANITIZE= >/dev/null
 mkdir -p "$results"
 if ! cmake --build "$build" -j "$jobs" --target bench_decode bench_loading bench_frame bench_render bench_memory bench_chatflood \
-  bench_process bench_parse_only bench_network bench_idle client >"$results/build.log" 2>&1; then
+  bench_process bench_parse_only bench_network bench_idle bench_homeframe client >"$results/build.log" 2>&1; then
   tail -n 40 "$results/build.log" >&2
   exit 1
 fi
@@ -76,6 +76,13 @@ if command -v xvfb-run >/dev/null; then
   xvfb-run -a -s "-screen 0 960x640x24 -nolisten tcp" "${idle[@]}" 2>"$results/idle.txt"
 else
   "${idle[@]}" 2>"$results/idle.txt"
+fi
+echo "== login -> home screen (CPU of each frame on the main thread, real time; the worst frame of the change)"
+homeframe=("${pin[@]}" "$build/bench/bench_homeframe" --server "$server" --version "$version")
+if command -v xvfb-run >/dev/null; then
+  xvfb-run -a -s "-screen 0 960x640x24 -nolisten tcp" "${homeframe[@]}" 2>"$results/homeframe.txt"
+else
+  "${homeframe[@]}" 2>"$results/homeframe.txt"
 fi
 echo "== requests (wall time from a request to its listener, the main thread resting as between frames)"
 run network

@@ -91,7 +91,8 @@ std::string formatNumber(double value, bool share)
 }
 
 // Repetition i of the figure against repetition i of its baseline.
-std::vector<double> pairwise(const std::vector<Measurement>& measured, const std::vector<Measurement>& baseline,
+std::vector<double> pairwise(const std::vector<Measurement>& measured,
+                             const std::vector<Measurement>& baseline,
                              const std::function<double(const Measurement&, const Measurement&)>& ratio)
 {
     std::vector<double> values;
@@ -144,14 +145,14 @@ void printFigure(const Figure& figure, const CollectingReporter& reporter)
     const double scale = figure.scale;
     switch (figure.compare) {
         case Compare::Throughput:
-            printFigureLine(
-                figure.label, formatRate(spreadOf(ratesOf(measured)).median),
-                baselineLabel + " " + formatRate(spreadOf(ratesOf(baseline)).median),
-                "ratio " + formatRatioSpread(spreadOf(pairwise(measured, baseline,
-                                                               [](const Measurement& m, const Measurement& b) {
-                                                                   return m.bytesPerSecond / b.bytesPerSecond;
-                                                               })),
-                                             figure.goal));
+            printFigureLine(figure.label, formatRate(spreadOf(ratesOf(measured)).median),
+                            baselineLabel + " " + formatRate(spreadOf(ratesOf(baseline)).median),
+                            "ratio " + formatRatioSpread(
+                                           spreadOf(pairwise(measured, baseline,
+                                                             [](const Measurement& m, const Measurement& b) {
+                                                                 return m.bytesPerSecond / b.bytesPerSecond;
+                                                             })),
+                                           figure.goal));
             break;
         case Compare::Cost:
         case Compare::Growth:
@@ -189,16 +190,36 @@ Spread spreadOf(std::vector<double> values)
     return spread;
 }
 
+bool meetsGoal(const Spread& spread, const Goal& goal)
+{
+    bool met = true;
+    if (goal.atMost > 0) {
+        met = met && spread.median <= goal.atMost && (!goal.worstToo || spread.max <= goal.atMost);
+    }
+    if (goal.atLeast > 0) {
+        met = met && spread.median >= goal.atLeast && (!goal.worstToo || spread.min >= goal.atLeast);
+    }
+    return met && spread.count > 0;
+}
+
+const char* verdict(bool met)
+{
+    return met ? "met" : "missed";
+}
+
 std::string formatRatioSpread(const Spread& spread, const Goal& goal, bool share)
 {
     std::string text = formatNumber(spread.median, share) + " [" + formatNumber(spread.min, share) + " .. " +
                        formatNumber(spread.max, share) + "] n=" + std::to_string(spread.count);
+    // One verdict on both bounds, so that a figure past either is never printed beside a "met".
+    const bool met = meetsGoal(spread, goal);
     if (goal.atMost > 0) {
-        text += ", goal <= " + formatNumber(goal.atMost, share) + (spread.median <= goal.atMost ? " met" : " MISSED");
+        text += std::string(", goal median") + (goal.worstToo ? " and max" : "") +
+                " <= " + formatNumber(goal.atMost, share) + " " + verdict(met);
     }
     if (goal.atLeast > 0) {
-        text += ", goal >= " + formatNumber(goal.atLeast, share) +
-                (spread.median >= goal.atLeast ? " met" : " MISSED");
+        text += std::string(", goal median") + (goal.worstToo ? " and min" : "") +
+                " >= " + formatNumber(goal.atLeast, share) + " " + verdict(met);
     }
     return text;
 }
@@ -223,7 +244,8 @@ int runFigures(int argc, char** argv, const std::vector<Figure>& figures)
 void printFigureLine(const std::string& label, const std::string& measured, const std::string& baseline,
                      const std::string& ratio)
 {
-    std::printf("%-52s %11s | %-44s | %s\n", label.c_str(), measured.c_str(), baseline.c_str(), ratio.c_str());
+    std::printf("%-52s %11s | %-44s | %s\n", label.c_str(), measured.c_str(), baseline.c_str(),
+                ratio.c_str());
     std::fflush(stdout);
 }
 std::string formatBytes(double bytes)

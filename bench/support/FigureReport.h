@@ -26,11 +26,13 @@ enum class Compare
     Growth,
 };
 
-// What a figure's median must be; none when both bounds are 0.
+// What a figure's median must be, and its worst repetition too where the goal names it (the largest
+// against atMost, the smallest against atLeast); none when both bounds are 0.
 struct Goal
 {
     double atMost = 0;
     double atLeast = 0;
+    bool worstToo = false;
 };
 
 struct Figure
@@ -61,9 +63,14 @@ int runFigures(int argc, char** argv, const std::vector<Figure>& figures);
 // One summary line, for figures that are not Google Benchmark timings (memory, whole processes).
 void printFigureLine(const std::string& label, const std::string& measured, const std::string& baseline,
                      const std::string& ratio);
-// "ratio 1.12 [1.05 .. 1.30] n=15, goal <= 1.20 met": the median, then min .. max of the values.
-// A share is printed as a percentage.
+// "1.12 [1.05 .. 1.30] n=15, goal median <= 1.20 met": the median, then min .. max of the values, and the
+// verdict on what the goal names ("goal median and max <= 1.20 missed"). A share is printed as a
+// percentage.
 std::string formatRatioSpread(const Spread& spread, const Goal& goal, bool share = false);
+// Whether the spread meets the goal: the median, and the worst repetition where the goal names it.
+bool meetsGoal(const Spread& spread, const Goal& goal);
+// The word every line gives its verdict in.
+const char* verdict(bool met);
 
 std::string formatBytes(double bytes);
 // CPU time of the calling thread so far, in seconds.
