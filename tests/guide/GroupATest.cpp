@@ -52,7 +52,7 @@ protected:
 TEST_F(GroupATest, TheScriptHoldsItsGroupsStepsDialoguesAndFingers)
 {
     startScript();
-    const std::vector<std::size_t> expectedSteps = {1, 7, 7, 5, 5, 2, 5, 4, 5, 4, 4, 4,
+    const std::vector<std::size_t> expectedSteps = {1, 7, 7, 6, 5, 2, 5, 4, 5, 4, 4, 4,
                                                     2, 5, 4, 6, 4, 2, 3, 1, 6, 6, 6};
     ASSERT_EQ(guider()->getGroups().size(), static_cast<std::size_t>(kGroups));
     std::map<std::string, int> dialogueIds;
@@ -121,7 +121,7 @@ TEST_F(GroupATest, TheMainLineCarriesANewPlayerFrom6001To6018)
     for (int g = 2; g <= 17; ++g)
         for (const GuiderTrigger* pStep : group(g)->getSteps())
             steps.emplace_back(pStep->getStartName(), pStep->getEndName());
-    ASSERT_EQ(steps.size(), 73u);
+    ASSERT_EQ(steps.size(), 74u);
 
     std::vector<int> progresses = {getGuiderProgress()};
     for (const auto& names : steps) {
