@@ -152,9 +152,6 @@ void GuiderGroup::onTriggerLetGo(GuiderTrigger* pStep, const std::string& strWhy
     GameGuider* pGuider = Singleton<GameGuider>::instance();
     pGuider->unlock();
     pGuider->setSpecialObject(nullptr);
-    // No step of the main line can follow in this session (each waits for its own progress): the screens
-    // stop keeping touches for the guide until the next login starts it again.
-    pGuider->setGuideState(false);
     // The controller destroys the group here.
     done();
 }

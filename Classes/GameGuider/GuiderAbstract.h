@@ -92,9 +92,9 @@ public:
     // A step has finished: its end hook, unload and destruction; then the next step or the group's end.
     void onTriggerDone(GuiderTrigger* pStep);
     // The live step cannot be done: it ends as skipped (no end hook, no progress), the group's other steps
-    // go with it, the guide's lock, its designated widget and its running state are released and the group
-    // ends, so every touch reaches the game again. The saved progress is untouched: a later start offers the
-    // group again.
+    // go with it, the guide's lock and its designated widget are released and the group ends, so every touch
+    // reaches the game again, as between two steps. The saved progress is untouched: a later start offers
+    // the group again.
     void onTriggerLetGo(GuiderTrigger* pStep, const std::string& strWhy);
 
     // Hands the event to the live step, or makes the front step live on its start name and condition.

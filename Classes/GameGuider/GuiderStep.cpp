@@ -35,7 +35,7 @@ const char* const GuiderStep::kDialogueLayout = "GuiderDialogue/GuiderDialogue.E
 const char* const GuiderStep::kFingerArmatureFile = "GuiderAnimation/GuiderAnimation.ExportJson";
 const char* const GuiderStep::kFingerArmature = "GuiderAnimation";
 const char* const GuiderStep::kNpcFolder = "android/goods/npc/";
-const float GuiderStep::kLetGoSeconds = 0.5f;
+const float GuiderStep::kLetGoSeconds = 3.0f;
 
 namespace {
 // A dialogue moves in within 0.4 s; touches are locked while it plays, so a move the layout makes longer

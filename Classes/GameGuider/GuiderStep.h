@@ -79,7 +79,7 @@ public:
     // and lets go once the target has stayed hidden or disabled for kLetGoSeconds.
     void followTarget(float fDelta);
     // How long a target may stay hidden or disabled under the restriction before the step lets go: a panel
-    // may show or enable its button a few frames after posting it.
+    // may show or enable its button once its list has come from the server and its entry has played.
     static const float kLetGoSeconds;
     // Why the target cannot take a press ("missing", "gone from its screen", "hidden", "disabled"), empty
     // when it can. A target that is no button marks where its control stands: only what holds it counts.

@@ -406,8 +406,8 @@ public:
 };
 
 // Group 7 points at the king's Upgrade button. When that button cannot take a press the step lets go
-// after a moment: no progress, no end report, the group ends, and the lock, the designated widget and the
-// guide's running state go, so touches reach the game again. A button dead only for a moment keeps it.
+// after a moment: no progress, no end report, the group ends, and the lock and the designated widget go, so
+// touches reach the game again. A button dead only for a moment keeps it.
 TEST_F(GroupATest, AStepWhoseTargetCannotBePressedLetsThePlayerGo)
 {
     enum Dead
@@ -488,7 +488,6 @@ TEST_F(GroupATest, AStepWhoseTargetCannotBePressedLetsThePlayerGo)
             EXPECT_FALSE(guider()->isLockHeld());
             EXPECT_EQ(lockCount(), 0);
             EXPECT_EQ(guider()->getSpecialObject(), nullptr);
-            EXPECT_FALSE(guider()->getGuideState());
             EXPECT_TRUE(m_harness.captureLog().contains(
                 std::string("group ") + E::GameSystemBar_assistGuider_UpgradeTeamUIButton +
                 " lets go at step 3 (" + E::RoleAttributePanel_onOpen_BtnUpgrade + "): " + row.pszWhy))
