@@ -10,6 +10,7 @@
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameGuider/GuideModel.h"
 #include "GameGuider/GuiderAbstract.h"
+#include "GameGuider/GuiderStep.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleDefaultsKey.h"
 #include "GameModule/GameRole/RoleManager.h"
@@ -111,6 +112,13 @@ void GameGuider::postNotification(const char* pszName, cocos2d::CCObject* pObjec
         }
         if (i < m_groups.size() && m_groups[i] == pGroup) ++i;
     }
+}
+
+bool GameGuider::isDialogueShown() const
+{
+    const GuiderStep* pStep =
+        m_pActiveGroup ? dynamic_cast<const GuiderStep*>(m_pActiveGroup->getLiveStep()) : nullptr;
+    return pStep && pStep->getShownLayer();
 }
 
 void GameGuider::lock()

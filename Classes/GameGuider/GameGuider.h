@@ -46,6 +46,10 @@ public:
     GuiderGroup* getActiveGroup() const { return m_pActiveGroup; }
     const std::vector<GuiderGroup*>& getGroups() const { return m_groups; }
 
+    // Whether the live step of the active group shows one of its NPC dialogues: a screen that counts the
+    // player's time (a battle's skill choice) holds its count meanwhile.
+    bool isDialogueShown() const;
+
     // The guide holds at most one count of the boards' interaction lock, however often it locks.
     void lock();
     void unlock();

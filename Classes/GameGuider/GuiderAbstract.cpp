@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "CCConsole.h"
 #include "ccMacros.h"
 #include "Common/Singleton.h"
 #include "GameGuider/GameGuider.h"
@@ -63,6 +64,15 @@ void GuiderTrigger::done()
     if (m_doneCallback) m_doneCallback(this);
 }
 
+void GuiderTrigger::letGo(const std::string& strWhy)
+{
+    if (m_letGoCallback)
+        m_letGoCallback(this, strWhy);
+    else
+        cocos2d::CCLog("GuiderTrigger: %s lets go (%s) with no owner to tell", m_pszStart ? m_pszStart : "?",
+                       strWhy.c_str());
+}
+
 std::string GuiderTrigger::startTriggerString() const
 {
     return m_pszStart ? std::string(m_pszStart) : std::string();
@@ -78,6 +88,8 @@ void GuiderGroup::addTrigger(GuiderTrigger* pStep)
 {
     if (!pStep) return;
     pStep->setCallBack([this](GuiderTrigger* pDone) { onTriggerDone(pDone); });
+    pStep->setLetGoCallBack(
+        [this](GuiderTrigger* pDone, const std::string& strWhy) { onTriggerLetGo(pDone, strWhy); });
     m_steps.push_back(pStep);
 }
 
@@ -115,6 +127,7 @@ void GuiderGroup::onTriggerDone(GuiderTrigger* pStep)
     pStep->unload();
     m_steps.erase(m_steps.begin());
     m_bLive = false;
+    ++m_nFinishedSteps;
     delete pStep;
     if (m_steps.empty()) {
         // The controller destroys the group here.
@@ -122,6 +135,25 @@ void GuiderGroup::onTriggerDone(GuiderTrigger* pStep)
         return;
     }
     if (bBeginNext) makeFrontLive();
+}
+
+void GuiderGroup::onTriggerLetGo(GuiderTrigger* pStep, const std::string& strWhy)
+{
+    if (m_steps.empty() || m_steps.front() != pStep) return;
+    cocos2d::CCLog(
+        "GuiderGroup: group %s lets go at step %d (%s): %s; the step is skipped and the group ends",
+        getStartName() ? getStartName() : "?", m_nFinishedSteps + 1,
+        pStep->getStartName() ? pStep->getStartName() : "?", strWhy.c_str());
+    pStep->unload();
+    std::vector<GuiderTrigger*> steps;
+    steps.swap(m_steps);
+    m_bLive = false;
+    for (GuiderTrigger* pDropped : steps) delete pDropped;
+    GameGuider* pGuider = Singleton<GameGuider>::instance();
+    pGuider->unlock();
+    pGuider->setSpecialObject(nullptr);
+    // The controller destroys the group here.
+    done();
 }
 
 void GuiderGroup::unload()

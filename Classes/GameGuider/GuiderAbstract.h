@@ -16,6 +16,8 @@ public:
     typedef std::function<void()> BeginHook;
     typedef std::function<bool()> EndHook;
     typedef std::function<void(GuiderTrigger*)> DoneCallback;
+    // Told why the trigger gave up: its owner drops it without its end hook.
+    typedef std::function<void(GuiderTrigger*, const std::string& strWhy)> LetGoCallback;
 
     enum
     {
@@ -44,8 +46,13 @@ public:
     // Tells the owner through the done callback.
     virtual void done();
 
+    // Gives up waiting for the end event because the player cannot give it (the target cannot be pressed);
+    // the owner drops the trigger, which may be destroyed by this call.
+    void letGo(const std::string& strWhy);
+
     std::string startTriggerString() const;
     void setCallBack(DoneCallback callback) { m_doneCallback = std::move(callback); }
+    void setLetGoCallBack(LetGoCallback callback) { m_letGoCallback = std::move(callback); }
 
     // Replaces the names and hooks (the script's builder).
     void setTrigger(const char* pszStart, const char* pszEnd, ConditionHook condition, BeginHook begin,
@@ -66,6 +73,7 @@ private:
     BeginHook m_begin;
     EndHook m_end;
     DoneCallback m_doneCallback;
+    LetGoCallback m_letGoCallback;
     int m_nState = kStateWaitStart;
     cocos2d::CCObject* m_pReceived = nullptr;
 };
@@ -83,6 +91,11 @@ public:
     void addTrigger(GuiderTrigger* pStep);
     // A step has finished: its end hook, unload and destruction; then the next step or the group's end.
     void onTriggerDone(GuiderTrigger* pStep);
+    // The live step cannot be done: it ends as skipped (no end hook, no progress), the group's other steps
+    // go with it, the guide's lock and its designated widget are released and the group ends, so every touch
+    // reaches the game again, as between two steps. The saved progress is untouched: a later start offers
+    // the group again.
+    void onTriggerLetGo(GuiderTrigger* pStep, const std::string& strWhy);
 
     // Hands the event to the live step, or makes the front step live on its start name and condition.
     void postNotification(const char* pszName, cocos2d::CCObject* pObject, void* pData) override;
@@ -99,6 +112,8 @@ private:
 
     std::vector<GuiderTrigger*> m_steps;
     bool m_bLive = false;
+    // Steps finished so far: the live step is number this + 1 of the group.
+    int m_nFinishedSteps = 0;
 };
 
 #endif

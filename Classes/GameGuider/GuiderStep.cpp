@@ -22,6 +22,7 @@
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/Component/ActionFactory.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
+#include "gui/UIButton.h"
 #include "gui/UIImageView.h"
 #include "gui/UILabel.h"
 #include "misc_nodes/CCClippingNode.h"
@@ -34,6 +35,7 @@ const char* const GuiderStep::kDialogueLayout = "GuiderDialogue/GuiderDialogue.E
 const char* const GuiderStep::kFingerArmatureFile = "GuiderAnimation/GuiderAnimation.ExportJson";
 const char* const GuiderStep::kFingerArmature = "GuiderAnimation";
 const char* const GuiderStep::kNpcFolder = "android/goods/npc/";
+const float GuiderStep::kLetGoSeconds = 3.0f;
 
 namespace {
 // A dialogue moves in within 0.4 s; touches are locked while it plays, so a move the layout makes longer
@@ -65,9 +67,9 @@ class GuiderTargetFollow : public CCNode
 public:
     explicit GuiderTargetFollow(GuiderStep* pStep) : m_pStep(pStep) {}
     void forgetStep() { m_pStep = nullptr; }
-    void update(float) override
+    void update(float fDelta) override
     {
-        if (m_pStep) m_pStep->followTarget();
+        if (m_pStep) m_pStep->followTarget(fDelta);
     }
 
 private:
@@ -120,6 +122,43 @@ void removeNode(CCNode* pNode)
 }
 
 }  // namespace
+
+std::string GuiderStep::unpressable(CCNode* pTarget)
+{
+    if (!pTarget) return "missing";
+    if (!pTarget->isRunning()) return "gone from its screen";
+    cocos2d::ui::Widget* pOwner = nullptr;
+    for (CCNode* pNode = pTarget; pNode && !pOwner; pNode = pNode->getParent())
+        pOwner = dynamic_cast<cocos2d::ui::Widget*>(pNode);
+    cocos2d::ui::Button* pButton = dynamic_cast<cocos2d::ui::Button*>(pOwner);
+    // A target that is no button is a marker of where the control stands (often never shown): its own
+    // looks do not count, the panel it lies on does.
+    bool bInsideMarker = pOwner && !pButton;
+    for (CCNode* pNode = pTarget; pNode; pNode = pNode->getParent()) {
+        if (bInsideMarker) {
+            bInsideMarker = pNode != pOwner;
+            continue;
+        }
+        if (!pNode->isVisible()) return "hidden";
+        cocos2d::ui::Widget* pWidget = dynamic_cast<cocos2d::ui::Widget*>(pNode);
+        if (pWidget && !pWidget->isEnabled()) return "disabled";
+    }
+    // A button that takes no touch is a dead one, whatever it looks like.
+    if (pButton && !pButton->isTouchEnabled()) return "disabled";
+    return std::string();
+}
+
+std::string GuiderStep::describeTarget(CCNode* pTarget)
+{
+    if (!pTarget) return "no target";
+    for (CCNode* pNode = pTarget; pNode; pNode = pNode->getParent()) {
+        cocos2d::ui::Widget* pWidget = dynamic_cast<cocos2d::ui::Widget*>(pNode);
+        if (!pWidget) continue;
+        return std::string(pNode == pTarget ? "widget \"" : "the renderer of widget \"") +
+               pWidget->getName() + "\"";
+    }
+    return "a node outside any widget";
+}
 
 void GuiderStep::setFormationFinger(FormationFinger finger)
 {
@@ -350,8 +389,14 @@ int GuiderStep::fingerMovement(bool& bAtTarget) const
 void GuiderStep::playClickRestrict()
 {
     CCNode* pGuideLayer = guideLayer();
-    if (!m_pTarget || !pGuideLayer || !m_pClipper) {
-        cocos2d::CCLog("GuiderStep: %s has no target node or guide layer, no click restriction", getStartName());
+    if (!m_pTarget) {
+        cocos2d::CCLog("GuiderStep: %s has no target node, no click restriction", getStartName());
+        // Nothing to press could ever end the step.
+        letGo("its start event brought no target");
+        return;
+    }
+    if (!pGuideLayer || !m_pClipper) {
+        cocos2d::CCLog("GuiderStep: %s has no guide layer, no click restriction", getStartName());
         return;
     }
     if (!m_pTarget->isRunning() && m_pLaterTarget && m_pLaterTarget->isRunning()) {
@@ -366,6 +411,7 @@ void GuiderStep::playClickRestrict()
         return;
     }
     m_targetRect = cocos2d::CCRect();
+    m_fUnpressableTime = 0.0f;
     placeAtTarget();
     if (m_pFinger) {
         m_pFinger->setVisible(true);
@@ -406,9 +452,24 @@ void GuiderStep::placeAtTarget()
     m_pRestrictBox->setRestrictRect(rect);
 }
 
-void GuiderStep::followTarget()
+void GuiderStep::followTarget(float fDelta)
 {
-    placeAtTarget();
+    const std::string strWhy = unpressable(m_pTarget);
+    if (strWhy.empty()) {
+        m_fUnpressableTime = 0.0f;
+        placeAtTarget();
+        return;
+    }
+    if (m_pTarget && !m_pTarget->isRunning() && m_pLaterTarget && m_pLaterTarget->isRunning()) {
+        // The screen pushed over the first one posted the target again: the restriction moves there.
+        stopFollowing();
+        playClickRestrict();
+        return;
+    }
+    m_fUnpressableTime += fDelta;
+    if (m_fUnpressableTime < kLetGoSeconds) return;
+    // The step may be gone when this returns.
+    letGo("its target, " + describeTarget(m_pTarget) + ", is " + strWhy);
 }
 
 void GuiderStep::stopFollowing()

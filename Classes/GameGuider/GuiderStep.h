@@ -75,8 +75,17 @@ public:
     std::size_t getLoadedLayoutCount() const { return m_layers.size(); }
     // Called by the tap wait when its touch ends.
     void onDialogueTapped();
-    // Called each frame while the restriction stands: moves hole, finger and restriction with the target.
-    void followTarget();
+    // Called each frame while the restriction stands: moves hole, finger and restriction with the target,
+    // and lets go once the target has stayed hidden or disabled for kLetGoSeconds.
+    void followTarget(float fDelta);
+    // How long a target may stay hidden or disabled under the restriction before the step lets go: a panel
+    // may show or enable its button once its list has come from the server and its entry has played.
+    static const float kLetGoSeconds;
+    // Why the target cannot take a press ("missing", "gone from its screen", "hidden", "disabled"), empty
+    // when it can. A target that is no button marks where its control stands: only what holds it counts.
+    static std::string unpressable(cocos2d::CCNode* pTarget);
+    // The widget that holds the target, by name, for the log.
+    static std::string describeTarget(cocos2d::CCNode* pTarget);
 
     // A round hole over the target (the default) or one of the target's rectangle.
     void setShowCirle(bool bShow) { m_bShowCircle = bShow; }
@@ -131,6 +140,8 @@ private:
     bool m_bFollowing = false;
     // The target's world rectangle where the step last put the restriction.
     cocos2d::CCRect m_targetRect;
+    // How long the target has been hidden or disabled under the restriction.
+    float m_fUnpressableTime = 0.0f;
     // Lets a dialogue action that ends after the step is gone find it gone.
     std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);
 };

@@ -11,6 +11,9 @@
 #include "Common/Singleton.h"
 #include "CoreController/UIController.h"
 #include "CoreData/KeyValue.h"
+#include "GameGuider/GameGuider.h"
+#include "GameGuider/GameNotify.h"
+#include "GameGuider/GuiderBuilder.h"
 #include "GameModule/GameDrama/DramaBoard.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameFight/SceneFight.h"
@@ -179,6 +182,44 @@ TEST_F(PlayFightModeTest, AGiveUpQuestionHeldOpenMovesTheTimeOutByItsLength)
     const int nFrames = runUntil([this]() { return choices() == 1; }, kWindowFrames);
     EXPECT_EQ(100 + 64 + nFrames, kWindowFrames + 64);
     EXPECT_EQ(countRequests(Module_Fight, 5), 0);
+}
+
+// The guide's lesson on the skill bar comes in a dialogue: the seconds the player spends reading it are
+// not taken from the choice, which opens in full once the dialogue is tapped away.
+TEST_F(PlayFightModeTest, AGuideDialogueUpHoldsTheChoiceWindow)
+{
+    static const char* const kStart = "Test::enter-Skill";
+    static const char* const kEnd = "Test::leave-Skill";
+    GameGuider* pGuider = Singleton<GameGuider>::instance();
+    pGuider->setScript([](GameGuider* pOwner) {
+        GuiderStep* pStep = new GuiderStep();
+        SetGuiderTrigger(pStep, kGuiderTypeStep, kStart, kEnd, nullptr, nullptr, nullptr);
+        MakeDialoguRes(pStep, AddDialogure(GuiderStep::kDialogueLayout, "MoveFromLeft", "2"),
+                       static_cast<DialogueSrc*>(nullptr));
+        MakeFinigerDirection(pStep, 3);
+        GuiderGroup* pGroup = new GuiderGroup();
+        SetGuiderTrigger(pGroup, kGuiderTypeGroup, kStart, kEnd, nullptr, nullptr, nullptr);
+        PackGuiderTriggers(pGroup, std::vector<GuiderTrigger*>{pStep});
+        pOwner->registryGroup(pGroup);
+    });
+    pGuider->startGuider();
+    enterStageBattle();
+    runFrames(100);
+    CCNode* pTarget = CCNode::create();
+    CCDirector::sharedDirector()->getRunningScene()->addChild(pTarget);
+    GameNotify::postNotification(kStart, pTarget, nullptr);
+    ASSERT_TRUE(pGuider->isDialogueShown());
+    const int nRead = 6 * kFramesPerSecond;
+    runFrames(nRead);
+    EXPECT_EQ(choices(), 0);
+    EXPECT_EQ(testsupport::shownTipText(), "") << "the countdown stands while the lesson is read";
+    GameNotify::postNotification(kEnd, nullptr, nullptr);
+    EXPECT_FALSE(pGuider->isDialogueShown());
+    const int nFrames = runUntil([this]() { return choices() == 1; }, kWindowFrames + nRead);
+    // The window's seconds are whole: the one the dialogue came in may count, or not.
+    EXPECT_GE(100 + nRead + nFrames, kWindowFrames + nRead - kFramesPerSecond);
+    EXPECT_LE(100 + nRead + nFrames, kWindowFrames + nRead + kFramesPerSecond);
+    pGuider->stopGuider();
 }
 
 TEST_F(PlayFightModeTest, AutomaticModeChoosesInTheFrameTheWindowOpensAndOnlyOncePerRound)

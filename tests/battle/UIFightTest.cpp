@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "GameModule/GameGoldMonster/MonsterModel.h"
 #include "GameModule/GameFight/PlayFightMode.h"
 #include "GameModule/GameFight/View/AutoFightButton.h"
+#include "GameModule/GameFight/View/SkillButton.h"
 #include "GameModule/GameFight/View/SkillNameBar.h"
 #include "GameModule/GameFight/View/SkillOptBar.h"
 #include "GameModule/GameFight/View/UIFight.h"
@@ -176,6 +179,36 @@ TEST_F(UIFightTest, EachJoinBuildsASkillBarAndASecondJoinIsRefused)
     join();
     EXPECT_NE(hud()->getSkillOptBar(), nullptr);
     EXPECT_EQ(widget("pos_skill_bar")->getNodes()->count(), 1u);
+}
+
+// The guide's hole and finger stand on a round's guide image: each must fall on its skill's slot, the
+// first on the leftmost, not between two buttons.
+TEST_F(UIFightTest, EachGuideImageCentresOnItsSkillSlot)
+{
+    join();
+    SkillOptBar* pBar = hud()->getSkillOptBar();
+    ASSERT_NE(pBar, nullptr);
+    std::vector<CCRect> slots;
+    for (const auto& entry : pBar->getSkillButtons()) {
+        SkillButton* pButton = entry.second;
+        const CCPoint origin = pButton->convertToWorldSpace(CCPointZero);
+        const CCPoint corner = pButton->convertToWorldSpace(
+            ccp(pButton->getContentSize().width, pButton->getContentSize().height));
+        slots.push_back(CCRect(origin.x, origin.y, corner.x - origin.x, corner.y - origin.y));
+    }
+    ASSERT_EQ(slots.size(), static_cast<std::size_t>(UIFight::kGuiderCount));
+    std::sort(slots.begin(), slots.end(),
+              [](const CCRect& a, const CCRect& b) { return a.origin.x < b.origin.x; });
+    for (int i = 0; i < UIFight::kGuiderCount; ++i) {
+        SCOPED_TRACE(i);
+        // The hole's centre: the anchor of the image's renderer, the node the round's event carries.
+        const CCPoint centre =
+            hud()->getImageGuider(i)->getVirtualRenderer()->convertToWorldSpaceAR(CCPointZero);
+        const CCRect& slot = slots[static_cast<std::size_t>(i)];
+        EXPECT_TRUE(slot.containsPoint(centre))
+            << centre.x << "," << centre.y << " outside " << slot.origin.x << "," << slot.origin.y << " "
+            << slot.size.width << "x" << slot.size.height;
+    }
 }
 
 TEST_F(UIFightTest, TheGuideHidesTheEndGroupBelowLevelFifteen)

@@ -198,6 +198,39 @@ TEST_F(FormationGridTest, CellsLightForTheSelectedUnit)
     EXPECT_EQ(litSites(), (std::vector<int>{11, 22, 33}));
 }
 
+// The drag marks a full formation's empty cells as forbidden; a drop there is refused on the spot: nothing
+// is sent, the cell keeps its forbid mark a moment, a tip says why and the formation keeps its three units.
+// The same unit still goes in place of a hero.
+TEST_F(FormationGridTest, AFullFormationRefusesANewUnitOnAnEmptyCell)
+{
+    loadFormation(1, kFullState);
+    m_pSelf->setFormationId(1);
+    FormationElementVo* pFormation = Singleton<FormationManager>::instance()->getFormationDetailById(1);
+    ASSERT_NE(pFormation, nullptr);
+    const int nUnits = pFormation->getOnFormationCount();
+    testsupport::takeShownTip();
+    select(44, kUnitPet);
+    m_pSelf->playTipsArrowAnimation();
+    ASSERT_TRUE(m_pSelf->getCellBySite(12)->getForbid()->isVisible()) << "the drag marks the cell";
+    m_pSelf->onClickFormat(m_pSelf->getCellBySite(12));
+    EXPECT_TRUE(formationRequests().empty());
+    EXPECT_EQ(pFormation->getOnFormationCount(), nUnits);
+    EXPECT_EQ(m_pEditor->getFormatState(), SiteFormatComponent::kSiteStateNone);
+    EXPECT_TRUE(m_pSelf->getCellBySite(12)->getForbid()->isVisible());
+    EXPECT_FALSE(m_pSelf->getCellBySite(13)->getForbid()->isVisible()) << "only the refusing cell keeps it";
+    EXPECT_FALSE(m_pSelf->getCellBySite(12)->getHeadComp()->isVisible());
+    EXPECT_EQ(testsupport::takeShownTip(),
+              "The formation is full: drop the hero on one of its heroes to swap them.");
+    EXPECT_GT(m_pSelf->getCellBySite(12)->getForbid()->numberOfRunningActions(), 0u) << "it goes after a moment";
+
+    select(44, kUnitPet);
+    m_pSelf->onClickFormat(m_pSelf->getCellBySite(22));
+    m_harness.step(20);
+    AlertBoard* pAlert = Singleton<AlertBoard>::peekInstance();
+    ASSERT_NE(pAlert, nullptr);
+    EXPECT_TRUE(shown(pAlert)) << "a hero's cell still takes it in exchange";
+}
+
 TEST_F(FormationGridTest, DragFromACellLiftsItsHeadAndADropOutsideCancels)
 {
     ASSERT_TRUE(m_pSelf->isHitOnAreaBegan(cellPoint(11)));

@@ -5,6 +5,9 @@
 #include <set>
 #include <utility>
 
+#include "CCDirector.h"
+#include "CCTouch.h"
+#include "CCTouchDispatcher.h"
 #include "CCUserDefault.h"
 #include "CoreController/UIController.h"
 #include "GameData/GameData.h"
@@ -16,6 +19,8 @@
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "ScriptWorld.h"
 #include "support/GameWorld.h"
+#include "gui/UIButton.h"
+#include "testing/TouchDriver.h"
 
 namespace {
 
@@ -40,12 +45,14 @@ protected:
     }
 
     int lockCount() { return Singleton<UIController>::instance()->getDisableInteractLock()->getRefCount(); }
+
+    cocos2d::testing::TouchDriver m_touches;
 };
 
 TEST_F(GroupATest, TheScriptHoldsItsGroupsStepsDialoguesAndFingers)
 {
     startScript();
-    const std::vector<std::size_t> expectedSteps = {1, 7, 7, 5, 5, 2, 5, 4, 5, 4, 4, 4,
+    const std::vector<std::size_t> expectedSteps = {1, 7, 7, 6, 5, 2, 5, 4, 5, 4, 4, 4,
                                                     2, 5, 4, 6, 4, 2, 3, 1, 6, 6, 6};
     ASSERT_EQ(guider()->getGroups().size(), static_cast<std::size_t>(kGroups));
     std::map<std::string, int> dialogueIds;
@@ -114,7 +121,7 @@ TEST_F(GroupATest, TheMainLineCarriesANewPlayerFrom6001To6018)
     for (int g = 2; g <= 17; ++g)
         for (const GuiderTrigger* pStep : group(g)->getSteps())
             steps.emplace_back(pStep->getStartName(), pStep->getEndName());
-    ASSERT_EQ(steps.size(), 73u);
+    ASSERT_EQ(steps.size(), 74u);
 
     std::vector<int> progresses = {getGuiderProgress()};
     for (const auto& names : steps) {
@@ -384,6 +391,114 @@ TEST_F(GroupATest, ALevelThatStopsTheMainLineReleasesTheGuidesLock)
     EXPECT_EQ(guider()->getActiveGroup(), nullptr);
     EXPECT_FALSE(guider()->isLockHeld());
     EXPECT_EQ(lockCount(), nLockBefore);
+}
+
+// Claims every touch that reaches it.
+class TouchCount : public cocos2d::CCNode
+{
+public:
+    bool ccTouchBegan(cocos2d::CCTouch*, cocos2d::CCEvent*) override
+    {
+        ++m_nTouches;
+        return true;
+    }
+    int m_nTouches = 0;
+};
+
+// Group 7 points at the king's Upgrade button. When that button cannot take a press the step lets go
+// after a moment: no progress, no end report, the group ends, and the lock and the designated widget go, so
+// touches reach the game again. A button dead only for a moment keeps it.
+TEST_F(GroupATest, AStepWhoseTargetCannotBePressedLetsThePlayerGo)
+{
+    enum Dead
+    {
+        kDisabled,
+        kHiddenParent,
+        kTouchOff,
+        kNoTarget,
+        kDeadAMoment,
+    };
+    const struct
+    {
+        Dead dead;
+        const char* pszWhy;
+    } cases[] = {
+        {kDisabled, "its target, widget \"btn_upgradeNormal\", is disabled"},
+        {kHiddenParent, "its target, widget \"btn_upgradeNormal\", is hidden"},
+        {kTouchOff, "its target, widget \"btn_upgradeNormal\", is disabled"},
+        {kNoTarget, "its start event brought no target"},
+        {kDeadAMoment, nullptr},
+    };
+    cocos2d::CCTouchDispatcher* pTouches = cocos2d::CCDirector::sharedDirector()->getTouchDispatcher();
+    for (const auto& row : cases) {
+        SCOPED_TRACE(static_cast<int>(row.dead));
+        testsupport::endGameWorld(m_harness);
+        startWorld(777);
+        testsupport::setOwnAttribute(RoleKey::kLevel, 5);
+        setpGuiderProgress(6006);
+        startScript();
+        guider()->setGuideState(true);
+        cocos2d::CCNode* pPanel = cocos2d::CCNode::create();
+        cocos2d::CCDirector::sharedDirector()->getRunningScene()->addChild(pPanel);
+        cocos2d::ui::Button* pButton = cocos2d::ui::Button::create();
+        pButton->setName("btn_upgradeNormal");
+        pButton->setSize(cocos2d::CCSize(120, 50));
+        pButton->setPosition(cocos2d::CCPoint(600, 300));
+        pPanel->addChild(pButton);
+        // Behind the restriction: it counts the touches the guide lets through.
+        TouchCount* pGame = new TouchCount();
+        pTouches->addTargetedDelegate(pGame, 5, true);
+
+        postStart(E::GameSystemBar_assistGuider_UpgradeTeamUIButton);
+        postEnd(E::GameSystemBar_onUIButton_TeamUIButton);
+        postStart(E::TeamSummon_onEnter_GuideHead);
+        postEnd(E::NewTeamPanel_itemCellTouched_GuideHead);
+        guider()->lock();
+        guider()->setSpecialObject(pButton);
+        if (row.dead == kDisabled || row.dead == kDeadAMoment) pButton->setEnabled(false);
+        if (row.dead == kHiddenParent) pPanel->setVisible(false);
+        if (row.dead == kTouchOff) pButton->setTouchEnabled(false);
+        m_harness.captureLog().clear();
+        GameNotify::postNotification(E::RoleAttributePanel_onOpen_BtnUpgrade,
+                                     row.dead == kNoTarget ? nullptr : pButton, nullptr);
+        if (row.dead != kNoTarget) {
+            ASSERT_EQ(liveStep(), E::RoleAttributePanel_onOpen_BtnUpgrade);
+            m_touches.tap(cocos2d::CCPoint(100, 100));
+            EXPECT_EQ(pGame->m_nTouches, 0) << "the restriction stands at first";
+        }
+        if (row.dead == kDeadAMoment) {
+            m_harness.step(4);
+            pButton->setEnabled(true);
+        }
+        m_harness.step(static_cast<int>(GuiderStep::kLetGoSeconds * 40) + 4);
+
+        if (!row.pszWhy) {
+            EXPECT_EQ(liveStep(), E::RoleAttributePanel_onOpen_BtnUpgrade)
+                << "a button dead a moment keeps the step";
+            EXPECT_TRUE(guider()->isLockHeld());
+        } else {
+            EXPECT_EQ(guider()->getActiveGroup(), nullptr);
+            EXPECT_EQ(guider()->getGroups().size(), static_cast<std::size_t>(kGroups - 1))
+                << "group 7 has ended";
+            EXPECT_EQ(getGuiderProgress(), 6006) << "a skipped step gives no progress";
+            EXPECT_EQ(std::count(m_analytics.m_events.begin(), m_analytics.m_events.end(),
+                                 "taskCompleted:" +
+                                     std::string(GuideGroupTable::indexRecordForKey("34")->getBeginDesc())),
+                      0);
+            EXPECT_FALSE(guider()->isLockHeld());
+            EXPECT_EQ(lockCount(), 0);
+            EXPECT_EQ(guider()->getSpecialObject(), nullptr);
+            EXPECT_TRUE(m_harness.captureLog().contains(
+                std::string("group ") + E::GameSystemBar_assistGuider_UpgradeTeamUIButton +
+                " lets go at step 3 (" + E::RoleAttributePanel_onOpen_BtnUpgrade + "): " + row.pszWhy))
+                << m_harness.captureLog().joined();
+            m_touches.tap(cocos2d::CCPoint(100, 100));
+            EXPECT_EQ(pGame->m_nTouches, 1) << "touches reach the game again";
+        }
+        pTouches->removeDelegate(pGame);
+        pGame->release();
+        guider()->stopGuider();
+    }
 }
 
 TEST_F(GroupATest, ProgressIsKeptPerPlayer)

@@ -59,7 +59,8 @@ const IndexRow kIndex[] = {
     {"LuckDrawResultView::showButtonCallback-SubmitUIButton", "4.4", ""},
     {"LuckDrawResultView::submitCallback-SubmitUIButton", "", "4.4"},
     {"LuckyDraw::doEnable-CloseUIButton", "4.5", ""},
-    {"FramePanel::onCloseButton-LuckyDrawUIButton", "", "4.5"},
+    {"FramePanel::onCloseButton-LuckyDrawUIButton", "", "4.5,4.6"},
+    {"LuckyDraw::showModuleList-CloseUIButton", "4.6", ""},
     {"GameSystemBar::assistGuider-MapUIButton", "5.0,5.1", ""},
     {"WorldMap::onEnter-MonsterList[2]", "5.2,21.2", ""},
     {"WorldMap::onGetPositionInfo-MonsterList[2]", "", "5.2,21.2"},
@@ -148,7 +149,7 @@ TEST_F(GuideEventNamesTest, TheScriptUsesExactlyTheIndexedNamesAtTheIndexedPlace
 {
     NameUse expected;
     for (const IndexRow& row : kIndex) expected[row.name] = {row.starts, row.ends};
-    ASSERT_EQ(expected.size(), 97u);
+    ASSERT_EQ(expected.size(), 98u);
 
     startScript();
     const std::set<const char*> headerNames(std::begin(GuideEvent::kScriptNames),
@@ -174,11 +175,11 @@ TEST_F(GuideEventNamesTest, TheScriptUsesExactlyTheIndexedNamesAtTheIndexedPlace
         namesOf(GuideEvent::kScriptNames, std::size(GuideEvent::kScriptNames));
     const std::set<std::string> unusedNames =
         namesOf(GuideEvent::kUnusedNames, std::size(GuideEvent::kUnusedNames));
-    EXPECT_EQ(scriptNames.size(), 97u);
+    EXPECT_EQ(scriptNames.size(), 98u);
     EXPECT_EQ(unusedNames.size(), 100u);
     std::set<std::string> all = scriptNames;
     all.insert(unusedNames.begin(), unusedNames.end());
-    EXPECT_EQ(all.size(), 197u) << "no name is both used and unused";
+    EXPECT_EQ(all.size(), 198u) << "no name is both used and unused";
 }
 
 // Every posting takes its name from the header, and every name the script waits for is posted somewhere:

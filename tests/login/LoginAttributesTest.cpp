@@ -196,6 +196,46 @@ INSTANTIATE_TEST_SUITE_P(
                       ContinuationCase{"IdAbove32Bits", 4294967297LL, 1, "00 f1 2e", true, 0, 6001, true, true}),
     [](const ::testing::TestParamInfo<ContinuationCase>& info) { return std::string(info.param.m_pszName); });
 
+// The server keeps no guide progress: after the first groups a relogin brings the level-gift chain's story
+// task (2010, "da 0f"). The step this device saved stands; only a device without one takes the tutorial as
+// behind the role.
+struct SavedStepCase
+{
+    const char* m_pszName;
+    int m_nSaved;
+    bool m_bGuideState;
+    int m_nReStart;
+    int m_nStep;
+};
+
+class SavedStepTest : public LoginAttributesTest, public ::testing::WithParamInterface<SavedStepCase>
+{
+};
+
+TEST_P(SavedStepTest, ATaskOutsideTheGuideLeavesTheSavedStepStanding)
+{
+    const SavedStepCase& c = GetParam();
+    cocos2d::CCUserDefault* pDefaults = cocos2d::CCUserDefault::sharedUserDefault();
+    if (c.m_nSaved) pDefaults->setIntegerForKey("10002_GuiderStep", c.m_nSaved);
+    endFirstLogin(10002, 5);
+    replyLastTask("00 da 0f");
+    GameGuider* pGuider = Singleton<GameGuider>::instance();
+    EXPECT_EQ(pDefaults->getIntegerForKey("10002_GuiderStep"), c.m_nStep);
+    EXPECT_EQ(pGuider->getGuideState(), c.m_bGuideState);
+    EXPECT_EQ(pGuider->getReStartState(), c.m_nReStart);
+    EXPECT_TRUE(pGuider->isStarted());
+    EXPECT_EQ(pGuider->getStartStep(), c.m_nStep);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SavedStepTest,
+                         ::testing::Values(SavedStepCase{"Midway", 6002, true, 1, 6002},
+                                           SavedStepCase{"AtTheStart", 6001, true, 0, 6001},
+                                           SavedStepCase{"Over", 6018, false, 0, 6018},
+                                           SavedStepCase{"NoneSaved", 0, false, 0, 6018}),
+                         [](const ::testing::TestParamInfo<SavedStepCase>& info) {
+                             return std::string(info.param.m_pszName);
+                         });
+
 TEST_F(LoginAttributesTest, OpeningBattleAlreadyFoughtGoesToTheMainScene)
 {
     cocos2d::CCUserDefault::sharedUserDefault()->setBoolForKey("10002_OpenFight", false);

@@ -194,12 +194,27 @@ TEST_F(LoginRoadTest, CreateReplyTakesTheRolesOrShowsTheRefusal)
     ASSERT_EQ(m_pLogin->getRoles().size(), 1u);
     EXPECT_EQ(m_pLogin->getRoles()[0].playerId, 10003);
 
+    // A refusal keeps the roles and says why in the creation's own words: module 1's plain rows are other
+    // answers (code 1 is "Not enough gold.").
     m_pLogin->setCreateRoleLogin(false);
-    m_sink.deliverReply(1, fromHex("02  01  00  02"));
-    EXPECT_EQ(m_events.m_events.size(), 1u);
-    EXPECT_FALSE(m_pLogin->getCreateRoleLogin());
-    EXPECT_EQ(m_pLogin->getRoles().size(), 1u);
-    EXPECT_EQ(testsupport::shownTipText(), "This account does not exist.");
+    const struct
+    {
+        const char* pszCode;
+        const char* pszTip;
+    } refusals[] = {{"01", "That name is taken: choose another."},
+                    {"02", "That name cannot be used: choose another."},
+                    {"05", "The server is full, please try later."}};
+    std::size_t nReply = 1;
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.pszCode);
+        if (nReply > 1) m_pLogin->reqSendCreate("Nova", 2);
+        testsupport::takeShownTip();
+        m_sink.deliverReply(nReply++, fromHex(std::string("02  01  00  ") + refusal.pszCode));
+        EXPECT_EQ(m_events.m_events.size(), 1u);
+        EXPECT_FALSE(m_pLogin->getCreateRoleLogin());
+        EXPECT_EQ(m_pLogin->getRoles().size(), 1u);
+        EXPECT_EQ(testsupport::takeShownTip(), refusal.pszTip);
+    }
 }
 
 TEST_F(LoginRoadTest, ResetLoginReturnsToTheFirstLogin)

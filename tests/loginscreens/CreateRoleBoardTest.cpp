@@ -183,7 +183,8 @@ TEST_F(CreateRoleBoardTest, TheSameKingKeepsTheNameAnotherDrawsOneForItsSex)
 
     random.queue({0.0, 0.99, 0.0});
     m_pBoard->ITouchRoleHead(kFemaleWarrior, 0, 1);
-    EXPECT_EQ("AshRowan", nameShown()) << "a female name: rows of another gender than 0";
+    // Of the female names only "AshIvy" keeps within the six characters a player may type.
+    EXPECT_EQ("AshIvy", nameShown()) << "a female name: rows of another gender than 0";
     EXPECT_TRUE(widget("img_female_warrior")->isVisible());
     EXPECT_TRUE(widget("ImageFemale")->isVisible());
     EXPECT_FALSE(widget("ImageMale")->isVisible());

@@ -75,6 +75,36 @@ TEST_F(RandomNameTest, MaleDrawsFromRowsOfGenderZeroOthersFromTheRest)
     RandomSource::set(pPrevious);
 }
 
+// The board lets a player type six characters: a drawn name keeps to what could be typed, whatever the
+// draws, and a limit no pair fits gives no name.
+TEST_F(RandomNameTest, ABoundedNameKeepsWithinTheCharactersAPlayerMayType)
+{
+    const struct
+    {
+        int gender;
+        unsigned int max;
+        std::set<std::string> names;
+    } cases[] = {{1, 6, {"AshTor"}},
+                 {0, 6, {"AshIvy"}},
+                 {1, 8, {"StormTor", "FrostTor", "AshBram", "AshTor"}},
+                 {0, 8, {"StormIvy", "FrostIvy", "AshRowan", "AshIvy"}},
+                 {1, 5, {""}}};
+    ScriptedRandom random;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.gender) + " within " + std::to_string(c.max));
+        std::set<std::string> seen;
+        for (double family : {0.0, 0.5, 0.99})
+            for (double given : {0.0, 0.99}) {
+                random.queue({0.5, family, given});
+                seen.insert(m_pNames->makeARandomNameByGender(c.gender, c.max));
+                // A limit no pair fits leaves the name's two draws untaken.
+                EXPECT_EQ(random.left(), c.names.count("") ? 2u : 0u);
+                while (random.left() > 0) random.nextUnit();
+            }
+        EXPECT_EQ(c.names, seen);
+    }
+}
+
 TEST_F(RandomNameTest, SignsNeverMakeANameAndStartRunRebuildsTheLists)
 {
     m_pNames->startRun();

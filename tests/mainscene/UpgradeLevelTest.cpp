@@ -61,8 +61,14 @@ TEST_F(UpgradeLevelTest, ARiseShowsTheLevelWhatItAddsAndPlaysItsSound)
     EXPECT_EQ(text(widgetNamed<cocos2d::ui::Label>(m_board, "upTili")), "+2");
     EXPECT_EQ(text(widgetNamed<cocos2d::ui::Label>(m_board, "upFriend")), "+1");
     EXPECT_TRUE(widgetNamed(m_board, "Image_addTili")->isVisible());
+    EXPECT_TRUE(widgetNamed(m_board, "Image_UpTili")->isVisible());
     EXPECT_TRUE(widgetNamed(m_board, "Image_AddFriend")->isVisible());
+    // Every shown value stands beside a tile with its caption.
+    EXPECT_EQ(text(widgetNamed<cocos2d::ui::Label>(m_board, "Label_addTiliCaption")), "Stamina");
+    EXPECT_EQ(text(widgetNamed<cocos2d::ui::Label>(m_board, "Label_upTiliCaption")), "Stamina limit");
+    EXPECT_EQ(text(widgetNamed<cocos2d::ui::Label>(m_board, "Label_addFriendCaption")), "Friend limit");
     EXPECT_FALSE(widgetNamed(m_board, "Image_LuckStone")->isVisible());
+    EXPECT_FALSE(widgetNamed(m_board, "luckStone")->isVisible()) << "no \"+0\" beside a hidden tile";
 }
 
 TEST_F(UpgradeLevelTest, AnUnchangedCapOrLimitHidesItsImage)
@@ -70,14 +76,18 @@ TEST_F(UpgradeLevelTest, AnUnchangedCapOrLimitHidesItsImage)
     enterAt(5);
     framesUntilClosed(m_board, 200);
     enterAt(6);
-    EXPECT_FALSE(widgetNamed(m_board, "Image_addTili")->isVisible());
-    EXPECT_EQ(text(widgetNamed<cocos2d::ui::Label>(m_board, "upTili")), "+2") << "keeps the text it had";
+    // The cap's row goes, tile and label; the stamina given keeps its own row.
+    EXPECT_FALSE(widgetNamed(m_board, "Image_UpTili")->isVisible());
+    EXPECT_FALSE(widgetNamed(m_board, "upTili")->isVisible());
+    EXPECT_TRUE(widgetNamed(m_board, "Image_addTili")->isVisible());
     EXPECT_EQ(text(widgetNamed<cocos2d::ui::Label>(m_board, "addTili")), "+10") << "filled all the same";
     EXPECT_TRUE(widgetNamed(m_board, "Image_AddFriend")->isVisible());
     framesUntilClosed(m_board, 200);
     enterAt(8);
-    EXPECT_TRUE(widgetNamed(m_board, "Image_addTili")->isVisible());
+    EXPECT_TRUE(widgetNamed(m_board, "Image_UpTili")->isVisible());
+    EXPECT_TRUE(widgetNamed(m_board, "upTili")->isVisible());
     EXPECT_FALSE(widgetNamed(m_board, "Image_AddFriend")->isVisible());
+    EXPECT_FALSE(widgetNamed(m_board, "upFriend")->isVisible());
 }
 
 TEST_F(UpgradeLevelTest, MissingRowsHideBothImagesAndAddNothing)
@@ -85,7 +95,7 @@ TEST_F(UpgradeLevelTest, MissingRowsHideBothImagesAndAddNothing)
     for (int nLevel : {1, 10, 12}) {
         SCOPED_TRACE(nLevel);
         enterAt(nLevel);
-        EXPECT_FALSE(widgetNamed(m_board, "Image_addTili")->isVisible());
+        EXPECT_FALSE(widgetNamed(m_board, "Image_UpTili")->isVisible());
         EXPECT_FALSE(widgetNamed(m_board, "Image_AddFriend")->isVisible());
         EXPECT_EQ(text(widgetNamed<cocos2d::ui::Label>(m_board, "addTili")), nLevel == 12  ? "+0"
                                                                              : nLevel == 1 ? "+5"

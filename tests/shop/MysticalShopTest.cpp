@@ -4,6 +4,8 @@
 
 #include "RechargeWorld.h"
 
+#include <algorithm>
+
 #include "Common/Singleton.h"
 #include "Common/Units/Time.h"
 #include "CoreController/UIController.h"
@@ -68,8 +70,7 @@ protected:
         EXPECT_TRUE(testsupport::isBoardShown(frame()));
         return frame()->getShopMstMainView();
     }
-    // Answers every goods request still waiting with the offers (hex, each with its presence byte); the
-    // dark shop's first opening asks twice, once for the window and once for the renewal it has not seen.
+    // Answers every goods request still waiting with the offers (hex, each with its presence byte).
     void answerGoods(const std::string& strGoods, int nCount)
     {
         bool bAnswered = false;
@@ -163,6 +164,15 @@ TEST_F(MysticalShopTest, TheSpaceShopWithoutTimeShowsZeroAndStaysOpen)
     EXPECT_EQ(pView->getCountdown(), nullptr);
     m_harness.step(120);
     EXPECT_TRUE(testsupport::isBoardShown(frame()));
+}
+
+// The window asks for the goods as it opens; the renewal it has not seen comes with that answer.
+TEST_F(MysticalShopTest, AnOpeningOfTheDarkShopAsksForItsGoodsOnce)
+{
+    m_sink.clear();
+    open(4);
+    const std::vector<std::string> sent = m_sink.sentRequests();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "8.4"), 1);
 }
 
 TEST_F(MysticalShopTest, TheDarkShopAsksForNewGoodsAtItsRefreshHour)

@@ -34,13 +34,21 @@ Bytes dailyTasksReply()
 
 }  // namespace
 
-void scriptGuideLateWorld(ScriptedGameServer& server,
-                          const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap)
+void scriptGuideDailyTasks(
+    ScriptedGameServer& server,
+    const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap)
 {
     server.on(Module_Task, 1, wrap(ScriptedGameServer::replyTo([](const Bytes& body) {
         const int nKind = body.empty() ? -1 : body[0];
         return nKind == kDailyKind ? dailyTasksReply() : taskUnitsReply(nKind);
     })));
+}
+
+void scriptGuideLateWorld(
+    ScriptedGameServer& server,
+    const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap)
+{
+    scriptGuideDailyTasks(server, wrap);
     server.on(Module_Pet, 2, wrap(ScriptedGameServer::replyWith(heroListReply({kGuideLateSummoned}))));
     std::vector<std::pair<int, long long>> placed = {{kThirdStagePlace, kScriptedHeroes[2].serverId},
                                                      {kKingPlace, kScriptedRoleId}};

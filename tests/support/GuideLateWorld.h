@@ -15,6 +15,12 @@ namespace testsupport {
 // The hero the guide's summoning step recruited.
 const int kGuideLateSummoned = 10004;
 
+// The day's task lists: the first daily reward finished and waiting beside a stage task under way; the
+// other kinds as the default script has them.
+void scriptGuideDailyTasks(
+    ScriptedGameServer& server,
+    const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap);
+
 // Installs the world's own answers over the default script's (its level and guide task are in kGuideWorlds).
 void scriptGuideLateWorld(ScriptedGameServer& server,
                           const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap);

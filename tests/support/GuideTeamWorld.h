@@ -18,7 +18,10 @@ namespace testsupport {
 const int kGuideTeamGold = 1010;
 
 // Installs the world's own answers over the default script's (its level and guide task are in kGuideWorlds).
-void scriptGuideTeamWorld(ScriptedGameServer& server, const std::shared_ptr<StandInWorld>& pWorld,
-                          const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap);
+// summoned, when given, hears of Thorn Wolf's summon once it is paid.
+void scriptGuideTeamWorld(
+    ScriptedGameServer& server, const std::shared_ptr<StandInWorld>& pWorld,
+    const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap,
+    std::function<void()> summoned = nullptr);
 
 }  // namespace testsupport

@@ -200,6 +200,20 @@ Bytes heroListReply(const std::vector<int>& recruited)
     return body.bytes();
 }
 
+Bytes ownHeroListReply(const std::vector<ScriptedHero>& heroes)
+{
+    ReplyBody body;
+    body.count(heroes.size());
+    for (const ScriptedHero& hero : heroes) heroRecord(body, hero.baseId, hero.serverId, 1300, 100);
+    return body.bytes();
+}
+
+Bytes heroPush(const ScriptedHero& hero)
+{
+    ReplyBody body;
+    return heroRecord(body, hero.baseId, hero.serverId, 1300, 100).bytes();
+}
+
 Bytes recruitReply(const Bytes& request, int result)
 {
     const std::vector<long long> values = requestVarints(request);

@@ -105,6 +105,12 @@ const ScriptedHero kScriptedHeroes[] = {{10001, 2000001}, {10002, 2000002}, {100
 const int kScriptedHeroLevel = 10;
 // Heroes recruited since (each with its kRecruitedServerIdBase server id) follow the three.
 Bytes heroListReply(const std::vector<int>& recruited = {});
+// The hero list of a role that owns those heroes alone (none for a new role), each as heroListReply
+// writes a recruit.
+Bytes ownHeroListReply(const std::vector<ScriptedHero>& heroes);
+// The pet module's push of one hero the role now owns (10/101), as ownHeroListReply writes it.
+const int kPushHero = 101;
+Bytes heroPush(const ScriptedHero& hero);
 // The pet module's recruit reply to a request naming a PetConfig id: that hero, owned now with the server id
 // kRecruitedServerIdBase + its id, and result 0.
 const long long kRecruitedServerIdBase = 2100000;

@@ -8,6 +8,7 @@
 #include "support/DefaultScript.h"
 #include "support/GuideLateWorld.h"
 #include "support/GuideTeamWorld.h"
+#include "support/NewPlayerWorld.h"
 
 namespace testsupport {
 
@@ -56,6 +57,7 @@ bool installStandInWorld(ScriptedGameServer& server, const std::string& strWorld
     if (strWorld == "guide-midway")
         server.on(Module_Formation, 1,
                   wrap(ScriptedGameServer::replyWith(formationsReply({{kMidwayEmptyPlace, 0}}))));
+    if (bNewPlayer) scriptNewPlayerWorld(server, pWorld, wrap);
     if (strWorld == "guide-team") scriptGuideTeamWorld(server, pWorld, wrap);
     if (strWorld == "guide-late") scriptGuideLateWorld(server, wrap);
     if (strWorld == "vip") {

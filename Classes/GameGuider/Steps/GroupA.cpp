@@ -151,7 +151,7 @@ std::vector<GroupRow> scriptRows()
           tracked(E::PlayFightMode_onNextRound_4, E::PlayFightMode_onSkillButtonSelected, 17, 3, left("5")),
           result(always(), 18, track(18).progress(6003)),
           tracked(E::Map_onEnter_UIButton, E::FramePanel_onCloseButton_MapUIButton, 19, 0)}});
-    // 4: the lucky draw.
+    // 4: the lucky draw, back home.
     groups.push_back(
         {mainLine(6003),
          {{E::MainUIView_newSystemUIActionOver_LuckyUIButton, E::MainUIView_onUIButton_LuckyUIButton,
@@ -164,7 +164,11 @@ std::vector<GroupRow> scriptRows()
            E::LuckDrawResultView_submitCallback_SubmitUIButton, unlock(), trackBegin(22), track(22).lock(),
            3},
           {E::LuckyDraw_doEnable_CloseUIButton, E::FramePanel_onCloseButton_LuckyDrawUIButton, unlock(),
-           trackBegin(23), track(23).progress(6004), 0}}});
+           trackBegin(23), track(23).progress(6004), 0},
+          // The page's cross returns to the lottery's list: the finger follows to the list's cross, which
+          // leads home, where the next group begins.
+          {E::LuckyDraw_showModuleList_CloseUIButton, E::FramePanel_onCloseButton_LuckyDrawUIButton, always(),
+           nothing(), endFalse(), 0}}});
     // 5: the map button, map position 2 with the formation placement.
     groups.push_back(
         {mainLine(6004),

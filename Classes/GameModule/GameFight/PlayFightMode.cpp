@@ -11,6 +11,7 @@
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCAutoState.h"
 #include "GameCache/ArmatureCache.h"
 #include "GameData/LanguageManager.h"
+#include "GameGuider/GameGuider.h"
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
 #include "GameModule/GameAudio/SoundManager.h"
@@ -357,9 +358,10 @@ void PlayFightMode::checkAutoSelectSkill()
 void PlayFightMode::waitForSkillSelected()
 {
     m_bWaitSelect = true;
+    m_nChoiceLeft = kChoiceSeconds;
+    m_bChoiceHeld = false;
     playFightModeFightManager()->getUpdateScheduler()->scheduleSelector(
-        schedule_selector(PlayFightMode::scheduleWaitForSelectSkillTiming), this, static_cast<float>(kChoiceSeconds),
-        false);
+        schedule_selector(PlayFightMode::scheduleWaitForSelectSkillTiming), this, kChoiceInterval, false);
     m_nTime = kChoiceSeconds - 1;
     secondTimer()->resetTimer(kChoiceSeconds, kChoiceInterval);
     secondTimer()->startTimer();
@@ -381,6 +383,22 @@ void PlayFightMode::onStopScendTimer()
 
 void PlayFightMode::scheduleWaitForSelectSkillTiming(float)
 {
+    onChoiceSecond();
+}
+
+void PlayFightMode::onChoiceSecond()
+{
+    // The player is reading the guide's lesson on this very choice: the window waits for him.
+    if (Singleton<GameGuider>::instance()->isDialogueShown()) {
+        if (!m_bChoiceHeld && m_pSecondTimer && m_pSecondTimer->isRunning()) m_pSecondTimer->pauseTimer();
+        m_bChoiceHeld = true;
+        return;
+    }
+    if (m_bChoiceHeld) {
+        m_bChoiceHeld = false;
+        resumeCountdown();
+    }
+    if (--m_nChoiceLeft > 0) return;
     onSelectSkillTiming();
 }
 
@@ -525,17 +543,21 @@ void PlayFightMode::onFightEndButton()
     PlayModeSteps::askToEnd("99_textFormat_2", this);
 }
 
+void PlayFightMode::resumeCountdown()
+{
+    if (!m_pSecondTimer || !m_pSecondTimer->isRunning()) return;
+    // A timer of no ticks cannot run: with no second left the countdown ends here.
+    if (m_nTime > 0) {
+        m_pSecondTimer->resetTimer(m_nTime, kChoiceInterval);
+        m_pSecondTimer->startTimer();
+    } else {
+        m_pSecondTimer->stopTimer();
+    }
+}
+
 void PlayFightMode::onAlert(AlertBoard* pBoard, bool bOk)
 {
-    if (m_pSecondTimer && m_pSecondTimer->isRunning()) {
-        // A timer of no ticks cannot run: with no second left the countdown ends here.
-        if (m_nTime > 0) {
-            m_pSecondTimer->resetTimer(m_nTime, kChoiceInterval);
-            m_pSecondTimer->startTimer();
-        } else {
-            m_pSecondTimer->stopTimer();
-        }
-    }
+    resumeCountdown();
     PlayModeSteps::answerEnd(pBoard, bOk);
 }
 

@@ -109,6 +109,10 @@ private:
     // True when the window was open.
     bool closeChoiceWindow();
     void onSelectSkillTiming();
+    // A second of the choice window: none passes while a guide dialogue is up.
+    void onChoiceSecond();
+    // The countdown tip, paused, goes on from the second it stood at.
+    void resumeCountdown();
     void autoSelectSkill();
     void selectSkill(int nSkillId);
     void reqSelectSkill();
@@ -136,6 +140,10 @@ private:
     std::vector<FightProtocol::RewardVO> m_rewards;
     // The countdown tip's seconds.
     int m_nTime = kChoiceSeconds;
+    // The choice window's seconds left; they do not pass while a guide dialogue is up.
+    int m_nChoiceLeft = kChoiceSeconds;
+    // The countdown tip was paused for a guide dialogue.
+    bool m_bChoiceHeld = false;
 };
 
 #endif

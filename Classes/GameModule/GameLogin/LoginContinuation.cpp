@@ -1,6 +1,8 @@
 // The end of a first login: the tutorial's state from the last story task, then the opening battle or
 // the main scene.
 
+#include <string>
+
 #include "CCConsole.h"
 #include "CCUserDefault.h"
 #include "GameGuider/GameGuider.h"
@@ -23,6 +25,18 @@ const int kGuideDoneStep = 6018;
 const int kGuiderMaxLevel = 14;
 const int kOpeningBattleMaxLevel = 1;
 
+bool isGuideTask(int nTaskId)
+{
+    return nTaskId >= kFirstGuideTask && nTaskId <= kGuideDoneStep;
+}
+
+// The guide step this device saved for the role; 0 when it holds none of the guide's.
+int savedGuideStep(const std::string& strKey)
+{
+    const int nStep = cocos2d::CCUserDefault::sharedUserDefault()->getIntegerForKey(strKey.c_str(), 0);
+    return isGuideTask(nStep) ? nStep : 0;
+}
+
 }  // namespace
 
 void LoginManager::respSendGetLastTaskUnitVO(const TaskProtocol::TaskUnitVO& unit)
@@ -38,16 +52,29 @@ void LoginManager::respSendGetLastTaskUnitVO(const TaskProtocol::TaskUnitVO& uni
     cocos2d::CCUserDefault* pDefaults = cocos2d::CCUserDefault::sharedUserDefault();
     GameGuider* pGuider = Singleton<GameGuider>::instance();
 
-    if (unit.taskId == kFirstGuideTask) {
+    // The server keeps no guide progress: a story task outside the guide's ids (the level-gift chain
+    // after the tutorial's first groups) says nothing of it, and the step this device saved stands. Only
+    // without one does such a task mean the tutorial is behind the role.
+    const int nSavedStep = savedGuideStep(makeRoleDefaultsKey(llRoleId, kGuiderStepKeySuffix));
+    int nTaskId = unit.taskId;
+    int nState = unit.state;
+    if (!isGuideTask(nTaskId) && nSavedStep != 0) {
+        cocos2d::CCLog("LoginManager: last task %d is no guide step; the saved guide step %d stands", nTaskId,
+                       nSavedStep);
+        nTaskId = nSavedStep;
+        nState = nSavedStep == kGuideDoneStep ? 2 : 0;
+    }
+
+    if (nTaskId == kFirstGuideTask) {
         pGuider->setGuideState(true);
         pGuider->setGuiderCurrentTaskId(kFirstGuideTask);
-    } else if (unit.taskId < kFirstLaterGuideTask || unit.state == 2 || unit.state == 3) {
+    } else if (nTaskId < kFirstLaterGuideTask || nState == 2 || nState == 3) {
         pGuider->setGuideState(false);
         pGuider->setGuiderCurrentTaskId(kGuideDoneStep);
     } else {
         pGuider->setGuideState(true);
         pGuider->setReStartState(true);
-        pGuider->setGuiderCurrentTaskId(unit.taskId);
+        pGuider->setGuiderCurrentTaskId(nTaskId);
     }
 
     if (m_nFirstLoginLevel <= kGuiderMaxLevel)

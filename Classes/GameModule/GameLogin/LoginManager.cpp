@@ -3,7 +3,9 @@
 #include "CCConsole.h"
 #include "CCUserDefault.h"
 #include "CoreNetwork/Net.h"
+#include "Common/Units/ColorUtils.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
+#include "GameData/LanguageManager.h"
 #include "GameModule/GameChat/DirtyWordFilterManager.h"
 #include "GameModule/GameLogin/LoginConstants.h"
 #include "GameUI/CommonUI/TipsManager.h"
@@ -11,6 +13,8 @@
 namespace {
 
 const int kMaskWordCode = 11;
+// The user module's create command: the value its own refusal rows are filed under.
+const int kCreateCommand = 2;
 
 // The server's attribute pushes go to the login module, the only writer of the role record.
 class UserEvent2 : public UserProtocol::IMsgEvent
@@ -292,7 +296,15 @@ void LoginManager::respSendCreate(const UserProtocol::CreatePlayerVO& create)
         return;
     }
     if (create.result != 0) {
-        Singleton<TipsManager>::instance()->showNetOptTip(Module_User, create.result, -1);
+        // The module's plain rows are the account's and the role's other answers (code 1 is short of gold):
+        // a creation's own are filed under the create command; a code without one is a refused name.
+        TipsManager* pTips = Singleton<TipsManager>::instance();
+        if (pTips->getTipVoByCode("1_" + std::to_string(create.result) + "_" +
+                                  std::to_string(kCreateCommand)))
+            pTips->showNetOptTip(Module_User, create.result, kCreateCommand);
+        else
+            pTips->showTipsByContentAndColor(
+                Singleton<LocalString>::instance()->getStringByKey("1_roleNameRefused"), gRedColor);
         return;
     }
     m_vecRoles = create.roles;

@@ -26,12 +26,14 @@ std::string plus(int nValue)
     return "+" + std::to_string(nValue);
 }
 
-// A rise over the level below: the label shows it and the image beside it shows; none hides the image.
+// A rise over the level below: the row's label shows it beside the row's captioned tile; without a rise
+// the row goes, tile and label, rather than read "+0".
 void showRise(Widget* pImage, Label* pLabel, int nNow, int nBefore, bool bKnown)
 {
     const bool bRose = bKnown && nNow > nBefore;
     if (bRose && pLabel) pLabel->setText(plus(nNow - nBefore));
     if (pImage) pImage->setVisible(bRose);
+    if (pLabel) pLabel->setVisible(bRose);
 }
 
 }  // namespace
@@ -56,7 +58,9 @@ void UpgradeLevel::onSceneLoad()
         BoardWidgets::abandonLoad(this);
         return;
     }
+    // The level table gives no Luck Stone limit: its row goes whole.
     m_ImageLuckStone->setVisible(false);
+    m_pLuckStone->setVisible(false);
     UIBoard::onSceneLoad();
 }
 
@@ -90,7 +94,9 @@ void UpgradeLevel::onEnter()
     const bool bBoth = pRow && pBelow;
     m_pLevelLab->setStringValue(std::to_string(nLevel));
     m_pAddTili->setText(plus(pRow ? pRow->getAddConsValue() : 0));
-    showRise(m_pImageAddTili, m_pUpTili, bBoth ? pRow->getConsValueUpperLimit() : 0,
+    // Each label stands beside the tile that names it: the stamina given, the stamina cap, the friends.
+    m_pImageAddTili->setVisible(true);
+    showRise(m_pImageUpTili, m_pUpTili, bBoth ? pRow->getConsValueUpperLimit() : 0,
              bBoth ? pBelow->getConsValueUpperLimit() : 0, bBoth);
     showRise(m_ImageAddFriend, m_pAddFriend, bBoth ? pRow->getFriendSize() : 0, bBoth ? pBelow->getFriendSize() : 0,
              bBoth);

@@ -1,10 +1,13 @@
 #include "GameModule/GameRandomName/RandomNameManager.h"
 
+#include <vector>
+
 #include "CCDictionary.h"
 #include "Common/Units/RandomSource.h"
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameRandomName/NameModel.h"
+#include "ccUTF8.h"
 
 USING_NS_CC;
 
@@ -51,6 +54,32 @@ std::string RandomNameManager::makeARandomNameByGender(int nGender)
     std::string strName;
     makeRandomNameByGenderAndType(nGender, nType, strName);
     return strName;
+}
+
+std::string RandomNameManager::makeARandomNameByGender(int nGender, unsigned int nMaxChars)
+{
+    // The same three draws as an unbounded name: the type, the family name, the given name.
+    RandomSource::get()->nextUnit();
+    if (m_familyNames.empty()) parseFamilyNamesVector();
+    if (m_namesA.empty() || m_namesB.empty()) parseNameVector();
+    const std::deque<std::string>& givenNames = nGender == 1 ? m_namesA : m_namesB;
+    const auto givenFitting = [&givenNames, nMaxChars](const std::string& strFamily) {
+        std::vector<const std::string*> fitting;
+        const unsigned int nFamilyChars = ccUtf8Length(strFamily);
+        for (const std::string& strGiven : givenNames)
+            if (nFamilyChars + ccUtf8Length(strGiven) <= nMaxChars) fitting.push_back(&strGiven);
+        return fitting;
+    };
+    std::vector<const std::string*> families;
+    for (const std::string& strFamily : m_familyNames)
+        if (!givenFitting(strFamily).empty()) families.push_back(&strFamily);
+    if (families.empty()) {
+        CCLog("RandomNameManager: no name of gender %d fits in %u characters", nGender, nMaxChars);
+        return std::string();
+    }
+    const std::string& strFamily = *families[drawIndex(families.size())];
+    const std::vector<const std::string*> given = givenFitting(strFamily);
+    return strFamily + *given[drawIndex(given.size())];
 }
 
 void RandomNameManager::makeRandomNameByGenderAndType(int nGender, int nType, std::string& strOutput)

@@ -20,6 +20,10 @@ public:
     // A name for the creation board's sex (1 male, 0 female). A male draws from the rows of gender 0,
     // any other value from the rest. Empty when the family names or that list of given names are.
     std::string makeARandomNameByGender(int nGender);
+    // The same drawn only among the names of at most nMaxChars characters (a multi-byte character counts
+    // once), the longest a player may type: the family name among those that some given name of the list
+    // completes within the limit, then such a given name. Empty, logged, when no pair fits.
+    std::string makeARandomNameByGender(int nGender, unsigned int nMaxChars);
     // As above into the output; the type plays no part in the name.
     void makeRandomNameByGenderAndType(int nGender, int nType, std::string& strOutput);
 

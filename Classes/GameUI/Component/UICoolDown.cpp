@@ -3,6 +3,7 @@
 #include <deque>
 #include <string>
 
+#include "CCLogDetail.h"
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
@@ -79,7 +80,8 @@ bool UICoolDown::completeIfOver(long lElapsed)
 
 void UICoolDown::setDeparteTime(long lDeparteTime)
 {
-    CCLog("m_deparetTime is : %d", static_cast<int>(lDeparteTime));
+    // Once a second for as long as a countdown runs: a line for whoever debugs it.
+    cocos2d::CCLogDetail("m_deparetTime is : %d", static_cast<int>(lDeparteTime));
     m_lDeparteTime = static_cast<int>(lDeparteTime);
     if (completeIfOver(m_lDeparteTime)) return;
     const long lLeft = static_cast<long>(m_fTotalTime - static_cast<float>(m_lDeparteTime));

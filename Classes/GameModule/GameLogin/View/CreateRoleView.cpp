@@ -384,7 +384,9 @@ void CreateRoleBoard::setEditorContent(const std::string& strText)
 
 void CreateRoleBoard::onRandomName()
 {
-    m_strRandomName = Singleton<RandomNameManager>::instance()->makeARandomNameByGender(m_nSex);
+    // A drawn name is one the player could have typed.
+    m_strRandomName = Singleton<RandomNameManager>::instance()->makeARandomNameByGender(
+        m_nSex, static_cast<unsigned int>(kMaxNameChars));
     m_pNameBox->setString(m_strRandomName.c_str());
     showInInputBar(m_strRandomName);
 }

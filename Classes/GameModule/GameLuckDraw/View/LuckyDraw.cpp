@@ -106,6 +106,9 @@ void LuckyDraw::onCloseButton(CCObject*)
         case kCloseToList:
             showModuleList();
             m_nCloseType = kCloseWindow;
+            // The cross now closes the lottery: the guide's lucky draw points at it there. The button itself,
+            // not its picture, which the release of this very tap replaces.
+            GameNotify::postNotification(GuideEvent::LuckyDraw_showModuleList_CloseUIButton, m_pCrossBtn, nullptr);
             break;
         case kCloseToDailyTasks:
             Singleton<UIController>::instance()->closeUIBoard(this, true, true);

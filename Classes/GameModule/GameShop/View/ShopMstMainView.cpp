@@ -74,9 +74,10 @@ void ShopMstMainView::onEnter()
     Singleton<SoundManager>::instance()->playAudio(ShopViewConstants::kOpenAudio, false);
     changeToState(frameShopType() == MallShopManager::kSpaceShop);
     checkShopCloseCD();
-    if (pShop->checkDarkShopRefresh(Singleton<Clock>::instance()->getServerUtcTimeNow()) &&
-        frameShopType() == MallShopManager::kDarkShop)
-        pShop->reqShopMstByType(MallShopManager::kDarkShop);
+    // The panel asks for the goods on every opening: a renewal due by now comes with that answer, and is
+    // only marked seen here.
+    if (frameShopType() == MallShopManager::kDarkShop)
+        pShop->checkDarkShopRefresh(Singleton<Clock>::instance()->getServerUtcTimeNow());
     // Shown again when the window's opening action ends.
     if (m_pResBar) m_pResBar->setVisible(false);
 }

@@ -1,6 +1,7 @@
 #include "GameModule/GameWorldMap/View/FormationSelfArea.h"
 
 #include "Common/Singleton.h"
+#include "Common/Units/ColorUtils.h"
 #include "Common/Units/Utils.h"
 #include "GameData/LanguageManager.h"
 #include "GameGuider/GameGuider.h"
@@ -17,6 +18,7 @@
 #include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "GameUI/Component/HeadCompFormat.h"
+#include "GameUI/CommonUI/TipsManager.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -29,6 +31,10 @@ const float kTipFadeSeconds = 1.0f;
 const char* const kGuideMarkFrame = "guide_frame.png";
 const float kGuideMarkFadeSeconds = 0.5f;
 const int kDragHeadZ = 10;
+// How long the forbid mark stays on a cell that refused a drop.
+const float kRefusedMarkSeconds = 1.0f;
+// The tip of a drop the cell cannot take.
+const char* const kRefusedDropTip = "2_formationCellRefused";
 
 FormationManager* formationSelfAreaFormations()
 {
@@ -139,6 +145,19 @@ void FormationSelfComp::playTipsAction(bool bSelectedIsKing, bool bSelectedIsPla
         CCSequence::create(CCFadeIn::create(kTipFadeSeconds), CCFadeOut::create(kTipFadeSeconds), nullptr)));
 }
 
+void FormationSelfComp::showRefused()
+{
+    if (m_pLight) {
+        m_pLight->stopAllActions();
+        m_pLight->setVisible(false);
+    }
+    if (!m_pForbid) return;
+    m_pForbid->stopAllActions();
+    m_pForbid->setVisible(true);
+    m_pForbid->runAction(
+        CCSequence::create(CCDelayTime::create(kRefusedMarkSeconds), CCHide::create(), nullptr));
+}
+
 void FormationSelfComp::setGuideMarked(bool bMarked)
 {
     if (!m_pGuideMark && bMarked) m_pGuideMark = addCellMark(m_pImgPositionBg, m_pHeadBox, kGuideMarkFrame);
@@ -162,7 +181,10 @@ void FormationSelfComp::stopTipsAction()
         m_pLight->stopAllActions();
         m_pLight->setVisible(false);
     }
-    if (m_pForbid) m_pForbid->setVisible(false);
+    if (m_pForbid) {
+        m_pForbid->stopAllActions();
+        m_pForbid->setVisible(false);
+    }
 }
 
 void FormationSelfComp::showHeadComp(bool bShow)
@@ -348,16 +370,33 @@ void FormationSelfArea::dropSelectedOn(FormationSelfComp* pCell)
     const int nSelectedType = m_pSiteFormat->getTargetType();
     FormationElementVo* pFormation = formationSelfAreaUserFormation();
     const std::string strSite = Utils::convertToString(pCell->getSite());
-    if (pFormation->isOnFormation(std::to_string(llSelectedId), Utils::convertToString(nSelectedType))) {
+    const bool bPlaced =
+        pFormation->isOnFormation(std::to_string(llSelectedId), Utils::convertToString(nSelectedType));
+    if (bPlaced) {
         sendSelectedTo(pCell->getSite(), false);
     } else if (pCell->getTargetType() == kUnitRole && pCell->getTargetId() != 0) {
         onClickCancle();
+    } else if (!pCell->checkCanUnload(nSelectedType == kUnitRole, bPlaced)) {
+        // The cell the drag marks as forbidden (a full formation's empty site): nothing is sent.
+        refuseDrop(pCell);
+        return;
     } else if (pFormation->hasPetOnSite(strSite)) {
         onTriggerAlert(pCell->getSite());
     } else {
         sendSelectedTo(pCell->getSite(), false);
     }
     m_pSiteFormat->unSelectPetList(llSelectedId, nSelectedType);
+}
+
+void FormationSelfArea::refuseDrop(FormationSelfComp* pCell)
+{
+    CCLog("FormationSelfArea: site %d cannot take unit %lld of type %d, nothing is sent", pCell->getSite(),
+          m_pSiteFormat->getTargetId(), m_pSiteFormat->getTargetType());
+    // The selection goes and the grid is drawn again from the formation, which has not changed.
+    m_pSiteFormat->resetFormatState();
+    pCell->showRefused();
+    Singleton<TipsManager>::instance()->showTipsByContentAndColor(
+        Singleton<LocalString>::instance()->getStringByKey(kRefusedDropTip), gRedColor);
 }
 
 void FormationSelfArea::onTriggerAlert(int nSite)

@@ -31,6 +31,8 @@ public:
     bool isHitOnPosition(const cocos2d::CCPoint& worldPoint);
     void playTipsAction(bool bSelectedIsKing, bool bSelectedIsPlaced);
     void stopTipsAction();
+    // The forbid mark of a drop the cell refused, for a moment.
+    void showRefused();
     // The frame over the place the guide asks for, blinking apart from the drop marks.
     void setGuideMarked(bool bMarked);
     bool isGuideMarked() const;
@@ -115,6 +117,8 @@ protected:
 private:
     // Sends the selected unit to the site of the user formation and remembers the site.
     void sendSelectedTo(int nSite, bool bFlag);
+    // A drop the cell cannot take: nothing is sent, the cell shows its forbid mark and a tip says why.
+    void refuseDrop(FormationSelfComp* pCell);
 };
 
 #endif
