@@ -12,8 +12,10 @@
 # Parsing every file alone costs about as much CPU as CI's whole batched build, so by default only the
 # files that can have changed are parsed: those whose own text, or the text of a project file they
 # include at any depth, differs from the commit named in tools/include-check.base, the newest tree that
-# passed with --all. With --all, with that commit not in the history (a shallow clone) or with a change
-# to the build's own files, every file is parsed. JOBS=N sets how many run at once (all cores).
+# passed (with --all, or against an earlier base: every file it did not parse is as it was in a tree
+# that passed); with --all, or with that commit not in the history (a shallow clone), every file is
+# parsed. A change of flags alone is left to the build, which compiles every file with them. JOBS=N sets
+# how many run at once (all cores).
 # Prints one line per file that does not compile, with its first errors, and exits 1 when there is any.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -43,9 +45,10 @@ awk '
 # no object, no debug information, no optimisation, no sanitizers (none of them changes what compiles),
 # and warnings left as warnings, since a header alone may warn about what its includers use. A header
 # (of the project's own trees; the benchmarks are built by tools/run-bench.sh alone, and the layer
-# check's fixtures are not meant to compile) takes the flags of a source in its folder, else of the
-# nearest folder above with one, else of any source of its top folder; a header that the source of its
-# own name includes first is checked by that source.
+# check's fixtures are not meant to compile) takes the flags of a source that includes it by the longest
+# path, so a header meant for test programs finds their include folders, else of a source in its folder
+# or the nearest folder above, else of any source of its top folder; a header that the source of its own
+# name includes first is checked by that source.
 git -C "$root" ls-files -- 'Classes/*.h' 'engine/*.h' 'platform/*.h' 'tests/*.h' 'tools/*.h' \
   ':!:tests/fixtures/**' | sed "s|^|$root/|" > "$work/headers"
 awk -F'\t' -v root="$root" '
@@ -64,6 +67,12 @@ awk -F'\t' -v root="$root" '
     flags = parse_only($3)
     print "source\t" $1 "\t" $2 "\t" flags
     job = $2 "\t" flags
+    while ((getline line < $1) > 0) {
+      if (line !~ /^[ \t]*#[ \t]*include[ \t]*"/) continue
+      sub(/^[ \t]*#[ \t]*include[ \t]*"/, "", line); sub(/".*$/, "", line)
+      if (!(line in by_include)) by_include[line] = job
+    }
+    close($1)
     if (!(folder($1) in by_folder)) by_folder[folder($1)] = job
     if (!(top($1) in by_top)) by_top[top($1)] = job
     built[$1] = 1
@@ -78,6 +87,8 @@ awk -F'\t' -v root="$root" '
       if (index(first, "/" name "\"") || index(first, "\"" name "\"")) next
     }
     job = ""
+    n = split(substr(header, length(root) + 2), part, "/"); name = ""
+    for (i = n; i >= 1; i--) { name = part[i] (name == "" ? "" : "/") name; if (name in by_include) job = by_include[name] }
     for (d = folder(header); job == "" && length(d) >= length(root); d = folder(d)) if (d in by_folder) job = by_folder[d]
     if (job == "") job = by_top[top(header)]
     if (job == "") { print "include check: no compile flags for " header > "/dev/stderr"; next }
@@ -109,45 +120,41 @@ base=$(sed -n 's/^\([0-9a-f]\{7,40\}\).*/\1/p' "$base_file" 2>/dev/null | head -
 if [[ "$scope" != "--all" ]] && [[ -n "$base" ]] && git -C "$root" cat-file -e "$base^{commit}" 2>/dev/null; then
   { git -C "$root" diff --name-only "$base" --; git -C "$root" ls-files --others --exclude-standard; } |
     sort -u > "$work/changed"
-  if grep -q -E '(^|/)CMakeLists\.txt$|\.cmake$|^tools/check-includes\.sh$' "$work/changed"; then
-    echo "include check: the build's own files changed since ${base:0:12}: every file"
-  else
-    git -C "$root" ls-files -- '*.h' '*.cpp' '*.hpp' '*.inl' | sed "s|^|$root/|" > "$work/project"
-    sed "s|^|$root/|" "$work/changed" > "$work/changed-paths"
-    awk '
-      function add_suffixes(path,    n, part, i, s) {
-        n = split(path, part, "/"); s = part[n]; suffix[s] = 1
-        for (i = n - 1; i >= 1; i--) { s = part[i] "/" s; suffix[s] = 1 }
+  git -C "$root" ls-files -- '*.h' '*.cpp' '*.hpp' '*.inl' | sed "s|^|$root/|" > "$work/project"
+  sed "s|^|$root/|" "$work/changed" > "$work/changed-paths"
+  awk '
+    function add_suffixes(path,    n, part, i, s) {
+      n = split(path, part, "/"); s = part[n]; suffix[s] = 1
+      for (i = n - 1; i >= 1; i--) { s = part[i] "/" s; suffix[s] = 1 }
+    }
+    FNR == NR { affected[$0] = 1; add_suffixes($0); next }
+    {
+      file = $0; count[file] = 0
+      while ((getline line < file) > 0) {
+        if (line !~ /^[ \t]*#[ \t]*include[ \t]*["<]/) continue
+        sub(/^[ \t]*#[ \t]*include[ \t]*["<]/, "", line); sub(/[">].*$/, "", line)
+        while (line ~ /^\.\.?\//) sub(/^\.\.?\//, "", line)
+        includes[file, ++count[file]] = line
       }
-      FNR == NR { affected[$0] = 1; add_suffixes($0); next }
-      {
-        file = $0; count[file] = 0
-        while ((getline line < file) > 0) {
-          if (line !~ /^[ \t]*#[ \t]*include[ \t]*["<]/) continue
-          sub(/^[ \t]*#[ \t]*include[ \t]*["<]/, "", line); sub(/[">].*$/, "", line)
-          while (line ~ /^\.\.?\//) sub(/^\.\.?\//, "", line)
-          includes[file, ++count[file]] = line
-        }
-        close(file); files[++nfiles] = file
-      }
-      END {
-        do {
-          grown = 0
-          for (f = 1; f <= nfiles; f++) {
-            file = files[f]
-            if (file in affected) continue
-            for (i = 1; i <= count[file]; i++) if (includes[file, i] in suffix) {
-              affected[file] = 1; add_suffixes(file); grown = 1; break
-            }
+      close(file); files[++nfiles] = file
+    }
+    END {
+      do {
+        grown = 0
+        for (f = 1; f <= nfiles; f++) {
+          file = files[f]
+          if (file in affected) continue
+          for (i = 1; i <= count[file]; i++) if (includes[file, i] in suffix) {
+            affected[file] = 1; add_suffixes(file); grown = 1; break
           }
-        } while (grown)
-        for (file in affected) print file
-      }
-    ' "$work/changed-paths" "$work/project" > "$work/affected"
-    awk -F'\t' 'FNR == NR { keep[$0] = 1; next } $2 in keep' "$work/affected" "$work/jobs" > "$work/jobs.kept"
-    echo "include check: $(wc -l < "$work/jobs.kept") of $(wc -l < "$work/jobs") files can have changed since ${base:0:12}"
-    mv "$work/jobs.kept" "$work/jobs"
-  fi
+        }
+      } while (grown)
+      for (file in affected) print file
+    }
+  ' "$work/changed-paths" "$work/project" > "$work/affected"
+  awk -F'\t' 'FNR == NR { keep[$0] = 1; next } $2 in keep' "$work/affected" "$work/jobs" > "$work/jobs.kept"
+  echo "include check: $(wc -l < "$work/jobs.kept") of $(wc -l < "$work/jobs") files can have changed since ${base:0:12}"
+  mv "$work/jobs.kept" "$work/jobs"
 else
   [[ "$scope" == "--all" ]] || echo "include check: no base commit in this history: every file"
 fi
