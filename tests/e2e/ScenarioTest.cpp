@@ -207,7 +207,9 @@ TEST(ScenarioDriverTest, AButtonWhoseReleaseChangesNothingFailsTheTouchSweepAndA
     EXPECT_EQ(1, run.status) << run.log;
     EXPECT_NE(std::string::npos,
               run.log.find("scenario: FAILED at step 3 (line 7: expect touchable within 10): "
-                           "board login2/login: button btn_idle at (800,340): nothing changed after its release"))
+                           "board login2/login: button btn_idle at (800,340): its release logged \"unhandler button "
+                           "event: btn_idle\"; board login2/login: button btn_idle at (800,340): nothing changed after "
+                           "its release"))
         << run.log;
     // The enter button did its work, but what it asked for was kept from the server.
     EXPECT_EQ(std::string::npos, run.log.find("board login2/login: button btn_enter")) << run.log;
