@@ -661,6 +661,30 @@ bool pressInCopy(Press& press, const std::string& strControl, const CCPoint& cen
     return true;
 }
 
+// The nodes that hear touches from the dispatcher itself under a board drawn above them: they hear a
+// touch there before the scene decides who lies on top, whatever the board's controls do with it. (A
+// widget group swallows what it claims, so a claim of one shows as a touch a control did not take.)
+void findDelegatesUnderBoards(const ScreenWalk& screen, TouchSweep& sweep)
+{
+    const std::vector<UIBoard*> boards = Singleton<UIController>::instance()->getShownBoards();
+    for (CCNode* pDelegate : screen.delegates()) {
+        const CCRect box = worldBox(pDelegate);
+        if (dynamic_cast<ui::TouchGroup*>(pDelegate) || box.size.width <= 0 || box.size.height <= 0) continue;
+        const CCPoint centre(box.getMidX(), box.getMidY());
+        for (UIBoard* pBoard : boards) {
+            CCWidgetLayer* pLayer = pBoard->getWidgetLayer();
+            ui::Widget* pRoot = pLayer ? pLayer->getRootUIWidget() : nullptr;
+            if (!pRoot || isInside(pDelegate, pBoard) || screen.orderOf(pRoot) <= screen.orderOf(pDelegate) ||
+                !worldBox(pRoot).containsPoint(centre))
+                continue;
+            sweep.faults.push_back(describe(pDelegate) + " at " + pixelText(centre) +
+                                   " hears touches from the dispatcher under the board " + boardName(pBoard) +
+                                   " drawn above it");
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 bool sweepTouches(TouchSweep& sweep, const NewLogLines& newLogLines, std::string& strWhy)
@@ -676,6 +700,7 @@ bool sweepTouches(TouchSweep& sweep, const NewLogLines& newLogLines, std::string
     }
     ScreenWalk screen;
     screen.walk(pScene);
+    findDelegatesUnderBoards(screen, sweep);
     for (const Control& control : screen.controls()) {
         if (!control.bInSight || !isDrawnNow(control.pNode)) {
             ++sweep.nUnpressed;

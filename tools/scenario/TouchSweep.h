@@ -8,8 +8,9 @@
 // Down, the control must take the touch itself: the dispatch decides who takes it by its own road, and the
 // sweep reads the takers while the finger is down. A control that another node takes the touch of is a
 // fault, named with what took it; then the finger is taken away (a cancel tells every taker that nothing
-// was pressed), and a cancelled press that changed the game is a fault too. So is a node of another board
-// under the control that hears the touch from the dispatcher before the scene decides who lies on top.
+// was pressed), and a cancelled press that changed the game is a fault too. So is a node that hears
+// touches from the dispatcher itself (before the scene decides who lies on top) under a board drawn above
+// it, or under a control of another board.
 //
 // Lifted, the press must do something the player can tell: a request sent, a board opened or closed, a
 // scene switched, the keyboard up or down, or the screen changed (a page or tab shown, a text, picture or
