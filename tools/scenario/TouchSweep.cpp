@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,6 +68,8 @@ struct Control
     // a list's cell, a panel or a picture may take touches only to scroll or to keep them from what lies
     // under them.
     bool bMustAct = true;
+    // It acts as the finger goes down, not as it comes up.
+    bool bActsOnDown = false;
 };
 
 // A box of the node in world points.
@@ -169,6 +172,7 @@ bool controlOf(CCNode* pNode, Control& control)
         control.bMustAct = false;
     } else if (isTouchableFigure(pNode)) {
         control.strKind = "touchable node";
+        control.bActsOnDown = true;
     } else {
         return false;
     }
@@ -476,117 +480,153 @@ enum ReportKind : char
     kStopLine = 's',
 };
 
-// Presses one control and tells what became of it. It runs in a copy of the process made for the press
-// (pressInCopy), so whatever the press starts (a board, a request, another scene) dies with the copy and
-// every control is pressed from the screen as the scenario left it.
+using Report = std::vector<std::pair<char, std::string>>;
+
+// One press of a control, in steps: the finger put down, then taken away (as every press ends in this
+// process) or lifted (in a copy of the process made for it, pressInCopy, so whatever the release starts,
+// a board, a request, another scene, dies with the copy and every control is pressed from the screen as
+// the scenario left it).
 class Press
 {
 public:
-    Press(const ScreenWalk& screen, const Control& control, const NewLogLines& newLogLines)
-        : m_screen(screen), m_control(control), m_newLogLines(newLogLines)
+    Press(const ScreenWalk& screen, const Control& control, const NewLogLines& newLogLines, std::string strControl,
+          const CCPoint& centre)
+        : m_screen(screen),
+          m_control(control),
+          m_newLogLines(newLogLines),
+          m_strControl(std::move(strControl)),
+          m_centre(centre),
+          m_keep(control.pNode)
     {
     }
 
-    std::vector<std::pair<char, std::string>> run(const std::string& strControl, const CCPoint& centre);
+    // Puts the finger down and reads the takers; false when the screen took no finger.
+    bool down();
+    bool tookIt() const { return m_bTook; }
+    // Takes the finger away: a press that changed the game then, or a touch the control did not take, is
+    // told.
+    Report cancel();
+    // The nodes of other boards under a control that took the touch which heard it from the dispatcher.
+    Report delegatesUnder() const;
+    // Lifts the finger: what the release changed, or that it changed nothing.
+    Report lift();
 
 private:
-    void report(char kind, const std::string& strText) { m_report.emplace_back(kind, strText); }
+    void report(Report& lines, char kind, const std::string& strText) const { lines.emplace_back(kind, strText); }
+    // What changed beside the look: a request caught, the scene, the boards, the keyboard.
+    std::string changeNow() const
+    {
+        return m_pRequests->caught().empty() ? GameState::now().changeFrom(m_before)
+                                             : "request " + m_pRequests->caught().front() + " was sent";
+    }
     // Why the control did not take the touch the finger put down (or where it went on purpose).
-    void reportNotTaken(const std::string& strControl, const CCPoint& centre, const std::vector<CCNode*>& takers,
-                        bool bSwallowed);
+    void reportNotTaken(Report& lines) const;
 
     const ScreenWalk& m_screen;
     const Control& m_control;
     const NewLogLines& m_newLogLines;
-    std::vector<std::pair<char, std::string>> m_report;
+    const std::string m_strControl;
+    const CCPoint m_centre;
+    CCKeepAlive m_keep;
+    CCPoint m_pixel;
+    GameState m_before;
+    ScreenLook m_lookBefore;
+    std::unique_ptr<RequestCatcher> m_pRequests;
+    std::vector<CCNode*> m_takers;
+    bool m_bSwallowed = false;
+    bool m_bTook = false;
 };
 
-std::vector<std::pair<char, std::string>> Press::run(const std::string& strControl, const CCPoint& centre)
+bool Press::down()
 {
-    const CCPoint pixel = framePixelOf(centre);
-    const GameState before = GameState::now();
-    const ScreenLook lookBefore = m_control.bMustAct ? ScreenLook::now() : ScreenLook();
+    m_pixel = framePixelOf(m_centre);
+    m_before = GameState::now();
+    if (m_control.bMustAct) m_lookBefore = ScreenLook::now();
     m_newLogLines();
-    std::vector<CCNode*> takers;
-    bool bSwallowed = false;
-    bool bTook = false;
-    RequestCatcher requests;
-    {
-        CCKeepAlive keep(m_control.pNode);
-        TouchWitness first(INT_MIN);
-        TouchWitness last(INT_MAX);
-        touchScreenDown(pixel.x, pixel.y);
-        if (!first.seen()) {
-            report(kStopLine, strControl + ": the screen took no finger");
-            return m_report;
-        }
-        takers = takersNow(m_screen.widgets(), m_screen.routes());
-        bSwallowed = !last.seen();
-        const Control& control = m_control;
-        bTook = std::find(takers.begin(), takers.end(), control.pTaker) != takers.end() ||
-                // A control inside a list's cell is the cell's own.
-                (control.pTaker != control.pNode && std::any_of(takers.begin(), takers.end(), [&control](CCNode* pTaker) {
-                     return isInside(pTaker, control.pNode);
-                 }));
-        if (bTook)
-            touchScreenUp(pixel.x, pixel.y);
-        else
-            touchScreenCancel(pixel.x, pixel.y);
-    }
+    m_pRequests.reset(new RequestCatcher());
+    TouchWitness first(INT_MIN);
+    TouchWitness last(INT_MAX);
+    touchScreenDown(m_pixel.x, m_pixel.y);
+    if (!first.seen()) return false;
+    m_takers = takersNow(m_screen.widgets(), m_screen.routes());
+    m_bSwallowed = !last.seen();
+    const Control& control = m_control;
+    m_bTook = std::find(m_takers.begin(), m_takers.end(), control.pTaker) != m_takers.end() ||
+              // A control inside a list's cell is the cell's own.
+              (control.pTaker != control.pNode && std::any_of(m_takers.begin(), m_takers.end(), [&control](CCNode* pTaker) {
+                   return isInside(pTaker, control.pNode);
+               }));
+    return true;
+}
+
+Report Press::cancel()
+{
+    Report lines;
+    touchScreenCancel(m_pixel.x, m_pixel.y);
+    const std::string strChange = changeNow();
+    m_pRequests->stop();
+    if (!strChange.empty())
+        report(lines, kStopLine, m_strControl + ": a press taken away changed the game: " + strChange);
+    else if (!m_bTook)
+        reportNotTaken(lines);
+    return lines;
+}
+
+Report Press::delegatesUnder() const
+{
+    Report lines;
     // A node that hears touches from the dispatcher itself hears them before the scene decides who lies on
     // top: one of another board under the control hears this press too. (A widget group swallows what it
     // claims, so a claim of one shows as a touch the control did not take.)
     for (CCNode* pDelegate : m_screen.delegates()) {
         if (!dynamic_cast<ui::TouchGroup*>(pDelegate) && m_screen.orderOf(pDelegate) < m_screen.orderOf(m_control.pNode) &&
-            !isInside(m_control.pNode, pDelegate) &&
-            boardNodeOf(pDelegate) != boardNodeOf(m_control.pNode) && worldBox(pDelegate).containsPoint(centre))
-            report(kFaultLine, strControl + ": " + describe(pDelegate) + " under it hears the touch from the dispatcher");
+            !isInside(m_control.pNode, pDelegate) && boardNodeOf(pDelegate) != boardNodeOf(m_control.pNode) &&
+            worldBox(pDelegate).containsPoint(m_centre))
+            report(lines, kFaultLine, m_strControl + ": " + describe(pDelegate) + " under it hears the touch from the dispatcher");
     }
-    std::string strChange = requests.caught().empty() ? GameState::now().changeFrom(before)
-                                                       : "request " + requests.caught().front() + " was sent";
-    if (!bTook) {
-        if (!strChange.empty())
-            report(kFaultLine, strControl + ": a press taken away changed the game: " + strChange);
-        else
-            reportNotTaken(strControl, centre, takers, bSwallowed);
-        return m_report;
-    }
+    return lines;
+}
+
+Report Press::lift()
+{
+    Report lines;
+    touchScreenUp(m_pixel.x, m_pixel.y);
     const bool bIdle = idleOnPurpose(boardOf(m_control.pNode), m_control.strName) != nullptr;
     for (const std::string& strLine : m_newLogLines())
         if (strLine.find(kUnhandled) != std::string::npos && !bIdle)
-            report(kFaultLine, strControl + ": its release logged \"" + strLine + "\"");
-    if (m_control.bMustAct && strChange.empty()) strChange = ScreenLook::now().changeFrom(lookBefore);
+            report(lines, kFaultLine, m_strControl + ": its release logged \"" + strLine + "\"");
+    if (!m_control.bMustAct || bIdle) return lines;
+    std::string strChange = changeNow();
+    if (strChange.empty()) strChange = ScreenLook::now().changeFrom(m_lookBefore);
     // A release may act a moment later (a frame's close after its button's animation): the copy lets a few
     // frames pass, watching what the screen's own motion cannot change.
-    for (int nFrame = 0; m_control.bMustAct && strChange.empty() && !bIdle && nFrame < kLaterFrames; ++nFrame) {
+    for (int nFrame = 0; strChange.empty() && nFrame < kLaterFrames; ++nFrame) {
         CCDirector::sharedDirector()->mainLoop();
-        strChange = requests.caught().empty() ? GameState::now().changeFrom(before) : "a request was sent";
+        strChange = changeNow();
     }
-    if (m_control.bMustAct && strChange.empty() && !bIdle)
-        report(kFaultLine, strControl + ": nothing changed after its release");
-    return m_report;
+    if (strChange.empty()) report(lines, kFaultLine, m_strControl + ": nothing changed after its release");
+    return lines;
 }
 
-void Press::reportNotTaken(const std::string& strControl, const CCPoint& centre, const std::vector<CCNode*>& takers,
-                           bool bSwallowed)
+void Press::reportNotTaken(Report& lines) const
 {
-    CCNode* pCover = takers.empty() ? nullptr : takers.back();
+    CCNode* pCover = m_takers.empty() ? nullptr : m_takers.back();
     // The guide keeps every touch outside the control it points at, and its talk waits for a tap.
     GameGuider* pGuider = Singleton<GameGuider>::peekInstance();
-    const bool bGuide = bSwallowed && !pCover &&
+    const bool bGuide = m_bSwallowed && !pCover &&
                         (RestrictHelper::sharedHelper()->isRegistered() || (pGuider && pGuider->getGuideState()));
     // Else a delegate of the dispatcher swallowed it: the topmost that hears touches there stands for it.
-    const bool bByDispatcher = !pCover && bSwallowed && !bGuide;
-    if (bByDispatcher) pCover = swallowerAt(m_screen, centre);
+    const bool bByDispatcher = !pCover && m_bSwallowed && !bGuide;
+    if (bByDispatcher) pCover = swallowerAt(m_screen, m_centre);
     // A board drawn above holds the touches over it until it goes.
     if (pCover && boardNodeOf(pCover) != boardNodeOf(m_control.pNode) &&
         m_screen.orderOf(pCover) > m_screen.orderOf(m_control.pNode)) {
-        report(kCoveredLine, "");
+        report(lines, kCoveredLine, "");
         return;
     }
     const std::string strCoverBoard = bGuide ? kGuide : pCover ? boardOf(pCover) : "";
     if (coveredOnPurpose(boardOf(m_control.pNode), m_control.strName, strCoverBoard)) {
-        report(kCoveredLine, "");
+        report(lines, kCoveredLine, "");
         return;
     }
     std::string strTaker = "nothing took it";
@@ -596,16 +636,15 @@ void Press::reportNotTaken(const std::string& strControl, const CCPoint& centre,
         strTaker = describe(pCover) + " took it";
     else if (bGuide)
         strTaker = std::string(kGuide) + " took it";
-    else if (bSwallowed)
+    else if (m_bSwallowed)
         strTaker = "a touch delegate off the screen's nodes took it";
-    report(kFaultLine, strControl + " took no touch: " + strTaker);
+    report(lines, kFaultLine, m_strControl + " took no touch: " + strTaker);
 }
 
-// The press made in a copy of this process: the copy writes its report to a pipe and ends. The copy has
-// only this thread, and its log goes nowhere; what it sends to the server is caught (RequestCatcher), as
-// the network thread is not there to send it. False when no copy could be made or none reported in time.
-bool pressInCopy(Press& press, const std::string& strControl, const CCPoint& centre,
-                 std::vector<std::pair<char, std::string>>& report)
+// Runs the step in a copy of this process, which writes its report to a pipe and ends. The copy has only
+// this thread, and its log goes nowhere; what it sends to the server is caught (RequestCatcher), as the
+// network thread is not there to send it. False when no copy could be made or none reported in time.
+bool inCopy(const std::function<Report()>& step, Report& report)
 {
     int fds[2];
     if (pipe(fds) != 0) return false;
@@ -624,7 +663,7 @@ bool pressInCopy(Press& press, const std::string& strControl, const CCPoint& cen
             dup2(nQuiet, STDERR_FILENO);
         }
         std::string strOut;
-        for (const auto& line : press.run(strControl, centre)) strOut += std::string(1, line.first) + line.second + '\n';
+        for (const auto& line : step()) strOut += std::string(1, line.first) + line.second + '\n';
         for (size_t nDone = 0; nDone < strOut.size();) {
             const ssize_t nWritten = write(fds[1], strOut.data() + nDone, strOut.size() - nDone);
             if (nWritten <= 0) break;
@@ -659,6 +698,43 @@ bool pressInCopy(Press& press, const std::string& strControl, const CCPoint& cen
         nFrom = nEnd + 1;
     }
     return true;
+}
+
+// The step made in a copy, again when a copy hangs (or met a lock another thread held when it was made).
+Report madeInCopy(const std::function<Report()>& step, const std::string& strControl)
+{
+    Report report;
+    for (int nTry = 0; nTry < kPressTries; ++nTry)
+        if (inCopy(step, report)) return report;
+    return {{kFaultLine, strControl + ": the press did not end within " + std::to_string(kPressMs) + " ms"}};
+}
+
+// Presses the control. A node of its own drawing may act as the finger goes down (a king's head is chosen
+// then), so its whole press is made in a copy; a widget, menu item or link acts as the finger comes up, so
+// the finger goes down here, and only a control that took it is lifted in a copy.
+Report pressControl(Press& press, const Control& control, const std::string& strControl)
+{
+    auto whole = [&press, &strControl]() -> Report {
+        if (!press.down()) return {{kStopLine, strControl + ": the screen took no finger"}};
+        if (!press.tookIt()) return press.cancel();
+        Report report = press.delegatesUnder();
+        for (const auto& line : press.lift()) report.push_back(line);
+        return report;
+    };
+    if (control.bActsOnDown) return madeInCopy(whole, strControl);
+    if (!press.down()) return {{kStopLine, strControl + ": the screen took no finger"}};
+    if (!press.tookIt()) return press.cancel();
+    Report report = press.delegatesUnder();
+    // What need not act (a list's cell, a plate) is only put down and taken away, and so is a control this
+    // run lifted already where it stands: its release did something then.
+    static std::set<std::string> s_lifted;
+    if (control.bMustAct && !s_lifted.count(strControl)) {
+        const Report lifted = madeInCopy([&press]() { return press.lift(); }, strControl);
+        if (lifted.empty()) s_lifted.insert(strControl);
+        report.insert(report.end(), lifted.begin(), lifted.end());
+    }
+    for (const auto& line : press.cancel()) report.push_back(line);
+    return report;
 }
 
 // The nodes that hear touches from the dispatcher itself under a board drawn above them: they hear a
@@ -723,13 +799,9 @@ bool sweepTouches(TouchSweep& sweep, const NewLogLines& newLogLines, std::string
         if (std::find(sweep.boards.begin(), sweep.boards.end(), strBoard) == sweep.boards.end())
             sweep.boards.push_back(strBoard);
         ++sweep.nPressed;
-        Press press(screen, control, newLogLines);
-        std::vector<std::pair<char, std::string>> report;
-        bool bReported = false;
-        for (int nTry = 0; nTry < kPressTries && !bReported; ++nTry) bReported = pressInCopy(press, strControl, centre, report);
-        if (!bReported) report = {{kFaultLine, strControl + ": the press did not end within " + std::to_string(kPressMs) + " ms"}};
+        Press press(screen, control, newLogLines, strControl, centre);
         bool bStop = false;
-        for (const auto& line : report) {
+        for (const auto& line : pressControl(press, control, strControl)) {
             if (line.first == kCoveredLine) ++sweep.nCovered;
             if (line.first == kFaultLine || line.first == kStopLine) sweep.faults.push_back(line.second);
             bStop = bStop || line.first == kStopLine;

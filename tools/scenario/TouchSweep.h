@@ -19,10 +19,13 @@
 // Panels and pictures that take touches (a plate may take them only to keep them from what lies under it)
 // and the cells of a list are pressed for the touch alone.
 //
-// Each press is made in a copy of the process (fork), which reports what became of it and ends: what the
-// press opened, sent or switched dies with the copy, so every control is pressed from the screen as the
-// scenario left it, and the scenario goes on from there. The copy catches the requests the press sends
-// before they reach the network; it takes no frame.
+// A release is made in a copy of the process (fork), which reports what became of it and ends: what the
+// release opened, sent or switched dies with the copy, so every control is pressed from the screen as the
+// scenario left it, and the scenario goes on from there (the finger put down here is taken away). The
+// copy catches the requests the press sends before they reach the network, and lets a few frames pass for
+// a release that acts late; the scenario spends no frame. A node of its own drawing, which may act as the
+// finger goes down, is pressed wholly in a copy. To keep the sweep cheap, a control lifted once in a run
+// is not lifted again where it stands, and a list's cell or a plate is not lifted at all.
 //
 // Not pressed, and not counted as faults: controls whose centre lies off the window or clipped away by
 // the list or panel that holds them (the player does not see them there), and controls outside a pop-up
