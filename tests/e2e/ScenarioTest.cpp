@@ -192,11 +192,27 @@ TEST(ScenarioDriverTest, AControlAnotherNodeOfItsBoardCoversFailsTheTouchSweepNa
     const ScenarioRun run = runOnUpdatedLogin(dir, "covered-control");
     EXPECT_EQ(1, run.status) << run.log;
     EXPECT_NE(std::string::npos,
-              run.log.find("scenario: FAILED at step 3 (line 7: expect touchable within 10): not within 10 frames: "
+              run.log.find("scenario: FAILED at step 3 (line 7: expect touchable within 10): "
                            "board login2/login: button btn_enter at (480,540) took no touch: "
                            "cocos2d::ui::ImageView img_cover of login2/login took it"))
         << run.log;
     // The press was taken away: the enter button never acted, so no role was asked for.
+    EXPECT_EQ(std::string::npos, run.log.find("server: request 1/26")) << run.log;
+}
+
+TEST(ScenarioDriverTest, AButtonWhoseReleaseChangesNothingFailsTheTouchSweepAndAWorkingOneSendsNothing)
+{
+    cocos2d::testing::TempDir dir;
+    const ScenarioRun run = runOnUpdatedLogin(dir, "idle-button");
+    EXPECT_EQ(1, run.status) << run.log;
+    EXPECT_NE(std::string::npos,
+              run.log.find("scenario: FAILED at step 3 (line 7: expect touchable within 10): "
+                           "board login2/login: button btn_idle at (800,340): its release logged \"unhandler button "
+                           "event: btn_idle\"; board login2/login: button btn_idle at (800,340): nothing changed after "
+                           "its release"))
+        << run.log;
+    // The enter button did its work, but what it asked for was kept from the server.
+    EXPECT_EQ(std::string::npos, run.log.find("board login2/login: button btn_enter")) << run.log;
     EXPECT_EQ(std::string::npos, run.log.find("server: request 1/26")) << run.log;
 }
 

@@ -111,7 +111,7 @@ TEST_F(MstKingScreenTest, HeadsFollowTheStarList)
     ASSERT_EQ(heads.size(), 6u);
     for (int i = 0; i < 6; ++i) {
         const bool bListed = i < 4;
-        EXPECT_EQ(heads[i]->isTouchRegistered(), bListed) << "head " << i;
+        EXPECT_EQ(heads[i]->isTouchEnabled(), bListed) << "head " << i;
         EXPECT_EQ(heads[i]->getShade()->isVisible(), !bListed) << "head " << i;
     }
     EXPECT_EQ(pView->getImageHead(0)->getNodes()->count() >= 1, true);
@@ -384,9 +384,10 @@ TEST_F(MstKingScreenTest, SkinHeadAndNameLabel)
     cocos2d::CCTouchDispatcher* pDispatcher = cocos2d::CCDirector::sharedDirector()->getTouchDispatcher();
     pHead->switchTouchEnable(true);
     pHead->switchTouchEnable(true);
-    EXPECT_TRUE(pDispatcher->isRegistered(pHead));
+    EXPECT_TRUE(pHead->isTouchEnabled());
+    EXPECT_FALSE(pDispatcher->isRegistered(pHead)) << "offered touches by the scene's router, as drawn";
     pHead->switchTouchEnable(false);
-    EXPECT_FALSE(pDispatcher->isRegistered(pHead)) << "registered once, so one switch off leaves";
+    EXPECT_FALSE(pHead->isTouchEnabled());
 
     cocos2d::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("android/ui/MstKing/MstKing0.plist");
     CCLabelWithAutoBg* pLabel = CCLabelWithAutoBg::createWithBgPath("icon_bg_name.png", cocos2d::CCSizeZero);

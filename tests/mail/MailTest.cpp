@@ -277,6 +277,41 @@ TEST_F(MailTest, ReceiveAllKeepsMailsWithoutRewardsAndThoseAlreadyRead)
     EXPECT_EQ((std::vector<std::string>{"freeCrystal:5:"}), m_analytics.m_events);
 }
 
+TEST_F(MailTest, ClearingDropsTheReadMailsWithoutRewardsAndLaterListsLeaveThemOut)
+{
+    Mail readGift{2};
+    readGift.rewards = {{3, 5, 0}};
+    readGift.state = 1;
+    Mail read{3};
+    read.state = 1;
+    Mail readToo{4};
+    readToo.state = 1;
+    listBox(MailManager::kSystemMail, {Mail(1), readGift, read, readToo});
+    listBox(MailManager::kPrivateMail, {read});
+    forgetRequests();
+    RecordingMailEvents events;
+    EXPECT_EQ(2, mail()->reqDelAllMails(MailManager::kSystemMail));
+    // The unread mail and the one with rewards stay; the server is not asked, it deletes no mail.
+    EXPECT_EQ((std::vector<long long>{1, 2}), ids(MailManager::kSystemMail));
+    EXPECT_EQ((std::vector<std::string>{"list:0"}), events.m_events);
+    EXPECT_TRUE(mailRequests().empty());
+    // The other box keeps its own.
+    EXPECT_EQ((std::vector<long long>{3}), ids(MailManager::kPrivateMail));
+
+    // The box listed whole again leaves the cleared mails out and takes a new one.
+    answerNextOf(kMailModule, 1, mailsBody({Mail(1), readGift, read, readToo, Mail(5)}));
+    mail()->reqMailListByTypeId(MailManager::kSystemMail);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ((std::vector<long long>{1, 2, 5}), ids(MailManager::kSystemMail));
+
+    // Nothing left to clear: the box stays as it is and no list is drawn again.
+    events.m_events.clear();
+    EXPECT_EQ(0, mail()->reqDelAllMails(MailManager::kSystemMail));
+    EXPECT_EQ((std::vector<long long>{1, 2, 5}), ids(MailManager::kSystemMail));
+    EXPECT_TRUE(events.m_events.empty()) << ::testing::PrintToString(events.m_events);
+    EXPECT_EQ(0, mail()->reqDelAllMails(7));
+}
+
 TEST_F(MailTest, MarkingReadUpdatesTheMailAndThePrivateFlag)
 {
     listBox(MailManager::kPrivateMail, {Mail(4, 20011, "Bram", 2)});

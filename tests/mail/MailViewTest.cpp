@@ -309,6 +309,22 @@ TEST_F(MailViewTest, DrawingCountsTheMailsCrystalsAndASuccessClosesTheBoard)
     EXPECT_FALSE(testsupport::isBoardShown(pBoard));
 }
 
+TEST_F(MailViewTest, AConfirmedClearSaysHowManyReadMailsWentOrThatNoneCould)
+{
+    Mail read{2};
+    read.state = 1;
+    openView({Mail(1), read});
+    testsupport::takeShownTip();
+    m_pView->clearMailListReq();
+    EXPECT_EQ(testsupport::takeShownTip(), "Read mails cleared: 1");
+    EXPECT_EQ(mailLabelText(m_pView, "label_mail_num"), "1/200");
+
+    m_pView->clearMailListReq();
+    EXPECT_EQ(testsupport::takeShownTip(), "No read mail without rewards to clear");
+    EXPECT_EQ(mailLabelText(m_pView, "label_mail_num"), "1/200");
+    EXPECT_TRUE(shown("box_mail_normal"));
+}
+
 TEST_F(MailViewTest, SevenGoodsMakeThreeRowsOfThree)
 {
     std::vector<testsupport::MailReward> goods(7, {kItem, 1, 20001});

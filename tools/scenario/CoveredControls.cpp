@@ -15,6 +15,45 @@ const CoveredControl kCovered[] = {
      "the ground of the count box: the text box on it takes the tap and brings the keyboard"},
     {"EquipCtrl/EquipCtrlRuleRemark", "box_content", "EquipCtrl/EquipCtrlRuleRemark",
      "the ground of the rules: the scrolling text on it takes the touch"},
+    {"Activity/WeekLoginMainView", "WeekLoginRwdPanel", "",
+     "the reward panel takes taps on its goods only; its middle lies between them"},
+};
+
+const IdleControl kIdle[] = {
+    // Waiting for a state the worlds do not reach.
+    {"Map/FormationInfoPanelAlter", "btn_pre_page_mstking", "the king pager turns only while another page lies that way"},
+    {"Map/FormationInfoPanelAlter", "btn_next_page_mstking", "the king pager turns only while another page lies that way"},
+    {"ArenaFormat/FormatCompDepense", "btn_pre_page_mstking", "the king pager turns only while another page lies that way"},
+    {"ArenaFormat/FormatCompDepense", "btn_next_page_mstking", "the king pager turns only while another page lies that way"},
+    {"Task/TaskContent", "btn_left_0", "the task pager turns only while another page lies that way"},
+    {"Task/TaskContent", "btn_right_0", "the task pager turns only while another page lies that way"},
+    {"MstKing/MstKingMainView", "ButtonRight", "the star arrow moves only while a higher star is within reach"},
+    {"MstKing/MstKingMainView", "MstKingSkinComponent", "a star's head beyond the next star shows nothing yet"},
+    {"BackPackBoard/SellItem", "btn_add", "the count is at its most already"},
+    {"BackPackBoard/SellItem", "btn_max", "the count is at its most already"},
+    {"BackPackBoard/UseItemGroupBoard", "btn_more", "the count is at its most already"},
+    {"BackPackBoard/UseItemGroupBoard", "btn_max", "the count is at its most already"},
+    {"Shop/ExchangeBuyBoard", "btn_max", "the count is at its most already"},
+    {"Chat/ChatBoard.json", "btn_send", "an empty line is not sent"},
+    {"Chat/ChatBoard.json", "btn_del", "an empty line has nothing to delete"},
+    {"Chat/ChatBoard.json", "CCTextInputBox", "the keyboard is up for the box already"},
+    {"Arena/ArenaSlogan", "CCTextInputBox", "the keyboard is up for the box already"},
+    {"Mail/MailMainView", "btnRefresh", "a box listed today asks nothing new and shows what it holds"},
+    {"*", "PanelNpcView", "the figure's line for the half touched is shown already, or the table has none"},
+    // Faults of their screens still to mend.
+    {"ResBar/ResBar", "energy_add", "the resource bar has no handler for the energy's add button"},
+    {"Mail/CommonFriendItem", "btn_head_click", "the head takes the row's press and does nothing with it"},
+    {"MainUI/MainUI", "btnOnOff", "it flips a switch that nothing reads"},
+    // Not looked into yet: the release changes nothing the sweep sees in these worlds.
+    {"Mail/MailWriteBoard", "PressScaleMenuItem", "not looked into: a theme list's item"},
+    {"Monster/MonsterList", "box_btnGetAll", "not looked into: collect all, with nothing to collect in the world"},
+    {"AchievementBoard/SelectedPetElement", "btn_getReward", "not looked into: a reward row's receive button"},
+    {"Shop/ShopStar", "btn_que_shopmst", "not looked into: the shop's question mark"},
+    {"Shop/ExchangeMainView", "btn_que_shopmst", "not looked into: the shop's question mark"},
+    {"InputFrame/InputFrame", "btn_confirm", "not looked into: the typing bar's OK"},
+    {"InputFrame/InputFrame", "btn_cancel", "not looked into: the typing bar's cancel"},
+    {"Map", "PressScaleMenuItem", "not looked into: a menu item of the world map"},
+    {"Map", "CCMenuItemImage", "not looked into: a menu item of the world map"},
 };
 
 bool matches(const char* pszPattern, const std::string& strName)
@@ -30,6 +69,14 @@ const CoveredControl* coveredOnPurpose(const std::string& strBoard, const std::s
     for (const CoveredControl& covered : kCovered) {
         if (matches(covered.board, strBoard) && matches(covered.control, strControl) && strCover == covered.cover)
             return &covered;
+    }
+    return nullptr;
+}
+
+const IdleControl* idleOnPurpose(const std::string& strBoard, const std::string& strControl)
+{
+    for (const IdleControl& idle : kIdle) {
+        if (matches(idle.board, strBoard) && matches(idle.control, strControl)) return &idle;
     }
     return nullptr;
 }

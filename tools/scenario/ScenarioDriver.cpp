@@ -42,6 +42,8 @@ const size_t kLogLinesShown = 25;
 const size_t kTextsShown = 12;
 // A drag's moves, one a frame: a finger crosses a list in about a fifth of a second.
 const int kDragFrames = 12;
+// Runs of a step's touch sweep that find faults before the step fails on them.
+const int kSweepRuns = 3;
 
 bool anyLayoutNamed(const std::string& strName)
 {
@@ -109,6 +111,7 @@ bool ScenarioDriver::beforeFrame(unsigned int)
         CCLog("scenario: %s done after %d frames", stepName(step).c_str(), m_nStepFrames);
         ++m_nStep;
         m_nStepFrames = 0;
+        m_nFaultySweeps = 0;
     }
     // Faults in requests no step waited for fail the last step.
     if (!m_steps.empty() && !m_server.errors().empty()) {
@@ -267,14 +270,24 @@ ScenarioDriver::Outcome ScenarioDriver::attemptTouchable(std::string& strWhy)
 ScenarioDriver::Outcome ScenarioDriver::sweepShown(LockedTouches locked, std::string& strWhy)
 {
     TouchSweep sweep;
-    if (!sweepTouches(sweep, strWhy)) {
+    const NewLogLines newLogLines = [this]() {
+        std::lock_guard<std::mutex> lock(m_logMutex);
+        const size_t nFrom = std::min(m_nSweepLogSeen, m_log.size());
+        std::vector<std::string> lines(m_log.begin() + static_cast<std::ptrdiff_t>(nFrom), m_log.end());
+        m_nSweepLogSeen = m_log.size();
+        return lines;
+    };
+    if (!sweepTouches(sweep, newLogLines, strWhy)) {
         if (locked == LockedTouches::kWait) return Outcome::kPending;
         CCLog("scenario: touch sweep left out: %s", strWhy.c_str());
         return Outcome::kDone;
     }
     strWhy.clear();
     for (const std::string& strFault : sweep.faults) strWhy += (strWhy.empty() ? "" : "; ") + strFault;
-    if (!sweep.faults.empty()) return Outcome::kPending;
+    if (!sweep.faults.empty()) {
+        CCLog("scenario: touch sweep found faults: %s", strWhy.c_str());
+        return ++m_nFaultySweeps < kSweepRuns ? Outcome::kPending : Outcome::kFailed;
+    }
     CCLog("scenario: touch sweep: %s", sweepSummary(sweep).c_str());
     return Outcome::kDone;
 }

@@ -63,7 +63,9 @@ private:
         kWait,
         kSkip,
     };
-    // Sweeps the controls shown (TouchSweep.h); while the touches are locked it waits or leaves it out.
+    // Sweeps the controls shown (TouchSweep.h); while the touches are locked it waits or leaves it out. A
+    // sweep that finds faults is made again on the next frame (a screen still coming in), up to kSweepRuns
+    // times.
     Outcome sweepShown(LockedTouches locked, std::string& strWhy);
     Outcome attemptScrolled(const Step& step, std::string& strWhy);
     Outcome attemptServer(const Step& step, std::string& strWhy);
@@ -106,6 +108,10 @@ private:
     float m_dragTo[2] = {0, 0};
     // Where the lists stood when the last drag began.
     ListPositions m_listsBeforeDrag;
+    // The runs of the step's sweep that found faults.
+    int m_nFaultySweeps = 0;
+    // The log's position the sweep read up to.
+    size_t m_nSweepLogSeen = 0;
     std::string m_strSeenScene;
     std::vector<std::string> m_seenLayouts;
     bool m_bFailed = false;

@@ -45,7 +45,9 @@
 //                                       lies wholly under a placeholder of its board (CoveredPictures.h)
 //   expect touchable                    every control shown takes a press at the pixel of its centre
 //                                       itself, or lies under a board above or a cover listed on
-//                                       purpose (TouchSweep.h, CoveredControls.h)
+//                                       purpose, and its release does something the player can tell
+//                                       (what it sends is kept from the server and the screen is put
+//                                       back after it) (TouchSweep.h, CoveredControls.h)
 //   expect scrolled WIDGET              the list inside the shown widget stands elsewhere than when the
 //                                       last drag began
 //   shot NAME                           writes the screen to NAME.png in the pictures folder, then

@@ -1,25 +1,41 @@
 #include "TouchSweep.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <climits>
+#include <cstdio>
+#include <functional>
 #include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "CCIMEDispatcher.h"
 #include "CCKeepAlive.h"
 #include "CCNodeOrder.h"
 #include "Common/Singleton.h"
-#include "CoreNetwork/Net.h"
+#include "CoreController/GameController.h"
+#include "CoreController/UIController.h"
+#include "CoreNetwork/Protocol/Kernel/RequestSink.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCCellView.h"
 #include "CoreShared/Cocos2dEx/Nodes/TouchRouter.h"
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
 #include "CoreShared/Cocos2dEx/Utils/RectTouchChecks.h"
 #include "CoreShared/Cocos2dEx/Utils/RestrictHelper.h"
 #include "CoreUI/UIBoard.h"
-#include "GameGuider/GameGuider.h"
 #include "CoveredControls.h"
+#include "GameGuider/GameGuider.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/InputUI/CCTextInputBox.h"
 #include "GameUI/RichText/CCLinkNode.h"
+#include "ScreenLook.h"
 #include "ScreenQuery.h"
 #include "ScreenTouch.h"
 #include "cocos-ext.h"
@@ -48,6 +64,12 @@ struct Control
     CCPoint centre;
     // In sight at its centre: inside the window and every clip around it.
     bool bInSight = false;
+    // A release must change something: true for buttons, check boxes, text boxes, menu items and links;
+    // a list's cell, a panel or a picture may take touches only to scroll or to keep them from what lies
+    // under them.
+    bool bMustAct = true;
+    // It acts as the finger goes down, not as it comes up.
+    bool bActsOnDown = false;
 };
 
 // A box of the node in world points.
@@ -93,6 +115,19 @@ std::string shortClassName(CCNode* pNode)
     return nColons == std::string::npos ? strClass : strClass.substr(nColons + 2);
 }
 
+// A node of its own drawing that the scene's router offers touches as drawn (a king's skin head, an
+// opponent's figure): not a layer, menu, list or router, which hold what is pressed, and not the map or a
+// veil as large as the window.
+bool isTouchableFigure(CCNode* pNode)
+{
+    if (!pNode->isTouchEnabled() || !pNode->isNeedTouchRoute() || dynamic_cast<CCLayer*>(pNode) ||
+        dynamic_cast<CCMenu*>(pNode) || dynamic_cast<TouchRouteNode*>(pNode) || dynamic_cast<ui::TouchGroup*>(pNode) ||
+        dynamic_cast<CCScrollViewEx*>(pNode) || dynamic_cast<CCScrollView*>(pNode) || dynamic_cast<CCWidgetLayer*>(pNode))
+        return false;
+    const CCRect box = worldBox(pNode);
+    return box.size.width > 0 && box.size.height > 0 && !coversWindow(pNode);
+}
+
 // A control's kind and name, or false for a node that is no control.
 bool controlOf(CCNode* pNode, Control& control)
 {
@@ -117,6 +152,8 @@ bool controlOf(CCNode* pNode, Control& control)
             return false;
         control.strName = pWidget->getName();
         if (control.strName.empty()) control.strName = pWidget->getDescription();
+        control.bMustAct = dynamic_cast<ui::Button*>(pWidget) || dynamic_cast<ui::CheckBox*>(pWidget) ||
+                           dynamic_cast<ui::TextField*>(pWidget);
         return true;
     }
     if (CCMenuItem* pItem = dynamic_cast<CCMenuItem*>(pNode)) {
@@ -132,6 +169,10 @@ bool controlOf(CCNode* pNode, Control& control)
         control.pTaker = listOf(pNode);
         if (!control.pTaker) return false;
         control.strKind = "list cell";
+        control.bMustAct = false;
+    } else if (isTouchableFigure(pNode)) {
+        control.strKind = "touchable node";
+        control.bActsOnDown = true;
     } else {
         return false;
     }
@@ -157,6 +198,7 @@ public:
     }
 
     std::vector<Control>& controls() { return m_controls; }
+    const std::vector<Control>& controls() const { return m_controls; }
     const std::vector<Widget*>& widgets() const { return m_widgets; }
     const std::vector<TouchRouteNode*>& routes() const { return m_routes; }
     // Nodes that hear touches from the dispatcher itself, before the scene's routers.
@@ -169,10 +211,13 @@ private:
         Widget* pWidget = dynamic_cast<Widget*>(pNode);
         if (pWidget && !pWidget->isEnabled()) return;
         m_order[pNode] = static_cast<int>(m_order.size());
-        // A board behind another switches its routes off: what lies in it takes no touch now.
-        const bool bRouted = bRoutedAbove && pNode->isTouchRouteEnabled() && pNode->isTouchCaptureEnabled();
+        // A board behind another switches its routes off: what lies in it takes no touch now. A route of
+        // its own (a picker over a board) routes from itself, whatever the routes above it.
+        TouchRouteNode* pRoute = dynamic_cast<TouchRouteNode*>(pNode);
+        const bool bRouted = (bRoutedAbove || (pRoute && pRoute->isTouchEnabled())) && pNode->isTouchRouteEnabled() &&
+                             pNode->isTouchCaptureEnabled();
         if (pWidget) m_widgets.push_back(pWidget);
-        if (TouchRouteNode* pRoute = dynamic_cast<TouchRouteNode*>(pNode)) m_routes.push_back(pRoute);
+        if (pRoute) m_routes.push_back(pRoute);
         if (!dynamic_cast<CCScene*>(pNode) && CCDirector::sharedDirector()->getTouchDispatcher()->isRegistered(pNode))
             m_delegates.push_back(pNode);
         Control control;
@@ -295,32 +340,83 @@ std::vector<CCNode*> takersNow(const std::vector<Widget*>& widgets, const std::v
     return takers;
 }
 
-// What a press must leave as it was.
+// The name a board goes by in messages: the layout it is drawn from, or its class.
+std::string boardName(UIBoard* pBoard)
+{
+    CCWidgetLayer* pLayer = pBoard->getWidgetLayer();
+    return pLayer && !pLayer->getFilePath().empty() ? layoutName(pLayer) : shortClassName(pBoard);
+}
+
+// Every board the controller holds: shown (bottom first), waiting, and the one loading.
+std::vector<UIBoard*> heldBoards()
+{
+    UIController* pBoards = Singleton<UIController>::instance();
+    std::vector<UIBoard*> boards = pBoards->getShownBoards();
+    for (UIBoard* pBoard : pBoards->getWaitingBoards())
+        if (std::find(boards.begin(), boards.end(), pBoard) == boards.end()) boards.push_back(pBoard);
+    UIBoard* pLoading = pBoards->getDelayUIBoard();
+    if (pLoading && std::find(boards.begin(), boards.end(), pLoading) == boards.end()) boards.push_back(pLoading);
+    return boards;
+}
+
+// Stands in for the network behind the request seam while a finger is on the screen: what the press asks
+// of the server is noted and kept from it.
+class RequestCatcher
+{
+public:
+    RequestCatcher()
+    {
+        m_previous = protocol::setRequestSink([this](int module, int method, const char*, std::size_t,
+                                                     protocol::ReplyHandler, std::function<void()>) {
+            m_caught.push_back(std::to_string(module) + "/" + std::to_string(method));
+        });
+    }
+    ~RequestCatcher() { stop(); }
+    RequestCatcher(const RequestCatcher&) = delete;
+    RequestCatcher& operator=(const RequestCatcher&) = delete;
+
+    // Requests go to the network again.
+    void stop()
+    {
+        if (m_bCatching) protocol::setRequestSink(std::move(m_previous));
+        m_bCatching = false;
+    }
+    const std::vector<std::string>& caught() const { return m_caught; }
+
+private:
+    protocol::RequestSink m_previous;
+    std::vector<std::string> m_caught;
+    bool m_bCatching = true;
+};
+
+// What a press may change beside the screen's look.
 struct GameState
 {
-    std::string strScene;
-    std::vector<std::string> layouts;
+    IGameScene* pScene = nullptr;
+    std::vector<UIBoard*> boards;
     bool bKeyboard = false;
-    size_t nRequests = 0;
 
     static GameState now()
     {
         GameState state;
-        state.strScene = runningSceneName();
-        state.layouts = shownLayoutNames();
+        state.pScene = Singleton<GameController>::instance()->getRunScene();
+        state.boards = heldBoards();
         state.bKeyboard = CCIMEDispatcher::sharedDispatcher()->getAttachedDelegate() != nullptr;
-        if (NetWorkCtrl* pNet = Singleton<NetWorkCtrl>::peekInstance())
-            state.nRequests = pNet->getNextSequence() + pNet->getNetTaskCount() + pNet->getRequestCount();
         return state;
     }
+
+    bool holds(UIBoard* pBoard) const { return std::find(boards.begin(), boards.end(), pBoard) != boards.end(); }
 
     // What changed from the earlier state, "" for nothing.
     std::string changeFrom(const GameState& before) const
     {
-        if (strScene != before.strScene) return "the scene became " + strScene;
-        if (layouts != before.layouts) return "the shown layouts changed";
+        if (pScene != before.pScene) return "the scene became " + runningSceneName();
+        for (UIBoard* pBoard : boards)
+            if (!before.holds(pBoard)) return "the board " + boardName(pBoard) + " opened";
+        for (UIBoard* pBoard : before.boards)
+            if (!holds(pBoard)) return "the board " + boardName(pBoard) + " closed";
+        if (boards != before.boards) return "the boards changed places";
         if (bKeyboard != before.bKeyboard) return bKeyboard ? "the keyboard came up" : "the keyboard went down";
-        if (nRequests != before.nRequests) return "a request was sent";
         return "";
     }
 };
@@ -356,102 +452,318 @@ CCNode* swallowerAt(const ScreenWalk& screen, const CCPoint& world)
     return pFound;
 }
 
-class Sweeper
+// Whether the node is drawn now: in the scene, visible and, for widgets, enabled up to it.
+bool isDrawnNow(CCNode* pNode)
+{
+    if (!pNode->isRunning()) return false;
+    for (CCNode* pUp = pNode; pUp; pUp = pUp->getParent()) {
+        Widget* pWidget = dynamic_cast<Widget*>(pUp);
+        if (!pUp->isVisible() || (pWidget && !pWidget->isEnabled())) return false;
+    }
+    return true;
+}
+
+const char* const kUnhandled = "unhandler button event";
+// A press that has not told what became of it within this time hangs (or met a lock another thread held
+// when it began); it is made again, up to kPressTries times.
+const int kPressMs = 5000;
+const int kPressTries = 3;
+// Frames a release that changed nothing at once is given to act, about half a second.
+const int kLaterFrames = 16;
+
+// What became of one press, line by line as the press tells it: each line a kind and a text.
+enum ReportKind : char
+{
+    kCoveredLine = 'c',
+    kFaultLine = 'f',
+    // A fault after which the screen is not what the sweep found: the sweep stops.
+    kStopLine = 's',
+};
+
+using Report = std::vector<std::pair<char, std::string>>;
+
+// One press of a control, in steps: the finger put down, then taken away (as every press ends in this
+// process) or lifted (in a copy of the process made for it, pressInCopy, so whatever the release starts,
+// a board, a request, another scene, dies with the copy and every control is pressed from the screen as
+// the scenario left it).
+class Press
 {
 public:
-    Sweeper(TouchSweep& sweep, const ScreenWalk& screen) : m_sweep(sweep), m_screen(screen), m_before(GameState::now()) {}
-
-    void press(const Control& control)
+    Press(const ScreenWalk& screen, const Control& control, const NewLogLines& newLogLines, std::string strControl,
+          const CCPoint& centre)
+        : m_screen(screen),
+          m_control(control),
+          m_newLogLines(newLogLines),
+          m_strControl(std::move(strControl)),
+          m_centre(centre),
+          m_keep(control.pNode)
     {
-        const std::string strBoard = boardOf(control.pNode);
-        const std::string strControl = "board " + strBoard + ": " + control.strKind + " " + control.strName + " at " +
-                                       pixelText(control.centre);
-        // A press outside a pop-up of another board would close it, as a tap there does: what lies around
-        // a pop-up waits for it. A board's own check tells its own controls what it will.
-        if (RectTouchCheck* pCheck = checkOutside(control.centre)) {
-            CCNode* pOwner = ownerOf(pCheck);
-            if (!pOwner || !boardNodeOf(pOwner) || boardNodeOf(pOwner) != boardNodeOf(control.pNode)) {
-                ++m_sweep.nUnpressed;
-                return;
-            }
-        }
-        noteBoard(strBoard);
-        ++m_sweep.nPressed;
-        const CCPoint pixel = framePixelOf(control.centre);
-        std::vector<CCNode*> takers;
-        bool bSwallowed = false;
-        {
-            CCKeepAlive keep(control.pNode);
-            TouchWitness first(INT_MIN);
-            TouchWitness last(INT_MAX);
-            touchScreenDown(pixel.x, pixel.y);
-            if (!first.seen()) {
-                m_sweep.faults.push_back(strControl + ": the screen took no finger");
-                m_bStopped = true;
-                return;
-            }
-            takers = takersNow(m_screen.widgets(), m_screen.routes());
-            bSwallowed = !last.seen();
-            touchScreenCancel(pixel.x, pixel.y);
-        }
-        const std::string strChange = GameState::now().changeFrom(m_before);
-        if (!strChange.empty()) {
-            m_sweep.faults.push_back(strControl + ": a press taken away changed the game: " + strChange);
-            m_bStopped = true;
-            return;
-        }
-        if (std::find(takers.begin(), takers.end(), control.pTaker) != takers.end()) return;
-        // A control inside a list's cell is the cell's own.
-        if (control.pTaker != control.pNode &&
-            std::any_of(takers.begin(), takers.end(), [&control](CCNode* pTaker) { return isInside(pTaker, control.pNode); }))
-            return;
-        CCNode* pCover = takers.empty() ? nullptr : takers.back();
-        // The guide keeps every touch outside the control it points at, and its talk waits for a tap.
-        GameGuider* pGuider = Singleton<GameGuider>::peekInstance();
-        const bool bGuide = bSwallowed && !pCover &&
-                            (RestrictHelper::sharedHelper()->isRegistered() || (pGuider && pGuider->getGuideState()));
-        // Else a delegate of the dispatcher swallowed it: the topmost that hears touches there stands for it.
-        const bool bByDispatcher = !pCover && bSwallowed && !bGuide;
-        if (bByDispatcher) pCover = swallowerAt(m_screen, control.centre);
-        // A board drawn above holds the touches over it until it goes.
-        if (pCover && boardNodeOf(pCover) != boardNodeOf(control.pNode) &&
-            m_screen.orderOf(pCover) > m_screen.orderOf(control.pNode)) {
-            ++m_sweep.nCovered;
-            return;
-        }
-        const std::string strCoverBoard = bGuide ? kGuide : pCover ? boardOf(pCover) : "";
-        if (coveredOnPurpose(strBoard, control.strName, strCoverBoard)) {
-            ++m_sweep.nCovered;
-            return;
-        }
-        std::string strTaker = "nothing took it";
-        if (pCover && bByDispatcher)
-            strTaker = "a delegate of the dispatcher swallowed it, " + describe(pCover) + " the topmost there";
-        else if (pCover)
-            strTaker = describe(pCover) + " took it";
-        else if (bGuide) strTaker = std::string(kGuide) + " took it";
-        else if (bSwallowed) strTaker = "a touch delegate off the screen's nodes took it";
-        m_sweep.faults.push_back(strControl + " took no touch: " + strTaker);
     }
 
-    bool isStopped() const { return m_bStopped; }
+    // Puts the finger down and reads the takers; false when the screen took no finger.
+    bool down();
+    bool tookIt() const { return m_bTook; }
+    // Takes the finger away: a press that changed the game then, or a touch the control did not take, is
+    // told.
+    Report cancel();
+    // The nodes of other boards under a control that took the touch which heard it from the dispatcher.
+    Report delegatesUnder() const;
+    // Lifts the finger: what the release changed, or that it changed nothing.
+    Report lift();
 
 private:
-    void noteBoard(const std::string& strBoard)
+    void report(Report& lines, char kind, const std::string& strText) const { lines.emplace_back(kind, strText); }
+    // What changed beside the look: a request caught, the scene, the boards, the keyboard.
+    std::string changeNow() const
     {
-        if (std::find(m_sweep.boards.begin(), m_sweep.boards.end(), strBoard) == m_sweep.boards.end())
-            m_sweep.boards.push_back(strBoard);
+        return m_pRequests->caught().empty() ? GameState::now().changeFrom(m_before)
+                                             : "request " + m_pRequests->caught().front() + " was sent";
     }
+    // Why the control did not take the touch the finger put down (or where it went on purpose).
+    void reportNotTaken(Report& lines) const;
 
-    TouchSweep& m_sweep;
     const ScreenWalk& m_screen;
-    const GameState m_before;
-    bool m_bStopped = false;
+    const Control& m_control;
+    const NewLogLines& m_newLogLines;
+    const std::string m_strControl;
+    const CCPoint m_centre;
+    CCKeepAlive m_keep;
+    CCPoint m_pixel;
+    GameState m_before;
+    ScreenLook m_lookBefore;
+    std::unique_ptr<RequestCatcher> m_pRequests;
+    std::vector<CCNode*> m_takers;
+    bool m_bSwallowed = false;
+    bool m_bTook = false;
 };
+
+bool Press::down()
+{
+    m_pixel = framePixelOf(m_centre);
+    m_before = GameState::now();
+    if (m_control.bMustAct) m_lookBefore = ScreenLook::now();
+    m_newLogLines();
+    m_pRequests.reset(new RequestCatcher());
+    TouchWitness first(INT_MIN);
+    TouchWitness last(INT_MAX);
+    touchScreenDown(m_pixel.x, m_pixel.y);
+    if (!first.seen()) return false;
+    m_takers = takersNow(m_screen.widgets(), m_screen.routes());
+    m_bSwallowed = !last.seen();
+    const Control& control = m_control;
+    m_bTook = std::find(m_takers.begin(), m_takers.end(), control.pTaker) != m_takers.end() ||
+              // A control inside a list's cell is the cell's own.
+              (control.pTaker != control.pNode && std::any_of(m_takers.begin(), m_takers.end(), [&control](CCNode* pTaker) {
+                   return isInside(pTaker, control.pNode);
+               }));
+    return true;
+}
+
+Report Press::cancel()
+{
+    Report lines;
+    touchScreenCancel(m_pixel.x, m_pixel.y);
+    const std::string strChange = changeNow();
+    m_pRequests->stop();
+    if (!strChange.empty())
+        report(lines, kStopLine, m_strControl + ": a press taken away changed the game: " + strChange);
+    else if (!m_bTook)
+        reportNotTaken(lines);
+    return lines;
+}
+
+Report Press::delegatesUnder() const
+{
+    Report lines;
+    // A node that hears touches from the dispatcher itself hears them before the scene decides who lies on
+    // top: one of another board under the control hears this press too. (A widget group swallows what it
+    // claims, so a claim of one shows as a touch the control did not take.)
+    for (CCNode* pDelegate : m_screen.delegates()) {
+        if (!dynamic_cast<ui::TouchGroup*>(pDelegate) && m_screen.orderOf(pDelegate) < m_screen.orderOf(m_control.pNode) &&
+            !isInside(m_control.pNode, pDelegate) && boardNodeOf(pDelegate) != boardNodeOf(m_control.pNode) &&
+            worldBox(pDelegate).containsPoint(m_centre))
+            report(lines, kFaultLine, m_strControl + ": " + describe(pDelegate) + " under it hears the touch from the dispatcher");
+    }
+    return lines;
+}
+
+Report Press::lift()
+{
+    Report lines;
+    touchScreenUp(m_pixel.x, m_pixel.y);
+    const bool bIdle = idleOnPurpose(boardOf(m_control.pNode), m_control.strName) != nullptr;
+    for (const std::string& strLine : m_newLogLines())
+        if (strLine.find(kUnhandled) != std::string::npos && !bIdle)
+            report(lines, kFaultLine, m_strControl + ": its release logged \"" + strLine + "\"");
+    if (!m_control.bMustAct || bIdle) return lines;
+    std::string strChange = changeNow();
+    if (strChange.empty()) strChange = ScreenLook::now().changeFrom(m_lookBefore);
+    // A release may act a moment later (a frame's close after its button's animation): the copy lets a few
+    // frames pass, watching what the screen's own motion cannot change.
+    for (int nFrame = 0; strChange.empty() && nFrame < kLaterFrames; ++nFrame) {
+        CCDirector::sharedDirector()->mainLoop();
+        strChange = changeNow();
+    }
+    if (strChange.empty()) report(lines, kFaultLine, m_strControl + ": nothing changed after its release");
+    return lines;
+}
+
+void Press::reportNotTaken(Report& lines) const
+{
+    CCNode* pCover = m_takers.empty() ? nullptr : m_takers.back();
+    // The guide keeps every touch outside the control it points at, and its talk waits for a tap.
+    GameGuider* pGuider = Singleton<GameGuider>::peekInstance();
+    const bool bGuide = m_bSwallowed && !pCover &&
+                        (RestrictHelper::sharedHelper()->isRegistered() || (pGuider && pGuider->getGuideState()));
+    // Else a delegate of the dispatcher swallowed it: the topmost that hears touches there stands for it.
+    const bool bByDispatcher = !pCover && m_bSwallowed && !bGuide;
+    if (bByDispatcher) pCover = swallowerAt(m_screen, m_centre);
+    // A board drawn above holds the touches over it until it goes.
+    if (pCover && boardNodeOf(pCover) != boardNodeOf(m_control.pNode) &&
+        m_screen.orderOf(pCover) > m_screen.orderOf(m_control.pNode)) {
+        report(lines, kCoveredLine, "");
+        return;
+    }
+    const std::string strCoverBoard = bGuide ? kGuide : pCover ? boardOf(pCover) : "";
+    if (coveredOnPurpose(boardOf(m_control.pNode), m_control.strName, strCoverBoard)) {
+        report(lines, kCoveredLine, "");
+        return;
+    }
+    std::string strTaker = "nothing took it";
+    if (pCover && bByDispatcher)
+        strTaker = "a delegate of the dispatcher swallowed it, " + describe(pCover) + " the topmost there";
+    else if (pCover)
+        strTaker = describe(pCover) + " took it";
+    else if (bGuide)
+        strTaker = std::string(kGuide) + " took it";
+    else if (m_bSwallowed)
+        strTaker = "a touch delegate off the screen's nodes took it";
+    report(lines, kFaultLine, m_strControl + " took no touch: " + strTaker);
+}
+
+// Runs the step in a copy of this process, which writes its report to a pipe and ends. The copy has only
+// this thread, and its log goes nowhere; what it sends to the server is caught (RequestCatcher), as the
+// network thread is not there to send it. False when no copy could be made or none reported in time.
+bool inCopy(const std::function<Report()>& step, Report& report)
+{
+    int fds[2];
+    if (pipe(fds) != 0) return false;
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return false;
+    }
+    if (pid == 0) {
+        close(fds[0]);
+        const int nQuiet = open("/dev/null", O_WRONLY);
+        if (nQuiet >= 0) {
+            dup2(nQuiet, STDOUT_FILENO);
+            dup2(nQuiet, STDERR_FILENO);
+        }
+        std::string strOut;
+        for (const auto& line : step()) strOut += std::string(1, line.first) + line.second + '\n';
+        for (size_t nDone = 0; nDone < strOut.size();) {
+            const ssize_t nWritten = write(fds[1], strOut.data() + nDone, strOut.size() - nDone);
+            if (nWritten <= 0) break;
+            nDone += static_cast<size_t>(nWritten);
+        }
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string strIn;
+    bool bEnded = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPressMs);
+    while (!bEnded) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd wait = {fds[0], POLLIN, 0};
+        if (left.count() <= 0 || poll(&wait, 1, static_cast<int>(left.count())) <= 0) break;
+        char buffer[4096];
+        const ssize_t nRead = read(fds[0], buffer, sizeof buffer);
+        if (nRead > 0)
+            strIn.append(buffer, static_cast<size_t>(nRead));
+        else
+            bEnded = nRead == 0;
+    }
+    close(fds[0]);
+    if (!bEnded) kill(pid, SIGKILL);
+    int nStatus = 0;
+    waitpid(pid, &nStatus, 0);
+    if (!bEnded || !WIFEXITED(nStatus) || WEXITSTATUS(nStatus) != 0) return false;
+    report.clear();
+    for (size_t nFrom = 0; nFrom < strIn.size();) {
+        const size_t nEnd = std::min(strIn.find('\n', nFrom), strIn.size());
+        if (nEnd > nFrom) report.emplace_back(strIn[nFrom], strIn.substr(nFrom + 1, nEnd - nFrom - 1));
+        nFrom = nEnd + 1;
+    }
+    return true;
+}
+
+// The step made in a copy, again when a copy hangs (or met a lock another thread held when it was made).
+Report madeInCopy(const std::function<Report()>& step, const std::string& strControl)
+{
+    Report report;
+    for (int nTry = 0; nTry < kPressTries; ++nTry)
+        if (inCopy(step, report)) return report;
+    return {{kFaultLine, strControl + ": the press did not end within " + std::to_string(kPressMs) + " ms"}};
+}
+
+// Presses the control. A node of its own drawing may act as the finger goes down (a king's head is chosen
+// then), so its whole press is made in a copy; a widget, menu item or link acts as the finger comes up, so
+// the finger goes down here, and only a control that took it is lifted in a copy.
+Report pressControl(Press& press, const Control& control, const std::string& strControl)
+{
+    auto whole = [&press, &strControl]() -> Report {
+        if (!press.down()) return {{kStopLine, strControl + ": the screen took no finger"}};
+        if (!press.tookIt()) return press.cancel();
+        Report report = press.delegatesUnder();
+        for (const auto& line : press.lift()) report.push_back(line);
+        return report;
+    };
+    if (control.bActsOnDown) return madeInCopy(whole, strControl);
+    if (!press.down()) return {{kStopLine, strControl + ": the screen took no finger"}};
+    if (!press.tookIt()) return press.cancel();
+    Report report = press.delegatesUnder();
+    // What need not act (a list's cell, a plate) is only put down and taken away, and so is a control this
+    // run lifted already where it stands: its release did something then.
+    static std::set<std::string> s_lifted;
+    if (control.bMustAct && !s_lifted.count(strControl)) {
+        const Report lifted = madeInCopy([&press]() { return press.lift(); }, strControl);
+        if (lifted.empty()) s_lifted.insert(strControl);
+        report.insert(report.end(), lifted.begin(), lifted.end());
+    }
+    for (const auto& line : press.cancel()) report.push_back(line);
+    return report;
+}
+
+// The nodes that hear touches from the dispatcher itself under a board drawn above them: they hear a
+// touch there before the scene decides who lies on top, whatever the board's controls do with it. (A
+// widget group swallows what it claims, so a claim of one shows as a touch a control did not take.)
+void findDelegatesUnderBoards(const ScreenWalk& screen, TouchSweep& sweep)
+{
+    const std::vector<UIBoard*> boards = Singleton<UIController>::instance()->getShownBoards();
+    for (CCNode* pDelegate : screen.delegates()) {
+        const CCRect box = worldBox(pDelegate);
+        if (dynamic_cast<ui::TouchGroup*>(pDelegate) || box.size.width <= 0 || box.size.height <= 0) continue;
+        const CCPoint centre(box.getMidX(), box.getMidY());
+        for (UIBoard* pBoard : boards) {
+            CCWidgetLayer* pLayer = pBoard->getWidgetLayer();
+            ui::Widget* pRoot = pLayer ? pLayer->getRootUIWidget() : nullptr;
+            if (!pRoot || isInside(pDelegate, pBoard) || screen.orderOf(pRoot) <= screen.orderOf(pDelegate) ||
+                !worldBox(pRoot).containsPoint(centre))
+                continue;
+            sweep.faults.push_back(describe(pDelegate) + " at " + pixelText(centre) +
+                                   " hears touches from the dispatcher under the board " + boardName(pBoard) +
+                                   " drawn above it");
+            break;
+        }
+    }
+}
 
 }  // namespace
 
-bool sweepTouches(TouchSweep& sweep, std::string& strWhy)
+bool sweepTouches(TouchSweep& sweep, const NewLogLines& newLogLines, std::string& strWhy)
 {
     if (!isTouchDispatchOn()) {
         strWhy = "the touches are locked";
@@ -464,18 +776,37 @@ bool sweepTouches(TouchSweep& sweep, std::string& strWhy)
     }
     ScreenWalk screen;
     screen.walk(pScene);
-    // A press may drop nodes of the screen (a list recycles its cells): each stays alive till the sweep ends.
-    CCArray* pKeep = CCArray::create();
-    for (const Control& control : screen.controls()) pKeep->addObject(control.pNode);
-    Sweeper sweeper(sweep, screen);
+    findDelegatesUnderBoards(screen, sweep);
     for (const Control& control : screen.controls()) {
-        // A press may have taken a cell out of its list.
-        if (!control.bInSight || !control.pNode->isRunning()) {
+        if (!control.bInSight || !isDrawnNow(control.pNode)) {
             ++sweep.nUnpressed;
             continue;
         }
-        sweeper.press(control);
-        if (sweeper.isStopped()) break;
+        const std::string strBoard = boardOf(control.pNode);
+        const CCRect box = worldBox(control.pNode);
+        const CCPoint centre(box.getMidX(), box.getMidY());
+        const std::string strControl =
+            "board " + strBoard + ": " + control.strKind + " " + control.strName + " at " + pixelText(centre);
+        // A press outside a pop-up of another board would close it, as a tap there does: what lies around
+        // a pop-up waits for it. A board's own check tells its own controls what it will.
+        if (RectTouchCheck* pCheck = checkOutside(centre)) {
+            CCNode* pOwner = ownerOf(pCheck);
+            if (!pOwner || !boardNodeOf(pOwner) || boardNodeOf(pOwner) != boardNodeOf(control.pNode)) {
+                ++sweep.nUnpressed;
+                continue;
+            }
+        }
+        if (std::find(sweep.boards.begin(), sweep.boards.end(), strBoard) == sweep.boards.end())
+            sweep.boards.push_back(strBoard);
+        ++sweep.nPressed;
+        Press press(screen, control, newLogLines, strControl, centre);
+        bool bStop = false;
+        for (const auto& line : pressControl(press, control, strControl)) {
+            if (line.first == kCoveredLine) ++sweep.nCovered;
+            if (line.first == kFaultLine || line.first == kStopLine) sweep.faults.push_back(line.second);
+            bStop = bStop || line.first == kStopLine;
+        }
+        if (bStop) break;
     }
     return true;
 }

@@ -428,9 +428,29 @@ void MailManager::clearFriends()
     m_friends.clear();
 }
 
+int MailManager::reqDelAllMails(int nType)
+{
+    if (!isBox(nType)) return 0;
+    int nCleared = 0;
+    MailMap& box = m_boxes[nType];
+    for (MailMap::iterator it = box.begin(); it != box.end();) {
+        MailElementVo* pMail = it->second;
+        if (pMail->getMailState() == 0 || pMail->hasGiftToDraw()) {
+            ++it;
+            continue;
+        }
+        m_account.cleared[nType].insert(it->first);
+        pMail->release();
+        it = box.erase(it);
+        ++nCleared;
+    }
+    if (nCleared > 0) notifyList(nType);
+    return nCleared;
+}
+
 void MailManager::insertMail(int nType, const MailProtocol::MailVO& mail)
 {
-    if (m_boxes[nType].count(mail.mailId)) return;
+    if (m_boxes[nType].count(mail.mailId) || m_account.cleared[nType].count(mail.mailId)) return;
     MailElementVo* pMail = MailElementVo::create();
     pMail->parseMailDetailByMailVo(mail);
     pMail->setMailTypeId(nType);

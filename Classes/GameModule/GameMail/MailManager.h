@@ -2,6 +2,7 @@
 #define GAMEMODULE_GAMEMAIL_MAILMANAGER_H
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -93,8 +94,11 @@ public:
     void reqReceiveAllRewardsByTypeId(int nType);
     // The home screen's count: the reply goes to onShowNew only, and changes no box.
     void reqMailSize(int nType);
-    // The server has no way to delete mails: clearing a box changes nothing.
-    void reqDelAllMails(int nType) { (void)nType; }
+    // The server has no way to delete mails, so clearing is the client's: the box lets go of its read
+    // mails without rewards, and its later lists leave them out until the account logs out. Unread mails and
+    // mails with rewards stay. Returns how many went (0 for no box); the box's list is drawn again when any
+    // did.
+    int reqDelAllMails(int nType);
 
     // Queries. Null for a box other than 0 and 1.
     MailMap* getMailListByType(int nType);
@@ -156,6 +160,8 @@ private:
         bool bNewSystemMail = false;
         bool bNewPrivateMail = false;
         int nCrystalNum = 0;
+        // The mails the player cleared, by box.
+        std::set<long long> cleared[2];
     };
     AccountState m_account;
     int m_nMailTypeSelect;

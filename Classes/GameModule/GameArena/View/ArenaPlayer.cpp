@@ -46,9 +46,10 @@ CCWidgetBoxSwitch* makeSwitch(Widget* pRoot, std::initializer_list<const char*> 
 
 }  // namespace
 
-bool ArenaPlayerModel::ccTouchBegan(CCTouch*, CCEvent*)
+bool ArenaPlayerModel::ccTouchBegan(CCTouch* pTouch, CCEvent*)
 {
-    return true;
+    // Offered by the scene's router as drawn: what lies over the figure takes a touch there alone.
+    return m_pUnit && m_pUnit->isHit(pTouch->getLocation());
 }
 
 void ArenaPlayerModel::ccTouchEnded(CCTouch* pTouch, CCEvent*)
@@ -87,20 +88,13 @@ void ArenaPlayerModel::setSelected(bool bSelected)
         pBody->setColor(bSelected ? ccc3(255, 255, 255) : ccc3(128, 128, 128));
 }
 
-void ArenaPlayerModel::setTouchRegistered(bool bRegistered)
-{
-    CCTouchDispatcher* pDispatcher = CCDirector::sharedDirector()->getTouchDispatcher();
-    if (bRegistered && !m_bTouchRegistered) pDispatcher->addTargetedDelegate(this, 0, false);
-    if (!bRegistered && m_bTouchRegistered) pDispatcher->removeDelegate(this);
-    m_bTouchRegistered = bRegistered;
-}
 
 ArenaPlayer::~ArenaPlayer()
 {
     unschedule(schedule_selector(ArenaPlayer::updateCdTime));
     if (m_pModel) {
         m_pModel->m_clickContainer.removeNotifyInterface(this);
-        m_pModel->setTouchRegistered(false);
+        m_pModel->setTouchEnabled(false);
     }
     CC_SAFE_RELEASE(m_pStateSwitch);
     CC_SAFE_RELEASE(m_pMarkSwitch);
@@ -260,7 +254,7 @@ void ArenaPlayer::setSelected(bool bSelected)
 void ArenaPlayer::setTouchEnabled(bool bEnable)
 {
     setTouchRouteEnabled(bEnable);
-    if (m_pModel) m_pModel->setTouchRegistered(bEnable);
+    if (m_pModel) m_pModel->setTouchEnabled(bEnable);
 }
 
 void ArenaPlayer::setBtnTouchEnable(bool bEnable)

@@ -40,8 +40,9 @@ protected:
     ~IClickArenaPlayer() = default;
 };
 
-// The opponent's monster-king figure: it takes every touch offered while registered and reports the
-// ones that end on the figure. It is registered only while its widget takes touches.
+// The opponent's monster-king figure: offered touches by the scene's router as drawn while its touch is on
+// (while its widget takes touches), it takes those that begin on the figure and reports the ones that end
+// on it.
 class ArenaPlayerModel : public cocos2d::CCNode
 {
 public:
@@ -56,8 +57,6 @@ public:
     // Tints the figure: white when selected, grey otherwise; nothing when unchanged.
     void setSelected(bool bSelected);
     bool isSelected() const { return m_bSelected; }
-    void setTouchRegistered(bool bRegistered);
-    bool isTouchRegistered() const { return m_bTouchRegistered; }
 
     NotifyContainer<IClickArenaPlayer> m_clickContainer;
 
@@ -65,7 +64,6 @@ private:
     HeroUnit* m_pUnit = nullptr;
     ArenaProtocol::ArenaPlayerVO m_playerVo;
     bool m_bSelected = true;
-    bool m_bTouchRegistered = false;
 };
 
 // One opponent on the arena screen: figure, name, level, capacity, medal level and rank, the selection

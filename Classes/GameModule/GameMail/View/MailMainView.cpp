@@ -19,6 +19,7 @@
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/ConfirmBox.h"
+#include "GameUI/CommonUI/TipsManager.h"
 #include "GameUI/Component/GameResBar.h"
 #include "UIButton.h"
 #include "UILabel.h"
@@ -171,7 +172,10 @@ void MailMainView::onUIButton(Button* pButton)
 
 void MailMainView::clearMailListReq()
 {
-    mails()->reqDelAllMails(mails()->getMailTypeSelect());
+    const int nCleared = mails()->reqDelAllMails(mails()->getMailTypeSelect());
+    const std::string strTip =
+        nCleared > 0 ? textWith("10_clearedMails", std::to_string(nCleared)) : text("10_noMailsToClear");
+    Singleton<TipsManager>::instance()->showTipsFromClientByContent(strTip.c_str(), ccWHITE);
 }
 
 void MailMainView::tableCellTouched(CCTableViewEx*, CCTableViewCell* pCell)

@@ -112,8 +112,6 @@ MstKingMainView::~MstKingMainView()
 {
     unschedule(schedule_selector(MstKingMainView::deleteSkill));
     for (MstKingSkinComponent* pHead : m_skinHeads) {
-        // The touch dispatcher holds a registered head: let it go before the head goes.
-        pHead->switchTouchEnable(false);
         pHead->release();
     }
     if (m_pTouchCheck) {
@@ -645,7 +643,6 @@ void MstKingMainView::onUIButton(Button* pButton)
 {
     GameNotify::postNotification(GuideEvent::MstKingMainView_onUIButton_ActivateButton, nullptr, nullptr);
     GameNotify::postNotification(GuideEvent::MstKingMainView_onUIButton_skinButton, nullptr, nullptr);
-    CCAutoUILayer::onUIButton(pButton);
     playSound(Sound::kClick);
     if (!pButton) return;
     const std::string strName = pButton->getName();

@@ -81,19 +81,13 @@ void MstKingSkinComponent::showHeadIcon(bool bShow)
 
 void MstKingSkinComponent::switchTouchEnable(bool bEnable)
 {
-    if (bEnable == m_bTouchRegistered) return;
-    m_bTouchRegistered = bEnable;
-    CCTouchDispatcher* pDispatcher = CCDirector::sharedDirector()->getTouchDispatcher();
-    if (bEnable)
-        pDispatcher->addTargetedDelegate(this, 0, false);
-    else
-        pDispatcher->removeDelegate(this);
+    setTouchEnabled(bEnable);
 }
 
 bool MstKingSkinComponent::ccTouchBegan(CCTouch* pTouch, CCEvent*)
 {
-    // The dispatcher asks every head, drawn or not: the first star's, which has no slot, would otherwise
-    // take presses in the screen's corner where its rectangle falls.
+    // The first star's head, which has no slot, is in no scene and never offered a touch; a head hidden
+    // with what holds it takes none either.
     if (!isNodeShownOnScreen(this)) return false;
     const CCPoint origin = convertToWorldSpace(CCPointZero);
     const CCSize& size = getContentSize();

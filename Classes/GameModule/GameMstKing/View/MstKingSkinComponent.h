@@ -19,8 +19,8 @@ protected:
 };
 
 // One star level of a king shown as a skin head (80 x 80): the head of its star row on a background,
-// a shade while it is not owned and a selection mark. It sees touches without taking them from others,
-// and only while it is drawn.
+// a shade while it is not owned and a selection mark. While its touch is on, the scene's router offers it
+// touches as drawn, and it takes those that begin on it while it is drawn.
 class MstKingSkinComponent : public cocos2d::CCNode
 {
 public:
@@ -40,9 +40,8 @@ public:
     void setSkinSelect(bool bSelect);
     void setOwnSkin(bool bOwn);
     void showHeadIcon(bool bShow);
-    // Registers with the touch dispatcher or leaves it; a switch to the state it has does nothing.
+    // Switches its touch on or off; a switch to the state it has does nothing.
     void switchTouchEnable(bool bEnable);
-    bool isTouchRegistered() const { return m_bTouchRegistered; }
 
     void addNotifyInterface(IOnClickSkinEvent* pListener) { m_listeners.addNotifyInterface(pListener); }
     void removeNotifyInterface(IOnClickSkinEvent* pListener) { m_listeners.removeNotifyInterface(pListener); }
@@ -58,7 +57,6 @@ private:
     Head* m_pHead = nullptr;
     cocos2d::CCNode* m_pShade = nullptr;
     cocos2d::CCNode* m_pSelectMark = nullptr;
-    bool m_bTouchRegistered = false;
     int m_nSkinId = 0;
 };
 
