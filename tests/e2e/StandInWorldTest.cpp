@@ -249,6 +249,8 @@ TEST(StandInWorldTest, EveryAnswerOfTheDefaultWorldPaysAndGivesFromTheOneRoleAnd
         {"the next takes 2000 gold the role lacks", 21, 5, "", "01 01 02 EF FF FF FF 0F", {}, {}},
         {"a 500-gold forge upgrade with 5 gold", 13, 1, "A2 F7 36 02", "01 00 00 EF FF FF FF 0F 00", {}, {}},
         {"the Iron Sword on the king raises its attack", 4, 66, "00", "", {{2000, 130}, {2001, 130}, {3002, 60}, {3008, 100}}, {}},
+        {"two sweeps: 12 stamina, 200 gold, two potions", 9, 5, "90 08 02", "", {{1800, 205}, {2012, 117}}, {{21001, 2}}},
+        {"ten sweeps of an elite stage take more stamina than the role holds", 9, 5, "DA 0F 0A", "01 04 00", {}, {}},
     };
     for (const Step& step : steps) {
         const Answer got = answer(server, step.module, step.method, step.body);
@@ -260,9 +262,9 @@ TEST(StandInWorldTest, EveryAnswerOfTheDefaultWorldPaysAndGivesFromTheOneRoleAnd
     }
     // A login later reads the same numbers.
     const Bytes later = answer(server, 1, 4, "91 4E 00").reply;
-    EXPECT_EQ(5, attributeOf(later, 1800));
+    EXPECT_EQ(205, attributeOf(later, 1800));
     EXPECT_EQ(40, attributeOf(later, 1801));
-    EXPECT_EQ(129, attributeOf(later, 2012));
+    EXPECT_EQ(117, attributeOf(later, 2012));
 }
 
 TEST(StandInWorldTest, AGuideRecordedIsTheRolesInTheNextAttributesAndAnUnreadableRecordIsRefused)

@@ -122,9 +122,8 @@ std::shared_ptr<StandInWorld> installDefaultScript(
     scriptReplays(server, wrapped);
     // The time-limited dungeons' stage lists and fights.
     scriptTimeDungeon(server, wrapped);
-    // A stage's strategies, sweeps and bought challenges, all accepted.
+    // A stage's strategies and bought challenges, accepted (its sweeps are the world's).
     server.on(Module_Map, 4, wrapped(ScriptedGameServer::replyWith(resultReply(0))));
-    server.on(Module_Map, 5, wrapped(ScriptedGameServer::replyTo(mapWipeoutReply)));
     server.on(Module_Map, 7, wrapped(ScriptedGameServer::replyWith(mapViewTipsReply())));
     // The arena's purchases of a fight, cool-down removals and slogans, all accepted (its page, opponents
     // and challenges are the stand-in world's).

@@ -53,6 +53,8 @@ const char* const kOneField = "i";
 const char* const kPurchaseShape = "i i";
 // The king's combat attributes before anything is put on (roleAttributesReply's value of most keys).
 const int kScriptedKingAttribute = 10;
+// The gold each fight of a sweep gives (mapWipeoutReply's).
+const int kSweepGold = 100;
 // A young role rises a level with each stage it wins, up to this one.
 const int kLastRisingLevel = 9;
 const int kSignInCountKey = 1020;
@@ -424,6 +426,23 @@ Bytes StandInWorld::claimStarChest(const Bytes& request)
     return resultReply(kRefusedRequest);
 }
 
+Bytes StandInWorld::sweep(const Bytes& request)
+{
+    const std::vector<long long> values = requestVarints(request);
+    const long long llStage = values.empty() ? 0 : values[0];
+    const int nFights = values.size() < 2 || values[1] < 0 ? 0 : static_cast<int>(std::min(values[1], 10LL));
+    WorldPrice price;
+    price.stamina = stageStamina(llStage) * nFights;
+    // present, result, no fights
+    if (!pay(price)) return ReplyBody().int8(1).int32(kShortOfStamina).count(0).bytes();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (int i = 0; i < nFights; ++i) {
+        giveLocked({WorldKind::kGold, 0, kSweepGold});
+        giveLocked({WorldKind::kItem, kSweepRewardGoods, 1});
+    }
+    return mapWipeoutReply(request);
+}
+
 Bytes StandInWorld::challengeStage(const Bytes& request)
 {
     const std::vector<long long> values = requestVarints(request);
@@ -680,6 +699,7 @@ void scriptStandInWorld(ScriptedGameServer& server, const std::shared_ptr<StandI
     server.on(Module_User, 8, wrap(answered(&StandInWorld::buyWithCrystal)));
     server.on(Module_Task, 7, wrap(answered(&StandInWorld::receiveTaskReward)));
     server.on(Module_Map, 10, wrap(answered(&StandInWorld::claimStarChest)));
+    server.on(Module_Map, 5, wrap(answered(&StandInWorld::sweep)));
     server.on(Module_Pet, 1, wrap(answered(&StandInWorld::recruit)));
     server.on(Module_Pet, 2, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
         out.frame(request.module, request.method, pWorld->heroListReply());

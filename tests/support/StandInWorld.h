@@ -114,6 +114,10 @@ public:
     // stars reach it; its rewards join the role's.
     Bytes starChestsReply() const;
     Bytes claimStarChest(const Bytes& request);
+    // A sweep (9/5) of the stage and count the request names takes each fight's stamina and gives each
+    // fight's gold and Stamina Potion (mapWipeoutReply); refused as short of stamina when the role holds
+    // less.
+    Bytes sweep(const Bytes& request);
     // A stage challenged (9/6) takes its stamina: 0, or the map module's refusal when the role holds less.
     Bytes challengeStage(const Bytes& request);
 
