@@ -1,6 +1,7 @@
 #ifndef TESTS_SUPPORT_ACTIVITYREPLIES_H
 #define TESTS_SUPPORT_ACTIVITYREPLIES_H
 
+#include <map>
 #include <string>
 
 #include "support/Hex.h"
@@ -16,6 +17,10 @@ const int kScriptedSignInToday = 0;
 // today's state given, and its text of guides passed (each id followed by "_").
 Bytes roleAttributesReply(long long serverMilliseconds, int level, const std::string& roleName, int gold,
                           int vipLevel, int signInCount, int signInToday, const std::string& guidesPassed = "");
+// The same with the values given by key in place of the scripted ones (the role's level 2006, gold 1800,
+// VIP level 2016, sign-in 1020 and 1021, ...).
+Bytes roleAttributesReply(long long serverMilliseconds, const std::string& roleName, const std::string& guidesPassed,
+                          const std::map<int, int>& values);
 // The notice module's push of the feast's activity notice alone (command 101): row 7 of
 // "ActivityIconConfig", its list title and its page title.
 Bytes activityNoticePush(long long serverMilliseconds);

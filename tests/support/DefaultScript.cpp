@@ -1,5 +1,7 @@
 #include "support/DefaultScript.h"
 
+#include <utility>
+
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "support/ActivityReplies.h"
 #include "support/ChatScript.h"
@@ -36,6 +38,11 @@ ScriptedGameServer::Responder replyNow(std::function<Bytes(long long)> body)
     };
 }
 
+Bytes talentRefusedReply()
+{
+    return ReplyBody().int8(1).int32(kRefusedRequest).int32(0).int32(0).int32(0).bytes();
+}
+
 }  // namespace
 
 std::shared_ptr<StandInWorld> installDefaultScript(
@@ -43,97 +50,113 @@ std::shared_ptr<StandInWorld> installDefaultScript(
     const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap)
 {
     server.checkRequests(requestShapeCheck(defaultRequestShapes()));
-    server.on(Module_User, 0, wrap(replyNow(heartBeatReply)));
-    server.on(Module_User, 3, wrap(replyNow([](long long ms) { return bindPlayerReply(ms, 0); })));
-    server.on(Module_User, 15, wrap(replyNow([](long long ms) { return bindPlayerReply(ms, 0); })));
+    // The role's world, which every answer below that pays or gives reads and writes; each answer is
+    // followed by the pushes of what it changed.
+    std::shared_ptr<StandInWorld> pWorld = std::make_shared<StandInWorld>(nRoleLevel, bWithRole);
+    const auto wrapped = [pWorld, wrap](ScriptedGameServer::Responder responder) {
+        return wrap(withChangePushes(pWorld, std::move(responder)));
+    };
+    server.on(Module_User, 0, wrapped(replyNow(heartBeatReply)));
+    server.on(Module_User, 3, wrapped(replyNow([](long long ms) { return bindPlayerReply(ms, 0); })));
+    server.on(Module_User, 15, wrapped(replyNow([](long long ms) { return bindPlayerReply(ms, 0); })));
     const bool bNewRole = nRoleLevel == kNewRoleLevel;
-    server.on(Module_Task, 2, wrap(ScriptedGameServer::replyWith(
+    server.on(Module_Task, 2, wrapped(ScriptedGameServer::replyWith(
                                   bNewRole ? lastTaskReply(kFirstGuideTask, 0) : lastTaskReply(kScriptedLastTask, 2))));
     // The task lists by the kind asked for (the first byte of the body: every kind is below 128); the named
-    // units are the seven-day ones; every reward is received and the day's seven-day post accepted.
-    server.on(Module_Task, 1, wrap(ScriptedGameServer::replyTo([](const Bytes& body) {
+    // units are the seven-day ones; the day's seven-day post is accepted (a reward received is the world's).
+    server.on(Module_Task, 1, wrapped(ScriptedGameServer::replyTo([](const Bytes& body) {
         return taskUnitsReply(body.empty() ? -1 : body[0]);
     })));
-    server.on(Module_Task, 8, wrap(ScriptedGameServer::replyWith(taskUnitsReply(2))));
-    server.on(Module_Task, 7, wrap(ScriptedGameServer::replyWith(resultReply(0))));
-    server.on(Module_Task, 9, wrap(ScriptedGameServer::replyWith(resultReply(0))));
+    server.on(Module_Task, 8, wrapped(ScriptedGameServer::replyWith(taskUnitsReply(2))));
+    server.on(Module_Task, 9, wrapped(ScriptedGameServer::replyWith(resultReply(0))));
     // The loop round, and every phase reward received.
     // The home screen asks for the loop round as it opens, which is when the server announces the feast of
     // the activity centre.
-    server.on(Module_Task, 10, wrap([](const ClientFrame& request, ServerOutput& out) {
+    server.on(Module_Task, 10, wrapped([](const ClientFrame& request, ServerOutput& out) {
         out.frame(request.module, request.method, loopTaskInfoReply());
         out.frame(Module_Notice, kPushNoticeAdd, activityNoticePush(serverNowMilliseconds()));
     }));
-    server.on(Module_Task, 11, wrap(ScriptedGameServer::replyWith(resultReply(0))));
-    server.on(Module_Notice, 1, wrap(replyNow(noticesReply)));
-    // The role owns three heroes.
-    server.on(Module_Pet, 2, wrap(ScriptedGameServer::replyWith(heroListReply())));
-    // Every summon is accepted.
-    server.on(Module_Pet, 1,
-              wrap(ScriptedGameServer::replyTo([](const Bytes& body) { return recruitReply(body); })));
-    // Every quality upgrade of a hero or the king, and every star rise of the king, is accepted.
-    server.on(Module_Pet, 5, wrap(ScriptedGameServer::replyTo(heroEvolutionReply)));
-    server.on(Module_Hero, 5, wrap(ScriptedGameServer::replyWith(kingEvolutionReply())));
-    server.on(Module_Hero, 6, wrap(ScriptedGameServer::replyWith(resultReply(0))));
+    server.on(Module_Task, 11, wrapped(ScriptedGameServer::replyWith(resultReply(0))));
+    server.on(Module_Notice, 1, wrapped(replyNow(noticesReply)));
+    // Every quality upgrade of a hero is accepted (the role owns three heroes, the world's list); a star rise
+    // is refused: no hero holds the stones of its next star.
+    server.on(Module_Pet, 5, wrapped(ScriptedGameServer::replyTo([](const Bytes& body) { return heroEvolutionReply(body); })));
+    server.on(Module_Pet, 6, wrapped(ScriptedGameServer::replyTo([](const Bytes& body) {
+        return heroEvolutionReply(body, kRefusedRequest);
+    })));
+    // Talents are not trained in this world: a rise of a hero's or the king's is refused (present, result,
+    // three values the client does not read).
+    for (int nMethod : {11, 12})
+        server.on(Module_Pet, nMethod, wrapped(ScriptedGameServer::replyWith(talentRefusedReply())));
+    for (int nMethod : {7, 8})
+        server.on(Module_Hero, nMethod, wrapped(ScriptedGameServer::replyWith(talentRefusedReply())));
+    // The switch of push messages, taken (this world sends none to a device).
+    server.on(Module_User, 21, wrapped(ScriptedGameServer::replyWith(resultReply(0))));
+    // Nothing waits in the shop's backpack: taking goods from it is refused.
+    server.on(Module_Item, 3, wrapped(ScriptedGameServer::replyWith(resultReply(kRefusedRequest))));
     // The king and two heroes stand on the formation.
-    server.on(Module_Formation, 1, wrap(ScriptedGameServer::replyWith(formationsReply())));
+    server.on(Module_Formation, 1, wrapped(ScriptedGameServer::replyWith(formationsReply())));
     // A unit put on a place of the formation or taken off it, accepted.
-    for (int nMethod : {2, 3}) server.on(Module_Formation, nMethod, wrap(ScriptedGameServer::replyWith(guardSavedReply())));
+    for (int nMethod : {2, 3}) server.on(Module_Formation, nMethod, wrapped(ScriptedGameServer::replyWith(guardSavedReply())));
     // Friends, applications, recommendations and other players' profiles.
-    scriptFriends(server, wrap);
+    scriptFriends(server, wrapped);
     // The role's guard formation, and its save, accepted.
-    server.on(Module_Formation, 7, wrap(ScriptedGameServer::replyTo([](const Bytes& body) {
+    server.on(Module_Formation, 7, wrapped(ScriptedGameServer::replyTo([](const Bytes& body) {
         const long long llId = requestedPlayerId("i", body);
         return guardFormationReply(llId == 0 ? kScriptedRoleId : llId);
     })));
-    server.on(Module_Formation, 8, wrap(ScriptedGameServer::replyWith(guardSavedReply())));
+    server.on(Module_Formation, 8, wrapped(ScriptedGameServer::replyWith(guardSavedReply())));
     // The world chat, its lines and the goods they link.
-    scriptChat(server, wrap);
-    // The role's goods for the backpack's load step.
-    server.on(Module_Item, 1, wrap(ScriptedGameServer::replyWith(packageListReply())));
+    scriptChat(server, wrapped);
     // Items used, several at once, and items sold.
-    server.on(Module_Item, 22, wrap(ScriptedGameServer::replyWith(useItemReply())));
-    server.on(Module_Item, 23, wrap(ScriptedGameServer::replyWith(resultReply(0))));
+    server.on(Module_Item, 22, wrapped(ScriptedGameServer::replyWith(useItemReply())));
+    server.on(Module_Item, 23, wrapped(ScriptedGameServer::replyWith(resultReply(0))));
     // Pieces of equipment sold.
-    server.on(Module_Equip, 8, wrap(ScriptedGameServer::replyWith(resultReply(0))));
+    server.on(Module_Equip, 8, wrapped(ScriptedGameServer::replyWith(resultReply(0))));
     // One-key put-ons, upgrades, smelts, transfers and refines of the package list's pieces.
-    scriptEquipment(server, wrap);
+    scriptEquipment(server, pWorld, wrapped);
     // The account and its role, the role's attributes, the campaign's progress (normal stages passed up to
     // the sample's third, with their stars and two chests), the stage battle and its reward in the backpack.
-    std::shared_ptr<StandInWorld> pWorld = scriptStandInWorld(server, nRoleLevel, bWithRole, wrap);
+    scriptStandInWorld(server, pWorld, wrapped);
     // Stored battles to replay and the new player's opening battle.
-    scriptReplays(server, wrap);
+    scriptReplays(server, wrapped);
     // The time-limited dungeons' stage lists and fights.
-    scriptTimeDungeon(server, wrap);
-    // A stage's strategies, sweeps and bought challenges, all accepted.
-    server.on(Module_Map, 4, wrap(ScriptedGameServer::replyWith(resultReply(0))));
-    server.on(Module_Map, 5, wrap(ScriptedGameServer::replyTo(mapWipeoutReply)));
-    server.on(Module_Map, 7, wrap(ScriptedGameServer::replyWith(mapViewTipsReply())));
+    scriptTimeDungeon(server, wrapped);
+    // A stage's strategies and bought challenges, accepted (its sweeps are the world's).
+    server.on(Module_Map, 4, wrapped(ScriptedGameServer::replyWith(resultReply(0))));
+    server.on(Module_Map, 7, wrapped(ScriptedGameServer::replyWith(mapViewTipsReply())));
     // The arena's purchases of a fight, cool-down removals and slogans, all accepted (its page, opponents
     // and challenges are the stand-in world's).
-    for (int nMethod : {4, 10, 11}) server.on(Module_Arena, nMethod, wrap(ScriptedGameServer::replyWith(resultReply(0))));
+    for (int nMethod : {4, 10, 11}) server.on(Module_Arena, nMethod, wrapped(ScriptedGameServer::replyWith(resultReply(0))));
     // Every opponent can be fought; the fight records.
-    server.on(Module_Arena, 14, wrap(ScriptedGameServer::replyWith(resultReply(0))));
-    server.on(Module_Arena, 15, wrap(ScriptedGameServer::replyWith(arenaFightLogReply())));
+    server.on(Module_Arena, 14, wrapped(ScriptedGameServer::replyWith(resultReply(0))));
+    server.on(Module_Arena, 15, wrapped(ScriptedGameServer::replyWith(arenaFightLogReply())));
     // The equipment tower: its floors, the player's kept state there, resets, friends, rewards and exchanges.
-    scriptEquipTower(server, wrap);
+    scriptEquipTower(server, wrapped);
     // The evil monsters raiding the tower, each of them on its own, and the tower's state and rewards.
-    scriptGoldMonsters(server, wrap);
+    scriptGoldMonsters(server, wrapped);
     // The VIP gift: not bought today (present, count 0, result 0), and a purchase accepted.
-    server.on(Module_Vip, 3, wrap(ScriptedGameServer::replyWith(Bytes{1, 0, 0})));
-    server.on(Module_Vip, 2, wrap(ScriptedGameServer::replyWith(resultReply(0))));
-    // The arena and fight-capacity rankings.
-    for (int nMethod : {1, 2}) server.on(Module_Rank, nMethod, wrap(ScriptedGameServer::replyWith(rankListReply(nMethod))));
+    server.on(Module_Vip, 3, wrapped(ScriptedGameServer::replyWith(Bytes{1, 0, 0})));
+    server.on(Module_Vip, 2, wrapped(ScriptedGameServer::replyWith(resultReply(0))));
+    // The arena, fight-capacity and evil-monster rankings.
+    for (int nMethod : {1, 2, 3, 4})
+        server.on(Module_Rank, nMethod, wrapped([nMethod](const ClientFrame& request, ServerOutput& out) {
+            out.frame(request.module, request.method, rankListReply(nMethod));
+        }));
+    // Tasks of a kind taken on their own, accepted.
+    server.on(Module_Task, 5, wrapped(ScriptedGameServer::replyWith(resultReply(0))));
+    // Friends are not fought in this world: a challenge of one is refused.
+    server.on(Module_Friend, 14, wrapped(ScriptedGameServer::replyWith(resultReply(kRefusedRequest))));
     // The mystical shops' goods, whichever shop is asked for, and their purchases and refreshes, all accepted.
-    server.on(Module_Shop, 4, wrap(ScriptedGameServer::replyWith(mysticalShopReply())));
-    for (int nMethod : {5, 6}) server.on(Module_Shop, nMethod, wrap(ScriptedGameServer::replyWith(resultReply(0))));
+    server.on(Module_Shop, 4, wrapped(ScriptedGameServer::replyWith(mysticalShopReply())));
+    for (int nMethod : {5, 6}) server.on(Module_Shop, nMethod, wrapped(ScriptedGameServer::replyWith(resultReply(0))));
     // The star items bought today, and their purchases, accepted.
-    server.on(Module_User, 22, wrap(ScriptedGameServer::replyWith(starItemCountsReply())));
-    server.on(Module_User, 23, wrap(ScriptedGameServer::replyWith(resultReply(0))));
+    server.on(Module_User, 22, wrapped(ScriptedGameServer::replyWith(starItemCountsReply())));
+    server.on(Module_User, 23, wrapped(ScriptedGameServer::replyWith(resultReply(0))));
     // The system and private mail boxes, the writer's recent visitors, and every mail action accepted.
-    scriptMail(server, wrap);
+    scriptMail(server, wrapped);
     // The lottery's modules and free draws, and every draw accepted.
-    scriptLottery(server, wrap);
+    scriptLottery(server, wrapped);
     return pWorld;
 }
 

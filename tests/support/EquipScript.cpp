@@ -1,11 +1,13 @@
 #include "support/EquipScript.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CoreData/ByteCompressReader.h"
@@ -15,6 +17,8 @@
 #include "support/ProtocolBody.h"
 #include "support/RequestShapes.h"
 #include "support/ScriptedReplies.h"
+#include "support/StandInWorld.h"
+#include "support/WorldPrices.h"
 
 namespace testsupport {
 
@@ -22,9 +26,9 @@ namespace {
 
 const int kTopStar = 10;
 const int kTopRefine = 5;
-// The goods id of the stack of Star Stones a smelt makes.
-const long long kSmeltStoneStack = 900020;
 const signed char kPetWearer = 2;
+// The package of the pieces a unit wears.
+const signed char kWornPackage = 3;
 // The slot of each piece of the package list (its equipment row's type).
 const std::pair<int, int> kScriptedPieceSlots[] = {{30001, 1}, {30002, 2}, {30003, 3}, {30004, 4},
                                                    {30104, 2}, {30105, 3}, {30107, 5}};
@@ -36,11 +40,38 @@ int scriptedSlotOf(int nBaseId)
     return 0;
 }
 
-// The pieces of the package list, changed by the enhancements.
+// The equipment level of a piece of the package list (EquipConfig): the 300xx pieces are of level 1, the
+// 301xx of level 20 but for the Dragon Blade (30102, 30) and the Storm Crown (30103, 40).
+int scriptedPieceLevel(int nBaseId)
+{
+    if (nBaseId < 30100) return 1;
+    return nBaseId == 30102 ? 30 : nBaseId == 30103 ? 40 : 20;
+}
+
+// What the upgrade of a piece of that level to that star takes (StarRuleConfig): gold, and either
+// crystals (pay mode 2) or stones (Luck Stones for level 1, Star Stones above).
+const int kPayWithCrystal = 2;
+const int kLevelOneStones[kTopStar] = {1, 2, 3, 2, 3, 3, 4, 4, 5, 5};
+const int kHigherStones[kTopStar] = {1, 1, 2, 2, 3, 3, 4, 4, 5, 5};
+WorldPrice upgradePrice(int nLevel, int nStar, int nPayMode)
+{
+    const int nBase = nLevel == 1 ? 500 : nLevel == 20 ? 800 : nLevel == 30 ? 1200 : 1600;
+    WorldPrice price;
+    price.gold = nBase * nStar;
+    if (nPayMode == kPayWithCrystal) {
+        price.crystal = price.gold / 100;
+    } else {
+        const int nStones = (nLevel == 1 ? kLevelOneStones : kHigherStones)[nStar - 1];
+        price.goods = {{nLevel == 1 ? kLuckStone : kScriptedSmeltStone, nStones}};
+    }
+    return price;
+}
+
+// The pieces of the package list, changed by the enhancements; what they cost the role's world pays.
 class EquipWorld
 {
 public:
-    EquipWorld()
+    explicit EquipWorld(std::shared_ptr<StandInWorld> pRole) : m_pRole(std::move(pRole))
     {
         const Bytes list = packageListReply();
         ByteCompressReader reader(reinterpret_cast<const char*>(list.data()), list.size());
@@ -58,6 +89,13 @@ public:
         ItemProtocol::EquipVO* pPiece = piece(request, "i i", 0);
         if (!pPiece || pPiece->starLevel >= kTopStar) {
             reply.result = kScriptedEquipRefused;
+            return bodyOf(reply);
+        }
+        std::vector<std::string> fields;
+        readBodyFields("i i", request, fields);
+        if (!m_pRole->pay(upgradePrice(scriptedPieceLevel(pPiece->goods.baseId), pPiece->starLevel + 1,
+                                       std::atoi(fields[1].c_str())))) {
+            reply.result = kShortOfGold;
             return bodyOf(reply);
         }
         ++pPiece->starLevel;
@@ -126,12 +164,98 @@ public:
         }
         reply.rewards.push_back(reward(kScriptedSmeltStone, kScriptedSmeltStones, kRewardItem));
         reply.rewards.push_back(reward(0, kScriptedSmeltGold, kRewardGold));
+        m_pRole->give({WorldKind::kItem, kScriptedSmeltStone, kScriptedSmeltStones});
+        m_pRole->give({WorldKind::kGold, 0, kScriptedSmeltGold});
         return bodyOf(reply);
     }
 
     // The one-key put-on: each slot the unit (0 the role) has free takes the unworn piece of that slot
     // with the lowest goods id, whatever its level; the reply names the pieces put on.
-    Bytes dressBest(const Bytes& request)
+    Bytes dressBest(const Bytes& request) { return forUnit(request, &EquipWorld::dressBestOn); }
+
+    // The pieces the request's ids name that the world holds (4/61).
+    Bytes queryPieces(const Bytes& request)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::vector<ItemProtocol::EquipVO> found;
+        for (long long llId : listedIds(request)) {
+            auto piece = m_pieces.find(llId);
+            if (piece != m_pieces.end()) found.push_back(piece->second);
+        }
+        return bodyOf(found);
+    }
+
+    // A piece put on a unit (4/62: the unit, 0 the role, and the piece): whatever the unit wore in its
+    // slot comes off. Refused for a piece the world does not hold or one of no slot.
+    Bytes dress(const Bytes& request, std::vector<ItemProtocol::EquipVO>& changed)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::vector<std::string> fields;
+        if (!readBodyFields("i i", request, fields).empty()) return resultReply(kScriptedEquipRefused);
+        const long long llUnit = std::stoll(fields[0]);
+        auto found = m_pieces.find(std::stoll(fields[1]));
+        const int nSlot = found == m_pieces.end() ? 0 : scriptedSlotOf(found->second.goods.baseId);
+        if (nSlot == 0) return resultReply(kScriptedEquipRefused);
+        const long long llWearer = wearerOf(llUnit);
+        for (auto& entry : m_pieces)
+            if (entry.second.wearerId == llWearer && scriptedSlotOf(entry.second.goods.baseId) == nSlot)
+                takeOff(entry.second, changed);
+        takeOff(found->second, changed);
+        changed.pop_back();
+        found->second.wearerId = llWearer;
+        found->second.wearerType = llUnit == 0 ? 0 : kPetWearer;
+        found->second.goods.packageType = kWornPackage;
+        if (llUnit == 0) m_pRole->wearOnKing(found->second.goods.baseId, 1);
+        changed.push_back(found->second);
+        return resultReply(0);
+    }
+
+    // A piece taken off (4/63); refused for one nobody wears.
+    Bytes undress(const Bytes& request, std::vector<ItemProtocol::EquipVO>& changed)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ItemProtocol::EquipVO* pPiece = piece(request, "i", 0);
+        if (!pPiece || pPiece->wearerId <= 0) return resultReply(kScriptedEquipRefused);
+        takeOff(*pPiece, changed);
+        return resultReply(0);
+    }
+
+    // Every piece of a unit taken off (4/65: the unit, 0 the role); the reply names them.
+    Bytes undressAll(const Bytes& request) { return forUnit(request, &EquipWorld::undressAllOf); }
+
+    // The pieces of two units swapped (4/67: the unit that wore them, the unit that takes them).
+    Bytes exchange(const Bytes& request, std::vector<ItemProtocol::EquipVO>& changed)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::vector<std::string> fields;
+        if (!readBodyFields("i i", request, fields).empty()) return resultReply(kScriptedEquipRefused);
+        const long long llFrom = std::stoll(fields[0]);
+        const long long llTo = std::stoll(fields[1]);
+        const long long llFromWearer = wearerOf(llFrom);
+        const long long llToWearer = wearerOf(llTo);
+        if (llFromWearer == llToWearer) return resultReply(kScriptedEquipRefused);
+        for (auto& entry : m_pieces) {
+            ItemProtocol::EquipVO& piece = entry.second;
+            const bool bFrom = piece.wearerId == llFromWearer;
+            if (!bFrom && piece.wearerId != llToWearer) continue;
+            const long long llUnit = bFrom ? llTo : llFrom;
+            if (bFrom ? llFrom == 0 : llTo == 0) m_pRole->wearOnKing(piece.goods.baseId, -1);
+            if (llUnit == 0) m_pRole->wearOnKing(piece.goods.baseId, 1);
+            piece.wearerId = bFrom ? llToWearer : llFromWearer;
+            piece.wearerType = llUnit == 0 ? 0 : kPetWearer;
+            changed.push_back(piece);
+        }
+        return resultReply(0);
+    }
+
+private:
+    // The wearer id of a unit the requests name: 0 is the role.
+    static long long wearerOf(long long llUnit) { return llUnit == 0 ? kScriptedRoleId : llUnit; }
+
+    // The reply of a request naming one unit (0 the role): the pieces the step moved, or a refusal for a
+    // body that names none.
+    using UnitStep = void (EquipWorld::*)(long long llUnit, std::vector<ItemProtocol::EquipVO>& moved);
+    Bytes forUnit(const Bytes& request, UnitStep step)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         ItemProtocol::BulkOperationEquipVO reply;
@@ -141,8 +265,13 @@ public:
             reply.result = kScriptedEquipRefused;
             return bodyOf(reply);
         }
-        const long long llUnit = std::stoll(fields[0]);
-        const long long llWearer = llUnit == 0 ? kScriptedRoleId : llUnit;
+        (this->*step)(std::stoll(fields[0]), reply.equips);
+        return bodyOf(reply);
+    }
+
+    void dressBestOn(long long llUnit, std::vector<ItemProtocol::EquipVO>& moved)
+    {
+        const long long llWearer = wearerOf(llUnit);
         std::set<int> taken;
         for (const auto& entry : m_pieces)
             if (entry.second.wearerId == llWearer) taken.insert(scriptedSlotOf(entry.second.goods.baseId));
@@ -152,13 +281,29 @@ public:
             if (piece.wearerId > 0 || nSlot == 0 || !taken.insert(nSlot).second) continue;
             piece.wearerId = llWearer;
             piece.wearerType = llUnit == 0 ? 0 : kPetWearer;
-            piece.goods.packageType = 3;
-            reply.equips.push_back(piece);
+            piece.goods.packageType = kWornPackage;
+            moved.push_back(piece);
+            if (llUnit == 0) m_pRole->wearOnKing(piece.goods.baseId, 1);
         }
-        return bodyOf(reply);
     }
 
-private:
+    void undressAllOf(long long llUnit, std::vector<ItemProtocol::EquipVO>& moved)
+    {
+        const long long llWearer = wearerOf(llUnit);
+        for (auto& entry : m_pieces)
+            if (entry.second.wearerId == llWearer) takeOff(entry.second, moved);
+    }
+
+    // A worn piece back in the main backpack, named in changed.
+    void takeOff(ItemProtocol::EquipVO& piece, std::vector<ItemProtocol::EquipVO>& changed)
+    {
+        if (piece.wearerId == kScriptedRoleId) m_pRole->wearOnKing(piece.goods.baseId, -1);
+        piece.wearerId = 0;
+        piece.wearerType = 0;
+        piece.goods.packageType = 0;
+        changed.push_back(piece);
+    }
+
     static EquipProtocol::RewardVO reward(int nId, int nCount, int nType)
     {
         EquipProtocol::RewardVO reward;
@@ -186,52 +331,53 @@ private:
         return ids;
     }
 
+    std::shared_ptr<StandInWorld> m_pRole;
     std::mutex m_mutex;
     std::map<long long, ItemProtocol::EquipVO> m_pieces;
 };
 
-// The backpack push of the changed pieces, and of the smelt's stones when given.
-Bytes backpackPushOf(const std::vector<ItemProtocol::EquipVO>& changed, int nStones)
+// The backpack push of the changed pieces.
+Bytes backpackPushOf(const std::vector<ItemProtocol::EquipVO>& changed)
 {
     ItemProtocol::BackpackVO backpack;
     backpack.present = 1;
     backpack.equips = changed;
-    if (nStones > 0) {
-        ItemProtocol::ItemVO stones;
-        stones.present = 1;
-        stones.goods.present = 1;
-        stones.goods.baseId = kScriptedSmeltStone;
-        stones.goods.count = static_cast<short>(nStones);
-        stones.goods.goodsId = kSmeltStoneStack;
-        backpack.items.push_back(stones);
-    }
     return bodyOf(backpack);
 }
 
 }  // namespace
 
-void scriptEquipment(ScriptedGameServer& server,
+void scriptEquipment(ScriptedGameServer& server, const std::shared_ptr<StandInWorld>& pRole,
                      const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap)
 {
-    std::shared_ptr<EquipWorld> pWorld = std::make_shared<EquipWorld>();
+    std::shared_ptr<EquipWorld> pWorld = std::make_shared<EquipWorld>(pRole);
     server.on(Module_Equip, 1, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
         out.frame(request.module, request.method, pWorld->upgrade(request.body));
     }));
     // A reply, then the backpack's push of what changed.
     using Step = Bytes (EquipWorld::*)(const Bytes&, std::vector<ItemProtocol::EquipVO>&);
-    const auto changing = [pWorld](Step step, int nStones) {
-        return [pWorld, step, nStones](const ClientFrame& request, ServerOutput& out) {
+    const auto changing = [pWorld](Step step) {
+        return [pWorld, step](const ClientFrame& request, ServerOutput& out) {
             std::vector<ItemProtocol::EquipVO> changed;
             out.frame(request.module, request.method, ((*pWorld).*step)(request.body, changed));
-            if (!changed.empty()) out.frame(Module_Item, kPushBackpack, backpackPushOf(changed, nStones));
+            if (!changed.empty()) out.frame(Module_Item, kPushBackpack, backpackPushOf(changed));
         };
     };
     server.on(Module_Item, 66, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
         out.frame(request.module, request.method, pWorld->dressBest(request.body));
     }));
-    server.on(Module_Equip, 6, wrap(changing(&EquipWorld::smelt, kScriptedSmeltStones)));
-    server.on(Module_Equip, 7, wrap(changing(&EquipWorld::transfer, 0)));
-    server.on(Module_Equip, 9, wrap(changing(&EquipWorld::refine, 0)));
+    server.on(Module_Item, 61, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
+        out.frame(request.module, request.method, pWorld->queryPieces(request.body));
+    }));
+    server.on(Module_Item, 62, wrap(changing(&EquipWorld::dress)));
+    server.on(Module_Item, 63, wrap(changing(&EquipWorld::undress)));
+    server.on(Module_Item, 65, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
+        out.frame(request.module, request.method, pWorld->undressAll(request.body));
+    }));
+    server.on(Module_Item, 67, wrap(changing(&EquipWorld::exchange)));
+    server.on(Module_Equip, 6, wrap(changing(&EquipWorld::smelt)));
+    server.on(Module_Equip, 7, wrap(changing(&EquipWorld::transfer)));
+    server.on(Module_Equip, 9, wrap(changing(&EquipWorld::refine)));
 }
 
 }  // namespace testsupport

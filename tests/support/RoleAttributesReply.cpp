@@ -4,6 +4,7 @@
 #include "support/ActivityReplies.h"
 #include "support/ScriptedReplies.h"
 
+#include <map>
 #include <vector>
 
 #include "GameModule/GameLogin/LoginManager.h"
@@ -25,6 +26,13 @@ Bytes roleAttributesReply(long long serverMilliseconds, int level, const std::st
 Bytes roleAttributesReply(long long serverMilliseconds, int level, const std::string& roleName, int gold, int vipLevel,
                           int signInCount, int signInToday, const std::string& guidesPassed)
 {
+    return roleAttributesReply(serverMilliseconds, roleName, guidesPassed,
+                               {{2006, level}, {1800, gold}, {2016, vipLevel}, {1020, signInCount}, {1021, signInToday}});
+}
+
+Bytes roleAttributesReply(long long serverMilliseconds, const std::string& roleName, const std::string& guidesPassed,
+                          const std::map<int, int>& values)
+{
     std::vector<int> ints;
     std::vector<int> longs;
     std::vector<int> texts;
@@ -41,17 +49,17 @@ Bytes roleAttributesReply(long long serverMilliseconds, int level, const std::st
     body.int8(1).count(ints.size());
     for (int key : ints) {
         int value = 10;
-        if (key == 2006) value = level;
-        if (key == 1800) value = gold;
-        if (key == 2016) value = vipLevel;
+        if (key == 2016) value = 0;
         if (key == 2007) value = kScriptedKingPower;
         if (key == 1028) value = 1;
         if (key == 1019) value = kScriptedSignInGroup;
-        if (key == 1020) value = signInCount;
-        if (key == 1021) value = signInToday;
+        if (key == 1020) value = kScriptedSignInCount;
+        if (key == 1021) value = kScriptedSignInToday;
         if (key == 2020) value = 1;  // the king of MstKingConfig
         // The king's first star and quality, which the king's tables have rows for.
         if (key == 2021 || key == 1030) value = 1;
+        const auto given = values.find(key);
+        if (given != values.end()) value = given->second;
         body.int8(1).int32(key).int32(value);
     }
     body.count(longs.size());

@@ -39,6 +39,25 @@ Bytes serverFrame(int module, int command, const Bytes& body)
     return frame;
 }
 
+std::vector<ServerFrame> serverFrames(const Bytes& bytes)
+{
+    const std::size_t nHeader = static_cast<std::size_t>(netframe::kFrameHeaderSize);
+    std::vector<ServerFrame> frames;
+    std::size_t nAt = 0;
+    while (nAt + nHeader <= bytes.size()) {
+        const std::size_t nLength = netframe::readLength(reinterpret_cast<const char*>(bytes.data() + nAt));
+        if (nLength < nHeader || nAt + nLength > bytes.size()) break;
+        ServerFrame frame;
+        frame.module = bytes[nAt + 5];
+        frame.command = bytes[nAt + 6];
+        frame.body.assign(bytes.begin() + static_cast<std::ptrdiff_t>(nAt + nHeader),
+                          bytes.begin() + static_cast<std::ptrdiff_t>(nAt + nLength));
+        frames.push_back(frame);
+        nAt += nLength;
+    }
+    return frames;
+}
+
 ServerOutput& ServerOutput::frame(int module, int command, const Bytes& body)
 {
     return raw(serverFrame(module, command, body));
@@ -412,15 +431,7 @@ void ScriptedGameServer::handleFrame(const ClientFrame& frame)
             m_changed.notify_all();
             return;
         }
-        const std::pair<int, int> key(frame.module, frame.method);
-        auto once = m_onceResponders.find(key);
-        if (once != m_onceResponders.end() && !once->second.empty()) {
-            responder = std::move(once->second.front());
-            once->second.pop_front();
-        } else {
-            auto found = m_responders.find(key);
-            responder = found != m_responders.end() ? found->second : m_otherResponder;
-        }
+        responder = takeResponder(frame);
         filter = m_outputFilter;
         m_changed.notify_all();
     }
@@ -433,6 +444,31 @@ void ScriptedGameServer::handleFrame(const ClientFrame& frame)
     std::lock_guard<std::mutex> lock(m_mutex);
     ++m_nAnswered;
     m_changed.notify_all();
+}
+
+ScriptedGameServer::Responder ScriptedGameServer::takeResponder(const ClientFrame& frame)
+{
+    const std::pair<int, int> key(frame.module, frame.method);
+    auto once = m_onceResponders.find(key);
+    if (once != m_onceResponders.end() && !once->second.empty()) {
+        Responder responder = std::move(once->second.front());
+        once->second.pop_front();
+        return responder;
+    }
+    auto found = m_responders.find(key);
+    return found != m_responders.end() ? found->second : m_otherResponder;
+}
+
+bool ScriptedGameServer::answer(const ClientFrame& request, ServerOutput& out)
+{
+    Responder responder;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        responder = takeResponder(request);
+    }
+    if (!responder) return false;
+    responder(request, out);
+    return true;
 }
 
 void ScriptedGameServer::writeOutput(const ServerOutput& output)

@@ -64,6 +64,16 @@ private:
 
 Bytes serverFrame(int module, int command, const Bytes& body);
 
+// One server frame of written bytes: its module, its command and the body after the command byte.
+struct ServerFrame
+{
+    int module = 0;
+    int command = 0;
+    Bytes body;
+};
+// The whole frames the bytes hold, in order; a frame cut short or of a length below the header ends them.
+std::vector<ServerFrame> serverFrames(const Bytes& bytes);
+
 class ScriptedGameServer
 {
 public:
@@ -103,6 +113,10 @@ public:
     // Replies with the request's own body.
     static Responder echo();
 
+    // The script's answer to a request, written to out instead of a connection and without the body
+    // check: what the server would write for it. False when the script has no answer for it.
+    bool answer(const ClientFrame& request, ServerOutput& out);
+
     // Acts on the current connection from the server thread.
     void write(ServerOutput output);
     void closeConnection();
@@ -134,6 +148,9 @@ private:
     void acceptClient();
     void readClient();
     void handleFrame(const ClientFrame& frame);
+    // The responder of the request: a one-shot answer first (taken), then its own, then the others'.
+    // Called with m_mutex held.
+    Responder takeResponder(const ClientFrame& frame);
     void writeOutput(const ServerOutput& output);
     void dropClient();
     void wake();

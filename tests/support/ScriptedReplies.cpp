@@ -1,11 +1,14 @@
 #include "support/ScriptedReplies.h"
 
-#include "support/ActivityReplies.h"
-
 #include <algorithm>
 #include <chrono>
 #include <iterator>
+#include <map>
 #include <utility>
+#include <vector>
+
+#include "support/ActivityReplies.h"
+#include "support/WorldPrices.h"
 
 namespace testsupport {
 
@@ -224,7 +227,7 @@ Bytes recruitReply(const Bytes& request, int result)
     return body.int32(result).bytes();
 }
 
-Bytes heroEvolutionReply(const Bytes& request)
+Bytes heroEvolutionReply(const Bytes& request, int result)
 {
     const std::vector<long long> values = requestVarints(request);
     const long long llServerId = values.empty() ? 0 : values[0];
@@ -232,15 +235,20 @@ Bytes heroEvolutionReply(const Bytes& request)
     for (const ScriptedHero& hero : kScriptedHeroes)
         if (hero.serverId == llServerId) nBaseId = hero.baseId;
     ReplyBody body;
-    // present, the hero at its next quality identity, result
-    heroRecord(body.int8(1), nBaseId, llServerId, 1300, 101, 2);
-    return body.int32(0).bytes();
+    // present, the hero at its next quality identity (its own with a refusal), result
+    heroRecord(body.int8(1), nBaseId, llServerId, 1300, 101, result == 0 ? 2 : 1);
+    return body.int32(result).bytes();
 }
 
 Bytes kingEvolutionReply(int result)
 {
+    return kingQualityReply(result == 0 ? 2 : 1, result);
+}
+
+Bytes kingQualityReply(int quality, int result)
+{
     // present, the scripted king, its quality identity, result
-    return ReplyBody().int8(1).int32(1).int32(result == 0 ? 2 : 1).int32(result).bytes();
+    return ReplyBody().int8(1).int32(1).int32(quality).int32(result).bytes();
 }
 
 Bytes formationsReply(const std::vector<std::pair<int, long long>>& placed)
@@ -336,20 +344,23 @@ Bytes mapStarsReply(const StageStars& stars)
 
 Bytes mapStarRewardsReply(const StageStars& stars)
 {
-    const int kFirstArea = 101;
+    return mapStarRewardsReply(stars, {std::begin(kScriptedClaimedChests), std::end(kScriptedClaimedChests)});
+}
+
+Bytes mapStarRewardsReply(const StageStars& stars, const std::vector<int>& claimed)
+{
     std::map<int, int> areaStars;
     for (const auto& stage : stars) areaStars[scriptedStageArea(stage.first)] += stage.second;
     ReplyBody body;
     body.count(areaStars.size());
     // present, area id, claimed chests, area stars
     for (const auto& area : areaStars) {
-        body.int8(1).int32(area.first);
-        if (area.first == kFirstArea) {
-            body.count(std::size(kScriptedClaimedChests));
-            for (int nChest : kScriptedClaimedChests) body.int32(nChest);
-        } else {
-            body.count(0);
-        }
+        std::vector<int> areaClaimed;
+        for (const StarChest& chest : kStarChests)
+            if (chest.areaId == area.first && std::find(claimed.begin(), claimed.end(), chest.id) != claimed.end())
+                areaClaimed.push_back(chest.id);
+        body.int8(1).int32(area.first).count(areaClaimed.size());
+        for (int nChest : areaClaimed) body.int32(nChest);
         body.int32(area.second);
     }
     return body.bytes();
@@ -421,6 +432,21 @@ Bytes useItemReply()
 Bytes rankListReply(int nMethod)
 {
     const int kPlayers = 30;
+    if (nMethod == 3 || nMethod == 4) {
+        // The evil monsters' lists: ten rivals, the role not among them (rank 0); present, king, name, player
+        // id, quality identity, rank, star, VIP, when the result was reached, the damage or the level.
+        const int kRivals = 10;
+        const long long llDay = 24LL * 3600 * 1000;
+        ReplyBody body;
+        body.int8(1).int32(0).int32(0).count(kRivals);
+        for (int nRank = 1; nRank <= kRivals; ++nRank) {
+            body.int8(1).int32(10101 + nRank % 4).string("Rival " + std::to_string(nRank));
+            body.int64(kScriptedRankedRival + nRank).int32(1 + nRank % 3).int32(nRank).int32(1 + nRank % 5);
+            body.int32(nRank % 4).int64(serverNowMilliseconds() - nRank * llDay);
+            body.int32(nMethod == 3 ? 50000 - nRank * 3000 : 31 - nRank);
+        }
+        return body.bytes();
+    }
     const int nOwnRank = nMethod == 1 ? kScriptedArenaListRank : kScriptedPowerListRank;
     ReplyBody body;
     body.int8(1).int32(nOwnRank).int32(0).count(kPlayers);

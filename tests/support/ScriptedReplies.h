@@ -116,10 +116,13 @@ Bytes heroPush(const ScriptedHero& hero);
 const long long kRecruitedServerIdBase = 2100000;
 // A refusal code in place of 0 leaves the hero as the request named it.
 Bytes recruitReply(const Bytes& request, int result = 0);
-// A scripted hero's quality upgrade (the request names its server id): the hero at quality identity 2.
-Bytes heroEvolutionReply(const Bytes& request);
+// A scripted hero's quality upgrade (the request names its server id): the hero at quality identity 2;
+// with a refusal code in place of 0, the hero as it was.
+Bytes heroEvolutionReply(const Bytes& request, int result = 0);
 // The king's quality upgrade: king 1 at quality identity 2 (at 1 with a refusal code in place of 0).
 Bytes kingEvolutionReply(int result = 0);
+// The king's quality reply: king 1 at that quality identity, with the result.
+Bytes kingQualityReply(int quality, int result);
 
 // A normal stage of the sample campaign that the scripted world names, with its area.
 struct ScriptedStage
@@ -145,8 +148,10 @@ Bytes mapEnterReply(const Bytes& requestBody, const StageStars& stars);
 Bytes mapStarsReply(const StageStars& stars);
 // The varints of a request body in order; reading stops at the end of the body.
 std::vector<long long> requestVarints(const Bytes& body);
-// The chests of each area with a stage won: the area's stars summed, chests 1 and 2 of area 101 claimed.
+// The chests of each area with a stage won: the area's stars summed, chests 1 and 2 of area 101 claimed
+// (or those given).
 Bytes mapStarRewardsReply(const StageStars& stars);
+Bytes mapStarRewardsReply(const StageStars& stars, const std::vector<int>& claimed);
 // The progress of the stage the request names: no fights or purchases used today, the stars it was won
 // with (none before a win).
 Bytes mapPositionInfoReply(const Bytes& requestBody, const StageStars& stars);
@@ -160,7 +165,9 @@ Bytes resultReply(int result);
 Bytes useItemReply();
 
 // The ranking lists of module 24 (1 arena, 2 fight capacity): 30 players, the scripted role among them at
-// its rank, each with a monster king of the sample, a level, a fight capacity and every fourth without VIP.
+// its rank, each with a monster king of the sample, a level, a fight capacity and every fourth without VIP;
+// the evil monsters' lists (3 damage dealt, 4 level reached): ten rivals with their results, the role
+// not ranked.
 const int kScriptedArenaListRank = 12;
 const int kScriptedPowerListRank = 3;
 const long long kScriptedRankedRival = 900003;

@@ -1,15 +1,19 @@
 #pragma once
 
 // The state behind the default script: the account's one role (none until the create request makes
-// it, with the name the player chose) with its gold, the goods the stage battle's reward adds to the
-// backpack, and the stars won on the campaign's stages (a stage challenged and won gets the battle's).
-// After the round that decides the stage battle the server pushes the role's grown gold and the
-// backpack's grown stack, and a young role's level after each win. The responders share one world
-// per script.
+// it, with the name the player chose) with its counters (gold, crystal, stamina, experience, level, VIP
+// level, the king's quality and star), the counted stacks of its backpack (soul stones, Luck Stones and
+// the goods rewards bring), the goods the stage battle's reward adds to the backpack, and the stars won
+// on the campaign's stages (a stage challenged and won gets the battle's). Every purchase, fight and
+// reward of every answer reads and writes these numbers; after each answer that changed them the server
+// pushes the attributes and stacks that changed (withChangePushes). The responders share one world per
+// script.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +22,7 @@
 #include "support/ScriptedGameServer.h"
 #include "support/ActivityReplies.h"
 #include "support/ScriptedReplies.h"
+#include "support/WorldPrices.h"
 
 namespace testsupport {
 
@@ -27,26 +32,97 @@ const int kRewardGoods = 1001;
 const long long kRewardStack = 900004;
 const int kRewardStackStart = 2;
 
+// What the role pays for something: gold, crystal, stamina and goods (base id, count).
+struct WorldPrice
+{
+    int gold = 0;
+    int crystal = 0;
+    int stamina = 0;
+    std::vector<std::pair<int, int>> goods;
+};
+
+// The VIP level of the default world's role, which buys gold and stamina once a day (a role of the
+// default script is at 0, as a new one is); the scripted role's crystal.
+const int kScriptedVipLevel = 1;
+const int kScriptedRoleCrystal = 10;
+// The Luck Stones the role holds, for the king's first quality rise.
+const ScriptedStack kScriptedLuckStones = {21002, 1, 900022};
+
+// Refusals: the common module's "Not enough gold." and "The server refused it.", the user module's
+// crystal purchases ("Not enough crystals.", "No more purchases of this kind today."), the task module's
+// reward that cannot be received and the map module's "Not enough stamina.".
+const int kShortOfGold = -17;
+const int kRefusedRequest = -1;
+const int kShortOfCrystal = -10021;
+const int kNoPurchaseLeft = -10022;
+const int kTaskRewardRefused = -1;
+const int kShortOfStamina = 4;
+
 class StandInWorld
 {
 public:
-    StandInWorld(int nRoleLevel, bool bWithRole);
+    StandInWorld(int nRoleLevel, bool bWithRole, int nVipLevel = 0);
 
     // The login reply of the account (1/1 and 1/26), with the role once it exists.
     Bytes accountReply() const;
     // The create request (1/2) makes the role with the name it carries.
     Bytes createRole(const Bytes& request);
-    Bytes attributesReply(long long serverMilliseconds) const;
+    // The attributes reply of the role, which tells the client every counter.
+    Bytes attributesReply(long long serverMilliseconds);
     // A battle's rewards: gold joins the role's, the reward's goods their stack; other kinds change
     // nothing here.
     void takeRewards(const std::vector<FightProtocol::RewardVO>& rewards);
     // The item module's backpack push with the reward's stack as it stands.
     Bytes backpackPush() const;
-    // The user module's attribute push of the role's gold as it stands.
-    Bytes goldPush() const;
     int getRewardStackCount() const;
-    // A sign-in (1/16): the first of the day signs the next day of the month; the reply's result is 1, or
-    // 0 when today is signed already.
+
+    // The role pays the price whole: false, taking nothing, when it holds less of any part.
+    bool pay(const WorldPrice& price);
+    // A reward joins the role's counters (gold, crystal, experience, stamina, battle energy) or its
+    // backpack (items join their stack, a new one for goods it holds none of); other kinds change nothing.
+    void give(const WorldReward& reward);
+    void setVipLevel(int nVipLevel);
+    // The counted stacks of the backpack (soul stones, Luck Stones and the goods given since), in place of
+    // the scripted ones.
+    void setStacks(const std::vector<ScriptedStack>& stacks);
+    // The item module's package list with the counted stacks as they stand.
+    Bytes packageListReply() const;
+    // The user module's attribute push of the counters that changed since the last push or attributes
+    // reply, and the item module's push of the stacks that changed; nothing when nothing changed.
+    void pushChanges(ServerOutput& out);
+
+    // The purchases of the day (1/7): the number of the next purchase of the type the request names.
+    Bytes purchaseCountReply(const Bytes& request);
+    // A purchase (1/8) of the number and type the request names, paid in crystals: 0, or a refusal code.
+    Bytes buyWithCrystal(const Bytes& request);
+    // A task's reward received (11/7): its rewards join the role's, once; a task received already is
+    // refused.
+    Bytes receiveTaskReward(const Bytes& request);
+    // A hero summoned (10/1): the request's hero for its PetConfig gold (Thorn Wolf's 10) and its ten soul
+    // stones; the reply carries the hero, or a refusal when the role cannot pay or owns it already.
+    Bytes recruit(const Bytes& request);
+    // The heroes' list (10/2) with those summoned since.
+    Bytes heroListReply() const;
+    // The king's quality rise (21/5) and star rise (21/6), paid from the rise tables: the reply, or a
+    // refusal when the role cannot pay or is at the top.
+    Bytes riseKingQuality();
+    Bytes riseKingStar();
+    // A piece put on the king (nSign 1) or taken off it (-1): its attributes (scriptedPieceAttributes)
+    // join the king's own or leave them, which the role's attributes carry.
+    void wearOnKing(int nBaseId, int nSign);
+    // The chests of the areas (9/9) with those claimed, and a chest claimed (9/10): once, when its area's
+    // stars reach it; its rewards join the role's.
+    Bytes starChestsReply() const;
+    Bytes claimStarChest(const Bytes& request);
+    // A sweep (9/5) of the stage and count the request names takes each fight's stamina and gives each
+    // fight's gold and Stamina Potion (mapWipeoutReply); refused as short of stamina when the role holds
+    // less.
+    Bytes sweep(const Bytes& request);
+    // A stage challenged (9/6) takes its stamina: 0, or the map module's refusal when the role holds less.
+    Bytes challengeStage(const Bytes& request);
+
+    // A sign-in (1/16): the first of the day signs the next day of the month and gives its reward; the
+    // reply's result is 1, or 0 when today is signed already.
     Bytes signIn();
     // The user module's attribute push of the role's sign-in count and today's state as they stand.
     Bytes signInPush() const;
@@ -64,8 +140,6 @@ public:
     // The battle on the stage challenged is won with that many stars (a stage keeps its best). A young
     // role (below level 9) rises a level with each win, as the guide's groups wait for the level-up board.
     void winChallenged(int nStars);
-    // The user module's attribute push of the role's level, once a win raised it; empty otherwise.
-    Bytes levelPush();
     StageStars getStageStars() const;
     // The pet achievements (10/8): the first scripted hero holds a record whose gain reward waits until it
     // is drawn; the other heroes have no record; the combinations drawn and the crystal they and the gain
@@ -77,10 +151,32 @@ public:
     Bytes drawCombination(const Bytes& request);
 
 private:
+    // The counters by attribute key, as the role holds them now.
+    std::map<int, int> countersLocked() const;
+    void giveLocked(const WorldReward& reward);
+    ScriptedStack* stackLocked(int nBaseId);
+
     mutable std::mutex m_mutex;
     int m_nRoleLevel;
-    bool m_bLevelRisen = false;
     bool m_bHasRole;
+    int m_nVipLevel;
+    int m_nCrystal = kScriptedRoleCrystal;
+    int m_nStamina;
+    int m_nExperience = 10;
+    int m_nVigour = 10;
+    int m_nKingQuality = 1;
+    int m_nKingStar = 1;
+    // The purchases made today by buy type.
+    int m_aPurchases[kBuyTypes] = {0, 0, 0};
+    // What the pieces put on the king since add to its attributes, by key.
+    std::map<int, int> m_kingWorn;
+    std::set<int> m_receivedTasks;
+    std::vector<int> m_claimedChests;
+    std::vector<int> m_recruited;
+    std::vector<ScriptedStack> m_stacks;
+    std::set<long long> m_changedStacks;
+    // The counters as the client last heard them.
+    std::map<int, int> m_told;
     std::string m_strRoleName;
     int m_nRewardStack = kRewardStackStart;
     int m_nGold;
@@ -94,6 +190,11 @@ private:
     int m_nAchievementCrystal = 0;
 };
 
+// The responder with the world's pushes after it: what its answer changed of the role's counters and
+// stacks, as a server pushes after every change it accepts.
+ScriptedGameServer::Responder withChangePushes(const std::shared_ptr<StandInWorld>& pWorld,
+                                               ScriptedGameServer::Responder responder);
+
 // The pet achievement crystal of the sample tables: the gain of a hero, a combination.
 const int kScriptedGainCrystal = 10;
 const int kScriptedCombinationCrystal = 30;
@@ -105,11 +206,10 @@ const int kGoldKey = 1800;
 Bytes roleValuesPush(const std::vector<std::pair<int, int>>& values);
 
 // Answers the login, role creation and attributes from the world, the campaign's progress (9/1, 9/2,
-// 9/8, 9/9) from its stars, and fights the stage battle (support/StageBattle.h), taking its rewards and
-// stars and pushing the grown gold and backpack after the round that decides it. Each answer goes
-// through wrap. The world is handed back for the answers a world of its own adds.
-std::shared_ptr<StandInWorld> scriptStandInWorld(
-    ScriptedGameServer& server, int nRoleLevel, bool bWithRole,
-    const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap);
+// 9/8, 9/9) from its stars, the purchases, task rewards, summons, king's rises and the package list from
+// its counters, and fights the stage battle (support/StageBattle.h), taking its rewards and stars and
+// pushing the grown backpack after the round that decides it. Each answer goes through wrap.
+void scriptStandInWorld(ScriptedGameServer& server, const std::shared_ptr<StandInWorld>& pWorld,
+                        const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap);
 
 }  // namespace testsupport

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "support/DefaultScript.h"
@@ -51,30 +52,27 @@ bool installStandInWorld(ScriptedGameServer& server, const std::string& strWorld
     const int nWorldLevel = bNewPlayer ? kNewPlayerLevel : pGuide ? pGuide->level : kScriptedRoleLevel;
     const int nLevel = nRoleLevel > 0 ? nRoleLevel : nWorldLevel;
     std::shared_ptr<StandInWorld> pWorld = installDefaultScript(server, nLevel, !bNewPlayer, wrap);
+    // A world's own answers push what they change, as the default script's do.
+    const auto pushing = [pWorld, wrap](ScriptedGameServer::Responder responder) {
+        return wrap(withChangePushes(pWorld, std::move(responder)));
+    };
     if (pGuide)
-        server.on(Module_Task, 2, wrap(ScriptedGameServer::replyWith(lastTaskReply(pGuide->task, kGuideTaskUnderWay))));
+        server.on(Module_Task, 2,
+                  pushing(ScriptedGameServer::replyWith(lastTaskReply(pGuide->task, kGuideTaskUnderWay))));
     // Two of the formation's three places taken, which the third stage's guide step fills.
     if (strWorld == "guide-midway")
         server.on(Module_Formation, 1,
-                  wrap(ScriptedGameServer::replyWith(formationsReply({{kMidwayEmptyPlace, 0}}))));
-    if (bNewPlayer) scriptNewPlayerWorld(server, pWorld, wrap);
-    if (strWorld == "guide-team") scriptGuideTeamWorld(server, pWorld, wrap);
-    if (strWorld == "guide-late") scriptGuideLateWorld(server, wrap);
-    if (strWorld == "vip") {
-        server.on(Module_User, 4, wrap([nLevel](const ClientFrame& request, ServerOutput& out) {
-            out.frame(request.module, request.method,
-                      roleAttributesReply(serverNowMilliseconds(), nLevel, kScriptedRoleName, kScriptedRoleGold,
-                                          kVipWorldLevel));
-        }));
-    } else if (strWorld == "grower") {
-        server.on(Module_User, 4, wrap([nLevel](const ClientFrame& request, ServerOutput& out) {
-            out.frame(request.module, request.method,
-                      roleAttributesReply(serverNowMilliseconds(), nLevel, kScriptedRoleName, kGrowerGold));
-        }));
-        server.on(Module_Item, 1, wrap([](const ClientFrame& request, ServerOutput& out) {
-            out.frame(request.module, request.method,
-                      packageListReply({std::begin(kGrowerStacks), std::end(kGrowerStacks)}));
-        }));
+                  pushing(ScriptedGameServer::replyWith(formationsReply({{kMidwayEmptyPlace, 0}}))));
+    if (bNewPlayer) scriptNewPlayerWorld(server, pWorld, pushing);
+    if (strWorld == "guide-team") scriptGuideTeamWorld(server, pWorld, pushing);
+    if (strWorld == "guide-late") scriptGuideLateWorld(server, pushing);
+    if (strWorld == "default") pWorld->setVipLevel(kScriptedVipLevel);
+    if (strWorld == "vip") pWorld->setVipLevel(kVipWorldLevel);
+    if (strWorld == "grower") {
+        pWorld->setGold(kGrowerGold);
+        std::vector<ScriptedStack> stacks(std::begin(kScriptedSoulStones), std::end(kScriptedSoulStones));
+        stacks.insert(stacks.end(), std::begin(kGrowerStacks), std::end(kGrowerStacks));
+        pWorld->setStacks(stacks);
     }
     return true;
 }

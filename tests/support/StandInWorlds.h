@@ -2,7 +2,7 @@
 
 // The stand-in worlds the scripted game server plays, by name, for the scenarios ("world NAME") and the
 // server run by hand (tools/scripted-server --world NAME), so both serve the same world:
-//   default     the level-15 role of the default script (support/DefaultScript.h)
+//   default     the level-15 role of the default script (support/DefaultScript.h) at VIP level 1
 //   new-player  an account without a role: the role the player creates starts at level 1 with what a
 //               new role holds for the guide's main line (support/NewPlayerWorld.h)
 //   vip         the default role at VIP level 3, whose own gift it may buy

@@ -1,7 +1,7 @@
 #pragma once
 
-// The equipment tower as the scripted game server keeps it for the scripted role: floor 4 won, one reset
-// used today, three friends (two on floor 3, one on floor 7). Every floor shows the same enemies (the
+// The equipment tower as the scripted game server keeps it for the scripted role: floor 4 won, no reset
+// used today (a VIP 0 role may reset twice a day, the default world's at VIP 1 once), three friends (two on floor 3, one on floor 7). Every floor shows the same enemies (the
 // enemy king on 22 and two heroes) and the same kept state of the player: the king on 22 with the first
 // two heroes on 11 and 33, the first wounded, the third hero dead off the formation. Challenges, resets
 // and exchanges are accepted; today's rewards are a piece of equipment, an item and gold.
@@ -16,7 +16,7 @@ namespace testsupport {
 using Bytes = std::vector<unsigned char>;
 
 const int kScriptedTowerLayer = 4;
-const int kScriptedTowerResets = 1;
+const int kScriptedTowerResets = 0;
 // The friends on the floors, by player id: the smaller one on floor 3 shows.
 struct ScriptedTowerFriend
 {
