@@ -129,7 +129,10 @@ private:
 
     void sendPetClaim(const PendingClaim& claim, int nKind, int nIdentity);
     void sendCombinationClaim(const PendingClaim& claim, int nCombinationId);
-    void onClaimAnswered(const PendingClaim& claim, int nCode, bool bCombination);
+    void respPetAchievements(const PetProtocol::PlayerPetAchievementsVO& state);
+    // The server's answer to a claim; one that could not be read is a refusal.
+    void onClaimAnswered(const PendingClaim& claim, bool bCombination, int nCode);
+    void onClaimUnread(const PendingClaim& claim, bool bCombination);
     void undoClaim(const PendingClaim& claim);
     // Whether the hero's own state (record or client entry) holds a reward to claim.
     bool heroHasNewReward(PetElementVo* pPet, std::size_t nOwned);

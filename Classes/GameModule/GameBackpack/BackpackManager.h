@@ -79,6 +79,8 @@ public:
     // Splits a message by package byte and applies each part, main backpack first. Records of a
     // package byte naming no package are logged and dropped.
     void updateBackpacks(const ItemProtocol::BackpackVO& backpack);
+    // The package list the game load asked for: the packages, then the load task ends.
+    void respLoadBackpacks(const ItemProtocol::BackpackVO& backpack);
 
     // Ask the item module for goods by id (a chat link's goods, for instance); the answer reaches every
     // IBackServeEvent listener.
@@ -92,6 +94,7 @@ public:
     void reqOneKeyUnloadEquip(long long llUnitId, int nUnitType);
     void reqExchagePetEquip(long long llFirstPetId, long long llSecondPetId);
     void respOneKeyEquip(const ItemProtocol::BulkOperationEquipVO& reply);
+    void respExchangePetEquip(int nResult);
     // Applies the pieces of a one-key reply to the packages they now belong to; the caller lets them notify.
     void handleEquipsChange(const std::vector<ItemProtocol::EquipVO>& equips);
 

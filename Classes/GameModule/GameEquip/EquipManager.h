@@ -140,6 +140,8 @@ public:
     // Refine.
     void reqRefineEquip(long long llEquipId);
     void respRefineEquip(const int& nResult);
+    // The forge's answer to the recipe it was sent for.
+    void respForge(int nRecipeId, int nResult);
     int getEquipRefineOffsetValue(int nBase, int nCurLevel, int nTargetLevel) override;
 
     // Sells the equipment among the goods through the equipment module; the backpack follows up the reply.

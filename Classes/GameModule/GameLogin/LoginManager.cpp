@@ -4,6 +4,7 @@
 #include "CCUserDefault.h"
 #include "CoreNetwork/Net.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
+#include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
 #include "GameModule/GameChat/DirtyWordFilterManager.h"
 #include "GameModule/GameLogin/LoginConstants.h"
 #include "GameUI/CommonUI/TipsManager.h"
@@ -208,7 +209,7 @@ void LoginManager::sendSelect(long long llPlayerId)
     request.userName = m_strUserName;
     request.loginKey = m_strLoginKey;
     request.playerId = llPlayerId;
-    request.send([this](const UserProtocol::BindPlayerVO& bind) { respSendSelect(bind); });
+    request.send(protocol::replyTo(&LoginManager::respSendSelect));
 }
 
 void LoginManager::respSendSelect(const UserProtocol::BindPlayerVO& bind)
@@ -281,7 +282,7 @@ void LoginManager::sendCreate(const std::string& strRoleName, int nKingId)
     request.loginKey = m_strLoginKey;
     request.roleHeadId = nKingId;
     request.roleName = strRoleName;
-    request.send([this](const UserProtocol::CreatePlayerVO& create) { respSendCreate(create); });
+    request.send(protocol::replyTo(&LoginManager::respSendCreate));
 }
 
 void LoginManager::respSendCreate(const UserProtocol::CreatePlayerVO& create)

@@ -65,6 +65,8 @@ public:
     std::string getModuleName() override { return "MailManager"; }
     void startRun() override;
     void stopRun() override;
+    // Between startRun and stopRun: replies reach the manager only then.
+    bool isRunning() const { return m_bRunning; }
     // Role attributes 1017 and 1018: the counts of new system and private mails.
     void updateAttribuite() override;
 
@@ -123,7 +125,7 @@ public:
     void respGetFriendList(const std::vector<long long>& ids);
     void respMailSize(const std::vector<MailProtocol::MailVO>& mails);
     // A reply that could not be read: the request in flight ends as a refused one would.
-    void respUnreadable();
+    void respUnreadable(int nMethod);
 
     NotifyContainer<IGameMailUIEvent> m_mailUIEvents;
 

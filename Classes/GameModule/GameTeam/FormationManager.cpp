@@ -10,6 +10,7 @@
 #include "CoreNetwork/Net.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
+#include "CoreNetwork/Protocol/Kernel/ReplyToAnyState.h"
 #include "GameData/GameData.h"
 #include "GameData/LanguageManager.h"
 #include "GameData/TableNames.h"
@@ -253,9 +254,10 @@ void FormationManager::reqSendCurrFormation(long long llPlayerId, std::function<
 {
     FormationProtocol::SendCurrFormation request;
     request.playerId = llPlayerId;
-    request.send([onApplied = std::move(onApplied)](const FormationProtocol::FormationInfoVO& reply) {
-        FormationManager* pFormations = Singleton<FormationManager>::peekInstance();
-        if (pFormations && pFormations->isRunning()) pFormations->respSendCurrFormation(reply);
+    // The fetch goes on whether or not the manager still takes the reply.
+    request.send([toManager = protocol::replyTo(&FormationManager::respSendCurrFormation),
+                  onApplied = std::move(onApplied)](const FormationProtocol::FormationInfoVO& reply) {
+        toManager(reply);
         if (onApplied) onApplied();
     });
 }
@@ -265,18 +267,20 @@ void FormationManager::reqSendGuardFormation(long long llPlayerId)
     m_account.llGuardRequestId = llPlayerId;
     FormationProtocol::SendGuardFormation request;
     request.playerId = llPlayerId;
-    request.send([](const FormationProtocol::FormationInfoVO& reply) {
-        Singleton<FormationManager>::instance()->respSendGuardFormation(reply);
-    });
+    request.send(protocol::replyToAnyState(&FormationManager::respSendGuardFormation));
 }
 
 void FormationManager::reqSendSetGuardFormation(const std::string& strState)
 {
     FormationProtocol::SendSetGuardFormation request;
     request.formationState = strState;
-    request.send([](const FormationProtocol::FormationChangeVO& reply) {
-        Singleton<FormationManager>::instance()->respSendSetGuardFormation(reply);
-    });
+    request.send(protocol::replyToAnyState(&FormationManager::respSendSetGuardFormation));
+}
+
+void FormationManager::respLoadFormation(const FormationProtocol::FormationVO& reply)
+{
+    respGetFormation(reply);
+    if (m_pLoadTask->isRunning()) m_pLoadTask->completeTask();
 }
 
 void FormationManager::respGetFormation(const FormationProtocol::FormationVO& reply)
