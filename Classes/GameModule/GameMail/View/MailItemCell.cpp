@@ -7,13 +7,13 @@
 #include "Common/Units/ColorUtils.h"
 #include "Common/Units/RetainInto.h"
 #include "GameModule/GameChat/DirtyWordFilterManager.h"
-#include "GameModule/GameFriend/View/FriendViewParts.h"
 #include "GameModule/GameMail/MailManager.h"
 #include "GameModule/GameMail/MailModel.h"
 #include "GameModule/GameMail/View/MailViewConstants.h"
 #include "GameModule/GameTeam/PetModel.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
+#include "GameUI/CommonUI/ViewParts.h"
 #include "GameUI/Component/Head.h"
 #include "UIImageView.h"
 #include "UILabel.h"
@@ -181,7 +181,7 @@ void MailItemCell::setMailEleVo(MailElementVo* pMail)
     CC_SAFE_RELEASE(m_pMail);
     m_pMail = pMail;
 
-    m_pSenderLabel->setString(FriendViewParts::textWith("10_mailSenderNameStyle", pMail->getSenderName()).c_str());
+    m_pSenderLabel->setString(ViewParts::textWith("10_mailSenderNameStyle", pMail->getSenderName()).c_str());
     m_pSenderLabel->setColor(pMail->getMailTypeId() == MailManager::kSystemMail ? gRedColor : gQualityGreen);
     m_pThemeLabel->setString(pMail->getTheme().c_str());
     m_pThemeLabel->setPositionX(m_pSenderLabel->getContentSize().width + kThemeGap);
@@ -205,7 +205,7 @@ void MailItemCell::updateBtnHandlerState()
     if (!m_pMail) return;
     const bool bHandled = m_pMail->getMailState() > 0;
     m_pLabelMailState->setText(
-        FriendViewParts::text(m_pMail->hasGiftToDraw() ? "10_drawItemMail" : "10_readItemMail"));
+        ViewParts::text(m_pMail->hasGiftToDraw() ? "10_drawItemMail" : "10_readItemMail"));
     m_pLabelMailState->setColor(bHandled ? gGrayYellow : gDarkYellow);
     m_pImgForward->loadTexture(bHandled ? "Mail/icon_forward_gray.png" : "Mail/icon_forward_light.png",
                                UI_TEX_TYPE_PLIST);

@@ -7,7 +7,6 @@
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
 #include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameFriend/View/FriendViewParts.h"
 #include "GameModule/GameMail/MailModel.h"
 #include "GameModule/GameMail/View/MailCountLabel.h"
 #include "GameModule/GameMail/View/MailPanel.h"
@@ -19,13 +18,14 @@
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/ConfirmBox.h"
+#include "GameUI/CommonUI/ViewParts.h"
 #include "GameUI/Component/GameResBar.h"
 #include "UIButton.h"
 #include "UILabel.h"
 #include "UIWidget.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
-using namespace FriendViewParts;
+using namespace ViewParts;
 
 const char* const MailMainView::kLayout = "Mail/MailMainView";
 
