@@ -9,6 +9,7 @@
 #include "GameData/TableNames.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameAchievement/AchievementModel.h"
+#include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameTeam/PetElementVo.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameTeam/PetModel.h"
@@ -327,4 +328,10 @@ bool AchievementManager::checkNewConbination()
         bNew = ownsAllMembers(pRow->getCondition());
     });
     return bNew;
+}
+
+void AchievementManager::reportHomeDots(MainUITipManager& tips)
+{
+    tips.changeTipValue(MainUITipManager::kTipAchievement, checkNewReward());
+    if (!checkNewReward()) tips.changeTipValue(MainUITipManager::kTipAchievement, checkNewConbination());
 }

@@ -8,6 +8,7 @@
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
@@ -434,4 +435,9 @@ void BackpackManager::respExchangePetEquip(int nResult)
 {
     showTip(4, nResult);
     if (nResult == 0) getPackage(kPackageDressed)->notifyGoodsUpdate();
+}
+
+void BackpackManager::reportHomeDots(MainUITipManager& tips)
+{
+    tips.changeTipValue(MainUITipManager::kTipBackpack, checkHaveNewGoods());
 }

@@ -9,6 +9,7 @@
 #include "CoreNetwork/NetEventJoin.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCTask.h"
 #include "CoreNetwork/Protocol/ItemProtocol.h"
+#include "GameModule/GameMainUI/HomeDotSource.h"
 
 class CRewardVo;
 class EquipMo;
@@ -42,9 +43,11 @@ public:
 
 // The module of the player's goods: the main backpack (0), the shop backpack (2) and the worn
 // equipment (3), kept for the life of the process.
-class BackpackManager : public IModule, public ItemProtocol::IMsgEvent, public INetEvent
+class BackpackManager : public IModule, public ItemProtocol::IMsgEvent, public INetEvent, public IHomeDotSource
 {
 public:
+    // Sets the home screen's dots this module works out from its own state.
+    void reportHomeDots(MainUITipManager& tips) override;
     static const int kPackageSlots = 5;
 
     BackpackManager();

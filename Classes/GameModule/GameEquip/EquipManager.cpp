@@ -613,3 +613,8 @@ void EquipManager::repsEquipOpenHole(const int& nResult)
 {
     gemReply(nResult, kTipHoleOpened, &IUpdateEquipData::backEquipTrepanning);
 }
+
+void EquipManager::reportHomeDots(MainUITipManager&)
+{
+    checkForge();
+}

@@ -253,3 +253,8 @@ void LuckDrawManager::checkLuckDrawNeedHandle()
 {
     Singleton<MainUITipManager>::instance()->changeTipValue(kLotteryHint, checkCanLotter());
 }
+
+void LuckDrawManager::reportHomeDots(MainUITipManager&)
+{
+    checkLuckDrawNeedHandle();
+}

@@ -7,6 +7,7 @@
 #include "Common/CommonImp.h"
 #include "Common/Notify.h"
 #include "CoreNetwork/Protocol/LotteryProtocol.h"
+#include "GameModule/GameMainUI/HomeDotSource.h"
 
 class LotteryTypeVo;
 
@@ -43,9 +44,11 @@ protected:
 
 // The lottery module: the player's lottery state as the server last sent it, the draws, the questions the
 // screens ask of modules and ways of drawing, and the home screen's lottery hint.
-class LuckDrawManager : public IModule
+class LuckDrawManager : public IModule, public IHomeDotSource
 {
 public:
+    // Sets the home screen's dots this module works out from its own state.
+    void reportHomeDots(MainUITipManager& tips) override;
     // The hint of the home screen's lottery button.
     static constexpr int kLotteryHint = 11;
 

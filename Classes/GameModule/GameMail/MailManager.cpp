@@ -470,3 +470,8 @@ void MailManager::reportCrystals(const char* pszReason)
                                                                  pszReason);
     m_account.nCrystalNum = 0;
 }
+
+void MailManager::reportHomeDots(MainUITipManager& tips)
+{
+    tips.changeTipValue(MainUITipManager::kTipMail, getNewSystemMail() || getNewPrivateMail());
+}

@@ -9,6 +9,7 @@
 #include "Common/Notify.h"
 #include "CoreNetwork/Protocol/MailProtocol.h"
 #include "GameModule/GameLogin/LoginEvents.h"
+#include "GameModule/GameMainUI/HomeDotSource.h"
 
 class MailElementVo;
 class MailFriendElementVo;
@@ -47,9 +48,11 @@ enum MAIL_POPULARTHEME_ENUM
 // again on a new server day, and only the newer mails when the role attributes announced some; reading,
 // taking rewards, sending a private mail, and the friends the writing board offers. Each reply comes back
 // to the handler its request was sent with, for the box and mail of the request in flight.
-class MailManager : public IModule, public IUpdateAttribute
+class MailManager : public IModule, public IUpdateAttribute, public IHomeDotSource
 {
 public:
+    // Sets the home screen's dots this module works out from its own state.
+    void reportHomeDots(MainUITipManager& tips) override;
     enum MailType
     {
         kSystemMail = 0,

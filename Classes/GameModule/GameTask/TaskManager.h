@@ -13,6 +13,7 @@
 #include "CoreNetwork/NetEventJoin.h"
 #include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
 #include "CoreNetwork/Protocol/TaskProtocol.h"
+#include "GameModule/GameMainUI/HomeDotSource.h"
 #include "GameModule/GameReward/RewardVo.h"
 #include "GameModule/GameTask/TaskEvents.h"
 #include "GameUI/CommonUI/AlertBoard.h"
@@ -24,9 +25,11 @@ class TaskConfig;
 // tasks, the 05:00 day test and the main screen's task dots. Replies of the task module name no kind:
 // each request's reply callback carries the kind or id it asked for, which waits until the reply comes,
 // and a reset forgets what waits. Main thread only.
-class TaskManager : public IModule, public IAlertBoard, public INetEvent
+class TaskManager : public IModule, public IAlertBoard, public INetEvent, public IHomeDotSource
 {
 public:
+    // Sets the home screen's dots this module works out from its own state.
+    void reportHomeDots(MainUITipManager& tips) override;
     typedef std::map<int, TaskConfig*> TaskTable;
 
     ~TaskManager() override;

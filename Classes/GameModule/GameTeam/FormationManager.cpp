@@ -14,9 +14,7 @@
 #include "GameData/GameData.h"
 #include "GameData/LanguageManager.h"
 #include "GameData/TableNames.h"
-#include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameMainUI/HomeScreen.h"
-#include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/FormationElementVo.h"
@@ -24,6 +22,7 @@
 #include "GameModule/GameTeam/FormationModel.h"
 #include "GameModule/GameTeam/PetElementVo.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameModule/GameTeam/TeamOthers.h"
 #include "GameUI/CommonUI/TipsManager.h"
 
 namespace {
@@ -393,9 +392,9 @@ void FormationManager::respSendCurrFormation(const FormationProtocol::FormationI
         cocos2d::CCLog("Current formation reply without a record; ignored");
         return;
     }
-    ViewOtherPlayerManager* pViewer = Singleton<ViewOtherPlayerManager>::instance();
-    FormationElementVo* pViewed = pViewer->getOtherPlayerFormation();
-    if (pViewer->getIsReqOtherInfo() && pViewed) {
+    ITeamOthers& others = teamOthers();
+    FormationElementVo* pViewed = others.viewedFormation();
+    if (others.profileFetching() && pViewed) {
         pViewed->setId(reply.formationId);
         pViewed->setLevel(reply.formationLevel);
         parseFormationInfoVo(pViewed, reply);
@@ -541,13 +540,13 @@ void FormationManager::refreshMstSpeedHelper(PositionVo* pStage)
 
 void FormationManager::refreshTowerSelfSpeedHelper()
 {
-    if (FormationElementVo* pTower = Singleton<EquipTowerManager>::instance()->getMyFormatElementTower())
+    if (FormationElementVo* pTower = teamOthers().towerOwnFormation())
         m_towerSelfSpeed.parseFormatSpeedOther(pTower);
 }
 
 void FormationManager::refreshTowerEnemySpeedHelper()
 {
-    if (FormationElementVo* pTower = Singleton<EquipTowerManager>::instance()->getEnemyFormatTower())
+    if (FormationElementVo* pTower = teamOthers().towerEnemyFormation())
         m_towerEnemySpeed.parseFormatSpeedOther(pTower);
 }
 

@@ -10,11 +10,12 @@
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameFight/FightRunning.h"
 #include "GameModule/GameMainUI/HomeScreen.h"
-#include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
+#include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/PetElementVo.h"
 #include "GameModule/GameTeam/PetEnlistMgrHelper.h"
 #include "GameModule/GameTeam/PetModel.h"
+#include "GameModule/GameTeam/TeamOthers.h"
 #include "GameModule/GameWorldMap/CustomSecondTimer.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameUI/GoodsInfo/GoodsCardLinks.h"
@@ -397,12 +398,12 @@ void PetEnlistManager::reqOtherAllPetList(long long llPlayerId, std::function<vo
 
 void PetEnlistManager::respOtherAllPetList(const std::vector<PetProtocol::PetVO>& pets)
 {
-    ViewOtherPlayerManager* pViewer = Singleton<ViewOtherPlayerManager>::instance();
-    if (!pViewer->getIsReqOtherInfo()) {
+    ITeamOthers& others = teamOthers();
+    if (!others.profileFetching()) {
         cocos2d::CCLog("Another player's heroes came while no profile is fetched; dropped");
         return;
     }
-    pViewer->respPetListFromOther(pets);
+    others.takeViewedHeroes(pets);
 }
 
 void PetEnlistManager::storePetAttrBeforeUpgrade(long long llServerId, DataEntry& attributes)
@@ -465,4 +466,9 @@ void PetEnlistManager::respSendRiseStar(const PetProtocol::PetDataVO& reply)
     const PetProtocol::PetVO& pet = reply.pet;
     m_attributeEvents.notifyInterface(
         [&pet](IUpdatePetAttribuite* pListener) { pListener->backPetUpgradeStar(pet); });
+}
+
+void PetEnlistManager::reportHomeDots(MainUITipManager&)
+{
+    checkPetNeedHandle();
 }
