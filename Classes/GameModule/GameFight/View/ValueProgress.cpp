@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "Common/Singleton.h"
 #include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 #include "GameModule/GameFight/View/FieldLock.h"
 #include "GameModule/GameFight/View/FightViewConstants.h"
