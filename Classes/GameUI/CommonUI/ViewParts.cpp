@@ -3,7 +3,6 @@
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
 #include "GameData/LanguageManager.h"
-#include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
@@ -11,11 +10,6 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace ViewParts {
-
-void playSound(int nAudioId)
-{
-    Singleton<SoundManager>::instance()->playEffectById(nAudioId, false);
-}
 
 std::string ownName()
 {

@@ -8,11 +8,9 @@
 
 class CCWidgetBoxSwitch;
 
-// What the rows and boards of several features share: the texts, the player's own role, a sound, a switch
-// between two groups of a layout, and a widget's place on the screen.
+// What the rows and boards of several features share: the texts, the player's own role, a switch between
+// two groups of a layout, and a widget's place on the screen.
 namespace ViewParts {
-
-void playSound(int nAudioId);
 
 // The player's own role: name, id, level and VIP level; empty or 0 without a role.
 std::string ownName();

@@ -55,10 +55,6 @@ const char* const kPrivateName = "私聊";
 // The role attribute a line's head carries beside the VIP level.
 const int kHeadValueKey = 2017;
 
-void playSound(int nId)
-{
-    Singleton<SoundManager>::instance()->playEffectById(nId, false);
-}
 
 ChatManager* chat()
 {
@@ -419,7 +415,7 @@ void ChatPanel::onMinmizeButton(Button*)
 
 void ChatPanel::onAddPhizButton(Button*)
 {
-    playSound(Sound::kClick);
+    Sound::playClick();
     showPicker(kPageCategory);
 }
 
@@ -431,13 +427,13 @@ void ChatPanel::onChannelButton(Button*)
 void ChatPanel::onDelButton(Button*)
 {
     m_pEditor->deleteBackWard();
-    playSound(Sound::kClick);
+    Sound::playClick();
     updateEditorText();
 }
 
 void ChatPanel::onSendButton(Button*)
 {
-    playSound(Sound::kClick);
+    Sound::playClick();
     sendMsg();
     updateEditorText();
 }
@@ -542,7 +538,7 @@ void ChatPanel::onLinkNodeHitd(CCLinkNode* pNode)
         const bool bHeld = pGoods->getTag() == kGoodsTypeEquip ? pHome->keepsEquip(llId)
                            : pGoods->getTag() == kGoodsTypeItem ? pHome->keepsItem(llId)
                                                                 : false;
-        if (bHeld) playSound(Sound::kClick);
+        if (bHeld) Sound::playClick();
         // The main screen keeps the goods of links: it opens a held one and asks the server for another.
         pHome->onLinkNodeHitd(pNode);
         return;
@@ -594,7 +590,7 @@ void ChatPanel::onChannelButtonEvent(int nIndex, unsigned char const* pszName)
 
 void ChatPanel::onSelectItem(CCTabBar*, int nIndex)
 {
-    playSound(Sound::kTab);
+    Sound::play(Sound::kTab);
     if (nIndex == 1)
         changeChannel(kChatWorld, bytesOf(kWorldName));
     else if (nIndex == 2)

@@ -146,13 +146,13 @@ void MailMainView::playResFadeAction()
 
 void MailMainView::onSelectItem(CCTabBar*, int nIndex)
 {
-    playSound(Sound::kTab);
+    Sound::play(Sound::kTab);
     mails()->setMailTypeSelect(boxOfTab(nIndex));
 }
 
 void MailMainView::onUIButton(Button* pButton)
 {
-    playSound(Sound::kClick);
+    Sound::playClick();
     const std::string strName = pButton->getName();
     MailManager* pMail = mails();
     if (strName == "btnRefresh") {
@@ -176,7 +176,7 @@ void MailMainView::clearMailListReq()
 
 void MailMainView::tableCellTouched(CCTableViewEx*, CCTableViewCell* pCell)
 {
-    playSound(Sound::kClick);
+    Sound::playClick();
     MailItemCell* pRow = dynamic_cast<MailItemCell*>(pCell);
     if (!pRow || !pRow->getMailEleVo()) return;
     MailReadTipBoard* pBoard = MailReadTipBoard::create();

@@ -71,7 +71,7 @@ void MailPanel::setViewsTouchEnabled(bool bEnabled)
 
 void MailPanel::onCloseButton(CCObject* pSender)
 {
-    ViewParts::playSound(Sound::kBack);
+    Sound::play(Sound::kBack);
     // Opened on the list, the writing board goes back to it.
     if (m_nEnterType == kEnterMailList && m_pWriteBoard && m_pWriteBoard->getParent()) {
         openMainView();

@@ -181,7 +181,7 @@ void MailReadTipBoard::updateBoardDetail()
 
 void MailReadTipBoard::onUIButton(Button* pButton)
 {
-    playSound(Sound::kClick);
+    Sound::playClick();
     if (std::string(pButton->getName()) == "btn_draw_mail") drawMailHandler();
 }
 

@@ -181,13 +181,13 @@ void MailWriteBoard::onExit()
 
 void MailWriteBoard::onUIButton(Button* pButton)
 {
-    playSound(Sound::kClick);
+    Sound::playClick();
     if (std::string(pButton->getName()) == "btn_send_mail") sendMail();
 }
 
 void MailWriteBoard::onSelectFriend(CCFriendTable*, long long llPlayerId)
 {
-    playSound(Sound::kClick);
+    Sound::playClick();
     setFriendIdToMail(llPlayerId);
 }
 
