@@ -45,6 +45,10 @@ const char* const kMstKingAlone = "mstking.alone";
 // The time-limited activities over the screen that opens them; kLimitActivityAlone hides the screen below.
 const char* const kLimitActivity = "limitactivity";
 const char* const kLimitActivityAlone = "limitactivity.alone";
+// The time-limited activities on the tab the route is given, with the screen below hidden.
+const char* const kLimitActivityTab = "limitactivity.tab";
+// The talents of the unit the talent manager holds, with the screen below hidden.
+const char* const kPotential = "potential";
 // The equipment window over the screen, entered the way the route is given (its enter type); kForge
 // enters it from the home screen's forge button with no equipment chosen.
 const char* const kEquipment = "equipment";

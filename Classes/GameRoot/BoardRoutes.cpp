@@ -169,6 +169,12 @@ bool BoardRoutes::open(const char* pszName, const BoardArg& arg)
         {BoardName::kMstKingAlone, [](const BoardArg&) { openedAlone<MstKing>(); }},
         {BoardName::kLimitActivity, [](const BoardArg&) { openedOver<LimitActivity>(); }},
         {BoardName::kLimitActivityAlone, [](const BoardArg&) { openedAlone<LimitActivity>(); }},
+        {BoardName::kLimitActivityTab,
+         [](const BoardArg& arg) {
+             Singleton<LimitActivity>::instanceInit()->setSelectTab(static_cast<int>(arg.llValue));
+             openedAlone<LimitActivity>();
+         }},
+        {BoardName::kPotential, [](const BoardArg&) { openedAlone<Potential>(); }},
         {BoardName::kEquipment,
          [](const BoardArg& arg) {
              EquipCtrl* pEquip = Singleton<EquipCtrl>::instanceInit();
