@@ -2,7 +2,8 @@
 # Fails, naming each file and line, when a file under Classes/ includes a header from a floor above
 # its own. The floors and the few exceptions the design fixes are declared in tools/layers.txt.
 # An exception that no longer matches an include is reported too, so the list stays true. A feature folder
-# that other features reach declares its faces there and is reached through them only. Includes
+# that other features reach declares its faces there and is reached through them only; a header under
+# another feature's View/ folder is never one of them (its boards open by route). Includes
 # written with angle brackets or with a path relative to the file ("../") are held to the same rules, and
 # a class's member functions are defined on the floor of the header that declares the class.
 # Usage: check-layers.sh [SOURCE_ROOT [LAYERS_FILE]]
@@ -72,6 +73,11 @@ function largest_circle(    u, v, w, size, best) {
   }
   return best
 }
+# Whether two paths lie in one feature folder under GameModule/.
+function same_feature(a, b) {
+  if (!match(a, /^Classes\/GameModule\/[^\/]+\//)) return 0
+  return index(b, substr(a, 1, RLENGTH)) == 1
+}
 function own_name(path) { sub(/^.*\//, "", path); sub(/\.[^.]*$/, "", path); return path }
 function dirname(path) { sub(/\/[^\/]*$/, "", path); return path }
 # The path with its "." and ".." steps taken.
@@ -91,9 +97,11 @@ function normalise(path,    n, w, i, out, k) {
 function face_past(file, target,    p) {
   if (rank[floor_of(target)] < rank["features"] || floor_of(file) == "root") return ""
   for (p in face)
-    if (index(target, p) == 1 && index(file, p) != 1 && !(target in is_face)) return face[p]
+    if (index(target, p) == 1 && index(file, p) != 1 && !(target in is_face) && !(target in is_view)) return face[p]
   return ""
 }
+# Whether a path lies in the folder of views (View/ or view/) of a feature folder.
+function in_views(path) { return path ~ /^Classes\/GameModule\/[^\/]+\/(.*\/)?[Vv]iew\// }
 # The feature folder under GameModule/ that a feature-floor header lies in when the including file is outside
 # it and the folder declares no face; "" otherwise. A folder another feature reaches needs a face.
 function faceless(file, target,    d) {
@@ -116,6 +124,10 @@ BEGIN {
       # A folder may declare several small faces; the first names the folder in messages.
       if (!(("Classes/" w[2]) in face)) { face["Classes/" w[2]] = "Classes/" w[2] w[3]; ++faces }
       is_face["Classes/" w[2] w[3]] = 1; face_line["Classes/" w[2] w[3]] = lineno
+      if (in_views("Classes/" w[2] w[3]))
+        fail(layers ":" lineno " names a view as a face: " w[2] w[3] "; another feature opens its boards by route")
+    } else if (w[1] == "view" && n == 2) {
+      is_view["Classes/" w[2]] = 1; view_line["Classes/" w[2]] = lineno; view_used["Classes/" w[2]] = 0
     } else if (w[1] == "circle" && n == 2 && w[2] ~ /^[0-9]+$/) {
       circle_limit = w[2] + 0; circle_line = lineno
     } else if (w[1] == "allow" && n >= 4 && w[4] == "-") {
@@ -149,7 +161,11 @@ $1 == "I" {
   }
   if (rank[to] <= rank[from]) {
     past = face_past(file, target)
-    if (past != "") fail(file ":" $3 " includes " header " past its feature'"'"'s face " substr(past, 9))
+    if (past != "" && in_views(target))
+      fail(file ":" $3 " includes " header " past its feature'"'"'s face " substr(past, 9) \
+           "; another feature'"'"'s views are never included: its boards open by route (CoreUI/BoardRoutes.h)")
+    else if (past != "") fail(file ":" $3 " includes " header " past its feature'"'"'s face " substr(past, 9))
+    if ((target in is_view) && floor_of(file) != "root" && !same_feature(file, target)) ++view_used[target]
     bare = faceless(file, target)
     if (bare != "") fail(file ":" $3 " includes " header " of " substr(bare, 9) ", a feature folder that declares no face")
     next
@@ -187,6 +203,9 @@ END {
   for (h in is_face)
     if (whole && !(h in exists))
       fail(layers ":" face_line[h] " names a face that is missing: " substr(h, 9))
+  for (h in is_view)
+    if (whole && view_used[h] == 0)
+      fail(layers ":" view_line[h] " lists a view no other feature includes any more: " substr(h, 9))
   for (key in allowed) {
     split(key, k, SUBSEP)
     if (used[key] == 0 && (whole || (k[1] in exists)))

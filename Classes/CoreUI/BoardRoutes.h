@@ -22,6 +22,64 @@ const char* const kDailyTasks = "dailytasks";
 const char* const kDailyTasksAlone = "dailytasks.alone";
 // The recharge frame on the page it showed last: the VIP rights page until the recharge button turns it.
 const char* const kCharge = "charge";
+// The recharge frame on its recharge page, with the screen below hidden.
+const char* const kChargeRecharge = "charge.recharge";
+// The recharge frame over the screen that opens it; kChargeOverQuiet shows no loading tip, kChargeAgain
+// closes the frame first if it is open.
+const char* const kChargeOver = "charge.over";
+const char* const kChargeOverQuiet = "charge.over.quiet";
+const char* const kChargeAgain = "charge.again";
+// The arena window over the screen that opens it.
+const char* const kArena = "arena";
+// The arena window closed if it is open, and its page asked for again: the page's reply opens it.
+const char* const kArenaAgain = "arena.again";
+// The battle space (arena and gold monsters) with the screen below hidden.
+const char* const kBattlespace = "battlespace";
+// The backpack over the screen that opens it; kBackpackFromHome hides the screen below and clears the
+// backpack's news.
+const char* const kBackpack = "backpack";
+const char* const kBackpackFromHome = "backpack.home";
+// The monster king's window over the screen that opens it; kMstKingAlone hides the screen below.
+const char* const kMstKing = "mstking";
+const char* const kMstKingAlone = "mstking.alone";
+// The time-limited activities over the screen that opens them; kLimitActivityAlone hides the screen below.
+const char* const kLimitActivity = "limitactivity";
+const char* const kLimitActivityAlone = "limitactivity.alone";
+// The time-limited activities on the tab the route is given, with the screen below hidden.
+const char* const kLimitActivityTab = "limitactivity.tab";
+// The talents of the unit the talent manager holds, with the screen below hidden.
+const char* const kPotential = "potential";
+// The equipment window over the screen, entered the way the route is given (its enter type); kForge
+// enters it from the home screen's forge button with no equipment chosen.
+const char* const kEquipment = "equipment";
+const char* const kForge = "equipment.forge";
+// The synthesis window with the screen below hidden.
+const char* const kSynthesis = "synthesis";
+// The world map on the stage whose id the route is given.
+const char* const kStageMap = "map.stage";
+// The team board as the tasks enter it: the stage entry of the map's current kind is asked for, and its
+// reply opens the board.
+const char* const kTeamFromTasks = "team.tasks";
+// The friends' window over the screen that opens it; kFriendsAlone hides the screen below.
+const char* const kFriends = "friends";
+const char* const kFriendsAlone = "friends.alone";
+// The chat over the screen that opens it; kChatOverHome brings the home screen to the top first.
+const char* const kChat = "chat";
+const char* const kChatOverHome = "chat.home";
+// The player's own leave messages, on the profile panel's list board.
+const char* const kOwnMessages = "messages.own";
+// The rankings with the screen below hidden.
+const char* const kRanking = "ranking";
+// The achievements with the screen below hidden.
+const char* const kAchievements = "achievements";
+// The settings over the screen, without a loading tip.
+const char* const kSettings = "settings";
+// The lottery window over the screen that opens it; kLotteryFromDailyTasks brings the daily tasks back
+// when it closes.
+const char* const kLottery = "lottery";
+const char* const kLotteryFromDailyTasks = "lottery.dailytasks";
+// The story tasks with the screen below hidden.
+const char* const kStoryTasks = "storytasks";
 // The equipment tower's window over the screen that opens it.
 const char* const kEquipTower = "equiptower";
 // The shop window on the gold-monster shop, the star shop or the mystic shop.

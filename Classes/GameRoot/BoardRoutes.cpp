@@ -15,6 +15,7 @@
 #include "GameModule/GameBackpack/BackpackFace.h"
 #include "GameModule/GameBattelspace/BattlespaceFace.h"
 #include "GameModule/GameChat/ChatFace.h"
+#include "GameModule/GameClientConfig/ClientConfigFace.h"
 #include "GameModule/GameDrama/DramaFace.h"
 #include "GameModule/GameEquip/EquipFace.h"
 #include "GameModule/GameEquipTower/EquipTowerFace.h"
@@ -76,6 +77,33 @@ void openDailyTasks(bool bHideBelow)
                                                            Push::kLoadNextFrame);
 }
 
+// The board over the screen that opens it, with the loading tip, loaded in the next frame.
+template <class Board>
+Board* openedOver()
+{
+    Board* pBoard = Singleton<Board>::instanceInit();
+    pBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
+    return pBoard;
+}
+
+// The same with the screen below hidden.
+template <class Board>
+Board* openedAlone()
+{
+    Board* pBoard = Singleton<Board>::instanceInit();
+    pBoard->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
+    return pBoard;
+}
+
+// The board closed if it is open, then opened over the screen again.
+template <class Board>
+void openedAgain()
+{
+    Board* pBoard = Singleton<Board>::instanceInit();
+    if (pBoard->isOpened()) pBoard->close();
+    openedOver<Board>();
+}
+
 // The gold-monster window on its list of monsters, for the entrance it was opened from.
 GoldMonst* monsterList(const BoardArg& arg)
 {
@@ -114,6 +142,83 @@ bool BoardRoutes::open(const char* pszName, const BoardArg& arg)
              Singleton<ChargePanel>::instanceInit()->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading,
                                                                  Push::kLoadNextFrame);
          }},
+        {BoardName::kChargeRecharge,
+         [](const BoardArg&) {
+             ChargePanel* pCharge = Singleton<ChargePanel>::instanceInit();
+             pCharge->setOpenType(false);
+             pCharge->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
+         }},
+        {BoardName::kChargeOver, [](const BoardArg&) { openedOver<ChargePanel>(); }},
+        {BoardName::kChargeOverQuiet,
+         [](const BoardArg&) {
+             Singleton<ChargePanel>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip,
+                                                                 Push::kLoadNextFrame);
+         }},
+        {BoardName::kChargeAgain, [](const BoardArg&) { openedAgain<ChargePanel>(); }},
+        {BoardName::kArena, [](const BoardArg&) { openedOver<ArenaPanel>(); }},
+        {BoardName::kArenaAgain,
+         [](const BoardArg&) {
+             if (ArenaPanel* pArena = Singleton<ArenaPanel>::peekInstance())
+                 if (pArena->isOpened()) pArena->close();
+             Singleton<ArenaManager>::instance()->reqArenaPage();
+         }},
+        {BoardName::kBattlespace, [](const BoardArg&) { openedAlone<Battlespace>(); }},
+        {BoardName::kBackpack, [](const BoardArg&) { openedOver<BackPackPanel>(); }},
+        {BoardName::kBackpackFromHome, [](const BoardArg&) { BackPackPanel::openFromMainScreen(); }},
+        {BoardName::kMstKing, [](const BoardArg&) { openedOver<MstKing>(); }},
+        {BoardName::kMstKingAlone, [](const BoardArg&) { openedAlone<MstKing>(); }},
+        {BoardName::kLimitActivity, [](const BoardArg&) { openedOver<LimitActivity>(); }},
+        {BoardName::kLimitActivityAlone, [](const BoardArg&) { openedAlone<LimitActivity>(); }},
+        {BoardName::kLimitActivityTab,
+         [](const BoardArg& arg) {
+             Singleton<LimitActivity>::instanceInit()->setSelectTab(static_cast<int>(arg.llValue));
+             openedAlone<LimitActivity>();
+         }},
+        {BoardName::kPotential, [](const BoardArg&) { openedAlone<Potential>(); }},
+        {BoardName::kEquipment,
+         [](const BoardArg& arg) {
+             EquipCtrl* pEquip = Singleton<EquipCtrl>::instanceInit();
+             pEquip->setEnterType(static_cast<int>(arg.llValue));
+             openedOver<EquipCtrl>();
+         }},
+        {BoardName::kForge,
+         [](const BoardArg&) {
+             const int kFromForge = 1;
+             EquipCtrl* pEquip = Singleton<EquipCtrl>::instanceInit();
+             pEquip->setTargetEquip(nullptr);
+             pEquip->setEnterType(kFromForge);
+             openedOver<EquipCtrl>();
+         }},
+        {BoardName::kSynthesis, [](const BoardArg&) { openedAlone<EquipSynthesis>(); }},
+        {BoardName::kStageMap,
+         [](const BoardArg& arg) { Singleton<Map>::instanceInit()->pushUIMapById(static_cast<int>(arg.llValue)); }},
+        {BoardName::kTeamFromTasks,
+         [](const BoardArg&) {
+             const int kFromTasks = 1;
+             Singleton<Team>::instanceInit()->setEnterType(kFromTasks);
+             MapManager* pMap = Singleton<MapManager>::instance();
+             pMap->reqSendPlayerEnter(true, pMap->getMapCurPositionType());
+         }},
+        {BoardName::kFriends, [](const BoardArg&) { openedOver<FriendPanel>(); }},
+        {BoardName::kFriendsAlone, [](const BoardArg&) { openedAlone<FriendPanel>(); }},
+        {BoardName::kChat, [](const BoardArg&) { openedOver<ChatPanel>(); }},
+        {BoardName::kChatOverHome,
+         [](const BoardArg&) {
+             Singleton<MainUIPanel>::instanceInit()->switchTopUIBoard(Push::kHideBelow, nullptr);
+             openedOver<ChatPanel>();
+         }},
+        {BoardName::kOwnMessages, [](const BoardArg&) { Singleton<OtherPlayerPanel>::instanceInit()->OpenMyMsgListBoard(); }},
+        {BoardName::kRanking, [](const BoardArg&) { openedAlone<RankingListPanel>(); }},
+        {BoardName::kAchievements, [](const BoardArg&) { openedAlone<AchievementSystem>(); }},
+        {BoardName::kSettings,
+         [](const BoardArg&) {
+             Singleton<ClientSetConfigPanel>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr,
+                                                                          Push::kNoLoadingTip);
+         }},
+        {BoardName::kLottery, [](const BoardArg&) { openedOver<LuckyDraw>(); }},
+        {BoardName::kLotteryFromDailyTasks,
+         [](const BoardArg&) { openedOver<LuckyDraw>()->setClosetype(LuckyDraw::kCloseToDailyTasks); }},
+        {BoardName::kStoryTasks, [](const BoardArg&) { openedAlone<Task>(); }},
         {BoardName::kEquipTower,
          [](const BoardArg&) {
              Singleton<EquipTowerPanel>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,

@@ -344,6 +344,24 @@ TEST_F(MailTest, TheWritersFriendsAreVisitingFriendsFirstThenTheOthersNeverTheOw
     EXPECT_EQ((std::vector<std::string>{"friends"}), events.m_events);
 }
 
+// A reply of the old connection that comes after the log-out reaches nothing: the stopped manager files
+// no mail, shows no tip and tells no board.
+TEST_F(MailTest, AReplyAfterTheLogOutReachesNoStoppedManager)
+{
+    RecordingMailEvents events;
+    answerNextOf(kMailModule, 4, Bytes{0});
+    answerNextOf(kMailModule, 1, mailsBody({Mail(1), Mail(2)}));
+    mail()->reqSendMail(20011, 3, "Hi");
+    mail()->reqMailListByTypeId(MailManager::kSystemMail);
+    mail()->stopRun();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(2u, mailRequests().size()) << "both requests went out and were answered";
+    EXPECT_TRUE(events.m_events.empty());
+    EXPECT_EQ("", testsupport::takeShownTip());
+    EXPECT_TRUE(ids(MailManager::kSystemMail).empty());
+    EXPECT_FALSE(mail()->isRunning());
+}
+
 TEST_F(MailTest, SendingTellsTheWriterAndTheHomeScreensCountChangesNoBox)
 {
     RecordingMailEvents events;

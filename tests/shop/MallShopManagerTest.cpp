@@ -94,7 +94,6 @@ TEST_F(MallShopManagerTest, AGoodsReplyIsFiledByIdKeepingTheFirstOfARepeatedId)
     EXPECT_EQ(shop()->getRefreshCountByType(4), 2);
     EXPECT_EQ(shop()->getLaseRefreshTime(), Singleton<Clock>::instance()->getServerUtcTimeNow());
     EXPECT_EQ(m_shopEvents.m_events, (std::vector<std::string>{"open:4"}));
-    EXPECT_TRUE(shop()->getPendingRequests().empty());
 }
 
 TEST_F(MallShopManagerTest, RepliesAreFiledUnderTheShopsTheyWereAskedFor)

@@ -5,9 +5,11 @@
 #include "CCConsole.h"
 #include "Common/Singleton.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
+#include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
 #include "GameData/TableNames.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameAchievement/AchievementModel.h"
+#include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameTeam/PetElementVo.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameTeam/PetModel.h"
@@ -21,11 +23,6 @@ const int kRewardReceivedTip = 600;
 int achievementManagerBaseIdOf(PetElementVo* pPet)
 {
     return pPet && pPet->pPetClientData ? pPet->pPetClientData->getId() : 0;
-}
-
-AchievementManager* manager()
-{
-    return Singleton<AchievementManager>::instance();
 }
 }  // namespace
 
@@ -56,17 +53,19 @@ void AchievementManager::stopRun()
 
 void AchievementManager::reqSendGetPetAchievements()
 {
-    PetProtocol::SendGetPetAchievements().send([](const PetProtocol::PlayerPetAchievementsVO& state) {
-        if (!state.present) {
-            CCLOG("AchievementManager: the achievement state came absent; kept the one held");
-            return;
-        }
-        AchievementManager* pSelf = manager();
-        pSelf->m_account.achievements = state.achievements;
-        pSelf->m_account.receivedCombinations = state.receivedCombinationIds;
-        pSelf->m_account.nReceiveCrystalTotal = state.crystalReceived;
-        pSelf->m_achievementEvents.notifyInterface([](IGameAchievementsEvent* p) { p->onUpdatePetAchievementsList(); });
-    });
+    PetProtocol::SendGetPetAchievements().send(protocol::replyTo(&AchievementManager::respPetAchievements));
+}
+
+void AchievementManager::respPetAchievements(const PetProtocol::PlayerPetAchievementsVO& state)
+{
+    if (!state.present) {
+        CCLOG("AchievementManager: the achievement state came absent; kept the one held");
+        return;
+    }
+    m_account.achievements = state.achievements;
+    m_account.receivedCombinations = state.receivedCombinationIds;
+    m_account.nReceiveCrystalTotal = state.crystalReceived;
+    m_achievementEvents.notifyInterface([](IGameAchievementsEvent* p) { p->onUpdatePetAchievementsList(); });
 }
 
 void AchievementManager::reqSendReceivePetAchievement(long long llServerId, int nKind, int nIdentity)
@@ -83,8 +82,8 @@ void AchievementManager::sendPetClaim(const PendingClaim& claim, int nKind, int 
     request.petId = claim.llServerId;
     request.achievementType = nKind;
     request.rewardLevel = nIdentity;
-    request.send([claim](const int& nCode) { manager()->onClaimAnswered(claim, nCode, false); },
-                 [claim]() { manager()->onClaimAnswered(claim, -1, false); });
+    request.send(protocol::replyTo(&AchievementManager::onClaimAnswered, claim, false),
+                 protocol::replyTo(&AchievementManager::onClaimUnread, claim, false));
 }
 
 void AchievementManager::reqSendReceiveCombinationAchievement(int nCombinationId)
@@ -98,8 +97,8 @@ void AchievementManager::sendCombinationClaim(const PendingClaim& claim, int nCo
 {
     PetProtocol::SendReceiveCombinationAchievement request;
     request.combinationId = nCombinationId;
-    request.send([claim](const int& nCode) { manager()->onClaimAnswered(claim, nCode, true); },
-                 [claim]() { manager()->onClaimAnswered(claim, -1, true); });
+    request.send(protocol::replyTo(&AchievementManager::onClaimAnswered, claim, true),
+                 protocol::replyTo(&AchievementManager::onClaimUnread, claim, true));
 }
 
 void AchievementManager::claimPetReward(long long llServerId, int nBaseId, int nRowKind, int nTarget)
@@ -147,7 +146,12 @@ void AchievementManager::claimCombination(int nCombinationId)
     sendCombinationClaim(claim, nCombinationId);
 }
 
-void AchievementManager::onClaimAnswered(const PendingClaim& claim, int nCode, bool bCombination)
+void AchievementManager::onClaimUnread(const PendingClaim& claim, bool bCombination)
+{
+    onClaimAnswered(claim, bCombination, -1);
+}
+
+void AchievementManager::onClaimAnswered(const PendingClaim& claim, bool bCombination, int nCode)
 {
     TipsManager* pTips = Singleton<TipsManager>::instance();
     if (nCode >= 0) pTips->showNetOptTip(Module_Pet, nCode, -1);
@@ -324,4 +328,10 @@ bool AchievementManager::checkNewConbination()
         bNew = ownsAllMembers(pRow->getCondition());
     });
     return bNew;
+}
+
+void AchievementManager::reportHomeDots(MainUITipManager& tips)
+{
+    tips.changeTipValue(MainUITipManager::kTipAchievement, checkNewReward());
+    if (!checkNewReward()) tips.changeTipValue(MainUITipManager::kTipAchievement, checkNewConbination());
 }

@@ -7,6 +7,7 @@
 #include "Common/CommonImp.h"
 #include "Common/Notify.h"
 #include "CoreNetwork/Protocol/PetProtocol.h"
+#include "GameModule/GameMainUI/HomeDotSource.h"
 
 class PetElementVo;
 class RacePetHead;
@@ -51,9 +52,11 @@ AchievementClaimKind achievementClaimOf(int nRowKind, int nTarget);
 // crystal received), the three requests of the pet module, and the red-dot checks of the home screen. A
 // claim changes the local state at once, so the screens show it received; a refused or lost claim undoes
 // exactly its change and asks the server for the state again.
-class AchievementManager : public IModule
+class AchievementManager : public IModule, public IHomeDotSource
 {
 public:
+    // Sets the home screen's dots this module works out from its own state.
+    void reportHomeDots(MainUITipManager& tips) override;
     std::string getModuleName() override { return "AchievementManager"; }
     void stopRun() override;
 
@@ -129,7 +132,10 @@ private:
 
     void sendPetClaim(const PendingClaim& claim, int nKind, int nIdentity);
     void sendCombinationClaim(const PendingClaim& claim, int nCombinationId);
-    void onClaimAnswered(const PendingClaim& claim, int nCode, bool bCombination);
+    void respPetAchievements(const PetProtocol::PlayerPetAchievementsVO& state);
+    // The server's answer to a claim; one that could not be read is a refusal.
+    void onClaimAnswered(const PendingClaim& claim, bool bCombination, int nCode);
+    void onClaimUnread(const PendingClaim& claim, bool bCombination);
     void undoClaim(const PendingClaim& claim);
     // Whether the hero's own state (record or client entry) holds a reward to claim.
     bool heroHasNewReward(PetElementVo* pPet, std::size_t nOwned);

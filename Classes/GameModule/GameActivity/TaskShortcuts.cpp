@@ -6,21 +6,11 @@
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
 #include "GameModule/GameActivity/View/DailyTaskBoard.h"
-#include "GameModule/GameArena/ArenaManager.h"
-#include "GameModule/GameArena/View/ArenaPanel.h"
 #include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameChat/View/ChatPanel.h"
-#include "GameModule/GameEquip/EquipCtrl.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
-#include "GameModule/GameFriend/View/FriendPanel.h"
-#include "GameModule/GameLimitActivity/View/LimitActivity.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLuckDraw/LuckDrawManager.h"
-#include "GameModule/GameMainUI/View/MainUIPanel.h"
-#include "GameModule/GameShop/View/ChargePanel.h"
-#include "GameModule/GameTeam/Team.h"
 #include "GameModule/GameWorldMap/MapManager.h"
-#include "GameModule/GameWorldMap/View/Map.h"
 
 namespace TaskShortcuts {
 
@@ -34,23 +24,6 @@ const int kHellStages = 2;
 const int kLastGuideStep = 6017;
 const int kGuideStage = 1090;
 
-template <class Board>
-Board* opened()
-{
-    Board* pBoard = Singleton<Board>::instanceInit();
-    pBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
-    return pBoard;
-}
-
-template <class Board>
-Board* reopened()
-{
-    Board* pBoard = Singleton<Board>::instanceInit();
-    if (pBoard->isOpened()) pBoard->close();
-    pBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
-    return pBoard;
-}
-
 void enterStages(bool bFlag, int nKind)
 {
     Singleton<MapManager>::instance()->reqSendPlayerEnter(bFlag, nKind);
@@ -58,9 +31,7 @@ void enterStages(bool bFlag, int nKind)
 
 void openEquipment(int nEnterType)
 {
-    EquipCtrl* pEquip = Singleton<EquipCtrl>::instanceInit();
-    pEquip->setEnterType(nEnterType);
-    pEquip->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
+    BoardRoutes::open(BoardName::kEquipment, nEnterType);
 }
 
 void askLottery(int nEnterType)
@@ -77,7 +48,7 @@ void guidedCampaign()
         return;
     }
     GameNotify::postNotification(GuideEvent::DialyTaskCell_onButton_ButtonGo, nullptr, nullptr);
-    Singleton<Map>::instanceInit()->pushUIMapById(kGuideStage);
+    BoardRoutes::open(BoardName::kStageMap, kGuideStage);
 }
 
 // The shortcuts both cells share; false for a value they do not share.
@@ -88,25 +59,17 @@ bool goShared(int nGoto)
     case 2:
     case 4: BoardRoutes::open(BoardName::kGoldMonsterAgain); return true;
     case 3: Singleton<EquipTowerManager>::instance()->reqEquipTowerEnter(); return true;
-    case 5: {
-        if (ArenaPanel* pArena = Singleton<ArenaPanel>::peekInstance())
-            if (pArena->isOpened()) pArena->close();
-        Singleton<ArenaManager>::instance()->reqArenaPage();
-        return true;
-    }
-    case 6: reopened<ChargePanel>(); return true;
+    case 5: BoardRoutes::open(BoardName::kArenaAgain); return true;
+    case 6: BoardRoutes::open(BoardName::kChargeAgain); return true;
     case 7: openEquipment(1); return true;
     case 8: enterStages(false, kEliteStages); return true;
     case 10: enterStages(false, kHellStages); return true;
-    case 11: opened<LimitActivity>(); return true;
+    case 11: BoardRoutes::open(BoardName::kLimitActivity); return true;
     case 12: openEquipment(3); return true;
     case 13: askLottery(3); return true;
     case 14: askLottery(2); return true;
     case 15: askLottery(1); return true;
-    case 16:
-        Singleton<Team>::instanceInit()->setEnterType(1);
-        enterStages(true, Singleton<MapManager>::instance()->getMapCurPositionType());
-        return true;
+    case 16: BoardRoutes::open(BoardName::kTeamFromTasks); return true;
     case 17: Singleton<LoginManager>::instance()->reqSendGetNowBuyCount(kBuyStamina); return true;
     case 18: openEquipment(4); return true;
     case 19: BoardRoutes::open(BoardName::kShopExchange, BoardArg::shopPage(2, 5)); return true;
@@ -129,11 +92,8 @@ void go(int nGoto, Owner owner)
     }
     if (owner != kLoopCell) return;
     switch (nGoto) {
-    case 20: opened<FriendPanel>(); break;
-    case 21:
-        Singleton<MainUIPanel>::instanceInit()->switchTopUIBoard(Push::kHideBelow, nullptr);
-        opened<ChatPanel>();
-        break;
+    case 20: BoardRoutes::open(BoardName::kFriends); break;
+    case 21: BoardRoutes::open(BoardName::kChatOverHome); break;
     case 22: Singleton<DailyTaskBoard>::instanceInit()->openDailyTaskPage(1); break;
     default: break;
     }

@@ -119,19 +119,22 @@ void ArenaManager::reqSendCheckFightableWithPlayer(long long llPlayerId)
 {
     SendCheckFightableWithPlayer request;
     request.playerId = llPlayerId;
-    // The manager lives for the process; a reply after a test ended it finds none and is dropped.
-    request.send([](const int& nCode) {
-        if (ArenaManager* pManager = Singleton<ArenaManager>::peekInstance())
-            pManager->notify([nCode](IArenaUpdate* pListener) { pListener->backCheckFightableWithPlayer(nCode); });
-    });
+    request.send(protocol::replyTo(&ArenaManager::respCheckFightableWithPlayer));
+}
+
+void ArenaManager::respCheckFightableWithPlayer(int nCode)
+{
+    notify([nCode](IArenaUpdate* pListener) { pListener->backCheckFightableWithPlayer(nCode); });
 }
 
 void ArenaManager::reqSendGetFightLog()
 {
-    SendGetFightLog().send([](const std::vector<ArenaFightLogVO>& logs) {
-        if (ArenaManager* pManager = Singleton<ArenaManager>::peekInstance())
-            pManager->notify([&logs](IArenaUpdate* pListener) { pListener->backSendGetFightLog(logs); });
-    });
+    SendGetFightLog().send(protocol::replyTo(&ArenaManager::respGetFightLog));
+}
+
+void ArenaManager::respGetFightLog(const std::vector<ArenaFightLogVO>& logs)
+{
+    notify([&logs](IArenaUpdate* pListener) { pListener->backSendGetFightLog(logs); });
 }
 
 void ArenaManager::respArenaPage(const ArenaPageVO& page)

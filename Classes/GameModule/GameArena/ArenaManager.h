@@ -79,6 +79,8 @@ public:
 
     // Replies and pushes, as the module's listener hands them on.
     void respArenaPage(const ArenaProtocol::ArenaPageVO& page);
+    void respCheckFightableWithPlayer(int nCode);
+    void respGetFightLog(const std::vector<ArenaProtocol::ArenaFightLogVO>& logs);
     void respViewTargetRewards(const ArenaProtocol::ArenaFightRewardVO& rewards);
     void respChangeFightPlayers(const ArenaProtocol::ArenaChangePlayersVO& players);
     void respAddFightNum(int nCode);

@@ -128,5 +128,10 @@ UIAudioVo* SoundManager::getUIAudioVoById(int nId)
 
 void Sound::playClick()
 {
-    Singleton<SoundManager>::instance()->playEffectById(kClick, false);
+    play(kClick);
+}
+
+void Sound::play(int nSoundId)
+{
+    Singleton<SoundManager>::instance()->playEffectById(nSoundId, false);
 }

@@ -81,6 +81,8 @@ const int kCountDown = 108;
 const int kCountUp = 109;
 // Plays the click once.
 void playClick();
+// Plays a sound effect once: one of the above, or another effect's id.
+void play(int nSoundId);
 }  // namespace Sound
 
 #endif

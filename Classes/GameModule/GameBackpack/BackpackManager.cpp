@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "CCConsole.h"
-#include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
+#include "CoreNetwork/Protocol/Kernel/ReplyToAnyState.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameLogin/LoginManager.h"
+#include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
@@ -86,17 +87,18 @@ void LoadTaskBackpackMgr::startTaskAction()
     BackpackManager* pManager = Singleton<BackpackManager>::instance();
     pManager->getCurrentPackage()->openGrids(ownRole()->getIntAttribute(RoleKey::kGridCount));
     // A list that cannot be read is the network's failure: an empty backpack would hide the player's goods.
-    SendListPackageGoods().send(
-        [this](const BackpackVO& backpack) {
-            if (backpack.present) {
-                Singleton<BackpackManager>::instance()->updateBackpacks(backpack);
-            } else {
-                cocos2d::CCLog("LoadTaskBackpackMgr: the package list came without its record; the packages stay empty");
-            }
-            completeTask();
-        });
+    SendListPackageGoods().send(protocol::replyToAnyState(&BackpackManager::respLoadBackpacks));
 }
 }  // namespace ItemProtocol
+
+void BackpackManager::respLoadBackpacks(const ItemProtocol::BackpackVO& backpack)
+{
+    if (backpack.present)
+        updateBackpacks(backpack);
+    else
+        cocos2d::CCLog("LoadTaskBackpackMgr: the package list came without its record; the packages stay empty");
+    if (m_pLoadTask->isRunning()) m_pLoadTask->completeTask();
+}
 
 BackpackManager::BackpackManager() : m_pLoadTask(new ItemProtocol::LoadTaskBackpackMgr()), m_packages{}
 {
@@ -235,18 +237,14 @@ void BackpackManager::reqQueryUserItem(const std::vector<long long>& ids)
 {
     ItemProtocol::SendQueryUserItem request;
     request.goodsIds = ids;
-    request.send([](const std::vector<ItemProtocol::ItemVO>& items) {
-        Singleton<BackpackManager>::instance()->msgSendQueryUserItem(items);
-    });
+    request.send(protocol::replyToAnyState(&BackpackManager::msgSendQueryUserItem));
 }
 
 void BackpackManager::reqQueryUserEquip(const std::vector<long long>& ids)
 {
     ItemProtocol::SendQueryUserEquip request;
     request.goodsIds = ids;
-    request.send([](const std::vector<ItemProtocol::EquipVO>& equips) {
-        Singleton<BackpackManager>::instance()->msgSendQueryUserEquip(equips);
-    });
+    request.send(protocol::replyToAnyState(&BackpackManager::msgSendQueryUserEquip));
 }
 
 void BackpackManager::msgSendQueryUserEquip(const std::vector<ItemProtocol::EquipVO>& equips)
@@ -374,9 +372,7 @@ void BackpackManager::reqOneKeyLoadEquip(long long llUnitId, int nUnitType)
     }
     ItemProtocol::SendRedressAllEquip request;
     request.unitId = nUnitType == kUnitPet ? llUnitId : 0;
-    request.send([](const ItemProtocol::BulkOperationEquipVO& reply) {
-        Singleton<BackpackManager>::instance()->respOneKeyEquip(reply);
-    });
+    request.send(protocol::replyTo(&BackpackManager::respOneKeyEquip));
     reportUnitChanged(llUnitId, nUnitType);
 }
 
@@ -388,9 +384,7 @@ void BackpackManager::reqOneKeyUnloadEquip(long long llUnitId, int nUnitType)
     }
     ItemProtocol::SendUndressAllEquip request;
     request.unitId = nUnitType == kUnitPet ? llUnitId : 0;
-    request.send([](const ItemProtocol::BulkOperationEquipVO& reply) {
-        Singleton<BackpackManager>::instance()->respOneKeyEquip(reply);
-    });
+    request.send(protocol::replyTo(&BackpackManager::respOneKeyEquip));
     reportUnitChanged(llUnitId, nUnitType);
 }
 
@@ -434,8 +428,16 @@ void BackpackManager::reqExchagePetEquip(long long llFirstPetId, long long llSec
     ItemProtocol::SendExchangeEquip request;
     request.previousUnitId = llFirstPetId;
     request.currentUnitId = llSecondPetId;
-    request.send([](const int& nResult) {
-        showTip(4, nResult);
-        if (nResult == 0) Singleton<BackpackManager>::instance()->getPackage(kPackageDressed)->notifyGoodsUpdate();
-    });
+    request.send(protocol::replyTo(&BackpackManager::respExchangePetEquip));
+}
+
+void BackpackManager::respExchangePetEquip(int nResult)
+{
+    showTip(4, nResult);
+    if (nResult == 0) getPackage(kPackageDressed)->notifyGoodsUpdate();
+}
+
+void BackpackManager::reportHomeDots(MainUITipManager& tips)
+{
+    tips.changeTipValue(MainUITipManager::kTipBackpack, checkHaveNewGoods());
 }

@@ -9,6 +9,7 @@
 #include "CoreNetwork/NetEventJoin.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCTask.h"
 #include "CoreNetwork/Protocol/ItemProtocol.h"
+#include "GameModule/GameMainUI/HomeDotSource.h"
 
 class CRewardVo;
 class EquipMo;
@@ -42,9 +43,11 @@ public:
 
 // The module of the player's goods: the main backpack (0), the shop backpack (2) and the worn
 // equipment (3), kept for the life of the process.
-class BackpackManager : public IModule, public ItemProtocol::IMsgEvent, public INetEvent
+class BackpackManager : public IModule, public ItemProtocol::IMsgEvent, public INetEvent, public IHomeDotSource
 {
 public:
+    // Sets the home screen's dots this module works out from its own state.
+    void reportHomeDots(MainUITipManager& tips) override;
     static const int kPackageSlots = 5;
 
     BackpackManager();
@@ -79,6 +82,8 @@ public:
     // Splits a message by package byte and applies each part, main backpack first. Records of a
     // package byte naming no package are logged and dropped.
     void updateBackpacks(const ItemProtocol::BackpackVO& backpack);
+    // The package list the game load asked for: the packages, then the load task ends.
+    void respLoadBackpacks(const ItemProtocol::BackpackVO& backpack);
 
     // Ask the item module for goods by id (a chat link's goods, for instance); the answer reaches every
     // IBackServeEvent listener.
@@ -92,6 +97,7 @@ public:
     void reqOneKeyUnloadEquip(long long llUnitId, int nUnitType);
     void reqExchagePetEquip(long long llFirstPetId, long long llSecondPetId);
     void respOneKeyEquip(const ItemProtocol::BulkOperationEquipVO& reply);
+    void respExchangePetEquip(int nResult);
     // Applies the pieces of a one-key reply to the packages they now belong to; the caller lets them notify.
     void handleEquipsChange(const std::vector<ItemProtocol::EquipVO>& equips);
 

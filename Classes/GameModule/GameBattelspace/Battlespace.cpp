@@ -10,7 +10,6 @@
 #include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GameNotify.h"
 #include "GameModule/GameArena/ArenaManager.h"
-#include "GameModule/GameArena/View/ArenaPanel.h"
 #include "GameModule/GameBattelspace/ConditionModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/RecordLookup.h"
@@ -202,8 +201,7 @@ void Battlespace::openGoldMonster()
 
 void Battlespace::backArenaMainPage()
 {
-    Singleton<ArenaPanel>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
-                                                       Push::kLoadNextFrame);
+    BoardRoutes::open(BoardName::kArena);
 }
 
 void Battlespace::_onCloseButton(CCObject*, TouchEventType type)

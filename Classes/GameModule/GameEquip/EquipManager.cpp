@@ -9,6 +9,7 @@
 #include "Common/Units/Utils.h"
 #include "CoreNetwork/Protocol/ItemProtocol.h"
 #include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
+#include "CoreNetwork/Protocol/Kernel/ReplyToAnyState.h"
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
@@ -421,9 +422,7 @@ void EquipManager::reqSendSmelt(const std::vector<long long>& ids)
 {
     EquipProtocol::SendSmelt request;
     request.equipIds = ids;
-    request.send([](const EquipProtocol::SmeltVO& reply) {
-        Singleton<EquipManager>::instance()->respSendSmelt(reply);
-    });
+    request.send(protocol::replyToAnyState(&EquipManager::respSendSmelt));
 }
 
 void EquipManager::respSendSmelt(const EquipProtocol::SmeltVO& reply)
@@ -519,7 +518,7 @@ void EquipManager::reqRefineEquip(long long llEquipId)
 {
     EquipProtocol::SendRefineEquip request;
     request.equipId = llEquipId;
-    request.send([](const int& nResult) { Singleton<EquipManager>::instance()->respRefineEquip(nResult); });
+    request.send(protocol::replyToAnyState(&EquipManager::respRefineEquip));
 }
 
 void EquipManager::respRefineEquip(const int& nResult)
@@ -536,7 +535,7 @@ void EquipManager::reqSellEquip(const std::vector<Goods*>& goods)
         const GoodsVo* pVo = equipManagerRecordOf(pGoods);
         if (pVo && pVo->getGoodsType() == kGoodsTypeEquip) request.equipIds.push_back(pGoods->getId());
     }
-    request.send([](const int& nResult) { Singleton<BackpackManager>::instance()->respSellGoods(nResult); });
+    request.send(protocol::replyToAnyState(&BackpackManager::respSellGoods));
 }
 
 int EquipManager::checkSynthesis(ExchangeVo* pRecipe)
@@ -573,21 +572,23 @@ void EquipManager::reqSendForge(int nRecipeId)
     ItemProtocol::SendExchange request;
     request.exchangeId = nRecipeId;
     request.count = 1;
-    request.send([nRecipeId](const int& nResult) {
-        TipsManager* pTips = Singleton<TipsManager>::instance();
-        if (nResult == kLevelTooLow) {
-            // The level the recipe asked for, of the recipe that was sent.
-            int nMinLevel = 0;
-            for (ExchangeVo* pRecipe : ExchangeVo::allRecipes())
-                if (pRecipe->getId() == nRecipeId) nMinLevel = pRecipe->getMinLevel();
-            pTips->showNetOptTipWithRegex(0, kLevelTooLow, {nMinLevel});
-            return;
-        }
-        showTip(nResult);
-        if (nResult != 0) return;
-        Singleton<SoundManager>::instance()->playAudio(kForgeSound, false);
-        Singleton<EquipManager>::instance()->notify(&IUpdateEquipData::backForge);
-    });
+    request.send(protocol::replyToAnyState(&EquipManager::respForge, nRecipeId));
+}
+
+void EquipManager::respForge(int nRecipeId, int nResult)
+{
+    if (nResult == kLevelTooLow) {
+        // The level the recipe asked for, of the recipe that was sent.
+        int nMinLevel = 0;
+        for (ExchangeVo* pRecipe : ExchangeVo::allRecipes())
+            if (pRecipe->getId() == nRecipeId) nMinLevel = pRecipe->getMinLevel();
+        Singleton<TipsManager>::instance()->showNetOptTipWithRegex(0, kLevelTooLow, {nMinLevel});
+        return;
+    }
+    showTip(nResult);
+    if (nResult != 0) return;
+    Singleton<SoundManager>::instance()->playAudio(kForgeSound, false);
+    notify(&IUpdateEquipData::backForge);
 }
 
 void EquipManager::gemReply(int nResult, int nSuccessTip, void (IUpdateEquipData::*pSlot)())
@@ -611,4 +612,9 @@ void EquipManager::repsRemoveJewel(const int& nResult)
 void EquipManager::repsEquipOpenHole(const int& nResult)
 {
     gemReply(nResult, kTipHoleOpened, &IUpdateEquipData::backEquipTrepanning);
+}
+
+void EquipManager::reportHomeDots(MainUITipManager&)
+{
+    checkForge();
 }

@@ -8,6 +8,7 @@
 #include "Common/CommonImp.h"
 #include "Common/Notify.h"
 #include "CoreNetwork/Protocol/EquipProtocol.h"
+#include "GameModule/GameMainUI/HomeDotSource.h"
 #include "GameUI/GoodsInfo/GoodsCardLinks.h"
 
 class EquipMo;
@@ -57,9 +58,11 @@ enum EquipCtrlTransferState
 // The equipment module: star upgrades, smelting, star transfer, refining, the sale of pieces and the
 // forge of synthesis recipes, with the selection the enhancement tabs share. The pieces it holds for the
 // tabs are retained: a package push may drop a piece from its package while a request on it is out.
-class EquipManager : public IModule, public IEquipCalls
+class EquipManager : public IModule, public IEquipCalls, public IHomeDotSource
 {
 public:
+    // Sets the home screen's dots this module works out from its own state.
+    void reportHomeDots(MainUITipManager& tips) override;
     // Recipes of this change tab and above are synthesis recipes.
     static constexpr int kSynthesisTab = 11;
     // The smelt tab has six slots.
@@ -140,6 +143,8 @@ public:
     // Refine.
     void reqRefineEquip(long long llEquipId);
     void respRefineEquip(const int& nResult);
+    // The forge's answer to the recipe it was sent for.
+    void respForge(int nRecipeId, int nResult);
     int getEquipRefineOffsetValue(int nBase, int nCurLevel, int nTargetLevel) override;
 
     // Sells the equipment among the goods through the equipment module; the backpack follows up the reply.

@@ -5,6 +5,7 @@
 
 #include "Common/Singleton.h"
 #include "CoreNetwork/Protocol/ItemProtocol.h"
+#include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
 #include "GameData/TableNames.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
@@ -170,7 +171,7 @@ void EquipTowerManager::reqExchangeShop(int nExchangeId, int nCount)
     ItemProtocol::SendExchange request;
     request.exchangeId = nExchangeId;
     request.count = nCount;
-    request.send([](const int& nCode) { Singleton<EquipTowerManager>::instance()->respExchangeShop(nCode); });
+    request.send(protocol::replyTo(&EquipTowerManager::respExchangeShop));
 }
 
 void EquipTowerManager::respExchangeShop(int nCode)

@@ -1,6 +1,7 @@
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
 
 #include "Common/Singleton.h"
+#include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
 #include "CoreUI/BoardRoutes.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameEquipTower/EquipTowerHpClass.h"
@@ -25,11 +26,6 @@ const int kNoResetLeftCode = -10002;
 void showTowerTip(int nCode)
 {
     Singleton<TipsManager>::instance()->showNetOptTip(Module_EquipTower, nCode, -1);
-}
-
-EquipTowerManager* manager()
-{
-    return Singleton<EquipTowerManager>::instance();
 }
 }  // namespace
 
@@ -93,15 +89,14 @@ void EquipTowerManager::setEnemyFormatTower(FormatElementVoForEquipTower* pForma
 
 void EquipTowerManager::reqEquipTowerEnter()
 {
-    // The manager lives for the process, so the reply always finds it.
-    SendEnter().send([](const EquipTowerVO& reply) { manager()->respEquipTowerEnter(reply); });
+    SendEnter().send(protocol::replyTo(&EquipTowerManager::respEquipTowerEnter));
 }
 
 void EquipTowerManager::reqEquipTowerPositionInfo(int nFloorId)
 {
     SendGetPositionInfo request;
     request.layer = nFloorId;
-    request.send([](const EquipTowerLayerInfoVO& info) { manager()->respEquipTowerPositionInfo(info); });
+    request.send(protocol::replyTo(&EquipTowerManager::respEquipTowerPositionInfo));
 }
 
 void EquipTowerManager::reqEquipTowerChallenge(int nFloorId, const std::string& strFormationState)
@@ -113,24 +108,22 @@ void EquipTowerManager::reqEquipTowerChallenge(int nFloorId, const std::string& 
     SendChallenge request;
     request.layer = nFloorId;
     request.formation = strFormationState;
-    request.send([](const int& nCode) { manager()->respEquipTowerChallenge(nCode); });
+    request.send(protocol::replyTo(&EquipTowerManager::respEquipTowerChallenge));
 }
 
 void EquipTowerManager::reqEquipTowerReset()
 {
-    SendReset().send([](const int& nCode) { manager()->respEquipTowerReset(nCode); });
+    SendReset().send(protocol::replyTo(&EquipTowerManager::respEquipTowerReset));
 }
 
 void EquipTowerManager::reqFriendsRecords()
 {
-    SendGetFriendsInfo().send(
-        [](const std::vector<EquipTowerFriendVO>& friends) { manager()->respFriendRecords(friends); });
+    SendGetFriendsInfo().send(protocol::replyTo(&EquipTowerManager::respFriendRecords));
 }
 
 void EquipTowerManager::reqGetTotalRewards()
 {
-    SendGetTotalRewards().send(
-        [](const std::vector<RewardVO>& rewards) { manager()->respGetTotalRewards(rewards); });
+    SendGetTotalRewards().send(protocol::replyTo(&EquipTowerManager::respGetTotalRewards));
 }
 
 void EquipTowerManager::respEquipTowerEnter(const EquipTowerVO& reply)

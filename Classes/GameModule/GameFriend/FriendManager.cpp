@@ -11,6 +11,7 @@
 #include "GameModule/GameFriend/FriendElementVo.h"
 #include "GameModule/GameFriend/FriendEvent.h"
 #include "GameModule/GameFriend/LeaveMsgClientVo.h"
+#include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/FormationManager.h"
@@ -355,4 +356,9 @@ void FriendManager::notifyItemDeleted(int nListType, long long llPlayerId)
 {
     m_friendUIEvents.notifyInterface(
         [nListType, llPlayerId](IGameFriendUIEvent* p) { p->onDeleteFriendItemById(nListType, llPlayerId); });
+}
+
+void FriendManager::reportHomeDots(MainUITipManager& tips)
+{
+    tips.changeTipValue(MainUITipManager::kTipFriendApply, getNewApply());
 }

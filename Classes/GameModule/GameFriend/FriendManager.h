@@ -7,6 +7,7 @@
 
 #include "Common/CommonImp.h"
 #include "Common/Notify.h"
+#include "GameModule/GameMainUI/HomeDotSource.h"
 
 class FriendElementVo;
 class LeaveMsgClientVo;
@@ -52,9 +53,11 @@ protected:
 // and pushes, the hints of friend applications and leave messages, and the player's own leave messages.
 // Every record is reference counted: a list holds one reference, and so does a row or board showing it,
 // so a record dropped from a list lives on until the last row lets it go.
-class FriendManager : public IModule
+class FriendManager : public IModule, public IHomeDotSource
 {
 public:
+    // Sets the home screen's dots this module works out from its own state.
+    void reportHomeDots(MainUITipManager& tips) override;
     enum ListType
     {
         kListFriends = 3,

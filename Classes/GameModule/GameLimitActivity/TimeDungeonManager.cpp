@@ -6,6 +6,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/Time.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
+#include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameLimitActivity/TimeDungeonCycle.h"
 #include "GameModule/GameLimitActivity/TimeDungeonModel.h"
@@ -14,14 +15,6 @@
 #include "GameUI/CommonUI/TipsManager.h"
 
 using TimeDungeonProtocol::TimeDungeonCustomVO;
-
-namespace {
-
-TimeDungeonManager* liveManager()
-{
-    return Singleton<TimeDungeonManager>::peekInstance();
-}
-}  // namespace
 
 TimeDungeonManager::~TimeDungeonManager()
 {
@@ -67,14 +60,8 @@ void TimeDungeonManager::reqSendListCustoms(int nDungeonId)
     const unsigned nGeneration = m_nGeneration;
     TimeDungeonProtocol::SendListCustoms request;
     request.dungeonId = nDungeonId;
-    request.send(
-        [nDungeonId, nGeneration](const std::vector<TimeDungeonCustomVO>& customs) {
-            if (TimeDungeonManager* pManager = liveManager())
-                pManager->onListCustoms(nDungeonId, nGeneration, customs);
-        },
-        [nDungeonId, nGeneration]() {
-            if (TimeDungeonManager* pManager = liveManager()) pManager->onListCustomsFailed(nDungeonId, nGeneration);
-        });
+    request.send(protocol::replyTo(&TimeDungeonManager::onListCustoms, nDungeonId, nGeneration),
+                 protocol::replyTo(&TimeDungeonManager::onListCustomsFailed, nDungeonId, nGeneration));
 }
 
 bool TimeDungeonManager::takePending(int nDungeonId, unsigned nGeneration)
@@ -118,11 +105,8 @@ void TimeDungeonManager::reqSendFight(int nStageId)
 {
     TimeDungeonProtocol::SendFight request;
     request.customId = nStageId;
-    request.send(
-        [](const int& nResult) {
-            if (TimeDungeonManager* pManager = liveManager()) pManager->onFight(nResult);
-        },
-        [nStageId]() { cocos2d::CCLog("TimeDungeonManager: the fight reply of stage %d could not be read", nStageId); });
+    request.send(protocol::replyTo(&TimeDungeonManager::onFight),
+                 [nStageId]() { cocos2d::CCLog("TimeDungeonManager: the fight reply of stage %d could not be read", nStageId); });
 }
 
 void TimeDungeonManager::onFight(int nResult)

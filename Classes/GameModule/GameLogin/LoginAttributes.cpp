@@ -6,6 +6,7 @@
 #include "CCConsole.h"
 #include "Common/Units/Time.h"
 #include "CoreData/KeyValue.h"
+#include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
 #include "GameData/TableNames.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameLuaExport/FormulaModel.h"
@@ -128,7 +129,7 @@ void LoginManager::finishFirstLogin()
     m_nLoginVIPLevel = pOwn->getIntAttribute(RoleKey::kVipLevel);
     TaskProtocol::SendGetLastTaskUnitVO request;
     request.taskType = kLastTaskType;
-    request.send([this](const TaskProtocol::TaskUnitVO& unit) { respSendGetLastTaskUnitVO(unit); });
+    request.send(protocol::replyTo(&LoginManager::respSendGetLastTaskUnitVO));
 }
 
 void LoginManager::setRoleJob(int nKey)

@@ -5,6 +5,7 @@
 #include "CoreNetwork/Net.h"
 #include "Common/Units/ColorUtils.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
+#include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameChat/DirtyWordFilterManager.h"
 #include "GameModule/GameLogin/LoginConstants.h"
@@ -212,7 +213,7 @@ void LoginManager::sendSelect(long long llPlayerId)
     request.userName = m_strUserName;
     request.loginKey = m_strLoginKey;
     request.playerId = llPlayerId;
-    request.send([this](const UserProtocol::BindPlayerVO& bind) { respSendSelect(bind); });
+    request.send(protocol::replyTo(&LoginManager::respSendSelect));
 }
 
 void LoginManager::respSendSelect(const UserProtocol::BindPlayerVO& bind)
@@ -285,7 +286,7 @@ void LoginManager::sendCreate(const std::string& strRoleName, int nKingId)
     request.loginKey = m_strLoginKey;
     request.roleHeadId = nKingId;
     request.roleName = strRoleName;
-    request.send([this](const UserProtocol::CreatePlayerVO& create) { respSendCreate(create); });
+    request.send(protocol::replyTo(&LoginManager::respSendCreate));
 }
 
 void LoginManager::respSendCreate(const UserProtocol::CreatePlayerVO& create)

@@ -2,6 +2,7 @@
 
 #include "Common/Singleton.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
+#include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
 #include "GameData/LanguageManager.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameLogin/LoginConstants.h"
@@ -17,7 +18,7 @@ void LoginManager::reqSendGetNowBuyCount(int nBuyType)
 {
     UserProtocol::SendGetNowBuyCount request;
     request.buyType = nBuyType;
-    request.send([this](const int& nCount) { respSendGetNowBuyCount(nCount); });
+    request.send(protocol::replyTo(&LoginManager::respSendGetNowBuyCount));
     setResBuyType(nBuyType);
 }
 
@@ -32,7 +33,7 @@ void LoginManager::reqSendGoldLevy(int nPurchase, int nBuyType)
     UserProtocol::SendBuyAttribute request;
     request.buyCount = nPurchase;
     request.buyType = nBuyType;
-    request.send([this](const int& nResult) { respSendGoldLevy(nResult); });
+    request.send(protocol::replyTo(&LoginManager::respSendGoldLevy));
 }
 
 void LoginManager::respSendGoldLevy(int nResult)
@@ -59,7 +60,7 @@ void LoginManager::respSendGoldLevy(int nResult)
 
 void LoginManager::reqSendSignIn()
 {
-    UserProtocol::SendSignIn().send([this](const int& nResult) { respSendSignIn(nResult); });
+    UserProtocol::SendSignIn().send(protocol::replyTo(&LoginManager::respSendSignIn));
 }
 
 void LoginManager::respSendSignIn(int nResult)

@@ -4,6 +4,7 @@
 #include "CCConsole.h"
 #include "Common/Units/Utils.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
+#include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
 #include "GameModule/GameBattelspace/ConditionModel.h"
 #include "GameModule/GameLogin/LoginConstants.h"
 #include "GameModule/GameLogin/LoginManager.h"
@@ -48,7 +49,7 @@ void LoginManager::reqSendSetGuideState(int nGuideId)
     if (checkGuideStatePass(nGuideId)) return;
     UserProtocol::SendSetGuideState request;
     request.guideState = guideStateText() + std::to_string(nGuideId) + "_";
-    request.send([this](const int& nResult) { respSendSetGuideState(nResult); });
+    request.send(protocol::replyTo(&LoginManager::respSendSetGuideState));
 }
 
 void LoginManager::respSendSetGuideState(int nResult)

@@ -5,6 +5,7 @@
 #include "CCConsole.h"
 #include "Common/Singleton.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
+#include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
 #include "GameData/TableNames.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
@@ -65,39 +66,26 @@ void LuckDrawManager::startRun()
 {
     // Every reply comes back to the callback of its request; what comes unasked is left.
     m_bRunning = true;
-    m_netJoin.join(this, true);
 }
 
 void LuckDrawManager::stopRun()
 {
     m_bRunning = false;
-    m_netJoin.join(this, false);
     // The draws and their states are the account's; a reply of the old connection never comes.
     m_account = AccountState();
-    onNetReset();
-}
-
-void LuckDrawManager::onNetReset()
-{
-    m_pendingDraws.clear();
 }
 
 void LuckDrawManager::reqSendGetLotteryInfo()
 {
-    LotteryProtocol::SendGetLotteryInfo().send([](const LotteryInfoVO& info) {
-        Singleton<LuckDrawManager>::instance()->onLotteryInfo(info, true);
-    });
+    LotteryProtocol::SendGetLotteryInfo().send(protocol::replyTo(&LuckDrawManager::onLotteryInfo, true));
 }
 
 void LuckDrawManager::reqGetLotteryInfo(const std::function<void()>& onStored)
 {
-    LotteryProtocol::SendGetLotteryInfo().send([onStored](const LotteryInfoVO& info) {
-        Singleton<LuckDrawManager>::instance()->onLotteryInfo(info, false);
-        if (info.result == 0 && onStored) onStored();
-    });
+    LotteryProtocol::SendGetLotteryInfo().send(protocol::replyTo(&LuckDrawManager::onLotteryInfoStored, onStored));
 }
 
-void LuckDrawManager::onLotteryInfo(const LotteryInfoVO& info, bool bTell)
+void LuckDrawManager::onLotteryInfo(bool bTell, const LotteryInfoVO& info)
 {
     Singleton<TipsManager>::instance()->showNetOptTip(Module_Lottery, info.result, -1);
     if (info.result != 0) return;
@@ -105,34 +93,32 @@ void LuckDrawManager::onLotteryInfo(const LotteryInfoVO& info, bool bTell)
     if (bTell) m_luckDrawEvents.notifyInterface([](ILuckDrawEvent* p) { p->backGetLotteryInfo(); });
 }
 
+void LuckDrawManager::onLotteryInfoStored(const std::function<void()>& onStored, const LotteryInfoVO& info)
+{
+    onLotteryInfo(false, info);
+    if (info.result == 0 && onStored) onStored();
+}
+
 void LuckDrawManager::reqSendLottery(int nTypeId)
 {
     m_account.nLastSentType = nTypeId;
-    m_pendingDraws.push_back(nTypeId);
     LotteryProtocol::SendLottery request;
     request.typeId = nTypeId;
-    request.send([](const LotteryResultVO& result) { Singleton<LuckDrawManager>::instance()->onLotteryResult(result); });
+    request.send(protocol::replyTo(&LuckDrawManager::onLotteryResult, nTypeId));
 }
 
-void LuckDrawManager::onLotteryResult(const LotteryResultVO& result)
+void LuckDrawManager::onLotteryResult(int nTypeId, const LotteryResultVO& result)
 {
     m_account.lastResult = result;
-    // Replies come in the order the draws were sent: each answers the oldest draw still waiting.
-    if (m_pendingDraws.empty()) {
-        cocos2d::CCLog("LuckDrawManager: a draw reply came with no draw waiting");
-    } else {
-        const int nTypeId = m_pendingDraws.front();
-        m_pendingDraws.pop_front();
-        if (result.result == 0) {
-            if (LotteryTypeStateVO* pState = findTypeState(nTypeId)) {
-                pState->freeCount = result.freeCount;
-                pState->freeTime = result.freeTime;
-                pState->drawValue = result.drawValue;
-            } else {
-                cocos2d::CCLog("LuckDrawManager: no module holds lottery type %d of a draw reply", nTypeId);
-            }
-            reportPaidDraw(nTypeId);
+    if (result.result == 0) {
+        if (LotteryTypeStateVO* pState = findTypeState(nTypeId)) {
+            pState->freeCount = result.freeCount;
+            pState->freeTime = result.freeTime;
+            pState->drawValue = result.drawValue;
+        } else {
+            cocos2d::CCLog("LuckDrawManager: no module holds lottery type %d of a draw reply", nTypeId);
         }
+        reportPaidDraw(nTypeId);
     }
     const LotteryResultVO copy = result;
     m_luckDrawEvents.notifyInterface([&copy](ILuckDrawEvent* p) { p->backLotteryResult(copy); });
@@ -266,4 +252,9 @@ bool LuckDrawManager::checkCanLotter() const
 void LuckDrawManager::checkLuckDrawNeedHandle()
 {
     Singleton<MainUITipManager>::instance()->changeTipValue(kLotteryHint, checkCanLotter());
+}
+
+void LuckDrawManager::reportHomeDots(MainUITipManager&)
+{
+    checkLuckDrawNeedHandle();
 }

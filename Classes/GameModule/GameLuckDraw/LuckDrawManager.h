@@ -1,15 +1,13 @@
 #ifndef GAMEMODULE_GAMELUCKDRAW_LUCKDRAWMANAGER_H
 #define GAMEMODULE_GAMELUCKDRAW_LUCKDRAWMANAGER_H
 
-#include <deque>
 #include <functional>
 #include <vector>
 
 #include "Common/CommonImp.h"
 #include "Common/Notify.h"
-#include "CoreNetwork/NetEvent.h"
-#include "CoreNetwork/NetEventJoin.h"
 #include "CoreNetwork/Protocol/LotteryProtocol.h"
+#include "GameModule/GameMainUI/HomeDotSource.h"
 
 class LotteryTypeVo;
 
@@ -46,9 +44,11 @@ protected:
 
 // The lottery module: the player's lottery state as the server last sent it, the draws, the questions the
 // screens ask of modules and ways of drawing, and the home screen's lottery hint.
-class LuckDrawManager : public IModule, public INetEvent
+class LuckDrawManager : public IModule, public IHomeDotSource
 {
 public:
+    // Sets the home screen's dots this module works out from its own state.
+    void reportHomeDots(MainUITipManager& tips) override;
     // The hint of the home screen's lottery button.
     static constexpr int kLotteryHint = 11;
 
@@ -57,9 +57,6 @@ public:
     // Messages of the module that come without a waiting request are heard and ignored.
     void startRun() override;
     void stopRun() override;
-    // The replies of the draws sent before a reset or a new login never come: a later reply must not
-    // be taken for one of them.
-    void onNetReset() override;
 
     // Where the lottery window opens: a module id opens its page, 0 the module list.
     virtual int getEnterLotteryType() const { return m_account.nEnterLotteryType; }
@@ -104,8 +101,10 @@ public:
     NotifyContainer<ILuckDrawEvent> m_luckDrawEvents;
 
 private:
-    void onLotteryInfo(const LotteryProtocol::LotteryInfoVO& info, bool bTell);
-    void onLotteryResult(const LotteryProtocol::LotteryResultVO& result);
+    void onLotteryInfo(bool bTell, const LotteryProtocol::LotteryInfoVO& info);
+    void onLotteryInfoStored(const std::function<void()>& onStored, const LotteryProtocol::LotteryInfoVO& info);
+    // The reply to the draw of that type.
+    void onLotteryResult(int nTypeId, const LotteryProtocol::LotteryResultVO& result);
     // The first stored state of the type; null when none.
     LotteryProtocol::LotteryTypeStateVO* findTypeState(int nTypeId);
     const LotteryProtocol::LotteryModuleVO* findModule(int nModuleId) const;
@@ -121,10 +120,7 @@ private:
         bool bEnoughKeys = false;
     };
     AccountState m_account;
-    // The protocol's listener list outlives the manager: it is joined once and left when ended.
     bool m_bRunning = false;
-    NetEventJoin m_netJoin;
-    std::deque<int> m_pendingDraws;
 };
 
 // The type row of a lottery type id; null, logged, when the table has none.

@@ -8,6 +8,7 @@
 #include "Common/Units/Time.h"
 #include "Common/Units/Utf8Text.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
+#include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameFriend/FriendElementVo.h"
 #include "GameModule/GameFriend/FriendManager.h"
@@ -39,11 +40,7 @@ long serverDay(long lUtcSeconds)
 template <class Request, class Reply>
 void sendKeepingState(const Request& request, void (MailManager::*onReply)(Reply))
 {
-    request.send([onReply](const typename Request::ReplyType& reply) { (mails()->*onReply)(reply); },
-                 [] {
-                     protocol::logKeptState(MailProtocol::kModule, Request::kMethod);
-                     mails()->respUnreadable();
-                 });
+    request.send(protocol::replyTo(onReply), protocol::replyTo(&MailManager::respUnreadable, Request::kMethod));
 }
 
 }  // namespace
@@ -167,8 +164,7 @@ void MailManager::reqSendMail(long long llReceiverId, int nThemeId, const std::s
 
 void MailManager::reqGetFriendList()
 {
-    MailProtocol::SendRecentVisitFriendIds().sendForDisplay(
-        [](const std::vector<long long>& ids) { mails()->respGetFriendList(ids); });
+    MailProtocol::SendRecentVisitFriendIds().sendForDisplay(protocol::replyTo(&MailManager::respGetFriendList));
 }
 
 template <class Request>
@@ -203,7 +199,7 @@ void MailManager::reqMailSize(int nType)
 {
     MailProtocol::SendMailList request;
     request.mailType = static_cast<signed char>(nType);
-    request.sendForDisplay([](const std::vector<MailProtocol::MailVO>& list) { mails()->respMailSize(list); });
+    request.sendForDisplay(protocol::replyTo(&MailManager::respMailSize));
 }
 
 MailManager::MailMap* MailManager::getMailListByType(int nType)
@@ -411,8 +407,9 @@ void MailManager::respMailSize(const std::vector<MailProtocol::MailVO>& mails)
     m_mailUIEvents.notifyInterface([nCount](IGameMailUIEvent* p) { p->onShowNew(nCount); });
 }
 
-void MailManager::respUnreadable()
+void MailManager::respUnreadable(int nMethod)
 {
+    protocol::logKeptState(MailProtocol::kModule, nMethod);
     afterReply();
 }
 
@@ -492,4 +489,9 @@ void MailManager::reportCrystals(const char* pszReason)
     Singleton<DataAnalysisManager>::instance()->trackFreeCrystal(static_cast<double>(m_account.nCrystalNum),
                                                                  pszReason);
     m_account.nCrystalNum = 0;
+}
+
+void MailManager::reportHomeDots(MainUITipManager& tips)
+{
+    tips.changeTipValue(MainUITipManager::kTipMail, getNewSystemMail() || getNewPrivateMail());
 }

@@ -10,6 +10,7 @@
 #include "Common/Notify.h"
 #include "CoreNetwork/Protocol/MailProtocol.h"
 #include "GameModule/GameLogin/LoginEvents.h"
+#include "GameModule/GameMainUI/HomeDotSource.h"
 
 class MailElementVo;
 class MailFriendElementVo;
@@ -48,9 +49,11 @@ enum MAIL_POPULARTHEME_ENUM
 // again on a new server day, and only the newer mails when the role attributes announced some; reading,
 // taking rewards, sending a private mail, and the friends the writing board offers. Each reply comes back
 // to the handler its request was sent with, for the box and mail of the request in flight.
-class MailManager : public IModule, public IUpdateAttribute
+class MailManager : public IModule, public IUpdateAttribute, public IHomeDotSource
 {
 public:
+    // Sets the home screen's dots this module works out from its own state.
+    void reportHomeDots(MainUITipManager& tips) override;
     enum MailType
     {
         kSystemMail = 0,
@@ -66,6 +69,8 @@ public:
     std::string getModuleName() override { return "MailManager"; }
     void startRun() override;
     void stopRun() override;
+    // Between startRun and stopRun: replies reach the manager only then.
+    bool isRunning() const { return m_bRunning; }
     // Role attributes 1017 and 1018: the counts of new system and private mails.
     void updateAttribuite() override;
 
@@ -127,7 +132,7 @@ public:
     void respGetFriendList(const std::vector<long long>& ids);
     void respMailSize(const std::vector<MailProtocol::MailVO>& mails);
     // A reply that could not be read: the request in flight ends as a refused one would.
-    void respUnreadable();
+    void respUnreadable(int nMethod);
 
     NotifyContainer<IGameMailUIEvent> m_mailUIEvents;
 

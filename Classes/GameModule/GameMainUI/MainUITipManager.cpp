@@ -1,13 +1,6 @@
 #include "GameModule/GameMainUI/MainUITipManager.h"
 
-#include "GameModule/GameAchievement/AchievementManager.h"
-#include "GameModule/GameBackpack/BackpackManager.h"
-#include "GameModule/GameEquip/EquipManager.h"
-#include "GameModule/GameFriend/FriendManager.h"
-#include "GameModule/GameLuckDraw/LuckDrawManager.h"
-#include "GameModule/GameMail/MailManager.h"
-#include "GameModule/GameTask/TaskManager.h"
-#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameModule/GameMainUI/HomeDotSource.h"
 
 MainUITipManager::MainUITipManager()
 {
@@ -41,18 +34,5 @@ void MainUITipManager::getMainUITipsMap(std::map<int, bool>& tips) const
 
 void MainUITipManager::checkSystemTipState()
 {
-    changeTipValue(kTipBackpack, Singleton<BackpackManager>::instance()->checkHaveNewGoods());
-    Singleton<LuckDrawManager>::instance()->checkLuckDrawNeedHandle();
-    TaskManager* pTask = Singleton<TaskManager>::instance();
-    pTask->checkTaskNeedHandle();
-    changeTipValue(kTipWeekLogin, pTask->checkHasWeekLoginTaskToDraw());
-    pTask->checkLevelNeedHandle();
-    AchievementManager* pAchievement = Singleton<AchievementManager>::instance();
-    changeTipValue(kTipAchievement, pAchievement->checkNewReward());
-    if (!pAchievement->checkNewReward()) changeTipValue(kTipAchievement, pAchievement->checkNewConbination());
-    MailManager* pMail = Singleton<MailManager>::instance();
-    changeTipValue(kTipMail, pMail->getNewSystemMail() || pMail->getNewPrivateMail());
-    changeTipValue(kTipFriendApply, Singleton<FriendManager>::instance()->getNewApply());
-    Singleton<PetEnlistManager>::instance()->checkPetNeedHandle();
-    Singleton<EquipManager>::instance()->checkForge();
+    for (IHomeDotSource* pSource : homeDotSources()) pSource->reportHomeDots(*this);
 }

@@ -7,6 +7,7 @@
 #include "CCDirector.h"
 #include "CCScheduler.h"
 #include "Common/Units/Time.h"
+#include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 
@@ -173,7 +174,7 @@ void NoticeManager::removeElement(NoticeElement* pElement)
 void NoticeManager::reqGetNotices()
 {
     NoticeProtocol::SendGetNotices().sendForDisplay(
-        [this](const std::vector<NoticeProtocol::NoticeVO>& notices) { respSendGetNotices(notices); });
+        protocol::replyTo(&NoticeManager::respSendGetNotices));
 }
 
 void NoticeManager::respSendGetNotices(const std::vector<NoticeProtocol::NoticeVO>& notices)

@@ -5,6 +5,7 @@
 #include "Common/Units/Utils.h"
 #include "CoreNetwork/Protocol/HeroProtocol.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
+#include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
 #include "GameData/TableNames.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameBackpack/CostCheck.h"
@@ -236,12 +237,12 @@ bool MstKingManager::checkHeroNeedHandle()
 void MstKingManager::reqUpgradeHero()
 {
     HeroProtocol::SendEvolution().send(
-        [this](const HeroProtocol::HeroEvolutionVO& reply) { respUpgradeHero(reply); });
+        protocol::replyTo(&MstKingManager::respUpgradeHero));
 }
 
 void MstKingManager::reqSendRiseStar()
 {
-    HeroProtocol::SendRiseStar().send([this](const int& nResult) { respSendRiseStar(nResult); });
+    HeroProtocol::SendRiseStar().send(protocol::replyTo(&MstKingManager::respSendRiseStar));
 }
 
 void MstKingManager::respUpgradeHero(const HeroProtocol::HeroEvolutionVO& reply)

@@ -17,6 +17,9 @@ class OtherPlayerDataModel;
 class PetElementVo;
 class RoleDataEntry;
 class ViewOtherPlayerTaskSet;
+namespace ItemProtocol {
+struct EquipVO;
+}
 
 // What the profile screens hear of the profile module.
 class IViewOtherDetailEvent
@@ -108,6 +111,8 @@ public:
     bool checkAutoShowPetList() const;
 
     OtherPlayerDataModel* getModel() const { return m_pModel; }
+    // The viewed player's worn equipment, for the fetch's equipment step.
+    void respOtherEquips(const std::vector<ItemProtocol::EquipVO>& equips);
 
     NotifyContainer<IViewOtherDetailEvent> m_detailEvents;
 

@@ -2,6 +2,7 @@
 
 #include "Common/Singleton.h"
 #include "CoreNetwork/Protocol/ItemProtocol.h"
+#include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
 #include "CoreUI/BoardRoutes.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameLogin/LoginManager.h"
@@ -70,14 +71,15 @@ void TaskViewOtherEquip::sendRequest(long long llPlayerId)
 {
     ItemProtocol::SendListFightUserEquips request;
     request.playerId = llPlayerId;
-    request.send([](const std::vector<ItemProtocol::EquipVO>& equips) {
-        // A late reply of a fetch that already ended is not applied.
-        if (!TaskViewOtherEquip::isCurrentRunning()) return;
-        ViewOtherPlayerManager* pViewer = Singleton<ViewOtherPlayerManager>::peekInstance();
-        if (OtherPlayerDataModel* pModel = pViewer ? pViewer->getModel() : nullptr)
-            pModel->getOtherEquipBackpack()->updateGoodsWithEquipVos(equips);
-        TaskViewOtherEquip::completeCurrent();
-    });
+    request.send(protocol::replyTo(&ViewOtherPlayerManager::respOtherEquips));
+}
+
+void ViewOtherPlayerManager::respOtherEquips(const std::vector<ItemProtocol::EquipVO>& equips)
+{
+    // A late reply of a fetch that already ended is not applied.
+    if (!TaskViewOtherEquip::isCurrentRunning()) return;
+    if (OtherPlayerDataModel* pModel = getModel()) pModel->getOtherEquipBackpack()->updateGoodsWithEquipVos(equips);
+    TaskViewOtherEquip::completeCurrent();
 }
 
 ViewOtherPlayerTaskSet::ViewOtherPlayerTaskSet()

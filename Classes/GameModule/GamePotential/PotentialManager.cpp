@@ -3,24 +3,19 @@
 #include "CCConsole.h"
 #include "CoreNetwork/Protocol/HeroProtocol.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
+#include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
 #include "CoreNetwork/Protocol/PetProtocol.h"
 #include "GameUI/CommonUI/TipsManager.h"
 
 namespace {
 // Both modules' talent replies are tipped under the pet module's codes.
 
-// Sends the request; its reply's result code goes to the handler. An absent record is a refusal: no
-// tip of success, nobody told.
-template <class Request, class Handler>
-void sendRise(const Request& request, const char* pszWhat, Handler onResult)
+// Whether the reply holds its record. An absent record is a refusal: no tip of success, nobody told.
+template <class Reply>
+bool riseAnswered(const char* pszWhat, const Reply& reply)
 {
-    request.send([pszWhat, onResult](const typename Request::ReplyType& reply) {
-        if (!reply.present) {
-            cocos2d::CCLog("Talent rise (%s): the reply holds no record; nothing changes", pszWhat);
-            return;
-        }
-        onResult(reply.result);
-    });
+    if (!reply.present) cocos2d::CCLog("Talent rise (%s): the reply holds no record; nothing changes", pszWhat);
+    return reply.present != 0;
 }
 }  // namespace
 
@@ -41,7 +36,7 @@ void PotentialManager::reqSendRiseTalent(long long llUnitId, int nTalentType)
     PetProtocol::SendRiseTalent request;
     request.petId = llUnitId;
     request.talentType = nTalentType;
-    sendRise(request, "hero", [this](int nResult) { respPetRiseTalent(nResult); });
+    request.send(protocol::replyTo(&PotentialManager::respPetRise, "hero"));
 }
 
 void PotentialManager::reqSendRiseTalentToMax(long long llUnitId, int nTalentType)
@@ -49,21 +44,31 @@ void PotentialManager::reqSendRiseTalentToMax(long long llUnitId, int nTalentTyp
     PetProtocol::SendRiseTalentToMax request;
     request.petId = llUnitId;
     request.talentType = nTalentType;
-    sendRise(request, "hero to top", [this](int nResult) { respPetRiseTalent(nResult); });
+    request.send(protocol::replyTo(&PotentialManager::respPetRise, "hero to top"));
 }
 
 void PotentialManager::reqMstKingSendRiseTalent(int nTalentType)
 {
     HeroProtocol::SendRiseTalent request;
     request.talentType = nTalentType;
-    sendRise(request, "king", [this](int nResult) { respMstKingRiseTalent(nResult); });
+    request.send(protocol::replyTo(&PotentialManager::respMstKingRise, "king"));
 }
 
 void PotentialManager::reqMstKingSendRiseTalentToMax(int nTalentType)
 {
     HeroProtocol::SendRiseTalentToMax request;
     request.talentType = nTalentType;
-    sendRise(request, "king to top", [this](int nResult) { respMstKingRiseTalent(nResult); });
+    request.send(protocol::replyTo(&PotentialManager::respMstKingRise, "king to top"));
+}
+
+void PotentialManager::respPetRise(const char* pszWhat, const PetProtocol::RiseTalentVO& reply)
+{
+    if (riseAnswered(pszWhat, reply)) respPetRiseTalent(reply.result);
+}
+
+void PotentialManager::respMstKingRise(const char* pszWhat, const HeroProtocol::RiseTalentVO& reply)
+{
+    if (riseAnswered(pszWhat, reply)) respMstKingRiseTalent(reply.result);
 }
 
 void PotentialManager::respPetRiseTalent(int nResult)

@@ -6,6 +6,8 @@
 
 #include "Common/CommonImp.h"
 #include "Common/Notify.h"
+#include "CoreNetwork/Protocol/HeroProtocol.h"
+#include "CoreNetwork/Protocol/PetProtocol.h"
 
 class PetElementVo;
 
@@ -51,6 +53,9 @@ public:
     NotifyContainer<IGamePotentialUIEvent>& getNotifyContainer() { return m_listeners; }
 
 private:
+    // A talent reply of the hero or of the king module, with what was risen for the log.
+    void respPetRise(const char* pszWhat, const PetProtocol::RiseTalentVO& reply);
+    void respMstKingRise(const char* pszWhat, const HeroProtocol::RiseTalentVO& reply);
     void respPetRiseTalent(int nResult);
     void respMstKingRiseTalent(int nResult);
 

@@ -3,6 +3,7 @@
 #include "CCConsole.h"
 #include "Common/Singleton.h"
 #include "Common/Units/Time.h"
+#include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
 
 namespace {
 // A list younger than this (server seconds) is redrawn from memory.
@@ -19,11 +20,6 @@ RankProtocol::RankEvent& rankEvent()
 long long serverSecondsNow()
 {
     return static_cast<long long>(Singleton<Clock>::instance()->getServerUtcTimeNow());
-}
-
-RankManager* manager()
-{
-    return Singleton<RankManager>::instance();
 }
 
 void fillCommon(RankElementVo* pVo, int nHeroId, const std::string& strName, long long llPlayerId, int nQuality,
@@ -60,7 +56,7 @@ void sendTab(void (RankManager::*onReply)(const Reply&))
     Request request;
     request.beginRank = kFirstRank;
     request.endRank = kLastRank;
-    request.send([onReply](const Reply& reply) { (manager()->*onReply)(reply); });
+    request.send(protocol::replyTo(onReply));
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
+#include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
 #include "CoreNetwork/Protocol/VipProtocol.h"
 #include "GameData/LanguageManager.h"
 #include "GameData/TableNames.h"
@@ -109,10 +110,7 @@ void ChargeManager::reqBuyBargain(int nItemId, int nCount)
     VipProtocol::SendBuyBargain request;
     request.bargainId = nItemId;
     request.bargainCount = nCount;
-    // The manager lives for the process; a reply after a test ended it finds none and is dropped.
-    request.send([](const int& nCode) {
-        if (ChargeManager* pManager = Singleton<ChargeManager>::peekInstance()) pManager->onBuyBargain(nCode);
-    });
+    request.send(protocol::replyTo(&ChargeManager::onBuyBargain));
 }
 
 void ChargeManager::onBuyBargain(int nCode)
@@ -129,13 +127,15 @@ void ChargeManager::onBuyBargain(int nCode)
 
 void ChargeManager::reqBuyBargainState()
 {
-    VipProtocol::SendGetBuyBarginCount().send([](const VipProtocol::BuyBarginCountVO& count) {
-        ChargeManager* pManager = Singleton<ChargeManager>::peekInstance();
-        // An absent record is a refusal, as a non-zero result is.
-        if (!pManager || count.present == 0 || count.result != 0) return;
-        pManager->m_account.nBuyBargainCount = count.buyCount;
-        pManager->notifyBuyCount();
-    });
+    VipProtocol::SendGetBuyBarginCount().send(protocol::replyTo(&ChargeManager::onBuyBargainState));
+}
+
+void ChargeManager::onBuyBargainState(const VipProtocol::BuyBarginCountVO& count)
+{
+    // An absent record is a refusal, as a non-zero result is.
+    if (count.present == 0 || count.result != 0) return;
+    m_account.nBuyBargainCount = count.buyCount;
+    notifyBuyCount();
 }
 
 void ChargeManager::notifyBuyCount()

@@ -10,6 +10,9 @@
 #include "Common/Notify.h"
 
 class ChargeTypeElementVo;
+namespace VipProtocol {
+struct BuyBarginCountVO;
+}
 
 // Told when the VIP gift's buy count changes.
 class IGameChargeUpdateUIEvent
@@ -66,6 +69,7 @@ public:
 private:
     void releasePackages();
     void onBuyBargain(int nCode);
+    void onBuyBargainState(const VipProtocol::BuyBarginCountVO& count);
     void notifyBuyCount();
 
     std::map<int, ChargeTypeElementVo*> m_packages;

@@ -5,6 +5,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/Time.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
+#include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
 #include "CoreNetwork/Protocol/UserProtocol.h"
 #include "GameData/LanguageManager.h"
 #include "GameData/TableNames.h"
@@ -41,7 +42,6 @@ MallShopManager::~MallShopManager()
 void MallShopManager::startRun()
 {
     m_bRunning = true;
-    m_netJoin.join(this, true);
     m_account.refreshCounts.clear();
     for (int nType = 0; nType < kShopSlots; ++nType) m_account.refreshCounts[nType] = 0;
     initRefreshTimeList();
@@ -50,25 +50,9 @@ void MallShopManager::startRun()
 void MallShopManager::stopRun()
 {
     m_bRunning = false;
-    m_netJoin.join(this, false);
-    onNetReset();
     // The shelves and their refreshes are the account's: the next login lists its own.
     for (Offers& offers : m_offers) clearOffers(offers);
     m_account = AccountState();
-}
-
-void MallShopManager::onNetReset()
-{
-    m_pending.clear();
-}
-
-MallShopManager* MallShopManager::answered(int nShopType, int nGoodsId)
-{
-    MallShopManager* pShop = Singleton<MallShopManager>::peekInstance();
-    if (!pShop || !pShop->m_bRunning) return nullptr;
-    auto found = std::find(pShop->m_pending.begin(), pShop->m_pending.end(), std::make_pair(nShopType, nGoodsId));
-    if (found != pShop->m_pending.end()) pShop->m_pending.erase(found);
-    return pShop;
 }
 
 void MallShopManager::clearOffers(Offers& offers)
@@ -86,10 +70,7 @@ void MallShopManager::reqShopMstByType(int nShopType)
 {
     ShopProtocol::SendShowShopGoods request;
     request.shopType = nShopType;
-    m_pending.emplace_back(nShopType, 0);
-    request.send([nShopType](const ShopProtocol::MysticalShopShowVO& show) {
-        if (MallShopManager* pShop = answered(nShopType, 0)) pShop->respShopMstByType(nShopType, show);
-    });
+    request.send(protocol::replyTo(&MallShopManager::respShopMstByType, nShopType));
 }
 
 void MallShopManager::reqBuyShopMst(int nShopType, signed char cGoodsIdServer)
@@ -97,20 +78,14 @@ void MallShopManager::reqBuyShopMst(int nShopType, signed char cGoodsIdServer)
     ShopProtocol::SendBuy request;
     request.goodsIdServer = cGoodsIdServer;
     request.shopType = nShopType;
-    m_pending.emplace_back(nShopType, cGoodsIdServer);
-    request.send([nShopType, nGoodsId = static_cast<int>(cGoodsIdServer)](const int& nCode) {
-        if (MallShopManager* pShop = answered(nShopType, nGoodsId)) pShop->respBuyShopMst(nShopType, nGoodsId, nCode);
-    });
+    request.send(protocol::replyTo(&MallShopManager::respBuyShopMst, nShopType, static_cast<int>(cGoodsIdServer)));
 }
 
 void MallShopManager::reqRefreshShopMst(int nShopType)
 {
     ShopProtocol::SendRefreshShop request;
     request.shopType = nShopType;
-    m_pending.emplace_back(nShopType, 0);
-    request.send([nShopType](const int& nCode) {
-        if (MallShopManager* pShop = answered(nShopType, 0)) pShop->respRefreshShopMst(nShopType, nCode);
-    });
+    request.send(protocol::replyTo(&MallShopManager::respRefreshShopMst, nShopType));
 }
 
 void MallShopManager::respShopMstByType(int nShopType, const ShopProtocol::MysticalShopShowVO& show)
@@ -170,10 +145,12 @@ void MallShopManager::respRefreshShopMst(int nShopType, int nCode)
 
 void MallShopManager::reqRefreshStarBuyCount()
 {
-    UserProtocol::SendGetBuyStarItemCount().send([](const std::vector<int>& counts) {
-        if (MallShopManager* pShop = Singleton<MallShopManager>::peekInstance())
-            pShop->m_shopEvents.notifyInterface([&counts](IMallShopUpdateUIEvent* pListener) { pListener->onShopStarOpen(counts); });
-    });
+    UserProtocol::SendGetBuyStarItemCount().send(protocol::replyTo(&MallShopManager::respStarBuyCount));
+}
+
+void MallShopManager::respStarBuyCount(const std::vector<int>& counts)
+{
+    m_shopEvents.notifyInterface([&counts](IMallShopUpdateUIEvent* pListener) { pListener->onShopStarOpen(counts); });
 }
 
 void MallShopManager::reqBuyStarGoods(int nCostType, int nBuyCount)
@@ -181,11 +158,13 @@ void MallShopManager::reqBuyStarGoods(int nCostType, int nBuyCount)
     UserProtocol::SendBuyStarItem request;
     request.costType = nCostType;
     request.buyCount = nBuyCount;
-    request.send([](const int& nCode) {
-        showTip(Module_User, nCode);
-        MallShopManager* pShop = Singleton<MallShopManager>::peekInstance();
-        if (pShop && nCode == 0) pShop->reqRefreshStarBuyCount();
-    });
+    request.send(protocol::replyTo(&MallShopManager::respBuyStarGoods));
+}
+
+void MallShopManager::respBuyStarGoods(int nCode)
+{
+    showTip(Module_User, nCode);
+    if (nCode == 0) reqRefreshStarBuyCount();
 }
 
 void MallShopManager::getShopMstGoodsIdList(int nShopType, std::vector<int>& ids) const

@@ -1,7 +1,6 @@
 #ifndef GAMEMODULE_GAMESHOP_MALLSHOPMANAGER_H
 #define GAMEMODULE_GAMESHOP_MALLSHOPMANAGER_H
 
-#include <deque>
 #include <map>
 #include <string>
 #include <utility>
@@ -9,8 +8,6 @@
 
 #include "Common/CommonImp.h"
 #include "Common/Notify.h"
-#include "CoreNetwork/NetEvent.h"
-#include "CoreNetwork/NetEventJoin.h"
 #include "CoreNetwork/Protocol/ShopProtocol.h"
 
 class ShopMstGoodsElementVo;
@@ -32,7 +29,7 @@ public:
 // The shops: the offers of the mystical shops as the server last sent them, their purchases and paid
 // refreshes, the dark shop's refresh hours, and the star items. Replies are matched to their requests in
 // the order sent, so a reply is filed under the shop it was asked for.
-class MallShopManager : public IModule, public INetEvent
+class MallShopManager : public IModule
 {
 public:
     static const int kShopSlots = 5;
@@ -47,8 +44,6 @@ public:
     void stopRun() override;
     // Replies reach the manager only while it runs.
     bool isRunning() const { return m_bRunning; }
-    // Replies that were asked for will not come after a reset or a new login.
-    void onNetReset() override;
 
     void reqShopMstByType(int nShopType);
     void reqBuyShopMst(int nShopType, signed char cGoodsIdServer);
@@ -61,6 +56,8 @@ public:
     void respShopMstByType(int nShopType, const ShopProtocol::MysticalShopShowVO& show);
     void respBuyShopMst(int nShopType, int nGoodsId, int nCode);
     void respRefreshShopMst(int nShopType, int nCode);
+    void respStarBuyCount(const std::vector<int>& counts);
+    void respBuyStarGoods(int nCode);
 
     // The server ids of a shop's offers, ascending; the vector is emptied first.
     void getShopMstGoodsIdList(int nShopType, std::vector<int>& ids) const;
@@ -103,21 +100,15 @@ public:
     virtual bool getIsCrystal() const { return m_account.bIsCrystal; }
     virtual void setIsCrystal(bool bCrystal) { m_account.bIsCrystal = bCrystal; }
 
-    // The requests whose replies have not come yet, in the order they were sent: (shop type, goods id).
-    const std::deque<std::pair<int, int>>& getPendingRequests() const { return m_pending; }
 
 private:
     typedef std::map<int, ShopMstGoodsElementVo*> Offers;
 
     static bool hasSlot(int nShopType) { return nShopType >= 0 && nShopType < kShopSlots; }
-    // The running manager, no longer waiting for the request of the shop and offer that was answered;
-    // none after the manager stopped or was ended.
-    static MallShopManager* answered(int nShopType, int nGoodsId);
     void clearOffers(Offers& offers);
     void notifyShop(int nShopType);
 
     Offers m_offers[kShopSlots];
-    std::deque<std::pair<int, int>> m_pending;
     // What the manager holds of the account; stopRun drops it whole.
     struct AccountState
     {
@@ -136,7 +127,6 @@ private:
     std::vector<int> m_refreshHours;
     bool m_bShopBoardEnabled = true;
     bool m_bRunning = false;
-    NetEventJoin m_netJoin;
 };
 
 #endif

@@ -380,3 +380,10 @@ void TaskManager::getWeekLoginTaskList(std::vector<TaskConfig*>& tasks) const
     tasks.clear();
     for (const auto& row : m_weekLoginTasks) tasks.push_back(row.second);
 }
+
+void TaskManager::reportHomeDots(MainUITipManager& tips)
+{
+    checkTaskNeedHandle();
+    tips.changeTipValue(MainUITipManager::kTipWeekLogin, checkHasWeekLoginTaskToDraw());
+    checkLevelNeedHandle();
+}

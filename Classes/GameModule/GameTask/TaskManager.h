@@ -13,6 +13,7 @@
 #include "CoreNetwork/NetEventJoin.h"
 #include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
 #include "CoreNetwork/Protocol/TaskProtocol.h"
+#include "GameModule/GameMainUI/HomeDotSource.h"
 #include "GameModule/GameReward/RewardVo.h"
 #include "GameModule/GameTask/TaskEvents.h"
 #include "GameUI/CommonUI/AlertBoard.h"
@@ -24,9 +25,11 @@ class TaskConfig;
 // tasks, the 05:00 day test and the main screen's task dots. Replies of the task module name no kind:
 // each request's reply callback carries the kind or id it asked for, which waits until the reply comes,
 // and a reset forgets what waits. Main thread only.
-class TaskManager : public IModule, public IAlertBoard, public INetEvent
+class TaskManager : public IModule, public IAlertBoard, public INetEvent, public IHomeDotSource
 {
 public:
+    // Sets the home screen's dots this module works out from its own state.
+    void reportHomeDots(MainUITipManager& tips) override;
     typedef std::map<int, TaskConfig*> TaskTable;
 
     ~TaskManager() override;
@@ -91,6 +94,8 @@ public:
     void pushLoopTaskInfo(const TaskProtocol::LoopTaskInfoVO& info);
     void reqReceiveLoopRewards(int nPhase);
     void respReceiveLoopRewards(const int& nResult);
+    // The loop phase reward reply could not be read: no phase waits any more.
+    void respLoopRewardsDropped();
     bool checkCurRoundLoopTaskCompleted() const;
     bool checkLoopPhaseCanDraw(int nPhase) const;
     bool checkLoopPhaseHasDrawn(int nPhase) const;
@@ -149,10 +154,15 @@ private:
                      void (TaskManager::*onReply)(Entry, const Reply&), const char* pszWhat)
     {
         (this->*waiting).push_back(entry);
-        request.send(protocol::replyTo(onReply, entry), [waiting, entry, pszWhat] {
-            logDroppedReply(pszWhat);
-            if (TaskManager* pTask = Singleton<TaskManager>::peekInstance()) takeWaiting(pTask->*waiting, entry);
-        });
+        request.send(protocol::replyTo(onReply, entry),
+                     protocol::replyTo(&TaskManager::dropWaiting<Entry>, waiting, entry, pszWhat));
+    }
+    // The reply of a waiting request could not be read: its entry waits no more.
+    template <class Entry>
+    void dropWaiting(std::deque<Entry> TaskManager::*waiting, Entry entry, const char* pszWhat)
+    {
+        logDroppedReply(pszWhat);
+        takeWaiting(this->*waiting, entry);
     }
     // Takes the entry out of the waiting ones; false when none waits (a reset dropped it, or it was answered).
     template <class Entry>
@@ -168,6 +178,8 @@ private:
     void showSuccessTip() const;
     TaskConfig* findLoopRow(int nTaskId) const;
     void mergeStoryUnits(const std::vector<TaskProtocol::TaskUnitVO>& units);
+    // The level gift's units came: its dot follows whether the role signed in today.
+    void respLevelGiftUnits(const std::vector<TaskProtocol::TaskUnitVO>& units);
 
     bool m_bFirstReqStartRunning = false;
     // What the manager holds of the account; forgetAccountTasks drops it whole.

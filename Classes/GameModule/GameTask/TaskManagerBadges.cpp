@@ -100,9 +100,7 @@ void TaskManager::checkTaskNeedHandle()
     }
     TaskProtocol::SendGetTaskUnitVOs request;
     request.taskType = kTaskStory;
-    request.sendForDisplay([](const std::vector<TaskProtocol::TaskUnitVO>& units) {
-        if (TaskManager* pTask = Singleton<TaskManager>::peekInstance()) pTask->mergeStoryUnits(units);
-    });
+    request.sendForDisplay(protocol::replyTo(&TaskManager::mergeStoryUnits));
     taskManagerBadgesSetTip(MainUITipManager::kTipStoryTask, false);
 }
 
@@ -126,8 +124,12 @@ void TaskManager::checkLevelNeedHandle()
     request.taskType = kTaskWeekLogin;
     request.appointType = kLevelAppointType;
     request.appointIds = {kLevelAppointType};
-    request.sendForDisplay([](const std::vector<TaskProtocol::TaskUnitVO>&) {
-        RoleDataEntry* pHero = Singleton<RoleManager>::instance()->getHero();
-        taskManagerBadgesSetTip(MainUITipManager::kTipLevelGift, pHero->getIntAttribute(RoleKey::kSignedToday) == 0);
-    });
+    request.sendForDisplay(protocol::replyTo(&TaskManager::respLevelGiftUnits));
+}
+
+void TaskManager::respLevelGiftUnits(const std::vector<TaskProtocol::TaskUnitVO>& units)
+{
+    (void)units;
+    RoleDataEntry* pHero = Singleton<RoleManager>::instance()->getHero();
+    taskManagerBadgesSetTip(MainUITipManager::kTipLevelGift, pHero->getIntAttribute(RoleKey::kSignedToday) == 0);
 }

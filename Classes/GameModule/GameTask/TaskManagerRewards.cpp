@@ -28,11 +28,6 @@ const std::size_t kLoopPhases = 3;
 const int kFirstRewardRounds = 2;
 const signed char kTaskManagerRewardsStateRewarded = 7;
 
-TaskManager* liveEngine()
-{
-    return Singleton<TaskManager>::peekInstance();
-}
-
 const char* rewardTableOfType(GameTaskType type)
 {
     switch (type) {
@@ -142,9 +137,7 @@ void TaskManager::repsGetAllReward(const int& nResult)
 
 void TaskManager::sendLoopInfoRequest()
 {
-    TaskProtocol::SendGetLoopTaskInfo().sendForDisplay([](const TaskProtocol::LoopTaskInfoVO& info) {
-        if (TaskManager* pTask = liveEngine()) pTask->respSendGetLoopTaskInfo(info);
-    });
+    TaskProtocol::SendGetLoopTaskInfo().sendForDisplay(protocol::replyTo(&TaskManager::respSendGetLoopTaskInfo));
 }
 
 void TaskManager::reqSendGetLoopTaskInfo()
@@ -175,14 +168,14 @@ void TaskManager::reqReceiveLoopRewards(int nPhase)
     m_account.nLastPhaseIdDraw = nPhase;
     TaskProtocol::SendReceiveLoopRewards request;
     request.phaseId = nPhase;
-    request.send(
-        [](const int& nResult) {
-            if (TaskManager* pTask = liveEngine()) pTask->respReceiveLoopRewards(nResult);
-        },
-        [] {
-            cocos2d::CCLog("TaskManager: the loop phase reward reply was dropped");
-            if (TaskManager* pTask = liveEngine()) pTask->setLastPhaseIdDraw(0);
-        });
+    request.send(protocol::replyTo(&TaskManager::respReceiveLoopRewards),
+                 protocol::replyTo(&TaskManager::respLoopRewardsDropped));
+}
+
+void TaskManager::respLoopRewardsDropped()
+{
+    cocos2d::CCLog("TaskManager: the loop phase reward reply was dropped");
+    setLastPhaseIdDraw(0);
 }
 
 void TaskManager::respReceiveLoopRewards(const int& nResult)
@@ -299,9 +292,7 @@ void TaskManager::getLoopTaskRwdId(int nTaskId, std::string& strRewards) const
 
 void TaskManager::reqSendPostSevenLoginTask()
 {
-    TaskProtocol::SendPostSevenLoginTask().sendForDisplay([](const int& nResult) {
-        if (TaskManager* pTask = liveEngine()) pTask->respSendPostSevenLoginTask(nResult);
-    });
+    TaskProtocol::SendPostSevenLoginTask().sendForDisplay(protocol::replyTo(&TaskManager::respSendPostSevenLoginTask));
 }
 
 void TaskManager::respSendPostSevenLoginTask(const int& nResult)

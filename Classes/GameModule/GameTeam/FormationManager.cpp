@@ -10,12 +10,11 @@
 #include "CoreNetwork/Net.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
+#include "CoreNetwork/Protocol/Kernel/ReplyToAnyState.h"
 #include "GameData/GameData.h"
 #include "GameData/LanguageManager.h"
 #include "GameData/TableNames.h"
-#include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameMainUI/HomeScreen.h"
-#include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/FormationElementVo.h"
@@ -23,6 +22,7 @@
 #include "GameModule/GameTeam/FormationModel.h"
 #include "GameModule/GameTeam/PetElementVo.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameModule/GameTeam/TeamOthers.h"
 #include "GameUI/CommonUI/TipsManager.h"
 
 namespace {
@@ -253,9 +253,10 @@ void FormationManager::reqSendCurrFormation(long long llPlayerId, std::function<
 {
     FormationProtocol::SendCurrFormation request;
     request.playerId = llPlayerId;
-    request.send([onApplied = std::move(onApplied)](const FormationProtocol::FormationInfoVO& reply) {
-        FormationManager* pFormations = Singleton<FormationManager>::peekInstance();
-        if (pFormations && pFormations->isRunning()) pFormations->respSendCurrFormation(reply);
+    // The fetch goes on whether or not the manager still takes the reply.
+    request.send([toManager = protocol::replyTo(&FormationManager::respSendCurrFormation),
+                  onApplied = std::move(onApplied)](const FormationProtocol::FormationInfoVO& reply) {
+        toManager(reply);
         if (onApplied) onApplied();
     });
 }
@@ -265,18 +266,20 @@ void FormationManager::reqSendGuardFormation(long long llPlayerId)
     m_account.llGuardRequestId = llPlayerId;
     FormationProtocol::SendGuardFormation request;
     request.playerId = llPlayerId;
-    request.send([](const FormationProtocol::FormationInfoVO& reply) {
-        Singleton<FormationManager>::instance()->respSendGuardFormation(reply);
-    });
+    request.send(protocol::replyToAnyState(&FormationManager::respSendGuardFormation));
 }
 
 void FormationManager::reqSendSetGuardFormation(const std::string& strState)
 {
     FormationProtocol::SendSetGuardFormation request;
     request.formationState = strState;
-    request.send([](const FormationProtocol::FormationChangeVO& reply) {
-        Singleton<FormationManager>::instance()->respSendSetGuardFormation(reply);
-    });
+    request.send(protocol::replyToAnyState(&FormationManager::respSendSetGuardFormation));
+}
+
+void FormationManager::respLoadFormation(const FormationProtocol::FormationVO& reply)
+{
+    respGetFormation(reply);
+    if (m_pLoadTask->isRunning()) m_pLoadTask->completeTask();
 }
 
 void FormationManager::respGetFormation(const FormationProtocol::FormationVO& reply)
@@ -389,9 +392,9 @@ void FormationManager::respSendCurrFormation(const FormationProtocol::FormationI
         cocos2d::CCLog("Current formation reply without a record; ignored");
         return;
     }
-    ViewOtherPlayerManager* pViewer = Singleton<ViewOtherPlayerManager>::instance();
-    FormationElementVo* pViewed = pViewer->getOtherPlayerFormation();
-    if (pViewer->getIsReqOtherInfo() && pViewed) {
+    ITeamOthers& others = teamOthers();
+    FormationElementVo* pViewed = others.viewedFormation();
+    if (others.profileFetching() && pViewed) {
         pViewed->setId(reply.formationId);
         pViewed->setLevel(reply.formationLevel);
         parseFormationInfoVo(pViewed, reply);
@@ -537,13 +540,13 @@ void FormationManager::refreshMstSpeedHelper(PositionVo* pStage)
 
 void FormationManager::refreshTowerSelfSpeedHelper()
 {
-    if (FormationElementVo* pTower = Singleton<EquipTowerManager>::instance()->getMyFormatElementTower())
+    if (FormationElementVo* pTower = teamOthers().towerOwnFormation())
         m_towerSelfSpeed.parseFormatSpeedOther(pTower);
 }
 
 void FormationManager::refreshTowerEnemySpeedHelper()
 {
-    if (FormationElementVo* pTower = Singleton<EquipTowerManager>::instance()->getEnemyFormatTower())
+    if (FormationElementVo* pTower = teamOthers().towerEnemyFormation())
         m_towerEnemySpeed.parseFormatSpeedOther(pTower);
 }
 

@@ -72,6 +72,8 @@ public:
     void reqSendSetGuardFormation(const std::string& strState);
 
     void respGetFormation(const FormationProtocol::FormationVO& reply);
+    // The formations the game load asked for: taken, then the load task ends.
+    void respLoadFormation(const FormationProtocol::FormationVO& reply);
     void respdUpdateFormationSite(const FormationProtocol::FormationChangeVO& reply);
     void respRemoveFormationSite(const FormationProtocol::FormationChangeVO& reply);
     void respFormationLevelup(int nResult);

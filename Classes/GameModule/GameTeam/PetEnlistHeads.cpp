@@ -10,13 +10,11 @@
 #include "GameModule/GameBackpack/CostCheck.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
-#include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameGoldMonster/MonsterManager.h"
 #include "GameModule/GameGoldMonster/MonsterModel.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameMstKing/MstKingModel.h"
 #include "GameModule/GameMstKing/MstKingStarModel.h"
-#include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/FormationElementVo.h"
@@ -24,6 +22,7 @@
 #include "GameModule/GameTeam/PetElementVo.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameTeam/PetModel.h"
+#include "GameModule/GameTeam/TeamOthers.h"
 #include "GameModule/RecordLookup.h"
 #include "GameUI/Component/HeadIconData.h"
 
@@ -38,9 +37,9 @@ MstKingManager* petEnlistHeadsKings()
     return Singleton<MstKingManager>::instance();
 }
 
-EquipTowerManager* tower()
+ITeamOthers& tower()
 {
-    return Singleton<EquipTowerManager>::instance();
+    return teamOthers();
 }
 
 // Share of the stones held; nothing is shown when no count is asked for.
@@ -214,11 +213,11 @@ void PetEnlistManager::changeTowerPetHeadData(HeadIconData* pData, long long llT
 {
     changePetHeadData(pData, llTargetId, type, nKingId);
     pData->setCanUpgrade(false);
-    pData->setIsOnBattle(standsOn(tower()->getMyFormatElementTower(), llTargetId, type));
+    pData->setIsOnBattle(standsOn(tower().towerOwnFormation(), llTargetId, type));
     if (type == kUnitPet) {
         int nMaxHp = 0;
         int nCurHp = 0;
-        tower()->getPetHpDetail(llTargetId, kUnitPet, nMaxHp, nCurHp, true);
+        tower().towerUnitHp(llTargetId, kUnitPet, nMaxHp, nCurHp, true);
         writeHp(pData, nCurHp, nMaxHp);
     } else if (type == kUnitRole) {
         // The role always enters a floor whole.
@@ -286,7 +285,7 @@ void PetEnlistManager::changeOtherPetHeadData(HeadIconData* pData, long long llT
 void PetEnlistManager::fillViewedPetHead(HeadIconData* pData, long long llTargetId)
 {
     clearGrowth(pData);
-    PetElementVo* pPet = Singleton<ViewOtherPlayerManager>::instance()->getPetDetailById(llTargetId);
+    PetElementVo* pPet = teamOthers().viewedHero(llTargetId);
     if (!pPet->pPetClientData) {
         cocos2d::CCLog("Viewed hero head: the viewed player has no hero %lld; shown empty", llTargetId);
         return;
@@ -302,7 +301,7 @@ void PetEnlistManager::fillViewedPetHead(HeadIconData* pData, long long llTarget
 void PetEnlistManager::changeViewOtherPetHeadData(HeadIconData* pData, long long llTargetId, UnitType type,
                                                   int nKingId)
 {
-    FormationElementVo* pViewed = Singleton<ViewOtherPlayerManager>::instance()->getOtherPlayerFormation();
+    FormationElementVo* pViewed = teamOthers().viewedFormation();
     if (type == kUnitPet)
         fillViewedPetHead(pData, llTargetId);
     else
@@ -315,11 +314,11 @@ void PetEnlistManager::changeViewOtherPetHeadData(HeadIconData* pData, long long
 void PetEnlistManager::changeTowerEnemyHeadData(HeadIconData* pData, long long llTargetId, UnitType type,
                                                 int nKingId)
 {
-    fillHeadFromFormation(pData, tower()->getEnemyFormatTower(), llTargetId, type, nKingId, true);
+    fillHeadFromFormation(pData, tower().towerEnemyFormation(), llTargetId, type, nKingId, true);
     clearForeignMarks(pData);
     int nMaxHp = 0;
     int nCurHp = 0;
-    tower()->getPetHpDetail(llTargetId, type, nMaxHp, nCurHp, false);
+    tower().towerUnitHp(llTargetId, type, nMaxHp, nCurHp, false);
     writeHp(pData, nCurHp, nMaxHp);
     pData->setSpeedCount(formations()->getTowerEnemyTargetSpeedIndex(llTargetId, type));
 }

@@ -5,15 +5,17 @@
 #include "CCActionInstant.h"
 #include "CCConsole.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
+#include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameFight/FightRunning.h"
 #include "GameModule/GameMainUI/HomeScreen.h"
-#include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
+#include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/PetElementVo.h"
 #include "GameModule/GameTeam/PetEnlistMgrHelper.h"
 #include "GameModule/GameTeam/PetModel.h"
+#include "GameModule/GameTeam/TeamOthers.h"
 #include "GameModule/GameWorldMap/CustomSecondTimer.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameUI/GoodsInfo/GoodsCardLinks.h"
@@ -86,8 +88,9 @@ void PetEnlistMgrHelper::onDelayTimeCompleteCallback()
 void TaskPetLoad::startTaskAction()
 {
     PetProtocol::SendListAllPet().send(
-        [this](const std::vector<PetProtocol::PetVO>& pets) {
-            Singleton<PetEnlistManager>::instance()->respUpgradeAllPetRecruited(pets);
+        [this, toManager = protocol::replyTo(&PetEnlistManager::respUpgradeAllPetRecruited)](
+            const std::vector<PetProtocol::PetVO>& pets) {
+            toManager(pets);
             completeTask();
         },
         [this]() {
@@ -355,20 +358,20 @@ void PetEnlistManager::reqRecruitPetById(int nBaseId)
 {
     PetProtocol::SendRecruitPet request;
     request.baseId = nBaseId;
-    request.send([this](const PetProtocol::PetDataVO& reply) { respRecruitPetSuccess(reply); });
+    request.send(protocol::replyTo(&PetEnlistManager::respRecruitPetSuccess));
 }
 
 void PetEnlistManager::reqUpgradeAllPetRecruited()
 {
     PetProtocol::SendListAllPet().send(
-        [this](const std::vector<PetProtocol::PetVO>& pets) { respUpgradeAllPetRecruited(pets); });
+        protocol::replyTo(&PetEnlistManager::respUpgradeAllPetRecruited));
 }
 
 void PetEnlistManager::reqPetUpgrade(long long llServerId)
 {
     PetProtocol::SendEvolution request;
     request.petId = llServerId;
-    request.send([this](const PetProtocol::PetDataVO& reply) { respPetUpgrade(reply); });
+    request.send(protocol::replyTo(&PetEnlistManager::respPetUpgrade));
     storePetAttrBeforeUpgrade(llServerId, m_attributesBeforeUpgrade);
     insertPetListChanged(llServerId, kUnitPet);
 }
@@ -377,7 +380,7 @@ void PetEnlistManager::reqSendRiseStar(long long llServerId)
 {
     PetProtocol::SendRiseStar request;
     request.petId = llServerId;
-    request.send([this](const PetProtocol::PetDataVO& reply) { respSendRiseStar(reply); });
+    request.send(protocol::replyTo(&PetEnlistManager::respSendRiseStar));
     insertPetListChanged(llServerId, kUnitPet);
 }
 
@@ -385,20 +388,22 @@ void PetEnlistManager::reqOtherAllPetList(long long llPlayerId, std::function<vo
 {
     PetProtocol::SendListSameOneAllPet request;
     request.playerId = llPlayerId;
-    request.send([onApplied = std::move(onApplied)](const std::vector<PetProtocol::PetVO>& pets) {
-        if (PetEnlistManager* pRoster = Singleton<PetEnlistManager>::peekInstance()) pRoster->respOtherAllPetList(pets);
+    // The fetch goes on whether or not the manager still takes the reply.
+    request.send([toManager = protocol::replyTo(&PetEnlistManager::respOtherAllPetList),
+                  onApplied = std::move(onApplied)](const std::vector<PetProtocol::PetVO>& pets) {
+        toManager(pets);
         if (onApplied) onApplied();
     });
 }
 
 void PetEnlistManager::respOtherAllPetList(const std::vector<PetProtocol::PetVO>& pets)
 {
-    ViewOtherPlayerManager* pViewer = Singleton<ViewOtherPlayerManager>::instance();
-    if (!pViewer->getIsReqOtherInfo()) {
+    ITeamOthers& others = teamOthers();
+    if (!others.profileFetching()) {
         cocos2d::CCLog("Another player's heroes came while no profile is fetched; dropped");
         return;
     }
-    pViewer->respPetListFromOther(pets);
+    others.takeViewedHeroes(pets);
 }
 
 void PetEnlistManager::storePetAttrBeforeUpgrade(long long llServerId, DataEntry& attributes)
@@ -461,4 +466,9 @@ void PetEnlistManager::respSendRiseStar(const PetProtocol::PetDataVO& reply)
     const PetProtocol::PetVO& pet = reply.pet;
     m_attributeEvents.notifyInterface(
         [&pet](IUpdatePetAttribuite* pListener) { pListener->backPetUpgradeStar(pet); });
+}
+
+void PetEnlistManager::reportHomeDots(MainUITipManager&)
+{
+    checkPetNeedHandle();
 }

@@ -10,6 +10,7 @@
 #include "Common/Notify.h"
 #include "CoreData/DataStore.h"
 #include "CoreNetwork/Protocol/PetProtocol.h"
+#include "GameModule/GameMainUI/HomeDotSource.h"
 #include "GameModule/GameTeam/UnitType.h"
 
 class FormationElementVo;
@@ -53,9 +54,11 @@ protected:
 // reference of the roster (a view that keeps an entry retains it). Loads the owned heroes, applies the
 // server's pushes (those of a battle once it is over, or after 60 s at the latest), and sends the
 // recruit and growth requests of module 10.
-class PetEnlistManager : public IModule
+class PetEnlistManager : public IModule, public IHomeDotSource
 {
 public:
+    // Sets the home screen's dots this module works out from its own state.
+    void reportHomeDots(MainUITipManager& tips) override;
     PetEnlistManager();
     ~PetEnlistManager();
     PetEnlistManager(const PetEnlistManager&) = delete;

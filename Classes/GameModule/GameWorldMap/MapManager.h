@@ -135,6 +135,8 @@ public:
 
     void respSendPlayerEnter(long long llPositionId);
     void respSendGetPositionInfo(const MapProtocol::SinglePositionInfoVO& reply);
+    // The stage's progress: taken, then told to the listeners with the record as it came.
+    void respPositionInfo(const MapProtocol::SinglePositionInfoVO& reply);
     void respSendResetChallengeTime(int nResult);
     void respSendPlayerWipeout(const MapProtocol::WipeoutResultVO& reply);
     void respSendChallenge(int nResult);

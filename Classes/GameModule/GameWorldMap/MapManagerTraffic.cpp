@@ -85,19 +85,20 @@ void MapManager::reqSendPlayerPositon(int nPositionType)
 {
     MapProtocol::SendPlayerEnter request;
     request.positionType = nPositionType;
-    request.send([this](const long long& llPositionId) { onPlayerPosition(llPositionId); });
+    request.send(protocol::replyTo(&MapManager::onPlayerPosition));
 }
 
 void MapManager::reqSendGetPositionInfo(long long llPositionId)
 {
     MapProtocol::SendGetPositionInfo request;
     request.positionId = llPositionId;
-    request.send([](const MapProtocol::SinglePositionInfoVO& reply) {
-        MapManager* pMap = Singleton<MapManager>::peekInstance();
-        if (!pMap) return;
-        if (pMap->isRunning()) pMap->respSendGetPositionInfo(reply);
-        pMap->m_mapEvents.notifyInterface([&reply](IGameWorldMapEvent* p) { p->onPositionInfoReply(reply); });
-    });
+    request.send(protocol::replyTo(&MapManager::respPositionInfo));
+}
+
+void MapManager::respPositionInfo(const MapProtocol::SinglePositionInfoVO& reply)
+{
+    respSendGetPositionInfo(reply);
+    m_mapEvents.notifyInterface([&reply](IGameWorldMapEvent* p) { p->onPositionInfoReply(reply); });
 }
 
 void MapManager::reqSendResetChallengeTime(long long llPositionId)
@@ -123,21 +124,21 @@ void MapManager::reqSendViewTips(long long llPositionId)
 {
     MapProtocol::SendViewTips request;
     request.positionId = llPositionId;
-    request.send([this](const std::vector<MapProtocol::MapTipsVO>& tips) { onViewTips(tips); });
+    request.send(protocol::replyTo(&MapManager::onViewTips));
 }
 
 void MapManager::getWorldMapAreaStarInfo()
 {
     MapProtocol::SendGetStarInfo request;
     request.areaIds = getAllMapAreas();
-    request.send([this](const std::vector<MapProtocol::StarInfoVO>& stars) { onStarInfo(stars); });
+    request.send(protocol::replyTo(&MapManager::onStarInfo));
 }
 
 void MapManager::getAreaStarRewardInfo()
 {
     MapProtocol::SendGetStarRewardsVo request;
     request.areaIds = getAllMapAreas();
-    request.send([this](const std::vector<MapProtocol::MapStarRewardsVO>& areas) { onStarRewards(areas); });
+    request.send(protocol::replyTo(&MapManager::onStarRewards));
 }
 
 void MapManager::reqSendReceiveAreaStarReward(int nRewardId)
@@ -145,7 +146,7 @@ void MapManager::reqSendReceiveAreaStarReward(int nRewardId)
     m_account.nPendingRewardId = nRewardId;
     MapProtocol::SendReceiveStarRewards request;
     request.rewardId = nRewardId;
-    request.send([this](const int& nResult) { onReceiveStarReward(nResult); });
+    request.send(protocol::replyTo(&MapManager::onReceiveStarReward));
 }
 
 void MapManager::respSendPlayerEnter(long long llPositionId)

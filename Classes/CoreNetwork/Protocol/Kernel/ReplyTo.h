@@ -27,26 +27,20 @@ bool takesReplies(const Manager& manager)
         return true;
 }
 
-// The reply callback that hands a reply to a handler of a process-wide manager:
+// The one door from a request's callbacks to the handler of a process-wide manager:
 //     request.send(protocol::replyTo(&ArenaManager::respArenaPage));
-// A reply that comes after the manager stopped, or was ended, reaches nothing.
-template <class Manager, class Arg>
-auto replyTo(void (Manager::*onReply)(Arg))
-{
-    return [onReply](const std::decay_t<Arg>& reply) {
-        Manager* pManager = Singleton<Manager>::peekInstance();
-        if (pManager && takesReplies(*pManager)) (pManager->*onReply)(reply);
-    };
-}
-
-// The same for a reply that names what its request was about: the value goes to the handler before it.
+// A reply that must name what its request was about carries it, and the handler takes it first:
 //     request.send(protocol::replyTo(&TaskManager::repsReceiveReward, nTaskId));
-template <class Manager, class About, class Arg>
-auto replyTo(void (Manager::*onReply)(About, Arg), std::decay_t<About> about)
+// The same callback serves a reply that could not be read, for a handler without the reply:
+//     request.send(protocol::replyTo(&MailManager::respSendMail), protocol::replyTo(&MailManager::respUnreadable));
+// A reply that comes after the manager stopped, or was ended, reaches nothing: the manager is looked up,
+// never made, and a stopped one is not run.
+template <class Manager, class... Params, class... About>
+auto replyTo(void (Manager::*onReply)(Params...), About... about)
 {
-    return [onReply, about](const std::decay_t<Arg>& reply) {
+    return [onReply, about...](const auto&... reply) {
         Manager* pManager = Singleton<Manager>::peekInstance();
-        if (pManager && takesReplies(*pManager)) (pManager->*onReply)(about, reply);
+        if (pManager && takesReplies(*pManager)) (pManager->*onReply)(about..., reply...);
     };
 }
 

@@ -6,6 +6,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
 #include "Common/Units/Time.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameData/TableNames.h"
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
@@ -13,10 +14,8 @@
 #include "GameModule/GameActivity/View/DialyTaskCell.h"
 #include "GameModule/GameActivity/View/TaskRowCell.h"
 #include "GameModule/GameArena/ArenaManager.h"
-#include "GameModule/GameArena/View/ArenaPanel.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLuckDraw/LuckDrawManager.h"
-#include "GameModule/GameLuckDraw/View/LuckyDraw.h"
 #include "GameModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/TaskManager.h"
 #include "GameModule/RecordLookup.h"
@@ -162,14 +161,11 @@ void DailyTaskNodeView::backTaskUpdate(int)
 
 void DailyTaskNodeView::backArenaMainPage()
 {
-    Singleton<ArenaPanel>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
-                                                       Push::kLoadNextFrame);
+    BoardRoutes::open(BoardName::kArena);
 }
 
 void DailyTaskNodeView::backGetLotteryInfo()
 {
-    LuckyDraw* pLottery = Singleton<LuckyDraw>::instance();
-    pLottery->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
     // Closing the lottery brings this board back.
-    pLottery->setClosetype(LuckyDraw::kCloseToDailyTasks);
+    BoardRoutes::open(BoardName::kLotteryFromDailyTasks);
 }

@@ -5,6 +5,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/Time.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameData/LanguageManager.h"
 #include "GameData/TableNames.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
@@ -17,7 +18,6 @@
 #include "GameModule/GameReward/RewardManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
-#include "GameModule/GameShop/View/ChargePanel.h"
 #include "GameModule/GameTask/TaskConfigModel.h"
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CommonUI/GainRewarAct.h"
@@ -224,9 +224,7 @@ void SignInView::showGoods(SignInConfigVo* pRow)
 void SignInView::onAlert(AlertBoard* pBoard, bool bOk)
 {
     if (pBoard) pBoard->setDelegate(nullptr);
-    if (bOk)
-        Singleton<ChargePanel>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
-                                                            Push::kLoadNextFrame);
+    if (bOk) BoardRoutes::open(BoardName::kChargeOver);
 }
 
 void SignInView::onSignInSuccess(int nResult)

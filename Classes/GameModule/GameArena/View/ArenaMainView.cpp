@@ -21,11 +21,9 @@
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameRanking/RankManager.h"
-#include "GameModule/GameRanking/View/RankingListPanel.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/ChargeManager.h"
-#include "GameModule/GameShop/View/ChargePanel.h"
 #include "GameModule/GameShop/VipModel.h"
 #include "GameModule/GameTeam/FormationEvents.h"
 #include "GameModule/GameTeam/FormationManager.h"
@@ -355,9 +353,7 @@ void ArenaMainView::triggerAddHandler()
 void ArenaMainView::onAlert(AlertBoard* pBoard, bool bOk)
 {
     if (pBoard) pBoard->setDelegate(nullptr);
-    if (bOk)
-        Singleton<ChargePanel>::instance()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
-                                                        Push::kLoadNextFrame);
+    if (bOk) BoardRoutes::open(BoardName::kChargeOver);
 }
 
 void ArenaMainView::triggerReflashHandler()
@@ -387,8 +383,7 @@ void ArenaMainView::triggerRecordHandler()
 void ArenaMainView::triggerBillboardHandler()
 {
     Singleton<RankManager>::instance()->setRankEnter(1);
-    Singleton<RankingListPanel>::instance()->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading,
-                                                         Push::kLoadNextFrame);
+    BoardRoutes::open(BoardName::kRanking);
 }
 
 void ArenaMainView::backRemoveFightCd()

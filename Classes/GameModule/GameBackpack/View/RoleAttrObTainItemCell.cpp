@@ -4,8 +4,8 @@
 
 #include "Common/Common.h"
 #include "Common/Singleton.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameLimitActivity/View/LimitActivity.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLuckDraw/LuckDrawManager.h"
 #include "GameModule/GameTask/TaskEvents.h"
@@ -118,8 +118,7 @@ void RoleAttrObTainItemCell::onClickBtn()
                 ObtainWays::openJadeShop();
             break;
         case kGetWayTimeTroop:
-            Singleton<LimitActivity>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr,
-                                                                  Push::kShowLoading, Push::kLoadNextFrame);
+            BoardRoutes::open(BoardName::kLimitActivity);
             break;
         case kGetWayTask:
             // The daily tasks: their list is what opens the daily-task board over the sheet.

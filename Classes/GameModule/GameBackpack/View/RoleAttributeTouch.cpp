@@ -6,6 +6,7 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameData/LanguageManager.h"
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
@@ -16,7 +17,6 @@
 #include "GameModule/GameBattelspace/ConditionModel.h"
 #include "GameModule/GameEquip/View/EquipItemWidget.h"
 #include "GameModule/GameLogin/LoginManager.h"
-#include "GameModule/GamePotential/Potential.h"
 #include "GameModule/GamePotential/PotentialManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
@@ -141,6 +141,5 @@ void RoleAttributePanel::openPotential(Button*)
     const long long llUnit =
         m_bIsKing ? Singleton<RoleManager>::instance()->getHero()->getIntAttribute(RoleKey::kKingId) : m_llShownId;
     Singleton<PotentialManager>::instance()->setPlayerId(llUnit);
-    Singleton<Potential>::instanceInit()->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading,
-                                                      Push::kLoadNextFrame);
+    BoardRoutes::open(BoardName::kPotential);
 }

@@ -56,10 +56,6 @@ const char* const kPrivateName = "私聊";
 // The role attribute a line's head carries beside the VIP level.
 const int kHeadValueKey = 2017;
 
-void playSound(int nId)
-{
-    Singleton<SoundManager>::instance()->playEffectById(nId, false);
-}
 
 ChatManager* chat()
 {
@@ -421,7 +417,7 @@ void ChatPanel::onMinmizeButton(Button*)
 
 void ChatPanel::onAddPhizButton(Button*)
 {
-    playSound(Sound::kClick);
+    Sound::playClick();
     showPicker(kPageCategory);
 }
 
@@ -433,13 +429,13 @@ void ChatPanel::onChannelButton(Button*)
 void ChatPanel::onDelButton(Button*)
 {
     m_pEditor->deleteBackWard();
-    playSound(Sound::kClick);
+    Sound::playClick();
     updateEditorText();
 }
 
 void ChatPanel::onSendButton(Button*)
 {
-    playSound(Sound::kClick);
+    Sound::playClick();
     sendMsg();
     updateEditorText();
 }
@@ -544,7 +540,7 @@ void ChatPanel::onLinkNodeHitd(CCLinkNode* pNode)
         const bool bHeld = pGoods->getTag() == kGoodsTypeEquip ? pHome->keepsEquip(llId)
                            : pGoods->getTag() == kGoodsTypeItem ? pHome->keepsItem(llId)
                                                                 : false;
-        if (bHeld) playSound(Sound::kClick);
+        if (bHeld) Sound::playClick();
         // The main screen keeps the goods of links: it opens a held one and asks the server for another.
         pHome->onLinkNodeHitd(pNode);
         return;
@@ -596,7 +592,7 @@ void ChatPanel::onChannelButtonEvent(int nIndex, unsigned char const* pszName)
 
 void ChatPanel::onSelectItem(CCTabBar*, int nIndex)
 {
-    playSound(Sound::kTab);
+    Sound::play(Sound::kTab);
     if (nIndex == 1)
         changeChannel(kChatWorld, bytesOf(kWorldName));
     else if (nIndex == 2)

@@ -25,10 +25,6 @@ const char* const kEquipCtrlMainViewLayout = "EquipCtrl/EquipCtrlMainView.Export
 // The box of each tab, by tab number.
 const char* const kTabBoxes[] = {"", "box_upgrade", "box_transfer", "box_smelt", "box_refine"};
 
-void equipCtrlMainViewPlayEffect(int nSoundId)
-{
-    Singleton<SoundManager>::instance()->playEffectById(nSoundId, false);
-}
 
 template <class Tab>
 Tab* addTab(Widget* pBox)
@@ -135,7 +131,7 @@ void EquipCtrlMainView::onExit()
 
 void EquipCtrlMainView::onSelectItem(CCTabBar*, int nIndex)
 {
-    equipCtrlMainViewPlayEffect(Sound::kTab);
+    Sound::play(Sound::kTab);
     if (nIndex >= kEquipCtrlUpgrade && nIndex <= kEquipCtrlRefine)
         m_pCtrlTypeSwitch->switchToWidgetByName(kTabBoxes[nIndex]);
     setEquipCtrlPageState(nIndex);
@@ -206,7 +202,7 @@ void EquipCtrlMainView::playResBarFadeAction()
 
 void EquipCtrlMainView::onUIButton(Button* pButton)
 {
-    equipCtrlMainViewPlayEffect(Sound::kClick);
+    Sound::playClick();
     if (!pButton || std::string(pButton->getName()) != "btn_quest") return;
     if (!m_pRuleBoard) {
         m_pRuleBoard = EquipCtrlRuleRemarkBoard::create();

@@ -139,7 +139,7 @@ void EquipCtrlPieceTab::tableCellTouched(CCTableViewEx*, CCTableViewCell* pCell)
 {
     EquipCtrlCompCell* pRow = dynamic_cast<EquipCtrlCompCell*>(pCell);
     if (!mayChooseRow() || !pRow || !pRow->getTargetEquipMo()) return;
-    playSound(Sound::kClick);
+    Sound::playClick();
     EquipMo* pPiece = pRow->getTargetEquipMo();
     setSelectEquipMo(pPiece);
     chooseRow(*m_pDataSource, pPiece);
@@ -154,7 +154,7 @@ void EquipCtrlPieceTab::onTouchEnd(RectTouchCheck*, bool bInside, const CCPoint&
 {
     const int nGoods = m_pBoxCostItem[1]->getTag();
     if (bInside && tapHits(m_pBoxCostItem[1], location) && nGoods >= 1) {
-        playSound(Sound::kClick);
+        Sound::playClick();
         if (ItemMo* pGoods = ItemMo::create(nGoods)) {
             if (costCardCount() >= 0) pGoods->setCount(costCardCount());
             Singleton<GoodsInfoBoard>::instance()->openWithPage(GoodsInfoBoard::kPageItemCard, pGoods,

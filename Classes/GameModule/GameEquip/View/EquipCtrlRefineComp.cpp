@@ -148,7 +148,7 @@ int EquipCtrlRefineComp::costCardCount() const
 void EquipCtrlRefineComp::onUIButton(Button* pButton)
 {
     if (getIsPlayingAni() || !pButton || std::string(pButton->getName()) != "btn_refine") return;
-    playSound(Sound::kClick);
+    Sound::playClick();
     // No check of the level or the costs: the server decides and the manager shows its answer.
     if (m_pTargetEquipMo) equipCtrlRefineCompManager()->reqRefineEquip(m_pTargetEquipMo->getId());
 }

@@ -154,7 +154,7 @@ void EquipCtrlSmeltComp::tableCellTouched(CCTableViewEx*, CCTableViewCell* pCell
     EquipCtrlCompCell* pRow = dynamic_cast<EquipCtrlCompCell*>(pCell);
     EquipMo* pPiece = pRow ? pRow->getTargetEquipMo() : nullptr;
     if (!pPiece) return;
-    playSound(Sound::kClick);
+    Sound::playClick();
     if (equipCtrlSmeltCompManager()->checkEquipMoInSmeltList(pPiece))
         equipCtrlSmeltCompManager()->removeOneSmeltEquip(pPiece);
     else
@@ -174,10 +174,10 @@ void EquipCtrlSmeltComp::onUIButton(Button* pButton)
     if (!pButton) return;
     const std::string strName = pButton->getName();
     if (strName == "btn_smelt") {
-        playSound(Sound::kClick);
+        Sound::playClick();
         onClickBtnSmelt();
     } else if (strName == "btn_one_key_select") {
-        playSound(Sound::kClick);
+        Sound::playClick();
         equipCtrlSmeltCompManager()->autoSelectSmeltEquip();
     }
 }
@@ -185,7 +185,7 @@ void EquipCtrlSmeltComp::onUIButton(Button* pButton)
 void EquipCtrlSmeltComp::onClickBtnSmelt()
 {
     if (getIsPlayingAni()) return;
-    playSound(kSmeltSound);
+    Sound::play(kSmeltSound);
     if (equipCtrlSmeltCompManager()->checkSmeltEquipListBlessValue()) {
         openConfirmAlert(this, "20_equipCtrlSmeltWishTips");
         return;

@@ -170,11 +170,6 @@ void EquipCtrlTabComp::openConfirmAlert(IAlertBoard* pDelegate, const char* pszT
     pAlert->setContentText(text(pszTextKey));
 }
 
-void EquipCtrlTabComp::playSound(int nSoundId)
-{
-    Singleton<SoundManager>::instance()->playEffectById(nSoundId, false);
-}
-
 long long EquipCtrlTabComp::roleValue(int nKey)
 {
     RoleDataEntry* pRole = Singleton<RoleManager>::instance()->getHero();

@@ -54,7 +54,6 @@ public:
     static void placeAtCentre(cocos2d::ui::Widget* pBox, cocos2d::CCNode* pNode);
     // The shared question with Cancel and OK; the answer goes to the delegate.
     static void openConfirmAlert(IAlertBoard* pDelegate, const char* pszTextKey);
-    static void playSound(int nSoundId);
     // The player's role's value of the attribute; 0 before the role is known.
     static long long roleValue(int nKey);
     static const char* text(const char* pszKey);

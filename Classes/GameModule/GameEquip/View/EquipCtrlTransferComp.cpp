@@ -287,7 +287,7 @@ void EquipCtrlTransferComp::onTouchEnd(RectTouchCheck*, bool bInside, const CCPo
 
 void EquipCtrlTransferComp::chooseSide(int nState)
 {
-    playSound(Sound::kClick);
+    Sound::playClick();
     equipCtrlTransferCompManager()->setTransferState(nState);
     updateTransferTableStatic();
     updateTransferDetail();
@@ -295,7 +295,7 @@ void EquipCtrlTransferComp::chooseSide(int nState)
 
 void EquipCtrlTransferComp::tableCellTouched(CCTableViewEx*, CCTableViewCell* pCell)
 {
-    playSound(Sound::kClick);
+    Sound::playClick();
     EquipCtrlCompCell* pRow = dynamic_cast<EquipCtrlCompCell*>(pCell);
     EquipMo* pPiece = pRow ? pRow->getTargetEquipMo() : nullptr;
     EquipManager* pManager = equipCtrlTransferCompManager();
@@ -311,7 +311,7 @@ void EquipCtrlTransferComp::tableCellTouched(CCTableViewEx*, CCTableViewCell* pC
 void EquipCtrlTransferComp::onUIButton(Button* pButton)
 {
     if (!pButton || std::string(pButton->getName()) != "btn_transfer") return;
-    playSound(Sound::kClick);
+    Sound::playClick();
     onClickTransfer();
 }
 

@@ -280,7 +280,7 @@ bool EquipCtrlUpgradeComp::checkUpgradeStoneEnough() const
 void EquipCtrlUpgradeComp::onClickUpgradeOnce()
 {
     if (getIsPlayingAni()) return;
-    playSound(Sound::kClick);
+    Sound::playClick();
     if (!m_pTargetEquipMo) {
         Singleton<TipsManager>::instance()->showTipsByContentAndColor(text("20_selectEquipNoneTips"), gRedColor);
         return;
@@ -308,7 +308,7 @@ void EquipCtrlUpgradeComp::onClickUpgradeOnce()
 
 void EquipCtrlUpgradeComp::checkBoxSelectState(CCObject*, CheckBoxEventType eType)
 {
-    playSound(Sound::kClick);
+    Sound::playClick();
     if (eType == CHECKBOX_STATE_EVENT_SELECTED) {
         openConfirmAlert(this, "20_equipCtrlStrenSelectCrystalTips");
         return;
@@ -335,7 +335,7 @@ void EquipCtrlUpgradeComp::onUIButton(Button* pButton)
             stopCountDown();
             return;
         }
-        playSound(Sound::kClick);
+        Sound::playClick();
         startCountDown();
     }
 }

@@ -85,10 +85,6 @@ int heldInMainPackage(int nBaseId)
     return pMain ? pMain->getGoodsNumBaseId(kGoodsTypeItem, nBaseId) : 0;
 }
 
-void equipSynthesisPlayEffect(int nSoundId)
-{
-    Singleton<SoundManager>::instance()->playEffectById(nSoundId, false);
-}
 
 // What the recipe makes, as a goods to show; null, logged by the record lookup, when its target has no row.
 Goods* targetGoodsOf(ExchangeVo* pRecipe)
@@ -329,7 +325,7 @@ void EquipSynthesis::onSynthesisChooseButton(int, unsigned char const*) {}
 
 void EquipSynthesis::onSelectItem(CCTabBar*, int nIndex)
 {
-    equipSynthesisPlayEffect(Sound::kTab);
+    Sound::play(Sound::kTab);
     m_nSynthesisType = nIndex;
     m_pPageView->switchToPage(0);
     forgetSelectedCell();
@@ -418,7 +414,7 @@ void EquipSynthesis::pageViewEvent(CCObject*, PageViewEventType type)
 
 void EquipSynthesis::onArrowButton(Button* pButton)
 {
-    equipSynthesisPlayEffect(Sound::kClick);
+    Sound::playClick();
     forgetSelectedCell();
     const int nStep = pButton == m_pBtnLeft ? -1 : 1;
     const int nTarget = m_pPageView->getCurPageIndex() + nStep;
@@ -469,7 +465,7 @@ void EquipSynthesis::itemCellTouched(CellView*, Cell* pCell)
     if (!pChosen || !pChosen->getExchangeVo()) return;
     GameNotify::postNotification(GuideEvent::EquipSynthesis_itemCellTouched_SynthesisGuide, nullptr, nullptr);
     if (m_pSelectCell) m_pSelectCell->unhighlight();
-    equipSynthesisPlayEffect(Sound::kClick);
+    Sound::playClick();
     setSelectedCell(pChosen);
     updateTragetData(pChosen->getExchangeVo());
     m_nSelectCellIndex = pChosen->getTag();
@@ -546,7 +542,7 @@ void EquipSynthesis::updateMaterial(ExchangeVo* pRecipe)
 
 void EquipSynthesis::onSynthesisButton(Button*)
 {
-    equipSynthesisPlayEffect(Sound::kClick);
+    Sound::playClick();
     ExchangeVo* pRecipe = getSelectCellData();
     if (pRecipe) {
         Singleton<EquipManager>::instance()->reqSendForge(pRecipe->getId());
@@ -565,7 +561,7 @@ void EquipSynthesis::onIconCallback(CCObject*, TouchEventType type)
     if (type != TOUCH_EVENT_ENDED) return;
     ExchangeVo* pRecipe = getSelectCellData();
     if (!pRecipe) return;
-    equipSynthesisPlayEffect(Sound::kClick);
+    Sound::playClick();
     showCard(SynthesisRecipes::makesEquipment(pRecipe) ? 4 : 3, targetGoodsOf(pRecipe));
 }
 
@@ -574,7 +570,7 @@ void EquipSynthesis::onItemCallback(CCObject* pSender, TouchEventType type)
     if (type != TOUCH_EVENT_ENDED) return;
     Widget* pButton = dynamic_cast<Widget*>(pSender);
     if (!pButton) return;
-    equipSynthesisPlayEffect(Sound::kClick);
+    Sound::playClick();
     showCard(3, ItemMo::create(pButton->getTag()));
 }
 

@@ -15,10 +15,6 @@ namespace {
 const char* const kFormatCanUpTipsBoardLayout = "EquipCtrl/FormatCanUpTips.ExportJson";
 const char* const kTipsOpenKey = "isOpenTipsBoard";
 
-void formatCanUpTipsBoardPlayEffect(int nAudioId)
-{
-    Singleton<SoundManager>::instance()->playEffectById(nAudioId, false);
-}
 
 }  // namespace
 
@@ -53,11 +49,11 @@ void FormatCanUpTipsBoard::onUIButton(Button* pButton)
     if (!pButton) return;
     const std::string strName = pButton->getName();
     if (strName == "btn_back") {
-        formatCanUpTipsBoardPlayEffect(Sound::kCancel);
+        Sound::play(Sound::kCancel);
         close();
     } else if (strName == "btn_close_continue") {
         close();
-        formatCanUpTipsBoardPlayEffect(Sound::kClick);
+        Sound::playClick();
         // The editor owns this board and outlives its showing.
         if (m_pSiteFormat) m_pSiteFormat->onBtnFightClick();
     }

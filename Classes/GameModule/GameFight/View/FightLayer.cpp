@@ -8,6 +8,7 @@
 #include "GameCache/ArmatureCache.h"
 #include "GameGuider/GameGuider.h"
 #include "GameModule/GameFight/FightManager.h"
+#include "GameModule/GameFight/View/FieldLock.h"
 #include "GameModule/GameFight/View/FightSite.h"
 #include "GameModule/GameFight/View/FightSiteNode.h"
 #include "GameModule/GameFight/View/FightSkillLayer.h"
@@ -405,3 +406,18 @@ void FightLayer::ccTouchCancelled(CCTouch* pTouch, CCEvent* pEvent)
 {
     ccTouchEnded(pTouch, pEvent);
 }
+
+namespace FieldLock {
+
+void hold()
+{
+    Singleton<FightLayer>::instance()->lockAction();
+}
+
+void release()
+{
+    FightLayer* pField = Singleton<FightLayer>::peekInstance();
+    if (pField && !pField->emptyLock()) pField->unlockAction();
+}
+
+}  // namespace FieldLock

@@ -523,14 +523,18 @@ void ResultBoard::reStartCallback()
     retain();
     request.send(
         [this](const int& nCode) {
-            Singleton<TipsManager>::instance()->showNetOptTip(Module_Map, nCode, -1);
-            if (nCode == 0) {
-                Singleton<PlayFightMode>::instance()->reStartFight();
-                if (isOpened()) close();
-            }
+            onFightAgainAnswered(nCode);
             release();
         },
         [this]() { release(); });
+}
+
+void ResultBoard::onFightAgainAnswered(int nCode)
+{
+    Singleton<TipsManager>::instance()->showNetOptTip(Module_Map, nCode, -1);
+    if (nCode != 0) return;
+    Singleton<PlayFightMode>::instance()->reStartFight();
+    if (isOpened()) close();
 }
 
 void ResultBoard::comfirmCallback()

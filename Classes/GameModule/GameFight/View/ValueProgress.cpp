@@ -4,9 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "Common/Singleton.h"
 #include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
-#include "GameModule/GameFight/View/FightLayer.h"
+#include "GameModule/GameFight/View/FieldLock.h"
 #include "GameModule/GameFight/View/FightViewConstants.h"
 #include "GameModule/GameFight/View/HpLayerValue.h"
 #include "GameUI/Component/IconParts.h"
@@ -148,7 +147,7 @@ void ValueProgress::animateTo(CCProgressTimer* pTimer, float fPercent)
     CCCallFunc* pDone = CCCallFunc::create(this, callfunc_selector(ValueProgress::actionCallback));
     if (!playPercentAnimate(pTimer, fPercent, pDone)) return;
     if (!m_bHoldsLock) {
-        Singleton<FightLayer>::instance()->lockAction();
+        FieldLock::hold();
         m_bHoldsLock = true;
     }
     ++m_nPendingAnimations;
@@ -177,8 +176,7 @@ void ValueProgress::releaseLock()
     m_bHoldsLock = false;
     // Also reached from the destructor and the cleanup, which may come after the battle field is gone, and
     // its lock with it: a field made here would outlive its engine.
-    FightLayer* pField = Singleton<FightLayer>::peekInstance();
-    if (pField && !pField->emptyLock()) pField->unlockAction();
+    FieldLock::release();
 }
 
 void ValueProgress::cleanup()

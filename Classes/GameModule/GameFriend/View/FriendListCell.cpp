@@ -115,7 +115,7 @@ void FriendListCell::initButtonEvents(CCWidgetLayer* pLayer)
 
 void FriendListCell::onUIButton(Button* pButton)
 {
-    playSound(Sound::kClick);
+    Sound::playClick();
     const std::string strName = pButton->getName();
     if (strName == "btn_head_main")
         headBtnClick();

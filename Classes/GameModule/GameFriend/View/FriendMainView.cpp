@@ -189,7 +189,7 @@ void FriendMainView::setTouchEnable(bool bEnable)
 
 void FriendMainView::onSelectItem(CCTabBar*, int nIndex)
 {
-    playSound(Sound::kTab);
+    Sound::play(Sound::kTab);
     if (nIndex < FriendManager::kListFriends) return;
     friends()->setTabId(nIndex);
     refreshTableListState();

@@ -91,7 +91,7 @@ void FriendApplyCell::onUIButton(Button* pButton)
         viewProfile();
         return;
     }
-    playSound(Sound::kClick);
+    Sound::playClick();
     if (strName == "btn_deny_apply") {
         FriendDenyConfirmBoard* pBoard = FriendDenyConfirmBoard::create();
         pBoard->setFriendEleVo(m_pFriendEleVo);
@@ -114,7 +114,7 @@ void FriendRecCell::initContentChildren()
 void FriendRecCell::onUIButton(Button* pButton)
 {
     if (!m_pFriendEleVo) return;
-    playSound(Sound::kClick);
+    Sound::playClick();
     const std::string strName = pButton->getName();
     if (strName == "btn_head_rec")
         viewProfile();

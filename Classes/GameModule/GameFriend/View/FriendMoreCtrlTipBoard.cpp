@@ -72,7 +72,7 @@ void FriendMoreCtrlTipBoard::onTouchCheck(RectTouchCheck*, bool bInside, const C
 
 void FriendMoreCtrlTipBoard::onUIButton(Button* pButton)
 {
-    FriendViewParts::playSound(Sound::kClick);
+    Sound::playClick();
     const std::string strName = pButton->getName();
     const long long llFriendId = m_lFriendId;
     close();

@@ -12,7 +12,6 @@
 #include "GameGuider/GuideEventNames.h"
 #include "GameModule/GameArena/View/InterActTimeTip.h"
 #include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameBackpack/View/BackPackPanel.h"
 #include "GameModule/GameFight/View/HeroUnit.h"
 #include "GameModule/GameGoldMonster/GoldMstRecords.h"
 #include "GameModule/GameGoldMonster/View/AddFriendBoard.h"
@@ -23,7 +22,6 @@
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameMainUI/NoticeManager.h"
-#include "GameModule/GameMstKing/View/MstKing.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/MallShopManager.h"
@@ -204,15 +202,13 @@ void TowerMainView::onUIButton(Button* pButton)
         GameNotify::postNotification(GuideEvent::TowerMainView_handleOpenChip_MstChipUIButton, nullptr, nullptr);
         m_towerMainCBs.notifyInterface([](ITowerMainCB* pListener) { pListener->openStoneCB(); });
     } else if (strName == "Button_BackPack") {
-        Singleton<BackPackPanel>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
-                                                              Push::kLoadNextFrame);
+        BoardRoutes::open(BoardName::kBackpack);
         Singleton<MainUITipManager>::instance()->changeTipValue(kTipBackpack, false);
     } else if (strName == "Button_Team") {
         Singleton<MapManager>::instance()->reqSendPlayerEnter(true, 0);
         Singleton<MainUITipManager>::instance()->changeTipValue(kTipTeam, false);
     } else if (strName == "Button_Mst") {
-        Singleton<MstKing>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
-                                                        Push::kLoadNextFrame);
+        BoardRoutes::open(BoardName::kMstKing);
     } else if (strName == "BtnGold") {
         Singleton<LoginManager>::instance()->reqSendGetNowBuyCount(kGoldPurchase);
     }

@@ -8,13 +8,13 @@
 #include "Common/Units/RetainInto.h"
 #include "Common/Units/RowText.h"
 #include "GameModule/GameChat/DirtyWordFilterManager.h"
-#include "GameModule/GameFriend/View/FriendViewParts.h"
 #include "GameModule/GameMail/MailManager.h"
 #include "GameModule/GameMail/MailModel.h"
 #include "GameModule/GameMail/View/MailViewConstants.h"
 #include "GameModule/GameTeam/PetModel.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
+#include "GameUI/CommonUI/ViewParts.h"
 #include "GameUI/Component/Head.h"
 #include "UIImageView.h"
 #include "UILabel.h"
@@ -185,7 +185,7 @@ void MailItemCell::setMailEleVo(MailElementVo* pMail)
     // Sender and theme share the theme's line: the sender takes at most half of it, the theme the rest.
     const float fLine = m_pBoxTheme->getSize().width;
     RowText::fitLabel(m_pSenderLabel,
-                      FriendViewParts::textWith("10_mailSenderNameStyle", RowText::oneLine(pMail->getSenderName())),
+                      ViewParts::textWith("10_mailSenderNameStyle", RowText::oneLine(pMail->getSenderName())),
                       fLine / 2);
     m_pSenderLabel->setColor(pMail->getMailTypeId() == MailManager::kSystemMail ? gRedColor : gQualityGreen);
     const float fThemeX = m_pSenderLabel->getContentSize().width + kThemeGap;
@@ -213,7 +213,7 @@ void MailItemCell::updateBtnHandlerState()
     if (!m_pMail) return;
     const bool bHandled = m_pMail->getMailState() > 0;
     m_pLabelMailState->setText(
-        FriendViewParts::text(m_pMail->hasGiftToDraw() ? "10_drawItemMail" : "10_readItemMail"));
+        ViewParts::text(m_pMail->hasGiftToDraw() ? "10_drawItemMail" : "10_readItemMail"));
     m_pLabelMailState->setColor(bHandled ? gGrayYellow : gDarkYellow);
     m_pImgForward->loadTexture(bHandled ? "Mail/icon_forward_gray.png" : "Mail/icon_forward_light.png",
                                UI_TEX_TYPE_PLIST);

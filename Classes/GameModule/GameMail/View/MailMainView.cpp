@@ -7,7 +7,6 @@
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
 #include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameFriend/View/FriendViewParts.h"
 #include "GameModule/GameMail/MailModel.h"
 #include "GameModule/GameMail/View/MailCountLabel.h"
 #include "GameModule/GameMail/View/MailPanel.h"
@@ -20,13 +19,14 @@
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/ConfirmBox.h"
 #include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/CommonUI/ViewParts.h"
 #include "GameUI/Component/GameResBar.h"
 #include "UIButton.h"
 #include "UILabel.h"
 #include "UIWidget.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
-using namespace FriendViewParts;
+using namespace ViewParts;
 
 const char* const MailMainView::kLayout = "Mail/MailMainView";
 
@@ -147,13 +147,13 @@ void MailMainView::playResFadeAction()
 
 void MailMainView::onSelectItem(CCTabBar*, int nIndex)
 {
-    playSound(Sound::kTab);
+    Sound::play(Sound::kTab);
     mails()->setMailTypeSelect(boxOfTab(nIndex));
 }
 
 void MailMainView::onUIButton(Button* pButton)
 {
-    playSound(Sound::kClick);
+    Sound::playClick();
     const std::string strName = pButton->getName();
     MailManager* pMail = mails();
     if (strName == "btnRefresh") {
@@ -180,7 +180,7 @@ void MailMainView::clearMailListReq()
 
 void MailMainView::tableCellTouched(CCTableViewEx*, CCTableViewCell* pCell)
 {
-    playSound(Sound::kClick);
+    Sound::playClick();
     MailItemCell* pRow = dynamic_cast<MailItemCell*>(pCell);
     if (!pRow || !pRow->getMailEleVo()) return;
     MailReadTipBoard* pBoard = MailReadTipBoard::create();

@@ -4,11 +4,11 @@
 #include "Common/Singleton.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFriend/FriendManager.h"
-#include "GameModule/GameFriend/View/FriendViewParts.h"
 #include "GameModule/GameMail/MailModel.h"
 #include "GameModule/GameMail/View/MailMainView.h"
 #include "GameModule/GameMail/View/MailWriteBoard.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameUI/CommonUI/ViewParts.h"
 
 MailPanel::~MailPanel()
 {
@@ -71,7 +71,7 @@ void MailPanel::setViewsTouchEnabled(bool bEnabled)
 
 void MailPanel::onCloseButton(CCObject* pSender)
 {
-    FriendViewParts::playSound(Sound::kBack);
+    Sound::play(Sound::kBack);
     // Opened on the list, the writing board goes back to it.
     if (m_nEnterType == kEnterMailList && m_pWriteBoard && m_pWriteBoard->getParent()) {
         openMainView();

@@ -6,12 +6,12 @@
 #include "Common/Units/ColorUtils.h"
 #include "Common/Units/RetainInto.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
-#include "GameModule/GameFriend/View/FriendViewParts.h"
 #include "GameModule/GameMail/MailModel.h"
 #include "GameModule/GameMail/View/MailViewConstants.h"
 #include "GameModule/GameReward/RewardManager.h"
 #include "GameModule/GameTeam/PetModel.h"
 #include "GameModule/GameWorldMap/View/SkillShortTipBoard.h"
+#include "GameUI/CommonUI/ViewParts.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "GameUI/Component/MoneyBar.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
@@ -123,7 +123,7 @@ void MailReadBoardRewardList::setRewardListDetail(MailElementVo* pMail)
     pMail->getRewardVos(money, goods);
 
     CCNode* pTitle = rowOf(kTitleHeight);
-    CCLabelTTF* pTitleLabel = CCLabelTTF::create(FriendViewParts::text("10_mailSubItemTitle").c_str(),
+    CCLabelTTF* pTitleLabel = CCLabelTTF::create(ViewParts::text("10_mailSubItemTitle").c_str(),
                                                  szFontName, MailViewConstants::kFontSize);
     pTitleLabel->setColor(gGoldYellowLabelTitle);
     pTitleLabel->setAnchorPoint(CCPointZero);

@@ -6,17 +6,17 @@
 #include "Common/Units/RetainInto.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameChat/DirtyWordFilterManager.h"
-#include "GameModule/GameFriend/View/FriendViewParts.h"
 #include "GameModule/GameMail/MailModel.h"
 #include "GameModule/GameMail/View/MailPanel.h"
 #include "GameModule/GameMail/View/MailReadParts.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
+#include "GameUI/CommonUI/ViewParts.h"
 #include "UIButton.h"
 #include "UILabel.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
-using namespace FriendViewParts;
+using namespace ViewParts;
 
 const char* const MailReadTipBoard::kLayoutFile = "Mail/MailReadTipBoard.ExportJson";
 
@@ -181,7 +181,7 @@ void MailReadTipBoard::updateBoardDetail()
 
 void MailReadTipBoard::onUIButton(Button* pButton)
 {
-    playSound(Sound::kClick);
+    Sound::playClick();
     if (std::string(pButton->getName()) == "btn_draw_mail") drawMailHandler();
 }
 

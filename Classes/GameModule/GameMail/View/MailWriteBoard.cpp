@@ -9,12 +9,13 @@
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameChat/ChatManager.h"
 #include "GameModule/GameFriend/FriendElementVo.h"
+#include "GameModule/GameFriend/FriendLimit.h"
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameFriend/View/CCFriendTable.h"
-#include "GameModule/GameFriend/View/FriendViewParts.h"
 #include "GameModule/GameMail/MailModel.h"
 #include "GameModule/GameMail/View/MailPanel.h"
 #include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/CommonUI/ViewParts.h"
 #include "GameUI/Component/GameResBar.h"
 #include "GameUI/InputUI/CCTextInputBox.h"
 #include "GameUI/InputUI/GameInputBar.h"
@@ -27,7 +28,7 @@
 #include "UIWidget.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
-using namespace FriendViewParts;
+using namespace ViewParts;
 
 const char* const MailWriteBoard::kLayout = "Mail/MailWriteBoard";
 
@@ -181,13 +182,13 @@ void MailWriteBoard::onExit()
 
 void MailWriteBoard::onUIButton(Button* pButton)
 {
-    playSound(Sound::kClick);
+    Sound::playClick();
     if (std::string(pButton->getName()) == "btn_send_mail") sendMail();
 }
 
 void MailWriteBoard::onSelectFriend(CCFriendTable*, long long llPlayerId)
 {
-    playSound(Sound::kClick);
+    Sound::playClick();
     setFriendIdToMail(llPlayerId);
 }
 

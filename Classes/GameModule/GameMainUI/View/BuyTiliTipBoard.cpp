@@ -3,12 +3,12 @@
 #include <string>
 
 #include "Common/Singleton.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/FormulaNumber.h"
 #include "GameModule/GameLogin/CrystalCostModel.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameRole/RoleManager.h"
-#include "GameModule/GameShop/View/ChargePanel.h"
 #include "GameModule/GameShop/VipModel.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
@@ -182,6 +182,5 @@ void BuyTiliTipBoard::onBtnConfirmClick()
 
 void BuyTiliTipBoard::onOpenCharge()
 {
-    Singleton<ChargePanel>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
-                                                        Push::kLoadNextFrame);
+    BoardRoutes::open(BoardName::kChargeOver);
 }

@@ -177,6 +177,16 @@ private:
     void leaveListeners();
 
     // Buttons (MainUIViewButtons.cpp).
+    struct HomeButton;
+    // The home button of that name: its guide events, its own step, its route and the dot it clears;
+    // null for a name the table lacks.
+    static const HomeButton* homeButtonOf(const std::string& strName);
+    void askTeamEntry();
+    void askStoryTasks();
+    void leaveMapEntrance();
+    void enterWorldMap();
+    void askOwnMessages();
+    void askRankingFriends();
     void onButtonOnOff(cocos2d::ui::Button* pButton);
     void activityCallback(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType eType);
     void luckDrawCallback(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType eType);

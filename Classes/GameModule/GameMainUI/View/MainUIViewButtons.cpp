@@ -1,7 +1,9 @@
 // The home screen's buttons: binding, the dispatch by name, the unlock rules that show and pack them,
 // new systems, touch switching with the guide's events, red dots and the monster badge.
 
+#include <array>
 #include <iterator>
+#include <string>
 
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
@@ -13,38 +15,24 @@
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
 #include "GameModule/GameAchievement/AchievementManager.h"
-#include "GameModule/GameAchievement/View/AchievementSystem.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
-#include "GameModule/GameBackpack/View/BackPackPanel.h"
-#include "GameModule/GameBattelspace/Battlespace.h"
 #include "GameModule/GameBattelspace/ConditionModel.h"
-#include "GameModule/GameClientConfig/view/ClientSetConfig.h"
-#include "GameModule/GameEquip/EquipCtrl.h"
 #include "GameModule/GameEquip/EquipManager.h"
-#include "GameModule/GameEquip/View/EquipSynthesis.h"
 #include "GameModule/GameFriend/FriendManager.h"
-#include "GameModule/GameFriend/View/FriendPanel.h"
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
 #include "GameModule/GameGoldMonster/View/EvilMonsterBadge.h"
-#include "GameModule/GameLimitActivity/View/LimitActivity.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLogin/NewSystemUI.h"
 #include "GameModule/GameLuckDraw/LuckDrawManager.h"
-#include "GameModule/GameLuckDraw/View/LuckyDraw.h"
 #include "GameModule/GameMainUI/View/MainUIPanel.h"
 #include "GameModule/GameMainUI/View/MainUIView.h"
-#include "GameModule/GameMstKing/View/MstKing.h"
-#include "GameModule/GameOtherPlayer/View/OtherPlayerPanel.h"
 #include "GameModule/GameRanking/RankManager.h"
-#include "GameModule/GameRanking/View/RankingListPanel.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
-#include "GameModule/GameShop/View/ChargePanel.h"
 #include "GameModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/TaskEvents.h"
 #include "GameModule/GameTask/TaskManager.h"
-#include "GameModule/GameTask/View/Task.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameTeam/Team.h"
 #include "GameModule/GameWorldMap/MapManager.h"
@@ -157,97 +145,116 @@ void MainUIView::onButtonOnOff(Button*)
     m_bButtonsOn = !m_bButtonsOn;
 }
 
+// What a home button does, in this order: posts its guide events (on its own renderer, or on none), runs
+// the home screen's own step, opens a board by its route with the route's argument, clears a dot.
+struct MainUIView::HomeButton
+{
+    const char* pszButton;
+    std::array<const char*, 2> guideEvents;
+    bool bEventsOnButton;
+    void (MainUIView::*step)();
+    const char* pszRoute;
+    long long llRouteArg;
+    int nTipOff;
+};
+
+const MainUIView::HomeButton* MainUIView::homeButtonOf(const std::string& strName)
+{
+    using namespace GuideEvent;
+    const int kNoTip = -1;
+    const long long kHomeEntrance = 1;
+    static const HomeButton kButtons[] = {
+        {"btnFormation", {MainUIView_onUIButton_TeamUIButton}, true, &MainUIView::askTeamEntry, nullptr, 0, kNoTip},
+        {"btnTask", {}, false, &MainUIView::askStoryTasks, nullptr, 0, kNoTip},
+        {"btnFriend", {}, false, nullptr, BoardName::kFriendsAlone, 0, kNoTip},
+        {"btnSkill", {MainUIView_onUIButton_MstKingBegin}, true, nullptr, BoardName::kMstKingAlone, 0, kNoTip},
+        {"btnBackpack", {}, false, nullptr, BoardName::kBackpackFromHome, 0, kNoTip},
+        {"btnSynthesis", {MainUIView_onUIButton_SynthesisUIButton}, false, nullptr, BoardName::kSynthesis, 0,
+         MainUITipManager::kTipForge},
+        {"btnForge", {}, false, nullptr, BoardName::kForge, 0, kNoTip},
+        {"btnArena", {MainUIView_onUIButton_GoldMonstBegin, MainUIView_onUIButton_ArenaBegin}, false, nullptr,
+         BoardName::kBattlespace, 0, kNoTip},
+        {"onlyBtnMonster", {}, false, &MainUIView::leaveMapEntrance, BoardName::kMonsterListAlone, kHomeEntrance,
+         kNoTip},
+        {"btnShortcutMap", {}, false, &MainUIView::enterWorldMap, nullptr, 0, kNoTip},
+        {"btn_msg", {}, false, &MainUIView::askOwnMessages, BoardName::kOwnMessages, 0, kNoTip},
+        {"btnStar", {}, false, nullptr, BoardName::kShopStars, 0, kNoTip},
+        {"btnCharge", {}, false, nullptr, BoardName::kChargeRecharge, 0, kNoTip},
+        // The badge's button beside its level picture: it opens what the picture opens.
+        {"btnVIP", {}, false, nullptr, BoardName::kCharge, 0, kNoTip},
+        {"btnMail", {}, false, nullptr, BoardName::kMail, 0, kNoTip},
+        {"chat", {}, false, nullptr, BoardName::kChat, 0, kNoTip},
+        {"btnStore", {}, false, nullptr, BoardName::kShopMystic, 0, kNoTip},
+        {"ranking", {}, false, &MainUIView::askRankingFriends, BoardName::kRanking, 0, kNoTip},
+        {"BtnLimitActivity", {}, false, nullptr, BoardName::kLimitActivityAlone, 0, kNoTip},
+        {"ButtonActivity", {}, false, nullptr, BoardName::kActivity, 0, kNoTip},
+        {"btnSign", {}, false, nullptr, BoardName::kActivity, 0, kNoTip},
+        {"btnAchievements", {}, false, nullptr, BoardName::kAchievements, 0, kNoTip},
+        {"btnWeekLogin", {}, false, nullptr, BoardName::kWeekLogin, 0, kNoTip},
+        {"setting", {}, false, nullptr, BoardName::kSettings, 0, kNoTip},
+        // Its own touch callback acts.
+        {"btnActivity", {}, false, nullptr, nullptr, 0, kNoTip},
+    };
+    for (const HomeButton& button : kButtons)
+        if (strName == button.pszButton) return &button;
+    return nullptr;
+}
+
 void MainUIView::onUIButton(Button* pButton)
 {
     if (!m_bTouchEnable || !pButton) return;
     Sound::playClick();
     const std::string strName = pButton->getName();
-    if (strName == "btnFormation") {
-        post(GuideEvent::MainUIView_onUIButton_TeamUIButton, pButton);
-        Singleton<MapManager>::instance()->reqSendPlayerEnter(true, 0);
-    } else if (strName == "btnTask") {
-        TaskManager* pTask = Singleton<TaskManager>::instance();
-        pTask->reqSendGetAppointTaskUnitVOs(kTaskWeekLogin, 3, {2});
-        pTask->reqAllTaskUnitVo(kTaskStory);
-    } else if (strName == "btnFriend") {
-        Singleton<FriendPanel>::instanceInit()->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading,
-                                                            Push::kLoadNextFrame);
-    } else if (strName == "btnSkill") {
-        post(GuideEvent::MainUIView_onUIButton_MstKingBegin, pButton);
-        Singleton<MstKing>::instanceInit()->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading,
-                                                        Push::kLoadNextFrame);
-    } else if (strName == "btnBackpack") {
-        BackPackPanel::openFromMainScreen();
-    } else if (strName == "btnSynthesis") {
-        post(GuideEvent::MainUIView_onUIButton_SynthesisUIButton, nullptr);
-        Singleton<EquipSynthesis>::instanceInit()->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading,
-                                                               Push::kLoadNextFrame);
-        setTip(MainUITipManager::kTipForge, false);
-    } else if (strName == "btnForge") {
-        EquipCtrl* pEquip = Singleton<EquipCtrl>::instanceInit();
-        pEquip->setTargetEquip(nullptr);
-        pEquip->setEnterType(1);
-        pEquip->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
-    } else if (strName == "btnArena") {
-        post(GuideEvent::MainUIView_onUIButton_GoldMonstBegin, nullptr);
-        post(GuideEvent::MainUIView_onUIButton_ArenaBegin, nullptr);
-        Singleton<Battlespace>::instanceInit()->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading,
-                                                            Push::kLoadNextFrame);
-    } else if (strName == "onlyBtnMonster") {
-        const int kHomeEntrance = 1;
-        BoardRoutes::open(BoardName::kMonsterListAlone, kHomeEntrance);
-        Singleton<Map>::instanceInit()->setMapEnterance(false);
-    } else if (strName == "btnShortcutMap") {
-        Singleton<MapManager>::instance()->reqSendPlayerEnter(false, 0);
-        Singleton<LoginManager>::instance()->setCreateRoleLogin(false);
-        m_pFingerWave->stopFingerWave();
-        m_pFingerWave->setVisible(false);
-        post(GuideEvent::MainUIView_onUIButton_MapButton, m_pMapBtn);
-        post(GuideEvent::MainUIView_onUIButton_MapUIButton, m_pMapBtn);
-    } else if (strName == "btn_msg") {
-        Singleton<OtherPlayerPanel>::instanceInit()->OpenMyMsgListBoard();
-        Singleton<FriendManager>::instance()->reqGetPlayerLeaveMsgsVo(0);
-    } else if (strName == "btnStar") {
-        BoardRoutes::open(BoardName::kShopStars);
-    } else if (strName == "btnCharge") {
-        ChargePanel* pCharge = Singleton<ChargePanel>::instanceInit();
-        pCharge->setOpenType(false);
-        pCharge->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
-    } else if (strName == "btnVIP") {
-        // The badge's button beside its level picture: it opens what the picture opens.
-        BoardRoutes::open(BoardName::kCharge);
-    } else if (strName == "btnMail") {
-        BoardRoutes::open(BoardName::kMail);
-    } else if (strName == "chat") {
-        Singleton<ChatPanel>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
-                                                          Push::kLoadNextFrame);
-    } else if (strName == "btnStore") {
-        BoardRoutes::open(BoardName::kShopMystic);
-    } else if (strName == "ranking") {
-        Singleton<FriendManager>::instance()->reqSendFriendList();
-        Singleton<RankManager>::instance()->setRankEnter(0);
-        Singleton<RankingListPanel>::instanceInit()->pushUIBoard(Push::kHideBelow, nullptr,
-                                                                 Push::kShowLoading, Push::kLoadNextFrame);
-    } else if (strName == "BtnLimitActivity") {
-        Singleton<LimitActivity>::instanceInit()->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading,
-                                                              Push::kLoadNextFrame);
-    } else if (strName == "ButtonActivity" || strName == "btnSign") {
-        BoardRoutes::open(BoardName::kActivity);
-    } else if (strName == "btnAchievements") {
-        Singleton<AchievementSystem>::instanceInit()->pushUIBoard(Push::kHideBelow, nullptr,
-                                                                  Push::kShowLoading, Push::kLoadNextFrame);
-    } else if (strName == "btnWeekLogin") {
-        BoardRoutes::open(BoardName::kWeekLogin);
-    } else if (strName == "setting") {
-        Singleton<ClientSetConfigPanel>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr,
-                                                                     Push::kNoLoadingTip);
-    } else if (strName == "btnActivity") {
-        // Its own touch callback acts.
-    } else if (!m_buttonNames.count(strName)) {
+    const HomeButton* pRow = homeButtonOf(strName);
+    if (!pRow) {
         // A home button without an action stays quiet; anything else goes to the registered buttons,
         // which log the ones nobody handles.
-        CCAutoUILayer::onUIButton(pButton);
+        if (!m_buttonNames.count(strName)) CCAutoUILayer::onUIButton(pButton);
+        return;
     }
+    for (const char* pszEvent : pRow->guideEvents)
+        if (pszEvent) post(pszEvent, pRow->bEventsOnButton ? pButton : nullptr);
+    if (pRow->step) (this->*pRow->step)();
+    if (pRow->pszRoute) BoardRoutes::open(pRow->pszRoute, pRow->llRouteArg);
+    if (pRow->nTipOff >= 0) setTip(pRow->nTipOff, false);
+}
+
+void MainUIView::askTeamEntry()
+{
+    Singleton<MapManager>::instance()->reqSendPlayerEnter(true, 0);
+}
+
+void MainUIView::askStoryTasks()
+{
+    TaskManager* pTask = Singleton<TaskManager>::instance();
+    pTask->reqSendGetAppointTaskUnitVOs(kTaskWeekLogin, 3, {2});
+    pTask->reqAllTaskUnitVo(kTaskStory);
+}
+
+void MainUIView::leaveMapEntrance()
+{
+    Singleton<Map>::instanceInit()->setMapEnterance(false);
+}
+
+void MainUIView::enterWorldMap()
+{
+    Singleton<MapManager>::instance()->reqSendPlayerEnter(false, 0);
+    Singleton<LoginManager>::instance()->setCreateRoleLogin(false);
+    m_pFingerWave->stopFingerWave();
+    m_pFingerWave->setVisible(false);
+    post(GuideEvent::MainUIView_onUIButton_MapButton, m_pMapBtn);
+    post(GuideEvent::MainUIView_onUIButton_MapUIButton, m_pMapBtn);
+}
+
+void MainUIView::askOwnMessages()
+{
+    Singleton<FriendManager>::instance()->reqGetPlayerLeaveMsgsVo(0);
+}
+
+void MainUIView::askRankingFriends()
+{
+    Singleton<FriendManager>::instance()->reqSendFriendList();
+    Singleton<RankManager>::instance()->setRankEnter(0);
 }
 
 void MainUIView::onPlayerEnter(long long llPositionId, bool bFlag)
@@ -308,16 +315,14 @@ void MainUIView::luckDrawCallback(CCObject*, TouchEventType eType)
 
 void MainUIView::backGetLotteryInfo()
 {
-    Singleton<LuckyDraw>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
-                                                      Push::kLoadNextFrame);
+    BoardRoutes::open(BoardName::kLottery);
 }
 
 void MainUIView::onButtonRole(CCObject*, TouchEventType eType)
 {
     if (eType != TOUCH_EVENT_ENDED) return;
     Sound::playClick();
-    Singleton<ChargePanel>::instanceInit()->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading,
-                                                        Push::kLoadNextFrame);
+    BoardRoutes::open(BoardName::kCharge);
 }
 
 void MainUIView::vipLableCallBack(CCObject*, TouchEventType eType)
@@ -330,8 +335,7 @@ void MainUIView::backAllTask(std::vector<TaskConfig*> tasks, GameTaskType kind)
 {
     post(GuideEvent::MainUIView_backAllTask_TaskUIButton, nullptr);
     if (kind != kTaskStory || tasks.empty()) return;
-    Singleton<Task>::instanceInit()->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading,
-                                                 Push::kLoadNextFrame);
+    BoardRoutes::open(BoardName::kStoryTasks);
     setTip(MainUITipManager::kTipStoryTask, false);
 }
 

@@ -1,8 +1,8 @@
 #include "GameModule/GameMainUI/View/PressDialog.h"
 
 #include "Common/Singleton.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameData/LanguageManager.h"
-#include "GameModule/GameShop/View/ChargePanel.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
@@ -81,6 +81,5 @@ void PressDialog::onSubmit(Button*)
 {
     if (m_nType != kCrystalsShort && m_nType != kPressesUsedUp) return;
     close();
-    Singleton<ChargePanel>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
-                                                        Push::kLoadNextFrame);
+    BoardRoutes::open(BoardName::kChargeOver);
 }

@@ -74,10 +74,6 @@ MstKingManager* kings()
     return Singleton<MstKingManager>::instance();
 }
 
-void playSound(int nAudioId)
-{
-    Singleton<SoundManager>::instance()->playEffectById(nAudioId, false);
-}
 
 CCNode* rendererOf(Widget* pWidget)
 {
@@ -434,7 +430,7 @@ void MstKingMainView::onClickHeadEvent(MstKingStarVo* pStarVo)
     const int nStar = ownRole()->getIntAttribute(RoleKey::kStar);
     const int nKingId = ownRole()->getIntAttribute(RoleKey::kKingId);
     if (!pStarVo || pStarVo->getStar() > nStar + 1) return;
-    playSound(Sound::kClick);
+    Sound::playClick();
     placeMirror(nStar);
 
     for (MstKingSkinComponent* pHead : m_skinHeads) {
@@ -525,12 +521,12 @@ void MstKingMainView::setHeadIconIndex(MstKingStarVo* pStarVo)
 
 void MstKingMainView::backUpgradeHero(int, int, int)
 {
-    playSound(kQualityRiseSound);
+    Sound::play(kQualityRiseSound);
 }
 
 void MstKingMainView::backUpgradeStarHero(const int&)
 {
-    playSound(kStarRiseSound);
+    Sound::play(kStarRiseSound);
     refreshHeads();
 }
 
@@ -617,7 +613,7 @@ void MstKingMainView::onTouchCheck(RectTouchCheck*, bool, const CCPoint& locatio
         if (m_pSelectedSkill) m_pSelectedSkill->setSkillSelect(false);
         pSkill->setSkillSelect(true);
         m_pSelectedSkill = pSkill;
-        playSound(Sound::kClick);
+        Sound::playClick();
         return;
     }
     if (m_pSkillTip && m_pSkillTip->isOpened() &&
@@ -643,7 +639,7 @@ void MstKingMainView::onUIButton(Button* pButton)
 {
     GameNotify::postNotification(GuideEvent::MstKingMainView_onUIButton_ActivateButton, nullptr, nullptr);
     GameNotify::postNotification(GuideEvent::MstKingMainView_onUIButton_skinButton, nullptr, nullptr);
-    playSound(Sound::kClick);
+    Sound::playClick();
     if (!pButton) return;
     const std::string strName = pButton->getName();
     const int nStar = ownRole()->getIntAttribute(RoleKey::kStar);

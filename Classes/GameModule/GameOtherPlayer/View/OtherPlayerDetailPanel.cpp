@@ -44,10 +44,6 @@ ViewOtherPlayerManager* otherPlayerDetailPanelViewer()
     return Singleton<ViewOtherPlayerManager>::instance();
 }
 
-void playSound(int nId)
-{
-    Singleton<SoundManager>::instance()->playEffectById(nId, false);
-}
 
 // The role is the sheet's first entry; every other entry is a pet.
 int unitTypeAt(int nIndex)
@@ -263,7 +259,7 @@ void OtherPlayerDetailPanel::setPetIdList(const std::vector<long long>& petIds)
 
 void OtherPlayerDetailPanel::onSelectItem(CCTabBar* pBar, int nIndex)
 {
-    playSound(Sound::kTab);
+    Sound::play(Sound::kTab);
     if (pBar == m_pTabBar) {
         m_dataSource.setTab(nIndex - 1);
         otherPlayerDetailPanelViewer()->getPetListByTabIndex(m_dataSource.getIds(), m_dataSource.getTab());
@@ -407,6 +403,6 @@ void OtherPlayerDetailPanel::clickEquipSubType(int nEquipType)
     EquipMo* pPiece = otherPlayerDetailPanelViewer()->getOtherPlayerEquipMo(static_cast<signed char>(unitTypeAt(m_nSheetIndex)),
                                                        m_sheetIds[m_nSheetIndex], nEquipType);
     if (!pPiece) return;
-    playSound(Sound::kClick);
+    Sound::playClick();
     Singleton<GoodsInfoBoard>::instanceInit()->openWithPage(kEquipCardPage, pPiece, nullptr);
 }

@@ -157,7 +157,7 @@ void ShopExchangeBuyPage::onUIButton(Button* pButton)
         btnBuyClick();
         close();
     } else if (strName == "btn_max") {
-        pSound->playEffectById(Sound::kClick, false);
+        Sound::playClick();
         pSound->playAudio(Sound::kCountUp, false);
         autoAdjustMaxCount();
         m_nCount = m_nMaxCount;

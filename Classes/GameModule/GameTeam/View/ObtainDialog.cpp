@@ -5,13 +5,13 @@
 #include "Common/Units/ColorUtils.h"
 #include "Common/Units/RetainInto.h"
 #include "Common/Units/Utils.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameBackpack/View/ObtainWays.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
-#include "GameModule/GameLimitActivity/View/LimitActivity.h"
 #include "GameModule/GameMstKing/MstKingGrowModel.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
@@ -22,7 +22,6 @@
 #include "GameModule/GameTeam/View/TeamViewConstants.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/PositionModel.h"
-#include "GameModule/GameWorldMap/View/Map.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
@@ -398,17 +397,12 @@ void ObtainDialog::onGetWayItemClick(EnumSoulStoneGetWay eType, long long llPosi
     switch (eType) {
         case kGetWayPosition:
             if (Team* pTeam = Singleton<Team>::peekInstance()) pTeam->close();
-            Singleton<Map>::instanceInit()->pushUIMapById(static_cast<int>(llPositionId));
+            BoardRoutes::open(BoardName::kStageMap, llPositionId);
             break;
         case kGetWayHonor: ObtainWays::openHonorShop(); break;
         case kGetWayGoldMst: ObtainWays::openGoldMonsterList(); break;
         case kGetWayJade: ObtainWays::openJadeShop(); break;
-        case kGetWayTimeTroop: {
-            LimitActivity* pDungeons = Singleton<LimitActivity>::instanceInit();
-            pDungeons->setSelectTab(0);
-            pDungeons->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
-            break;
-        }
+        case kGetWayTimeTroop: BoardRoutes::open(BoardName::kLimitActivityTab, 0); break;
         case kGetWayDrawExchange: ObtainWays::openDrawExchangeShop(); break;
         default: break;
     }

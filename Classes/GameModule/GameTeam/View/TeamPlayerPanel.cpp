@@ -60,10 +60,6 @@ int teamPlayerPanelRoleValue(int nKey)
     return ownRole() ? ownRole()->getIntAttribute(nKey) : 0;
 }
 
-void playSound(int nId)
-{
-    Singleton<SoundManager>::instance()->playEffectById(nId, false);
-}
 
 CCNode* rendererOf(Widget* pWidget)
 {
@@ -278,7 +274,7 @@ void TeamPlayerPanel::setTeamHeadsVo(TeamHeadsVo* pHead)
 
 void TeamPlayerPanel::onSelectItem(CCTabBar*, int nIndex)
 {
-    playSound(Sound::kTab);
+    Sound::play(Sound::kTab);
     m_nTabIndex = nIndex;
     if (!m_pBoxSwitch) return;
     if (nIndex == kTabAttr) {
@@ -334,12 +330,12 @@ void TeamPlayerPanel::onUIButton(Button* pButton)
     const long long llUnit = pRoles->getCurrentPlayerId();
     const int nType = pRoles->getIsRole() ? kUnitRole : kUnitPet;
     if (strName == "btn_onekey_load") {
-        playSound(Sound::kClick);
+        Sound::playClick();
         Singleton<BackpackManager>::instance()->reqOneKeyLoadEquip(llUnit, nType);
         GameNotify::postNotification(GuideEvent::TeamPlayerPanel_onUIButton_pLoadButton, nullptr, nullptr);
         if (Team* pTeam = Singleton<Team>::peekInstance()) pTeam->showGuide();
     } else if (strName == "btn_onekey_unload") {
-        playSound(Sound::kClick);
+        Sound::playClick();
         Singleton<BackpackManager>::instance()->reqOneKeyUnloadEquip(llUnit, nType);
     }
 }
@@ -349,7 +345,7 @@ void TeamPlayerPanel::itemCellTouched(CellView*, Cell* pCell)
     GameNotify::postNotification(GuideEvent::TeamPlayerPanel_itemCellTouched_itemCell, nullptr, nullptr);
     TeamEquipCell* pEquip = dynamic_cast<TeamEquipCell*>(pCell);
     if (!pEquip || !pEquip->getGoods()) return;
-    playSound(Sound::kClick);
+    Sound::playClick();
     Singleton<GoodsInfoBoard>::instance()->openWithPage(GoodsInfoBoard::kPageEquip, pEquip->getGoods(),
                                                         nullptr);
 }
@@ -433,7 +429,7 @@ void TeamPlayerPanel::initQualityUpgradeBoard()
 
 void TeamPlayerPanel::upgradeRole(long long llUnitId, UnitType eType)
 {
-    playSound(Sound::kClick);
+    Sound::playClick();
     int nBaseId = teamPlayerPanelRoleValue(RoleKey::kKingId);
     if (eType != kUnitRole) {
         PetElementVo* pPet = Singleton<PetEnlistManager>::instance()->getPetElementVoByTargetIdFromServer(llUnitId);
@@ -470,7 +466,7 @@ void TeamPlayerPanel::updatePetAttribute()
 
 void TeamPlayerPanel::backPetUpgrade(int, int, int nBaseId)
 {
-    playSound(kUpgradeSound);
+    Sound::play(kUpgradeSound);
     PetElementVo* pPet = Singleton<PetEnlistManager>::instance()->getPetElementVoById(nBaseId);
     const long long llId = pPet && pPet->isOwned() ? pPet->pPetServerData->m_llServerId : 0;
     showHeadOf(llId, false, isOnUserFormation(llId), nBaseId);
@@ -478,6 +474,6 @@ void TeamPlayerPanel::backPetUpgrade(int, int, int nBaseId)
 
 void TeamPlayerPanel::backUpgradeHero(int, int, int nKingId)
 {
-    playSound(kUpgradeSound);
+    Sound::play(kUpgradeSound);
     showHeadOf(nKingId, true, true, 0);
 }

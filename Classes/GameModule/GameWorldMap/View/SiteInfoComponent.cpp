@@ -8,6 +8,7 @@
 #include "Common/Units/Utils.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameData/LanguageManager.h"
 #include "GameData/TableNames.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
@@ -22,7 +23,6 @@
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/ChargeManager.h"
-#include "GameModule/GameShop/View/ChargePanel.h"
 #include "GameModule/GameShop/View/SweepTipBoard.h"
 #include "GameModule/GameShop/VipModel.h"
 #include "GameModule/GameTeam/FormationManager.h"
@@ -393,9 +393,7 @@ void SiteInfoComponent::onClickBuyCount()
 void SiteInfoComponent::onAlert(AlertBoard* pBoard, bool bOk)
 {
     if (pBoard) pBoard->setDelegate(nullptr);
-    if (bOk)
-        Singleton<ChargePanel>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip,
-                                                            Push::kLoadNextFrame);
+    if (bOk) BoardRoutes::open(BoardName::kChargeOverQuiet);
 }
 
 void SiteInfoComponent::onPassStrtegy()

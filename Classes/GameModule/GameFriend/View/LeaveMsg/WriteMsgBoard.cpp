@@ -62,7 +62,7 @@ void WriteMsgBoard::onOpen()
 
 void WriteMsgBoard::onUIButton(Button* pButton)
 {
-    FriendViewParts::playSound(Sound::kClick);
+    Sound::playClick();
     const std::string strName = pButton->getName();
     // Sent as accepted: the board neither refuses an empty text nor masks it.
     if (strName == "btn_confirm") Singleton<FriendManager>::instance()->reqLeaveMsgToOtherPlayer(m_llPlayerId, m_strContent);
