@@ -179,13 +179,14 @@ TEST_F(GoldMstBoardsTest, TheFriendBoardKeepsTheNameOnItsLine)
         AddFriendBoard* pBoard = AddFriendBoard::create(recommend);
         ASSERT_NE(pBoard, nullptr);
         pBoard->pushUIBoard(false, nullptr, false, false);
-        m_harness.step(5);
+        // Past the board's delayed guide hook, whose action would otherwise keep the closed board alive.
+        m_harness.advance(1.0f);
         EXPECT_EQ(testsupport::shownAsWritten(pBoard->getNameLabel(), strHostile), "") << strHostile;
         for (const std::string& strFault : testsupport::textsOutOfPlace(
                  m_harness.writablePath(), "add-friend-" + std::to_string(nPicture++) + ".png"))
             ADD_FAILURE() << strFault;
         pBoard->close();
-        m_harness.step(5);
+        m_harness.step(20);
     }
 }
 

@@ -19,7 +19,7 @@ const std::size_t kBodyCapacity = 256 * 1024;
 
 }  // namespace
 
-ReplyBody::ReplyBody() : m_buffer(kBodyCapacity), m_writer(m_buffer.data(), m_buffer.size()) {}
+ReplyBody::ReplyBody() : m_buffer(new char[kBodyCapacity]), m_writer(m_buffer.get(), kBodyCapacity) {}
 
 ReplyBody& ReplyBody::int8(signed char value)
 {
@@ -53,7 +53,7 @@ ReplyBody& ReplyBody::count(std::size_t count)
 
 Bytes ReplyBody::bytes() const
 {
-    return Bytes(m_buffer.begin(), m_buffer.begin() + m_writer.getSize());
+    return Bytes(m_buffer.get(), m_buffer.get() + m_writer.getSize());
 }
 
 namespace {

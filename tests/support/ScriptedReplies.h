@@ -4,6 +4,7 @@
 // with the client's own body codec.
 
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,7 +36,8 @@ public:
     Bytes bytes() const;
 
 private:
-    std::vector<char> m_buffer;
+    // Left unfilled: a scripted frame of ten thousand pushes makes one body each.
+    std::unique_ptr<char[]> m_buffer;
     ByteCompressWriter m_writer;
 };
 
