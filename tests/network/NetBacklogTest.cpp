@@ -1,6 +1,8 @@
 // Large replies, long chains of requests and floods of pushes: the network
 // thread reads what arrives at once, the main thread drains a backlog within
 // a frame's budget, and neither queue nor frame can claim unbounded memory.
+#include <vector>
+
 #include "CoreNetwork/Message.h"
 #include "NetFixture.h"
 #include "support/AllocationMeter.h"
@@ -25,8 +27,11 @@ protected:
     // Asks for a reply that comes behind `pushes` pushes and waits until the network thread has read them all.
     void queueReplyBehindPushes(int pushes, std::vector<int>& replies)
     {
-        m_server.on(Module_User, 7, [pushes](const testsupport::ClientFrame& request, ServerOutput& out) {
-            for (int i = 0; i < pushes; ++i) out.frame(Module_User, 104, ReplyBody().int32(i).bytes());
+        // The bodies are made before the request, so the wait below times the network alone.
+        std::vector<Bytes> bodies;
+        for (int i = 0; i < pushes; ++i) bodies.push_back(ReplyBody().int32(i).bytes());
+        m_server.on(Module_User, 7, [bodies](const testsupport::ClientFrame& request, ServerOutput& out) {
+            for (const Bytes& body : bodies) out.frame(Module_User, 104, body);
             out.frame(request.module, request.method, request.body);
         });
         sendBuyCount(9, [&replies](const int& value) { replies.push_back(value); });
