@@ -50,6 +50,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -195,6 +196,8 @@ public:
     size_t getNetTaskCount();
     // The sequence number the next request on this connection takes: how many it sent, modulo 256.
     unsigned char getNextSequence() const { return m_sequence.load(); }
+    // Bytes read on the current socket and already handed over as messages (set to 0 by each connect).
+    std::uint64_t getBytesTakenOnConnection() const { return m_nBytesTakenOnConnection.load(); }
     const NetSettings& getSettings() const { return m_settings; }
 
     NotifyContainer<INetEvent> m_netEvents;
@@ -310,6 +313,7 @@ private:
     std::vector<char> m_readBuffer;
     double m_lastActiveTime = 0.0;
     std::atomic<unsigned char> m_sequence{0};
+    std::atomic<std::uint64_t> m_nBytesTakenOnConnection{0};
     std::string m_ip;
     int m_port = 0;
     std::atomic<NetEnvState> m_netState{NetEnvState::eDisConnected};

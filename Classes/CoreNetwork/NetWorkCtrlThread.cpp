@@ -124,6 +124,7 @@ void NetWorkCtrl::recvData()
         DealData(buffer.data(), count);
         // A framing fault or a flood closed the connection.
         if (m_pSocket->getSocket() == -1) return;
+        m_nBytesTakenOnConnection += static_cast<std::uint64_t>(count);
         total += count;
     }
 }
@@ -240,6 +241,7 @@ void NetWorkCtrl::_connectAsyc(const std::string& ip, int port, int connectionId
     // ran; connecting it again would keep that old connection.
     if (m_pSocket->getSocket() != -1) closeSocket();
     m_sequence = 0;
+    m_nBytesTakenOnConnection = 0;
     {
         std::lock_guard<std::mutex> lock(m_connectMutex);
         m_nSocketConnectionId = connectionId;

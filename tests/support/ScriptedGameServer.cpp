@@ -332,6 +332,7 @@ void ScriptedGameServer::acceptClient()
     const int on = 1;
     setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
     m_nClient = client;
+    m_nBytesWritten = 0;
     m_readBuffer.clear();
     m_nExpectedSequence = 0;
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -483,6 +484,7 @@ void ScriptedGameServer::writeOutput(const ServerOutput& output)
             dropClient();
             return;
         }
+        m_nBytesWritten += length;
     }
     if (output.closes()) dropClient();
 }

@@ -142,6 +142,8 @@ public:
     // numbered up to (not including) nextSequence: every frame read and its answer written, and nothing
     // the test asked for left to write. Whatever it wrote is then on its way, or read.
     bool isDoneWith(unsigned char nextSequence) const;
+    // Bytes written on the current connection, so a client can tell it has read all of them.
+    std::uint64_t bytesWrittenOnConnection() const { return m_nBytesWritten.load(); }
 
 private:
     void run();
@@ -164,6 +166,7 @@ private:
     unsigned short m_nPort = 0;
     std::thread m_thread;
     std::atomic<bool> m_bStop{false};
+    std::atomic<std::uint64_t> m_nBytesWritten{0};
 
     // Server-thread state of the current connection.
     Bytes m_readBuffer;

@@ -490,6 +490,7 @@ void ScenarioDriver::waitForNetwork()
 
 void ScenarioDriver::waitForAnswers(NetWorkCtrl* pNet)
 {
+    if (isNetworkQuiet(pNet)) return;
     // The network thread passes its loop every few milliseconds, and each wait is for two passes:
     // whatever the thread would see by now (a reply, the peer's close) it has seen before the frame.
     pNet->setLoopInterval(kNetworkLoopMs);
@@ -513,6 +514,18 @@ void ScenarioDriver::waitForAnswers(NetWorkCtrl* pNet)
     while (outstanding()) {
         if (pNet->waitForMainWork(5) || silent() || std::chrono::steady_clock::now() > deadline) return;
     }
+}
+
+bool ScenarioDriver::isNetworkQuiet(NetWorkCtrl* pNet) const
+{
+    // Nothing in flight either way: the server answered all the client sent, wrote nothing the client has
+    // not read and handed over, and the main thread has it all. Passes of the network thread could show
+    // nothing more, and most frames of a run are like this; waiting for them anyway cost every frame a
+    // few milliseconds of real time.
+    if (pNet->getNetState() != NetEnvState::eLoggedIn || pNet->isTrans() || pNet->getNetTaskCount() > 0) return false;
+    if (!m_server.isClientConnected() || !m_server.isDoneWith(pNet->getNextSequence())) return false;
+    if (m_server.bytesWrittenOnConnection() != pNet->getBytesTakenOnConnection()) return false;
+    return !pNet->waitForMainWork(0);
 }
 
 void ScenarioDriver::fail(const Step& step, const std::string& strWhy)

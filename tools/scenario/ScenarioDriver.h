@@ -82,6 +82,7 @@ private:
     // Waits for the network's answers and handles them, link after link of a chain of requests.
     void waitForNetwork();
     void waitForAnswers(NetWorkCtrl* pNet);
+    bool isNetworkQuiet(NetWorkCtrl* pNet) const;
     // Logs what the player sees when it changed: the scene, the layouts and the texts of new ones.
     void logWhatIsSeen();
     void fail(const Step& step, const std::string& strWhy);
