@@ -98,7 +98,7 @@ TEST(StandInWorldTest, TheStageBattlesRewardsGrowTheStackAndTheGoldThePushesCarr
     // The new gold is the role's from then on, in the attributes a later login reads.
     EXPECT_EQ(510, attributeOf(world.attributesReply(0), 1800));
 
-    // Other kinds and other goods change neither.
+    // Other kinds and other goods change neither gold nor the stack.
     world.takeRewards({testsupport::reward(0, 40, 3), testsupport::reward(1002, 1, 0), testsupport::reward(1001, 2, 1)});
     EXPECT_EQ(3, world.getRewardStackCount());
     EXPECT_EQ(510, world.getGold());
@@ -439,6 +439,9 @@ TEST(StandInWorldTest, ExperienceFillsEachLevelOfTheTableAndEachRiseAddsStaminaA
     EXPECT_EQ(110, attributeOf(risen, 2004)) << "10 held before";
     EXPECT_EQ(71, attributeOf(risen, 2012));
     EXPECT_EQ(63, attributeOf(risen, 2014));
+    // A battle's experience counts the same: level 3 holds 900.
+    world.takeRewards({testsupport::reward(0, 800, 4)});
+    EXPECT_EQ(4, attributeOf(world.attributesReply(0), 2006));
     // The top level holds what comes.
     testsupport::StandInWorld top(30, true);
     top.give({testsupport::WorldKind::kExp, 0, 5000});

@@ -580,7 +580,8 @@ Bytes StandInWorld::riseKingQuality()
     }
     const KingRise* pRise = kingRise(std::begin(kKingQualityRises), std::end(kKingQualityRises), nQuality);
     if (!pRise) return kingQualityReply(nQuality, kRefusedRequest);
-    if (!pay(kingRisePrice(*pRise))) return kingQualityReply(nQuality, kShortOfGold);
+    const int nResult = charge(kingRisePrice(*pRise));
+    if (nResult != 0) return kingQualityReply(nQuality, nResult);
     std::lock_guard<std::mutex> lock(m_mutex);
     return kingQualityReply(++m_nKingQuality, 0);
 }
@@ -594,7 +595,8 @@ Bytes StandInWorld::riseKingStar()
     }
     const KingRise* pRise = kingRise(std::begin(kKingStarRises), std::end(kKingStarRises), nStar);
     if (!pRise) return resultReply(kRefusedRequest);
-    if (!pay(kingRisePrice(*pRise))) return resultReply(kShortOfGold);
+    const int nResult = charge(kingRisePrice(*pRise));
+    if (nResult != 0) return resultReply(nResult);
     std::lock_guard<std::mutex> lock(m_mutex);
     ++m_nKingStar;
     return resultReply(0);
@@ -817,7 +819,9 @@ void StandInWorld::takeRewards(const std::vector<FightProtocol::RewardVO>& rewar
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     for (const FightProtocol::RewardVO& reward : rewards) {
-        if (reward.rewardType == kRewardGold) giveLocked({WorldKind::kGold, 0, reward.count});
+        const bool bCounter = reward.rewardType == kRewardGold || reward.rewardType == WorldKind::kCrystal ||
+                              reward.rewardType == WorldKind::kExp;
+        if (bCounter) giveLocked({reward.rewardType, 0, reward.count});
         if (reward.rewardType == kRewardItem && reward.goodsId == kRewardGoods) m_nRewardStack += reward.count;
     }
 }

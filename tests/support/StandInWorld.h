@@ -85,8 +85,8 @@ public:
     Bytes createRole(const Bytes& request);
     // The attributes reply of the role, which tells the client every counter.
     Bytes attributesReply(long long serverMilliseconds);
-    // A battle's rewards: gold joins the role's, the reward's goods their stack; other kinds change
-    // nothing here.
+    // A battle's rewards: gold, crystals and experience join the role's, the reward's goods their stack;
+    // other kinds change nothing here.
     void takeRewards(const std::vector<FightProtocol::RewardVO>& rewards);
     // The item module's backpack push with the reward's stack as it stands.
     Bytes backpackPush() const;
