@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <iterator>
 #include <map>
 #include <string>
@@ -16,6 +17,7 @@
 #include "CoreNetwork/Protocol/PetProtocol.h"
 #include "CoreNetwork/Protocol/UserProtocol.h"
 
+#include "TestPaths.h"
 #include "support/Hex.h"
 #include "support/LotteryScript.h"
 #include "support/ScriptedReplies.h"
@@ -447,6 +449,50 @@ TEST(StandInWorldTest, ExperienceFillsEachLevelOfTheTableAndEachRiseAddsStaminaA
     top.give({testsupport::WorldKind::kExp, 0, 5000});
     EXPECT_EQ(30, attributeOf(top.attributesReply(0), 2006));
     EXPECT_EQ(5010, attributeOf(top.attributesReply(0), 2004));
+}
+
+// Each refusal of a purchase, a draw or a rise shows a tip of its own: the module that shows it (the
+// module's own row, or the common module's when it has none) has a row for the code.
+TEST(StandInWorldTest, EveryRefusalOfAPurchaseDrawOrRiseHasItsModulesTip)
+{
+    std::ifstream file(std::string(GAME_RESOURCE_ROOT) + "/data/TipConfig.json");
+    const std::string strTips((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(strTips.empty());
+    const auto hasTip = [&strTips](int nModule, int nCode) {
+        const auto code = [&strTips, nCode](int nOf) {
+            return strTips.find("\"code\": \"" + std::to_string(nOf) + "_" + std::to_string(nCode) + "\"") != std::string::npos;
+        };
+        return code(nModule) || code(0);
+    };
+    struct Refusal
+    {
+        const char* what;
+        int module;
+        int code;
+    };
+    const Refusal refusals[] = {
+        {"a purchase short of crystals", 1, testsupport::kShortOfCrystal},
+        {"a purchase past the day's", 1, testsupport::kNoPurchaseLeft},
+        {"a star item sold out today", 1, testsupport::kNoStarItemLeft},
+        {"a shop offer short of gold", 8, testsupport::kShortOfGold},
+        {"a shop offer short of crystals", 8, testsupport::kShortOfCrystal},
+        {"a shop offer sold out", 8, testsupport::kShopSoldOut},
+        {"a shop offer changed", 8, testsupport::kShopChanged},
+        {"an arena purchase short of crystals", 16, testsupport::kShortOfCrystal},
+        {"an arena fight past the day's", 16, testsupport::kArenaNoPurchaseLeft},
+        {"a hero's rise short of gold", 10, testsupport::kShortOfGold},
+        {"a hero's rise short of stones", 10, testsupport::kShortOfStones},
+        {"a talent short of gold", 10, testsupport::kTalentShortOfGold},
+        {"a talent above the role's level", 10, testsupport::kTalentAboveLevel},
+        {"the king's rise short of stones", 21, testsupport::kShortOfStones},
+        {"a draw short of crystals", 26, testsupport::kLotteryShortOfCrystal},
+        {"a draw short of keys", 26, testsupport::kLotteryShortOfKeys},
+        {"a free draw not back yet", 26, testsupport::kLotteryNotOpen},
+        {"the VIP gift short of crystals", 23, testsupport::kVipGiftShortOfCrystal},
+        {"the VIP gift bought", 23, testsupport::kVipGiftBought},
+        {"another level's VIP gift", 23, testsupport::kVipGiftNotOwnLevel},
+    };
+    for (const Refusal& refusal : refusals) EXPECT_TRUE(hasTip(refusal.module, refusal.code)) << refusal.what;
 }
 
 TEST(StandInWorldTest, AGuideRecordedIsTheRolesInTheNextAttributesAndAnUnreadableRecordIsRefused)

@@ -51,13 +51,14 @@ const int kScriptedRoleCrystal = 10;
 // The Luck Stones the role holds, for the king's first quality rise.
 const ScriptedStack kScriptedLuckStones = {21002, 1, 900022};
 
-// Refusals: the common module's "Not enough gold.", "The server refused it.", "Not enough crystals.", "No
-// more purchases of this kind today." and "Not enough stones.", the task module's reward that cannot be
-// received, the map module's "Not enough stamina.", the pet module's talent refusals ("Not enough gold to
-// train the talent.", "A talent cannot rise above the role's level.") and the VIP gift's ("Not enough
+// Refusals: the common module's "Not enough gold." and "The server refused it."; "Not enough crystals." and
+// "No more purchases of this kind today." (the user, shop and arena modules' rows); "Not enough soul
+// stones." and "Not enough Luck Stones." (the pet and hero modules' rows); the task module's reward that
+// cannot be received; the map module's "Not enough stamina."; the pet module's talent refusals ("Not enough
+// gold to train the talent.", "A talent cannot rise above the role's level."); the VIP gift's ("Not enough
 // crystals for the VIP gift.", "Today's VIP gift was bought already.", "This is not the gift of your VIP
-// level."); the shop's "This offer is sold out."
-// and "The shop's goods changed."; the user module's "No more of this star item today.".
+// level."); the shop's "This offer is sold out." and "The shop's goods changed."; the user module's "No more
+// of this star item today.".
 const int kShortOfGold = -17;
 const int kRefusedRequest = -1;
 const int kShortOfCrystal = -10021;
