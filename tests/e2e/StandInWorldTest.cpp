@@ -5,16 +5,23 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "CoreData/ByteCompressReader.h"
 #include "CoreNetwork/Protocol/ItemProtocol.h"
+#include "CoreNetwork/Protocol/LotteryProtocol.h"
+#include "CoreNetwork/Protocol/PetProtocol.h"
 #include "CoreNetwork/Protocol/UserProtocol.h"
 
+#include "TestPaths.h"
 #include "support/Hex.h"
+#include "support/LotteryScript.h"
 #include "support/ScriptedReplies.h"
+#include "support/ShopReplies.h"
 #include "support/StageBattle.h"
 #include "support/StandInArena.h"
 #include "support/StandInWorld.h"
@@ -93,7 +100,7 @@ TEST(StandInWorldTest, TheStageBattlesRewardsGrowTheStackAndTheGoldThePushesCarr
     // The new gold is the role's from then on, in the attributes a later login reads.
     EXPECT_EQ(510, attributeOf(world.attributesReply(0), 1800));
 
-    // Other kinds and other goods change neither.
+    // Other kinds and other goods change neither gold nor the stack.
     world.takeRewards({testsupport::reward(0, 40, 3), testsupport::reward(1002, 1, 0), testsupport::reward(1001, 2, 1)});
     EXPECT_EQ(3, world.getRewardStackCount());
     EXPECT_EQ(510, world.getGold());
@@ -180,12 +187,15 @@ TEST(StandInWorldTest, AYoungRoleRisesALevelWithEachWinUpToLevelNineToldOnceEach
 }
 
 // The default world's answer to one request: its reply body (from after the command byte) and the value
-// of each key its attribute pushes carry, and the count of each stack its backpack pushes carry.
+// of each key its attribute pushes carry, and the count of each stack its backpack pushes carry; the text
+// values they carry and each hero pushed by its server id ("quality/star talents").
 struct Answer
 {
     Bytes reply;
     std::map<int, int> pushed;
     std::map<int, int> stacks;
+    std::map<int, std::string> texts;
+    std::map<long long, std::string> heroes;
 };
 
 Answer answer(testsupport::ScriptedGameServer& server, int nModule, int nMethod, const std::string& strBody)
@@ -205,6 +215,11 @@ Answer answer(testsupport::ScriptedGameServer& server, int nModule, int nMethod,
             UserProtocol::AttributesVO attributes;
             protocol::readValue(reader, attributes);
             for (const UserProtocol::IkIvVO& value : attributes.intAttributes) result.pushed[value.key] = value.value;
+            for (const UserProtocol::IkSvVO& value : attributes.stringAttributes) result.texts[value.key] = value.value;
+        } else if (frame.module == 10 && frame.command == 101) {
+            PetProtocol::PetVO hero;
+            protocol::readValue(reader, hero);
+            result.heroes[hero.petId] = std::to_string(hero.qualityIdentity) + "/" + std::to_string(hero.star) + " " + hero.talents;
         } else if (frame.module == 4 && frame.command == 101) {
             ItemProtocol::BackpackVO backpack;
             protocol::readValue(reader, backpack);
@@ -212,6 +227,43 @@ Answer answer(testsupport::ScriptedGameServer& server, int nModule, int nMethod,
         }
     }
     return result;
+}
+
+// One request to a world and what it answers: the reply (unchecked when ""), the attribute values, stacks,
+// text values and heroes its pushes carry.
+struct Step
+{
+    const char* what;
+    int module;
+    int method;
+    const char* body;
+    const char* reply;
+    std::map<int, int> pushed;
+    std::map<int, int> stacks;
+    std::map<long long, std::string> heroes = {};
+    std::map<int, std::string> texts = {};
+};
+
+void play(testsupport::ScriptedGameServer& server, const std::vector<Step>& steps)
+{
+    for (const Step& step : steps) {
+        const Answer got = answer(server, step.module, step.method, step.body);
+        if (std::string(step.reply).size() > 0) {
+            EXPECT_EQ(testsupport::fromHex(step.reply), got.reply) << step.what;
+        }
+        EXPECT_EQ(step.pushed, got.pushed) << step.what;
+        EXPECT_EQ(step.stacks, got.stacks) << step.what;
+        EXPECT_EQ(step.heroes, got.heroes) << step.what;
+        EXPECT_EQ(step.texts, got.texts) << step.what;
+    }
+}
+
+void installWorld(testsupport::ScriptedGameServer& server, const char* pszWorld)
+{
+    testsupport::installStandInWorld(server, pszWorld,
+                                     [](testsupport::ScriptedGameServer::Responder responder) { return responder; });
+    // The client hears of the role first.
+    answer(server, 1, 4, "91 4E 00");
 }
 
 TEST(StandInWorldTest, EveryAnswerOfTheDefaultWorldPaysAndGivesFromTheOneRoleAndPushesWhatChanged)
@@ -222,49 +274,225 @@ TEST(StandInWorldTest, EveryAnswerOfTheDefaultWorldPaysAndGivesFromTheOneRoleAnd
     const Answer attributes = answer(server, 1, 4, "91 4E 00");
     EXPECT_EQ(10, attributeOf(attributes.reply, 1800)) << "gold";
     EXPECT_EQ(75, attributeOf(attributes.reply, 2012)) << "stamina, full at level 15";
-    struct Step
-    {
-        const char* what;
-        int module;
-        int method;
-        const char* body;
-        const char* reply;
-        std::map<int, int> pushed;
-        std::map<int, int> stacks;
-    };
-    const Step steps[] = {
+    const std::vector<Step> steps = {
         {"the fourth day signed: 1000 gold", 1, 16, "", "01", {{1020, 4}, {1021, 1}, {1800, 1010}}, {}},
         {"a signed day signs nothing more", 1, 16, "", "00", {{1020, 4}, {1021, 1}}, {}},
-        {"the daily task's reward: 50 crystals, 100 experience", 11, 7, "F1 F8 04", "00", {{1801, 60}, {2004, 110}}, {}},
+        {"the daily task's reward: 50 crystals, 100 experience, which fills level 15: level 16, 5 stamina more, "
+         "its limit 76",
+         11, 7, "F1 F8 04", "00", {{1801, 150}, {2004, 50}, {2006, 16}, {2012, 80}, {2014, 76}}, {}},
         {"a reward received once", 11, 7, "F1 F8 04", "FF FF FF FF 0F", {}, {}},
-        {"the seven-day reward: 50 crystals", 11, 7, "BA 88 05", "00", {{1801, 110}}, {}},
-        {"a stage challenged takes 6 stamina", 9, 6, "90 08", "00", {{2012, 69}}, {}},
+        {"the seven-day reward: 50 crystals", 11, 7, "BA 88 05", "00", {{1801, 200}}, {}},
+        {"a stage challenged takes 6 stamina", 9, 6, "90 08", "00", {{2012, 74}}, {}},
         {"the first stamina purchase of the day is the first", 1, 7, "01", "01", {}, {}},
-        {"it costs 50 crystals and gives 60 stamina", 1, 8, "01 01", "00", {{1801, 60}, {2012, 129}}, {}},
+        {"it costs 50 crystals and gives 60 stamina", 1, 8, "01 01", "00", {{1801, 150}, {2012, 134}}, {}},
         {"VIP 1 buys stamina once a day", 1, 8, "02 01", "DA B1 FF FF 0F", {}, {}},
         {"a purchase number not the next is refused", 1, 8, "03 00", "FF FF FF FF 0F", {}, {}},
-        {"the gold press: 20 crystals for 5 gold", 1, 8, "01 00", "00", {{1800, 1015}, {1801, 40}}, {}},
-        {"Thorn Wolf summoned: 10 gold and its 10 stones", 10, 1, "94 4E", "", {{1800, 1005}}, {{20004, 0}}},
+        {"the gold press: 20 crystals for 5 gold", 1, 8, "01 00", "00", {{1800, 1015}, {1801, 130}}, {}},
+        {"Thorn Wolf summoned: 10 gold and its 10 stones, the hero pushed", 10, 1, "94 4E", "", {{1800, 1005}},
+         {{20004, 0}}, {{2110004, "1/1 "}}},
         {"the king's quality: 1000 gold and a Luck Stone", 21, 5, "", "01 01 02 00", {{1800, 5}, {1030, 2}}, {{21002, 0}}},
         {"the next takes 2000 gold the role lacks", 21, 5, "", "01 01 02 EF FF FF FF 0F", {}, {}},
         {"a 500-gold forge upgrade with 5 gold", 13, 1, "A2 F7 36 02", "01 00 00 EF FF FF FF 0F 00", {}, {}},
         {"the Iron Sword on the king raises its attack", 4, 66, "00", "", {{2000, 130}, {2001, 130}, {3002, 60}, {3008, 100}}, {}},
-        {"two sweeps: 12 stamina, 200 gold, two potions", 9, 5, "90 08 02", "", {{1800, 205}, {2012, 117}}, {{21001, 2}}},
+        {"three sweeps: 18 stamina, 300 gold, three potions", 9, 5, "90 08 03", "", {{1800, 305}, {2012, 116}},
+         {{21001, 3}}},
         {"ten sweeps of an elite stage take more stamina than the role holds", 9, 5, "DA 0F 0A", "01 04 00", {}, {}},
+        {"a friend of the list fought", 14, 14, "A1 9C 01", "00", {}, {}},
+        {"a player who is no friend", 14, 14, "B1 EA 01", "FF FF FF FF 0F", {}, {}},
+        {"the arena's cool-down removed: 10 crystals", 16, 10, "", "00", {{1801, 120}}, {}},
+        {"an arena fight bought: 20 crystals", 16, 4, "", "00", {{1801, 100}}, {}},
+        {"the second of VIP 1's two", 16, 4, "", "00", {{1801, 80}}, {}},
+        {"a third", 16, 4, "", "DA B1 FF FF 0F", {}, {}},
+        {"a Stamina Potion of the star shop, its second today: 15 crystals for two", 1, 23, "0E 02", "00",
+         {{1801, 65}}, {{21001, 5}}},
+        {"a number not the next", 1, 23, "0E 02", "FF FF FF FF 0F", {}, {}},
+        {"Jade, sold out today", 1, 23, "0D 04", "DC B1 FF FF 0F", {}, {}},
+        {"a Luck Stone for 20 crystals, the first today", 1, 23, "0B 01", "00", {{1801, 45}}, {{21002, 1}}},
     };
-    for (const Step& step : steps) {
-        const Answer got = answer(server, step.module, step.method, step.body);
-        if (std::string(step.reply).size() > 0) {
-            EXPECT_EQ(testsupport::fromHex(step.reply), got.reply) << step.what;
-        }
-        EXPECT_EQ(step.pushed, got.pushed) << step.what;
-        EXPECT_EQ(step.stacks, got.stacks) << step.what;
-    }
+    play(server, steps);
     // A login later reads the same numbers.
     const Bytes later = answer(server, 1, 4, "91 4E 00").reply;
-    EXPECT_EQ(205, attributeOf(later, 1800));
-    EXPECT_EQ(40, attributeOf(later, 1801));
-    EXPECT_EQ(117, attributeOf(later, 2012));
+    EXPECT_EQ(305, attributeOf(later, 1800));
+    EXPECT_EQ(45, attributeOf(later, 1801));
+    EXPECT_EQ(116, attributeOf(later, 2012));
+    EXPECT_EQ(16, attributeOf(later, 2006));
+    // The arena page counts the fight bought.
+    testsupport::StandInArena bought;
+    bought.buyFight(1, [] { return 0; });
+    bought.buyFight(2, [] { return 0; });
+    EXPECT_EQ(bought.pageReply(), answer(server, 16, 1, "").reply);
+    EXPECT_EQ(testsupport::fromHex("04 01 02 03 02"), answer(server, 1, 22, "").reply)
+        << "four counts: a Luck Stone, two Life Gems, the three Jades, two Stamina Potions";
+}
+
+// The result of a lottery draw's reply, as the client reads it.
+int drawResult(const Bytes& reply)
+{
+    ByteCompressReader reader(reinterpret_cast<const char*>(reply.data()), reply.size());
+    LotteryProtocol::LotteryResultVO result;
+    protocol::readValue(reader, result);
+    return reader.failed() ? -12345 : result.result;
+}
+
+TEST(StandInWorldTest, ShopPurchasesDrawsAndTheVipGiftArePaidFromTheRoleAndRefusedWithTheirModulesCodes)
+{
+    // The "vip" role: VIP 3, 100 crystals, 10 gold, a Luck Stone.
+    testsupport::ScriptedGameServer server;
+    installWorld(server, "vip");
+    play(server, {
+        {"the dark shop's crystal offer: 6 crystals for two Luck Stones", 8, 5, "05 04", "00", {{1801, 94}}, {{21002, 3}}},
+        {"an offer bought is sold out", 8, 5, "05 04", "03", {}, {}},
+        {"a gold offer: 1 gold for a Stamina Potion", 8, 5, "00 04", "00", {{1800, 9}}, {{21001, 1}}},
+        {"4 gold for two of another potion", 8, 5, "03 04", "00", {{1800, 5}}, {{21003, 2}}},
+        {"5 gold for the role's last 5", 8, 5, "04 04", "00", {{1800, 0}}, {{21001, 2}}},
+        {"a place the shop does not have: its goods changed", 8, 5, "09 04", "E6 B1 FF FF 0F", {}, {}},
+        {"a refresh costs 100 crystals the role lacks", 8, 6, "04", "DB B1 FF FF 0F", {}, {}},
+        {"the gold monster's shop has its own offer", 8, 5, "05 03", "00", {{1801, 88}}, {{21002, 5}}},
+        {"a single hero draw: 28 crystals for a Luck Stone", 26, 2, "03", "", {{1801, 60}}, {{21002, 6}}},
+        {"the free hero draw: Ember Fox, whom the role owns", 26, 2, "01", "", {}, {}},
+        {"the VIP gift not bought yet", 23, 3, "", "01 00 00", {}, {}},
+        {"VIP 3's gift: 30 crystals for three Stamina Potions", 23, 2, "89 A4 01 03", "00", {{1801, 30}}, {{21001, 5}}},
+        {"bought once", 23, 2, "89 A4 01 03", "FE FF FF FF 0F", {}, {}},
+        {"the VIP gift bought", 23, 3, "", "01 01 00", {}, {}},
+        {"a gift not the role's level's", 23, 2, "89 A4 01 02", "FD FF FF FF 0F", {}, {}},
+    });
+    EXPECT_EQ(testsupport::mysticalShopReply({0, 3, 4, 5}, 1), answer(server, 8, 4, "04").reply);
+    EXPECT_EQ(testsupport::mysticalShopReply({5}, 1), answer(server, 8, 4, "03").reply);
+    struct Draw
+    {
+        const char* what;
+        const char* type;
+        int result;
+    };
+    const Draw draws[] = {{"the free draw is spent for a day", "01", testsupport::kLotteryNotOpen},
+                          {"ten draws cost 280 crystals", "02", testsupport::kLotteryShortOfCrystal},
+                          {"the key draw takes a key the role lacks", "0A", testsupport::kLotteryShortOfKeys},
+                          {"the monster module's free draw is not back yet", "04", testsupport::kLotteryNotOpen}};
+    for (const Draw& draw : draws) {
+        const Answer got = answer(server, 26, 2, draw.type);
+        EXPECT_EQ(draw.result, drawResult(got.reply)) << draw.what;
+        EXPECT_TRUE(got.pushed.empty() && got.stacks.empty()) << draw.what;
+    }
+    const Bytes info = answer(server, 26, 1, "").reply;
+    ByteCompressReader infoReader(reinterpret_cast<const char*>(info.data()), info.size());
+    LotteryProtocol::LotteryInfoVO lottery;
+    protocol::readValue(infoReader, lottery);
+    ASSERT_FALSE(lottery.modules.empty());
+    ASSERT_FALSE(lottery.modules[0].typeStates.empty());
+    EXPECT_EQ(0, lottery.modules[0].typeStates[0].freeCount) << "the hero module's free draw is spent";
+    EXPECT_GT(lottery.modules[0].typeStates[0].freeTime, 0);
+    // A role short of the gift's crystals.
+    testsupport::StandInWorld poor(15, true, 3);
+    EXPECT_EQ(testsupport::fromHex("FF FF FF FF 0F"), poor.buyVipGift(testsupport::fromHex("89 A4 01 03")));
+}
+
+TEST(StandInWorldTest, HeroRisesTalentsAndSummonsArePaidAndPushTheHeroAsItNowStands)
+{
+    // The "grower" role: 100000 gold, Ember Fox's ten stones, level 15.
+    testsupport::ScriptedGameServer server;
+    installWorld(server, "grower");
+    play(server, {
+        {"Ember Fox's quality: 1000 gold and its ten stones", 10, 5, "81 89 7A", "", {{1800, 99000}}, {{20001, 0}},
+         {{2000001, "2/1 "}}},
+        {"the next takes twenty stones", 10, 5, "81 89 7A", "", {}, {}},
+        {"its star: ten stones it lacks", 10, 6, "81 89 7A", "", {}, {}},
+        {"a hero not the role's", 10, 5, "01", "", {}, {}},
+        {"its talent 3 from its first level: 1000 gold", 10, 11, "81 89 7A 03", "01 00 03 01 E8 07", {{1800, 98000}},
+         {}, {{2000001, "2/1 3_2"}}},
+        {"talent 4, open from quality 2, to the top: 800, 1600 and 3200 gold", 10, 12, "81 89 7A 04",
+         "01 00 04 03 E0 2B", {{1800, 92400}}, {}, {{2000001, "2/1 3_2|4_3"}}},
+        {"talent 2 opens at quality 3", 10, 11, "81 89 7A 02", "01 FF FF FF FF 0F 02 00 00", {}, {}},
+        {"the king's talent 2 from 0: 600 gold", 21, 7, "02", "01 00 02 01 D8 04", {{1800, 91800}}, {}, {},
+         {{1035, "2_1"}}},
+        {"the king's talent 1 from its first level to the top: 1000 and 2000 gold", 21, 8, "01", "01 00 01 02 B8 17",
+         {{1800, 88800}}, {}, {}, {{1035, "1_3|2_1"}}},
+        {"a talent at the top", 21, 7, "01", "01 FF FF FF FF 0F 01 00 00", {}, {}},
+        {"Thorn Wolf summoned joins the pushed heroes", 10, 1, "94 4E", "", {{1800, 88790}}, {{20004, 0}},
+         {{2110004, "1/1 "}}},
+    });
+    // The quality refused names the stones; the list and a later login hold what rose.
+    const Answer refused = answer(server, 10, 5, "81 89 7A");
+    ByteCompressReader reader(reinterpret_cast<const char*>(refused.reply.data()), refused.reply.size());
+    PetProtocol::PetDataVO data;
+    protocol::readValue(reader, data);
+    EXPECT_EQ(testsupport::kShortOfStones, data.result);
+    EXPECT_EQ(2, data.pet.qualityIdentity);
+    const Bytes list = answer(server, 10, 2, "").reply;
+    EXPECT_TRUE(holds(list, "3_2|4_3"));
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(4, list[0]) << "the count: the three and Thorn Wolf";
+    EXPECT_TRUE(holds(answer(server, 1, 4, "91 4E 00").reply, "1_3|2_1"));
+    // A talent rises no higher than the role's level, and not without its gold.
+    testsupport::StandInWorld young(1, true);
+    young.setGold(100000);
+    EXPECT_EQ(testsupport::fromHex("01 06 01 00 00"), young.riseKingTalent(testsupport::fromHex("01")));
+    testsupport::StandInWorld poor(15, true);
+    EXPECT_EQ(testsupport::fromHex("01 05 02 00 00"), poor.riseKingTalent(testsupport::fromHex("02")));
+}
+
+TEST(StandInWorldTest, ExperienceFillsEachLevelOfTheTableAndEachRiseAddsStaminaAndItsLimit)
+{
+    testsupport::StandInWorld world(1, true);
+    world.attributesReply(0);
+    // Level 1 holds 100, level 2 400: 600 reach level 3 with 100 over, 10 stamina more.
+    world.give({testsupport::WorldKind::kExp, 0, 600});
+    const Bytes risen = world.attributesReply(0);
+    EXPECT_EQ(3, attributeOf(risen, 2006));
+    EXPECT_EQ(110, attributeOf(risen, 2004)) << "10 held before";
+    EXPECT_EQ(71, attributeOf(risen, 2012));
+    EXPECT_EQ(63, attributeOf(risen, 2014));
+    // A battle's experience counts the same: level 3 holds 900.
+    world.takeRewards({testsupport::reward(0, 800, 4)});
+    EXPECT_EQ(4, attributeOf(world.attributesReply(0), 2006));
+    // The top level holds what comes.
+    testsupport::StandInWorld top(30, true);
+    top.give({testsupport::WorldKind::kExp, 0, 5000});
+    EXPECT_EQ(30, attributeOf(top.attributesReply(0), 2006));
+    EXPECT_EQ(5010, attributeOf(top.attributesReply(0), 2004));
+}
+
+// Each refusal of a purchase, a draw or a rise shows a tip of its own: the module that shows it (the
+// module's own row, or the common module's when it has none) has a row for the code.
+TEST(StandInWorldTest, EveryRefusalOfAPurchaseDrawOrRiseHasItsModulesTip)
+{
+    std::ifstream file(std::string(GAME_RESOURCE_ROOT) + "/data/TipConfig.json");
+    const std::string strTips((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(strTips.empty());
+    const auto hasTip = [&strTips](int nModule, int nCode) {
+        const auto code = [&strTips, nCode](int nOf) {
+            return strTips.find("\"code\": \"" + std::to_string(nOf) + "_" + std::to_string(nCode) + "\"") != std::string::npos;
+        };
+        return code(nModule) || code(0);
+    };
+    struct Refusal
+    {
+        const char* what;
+        int module;
+        int code;
+    };
+    const Refusal refusals[] = {
+        {"a purchase short of crystals", 1, testsupport::kShortOfCrystal},
+        {"a purchase past the day's", 1, testsupport::kNoPurchaseLeft},
+        {"a star item sold out today", 1, testsupport::kNoStarItemLeft},
+        {"a shop offer short of gold", 8, testsupport::kShortOfGold},
+        {"a shop offer short of crystals", 8, testsupport::kShortOfCrystal},
+        {"a shop offer sold out", 8, testsupport::kShopSoldOut},
+        {"a shop offer changed", 8, testsupport::kShopChanged},
+        {"an arena purchase short of crystals", 16, testsupport::kShortOfCrystal},
+        {"an arena fight past the day's", 16, testsupport::kArenaNoPurchaseLeft},
+        {"a hero's rise short of gold", 10, testsupport::kShortOfGold},
+        {"a hero's rise short of stones", 10, testsupport::kShortOfStones},
+        {"a talent short of gold", 10, testsupport::kTalentShortOfGold},
+        {"a talent above the role's level", 10, testsupport::kTalentAboveLevel},
+        {"the king's rise short of stones", 21, testsupport::kShortOfStones},
+        {"a draw short of crystals", 26, testsupport::kLotteryShortOfCrystal},
+        {"a draw short of keys", 26, testsupport::kLotteryShortOfKeys},
+        {"a free draw not back yet", 26, testsupport::kLotteryNotOpen},
+        {"the VIP gift short of crystals", 23, testsupport::kVipGiftShortOfCrystal},
+        {"the VIP gift bought", 23, testsupport::kVipGiftBought},
+        {"another level's VIP gift", 23, testsupport::kVipGiftNotOwnLevel},
+    };
+    for (const Refusal& refusal : refusals) EXPECT_TRUE(hasTip(refusal.module, refusal.code)) << refusal.what;
 }
 
 TEST(StandInWorldTest, AGuideRecordedIsTheRolesInTheNextAttributesAndAnUnreadableRecordIsRefused)

@@ -8,12 +8,10 @@
 #include "support/EquipScript.h"
 #include "support/FriendScript.h"
 #include "support/GoldMstScript.h"
-#include "support/LotteryScript.h"
 #include "support/MailScript.h"
 #include "support/ReplayScript.h"
 #include "support/RequestShapes.h"
 #include "support/ScriptedReplies.h"
-#include "support/ShopReplies.h"
 #include "support/StandInWorld.h"
 #include "support/TimeDungeonScript.h"
 #include "support/TowerScript.h"
@@ -36,11 +34,6 @@ ScriptedGameServer::Responder replyNow(std::function<Bytes(long long)> body)
     return [body](const ClientFrame& request, ServerOutput& out) {
         out.frame(request.module, request.method, body(serverNowMilliseconds()));
     };
-}
-
-Bytes talentRefusedReply()
-{
-    return ReplyBody().int8(1).int32(kRefusedRequest).int32(0).int32(0).int32(0).bytes();
 }
 
 }  // namespace
@@ -78,18 +71,6 @@ std::shared_ptr<StandInWorld> installDefaultScript(
     }));
     server.on(Module_Task, 11, wrapped(ScriptedGameServer::replyWith(resultReply(0))));
     server.on(Module_Notice, 1, wrapped(replyNow(noticesReply)));
-    // Every quality upgrade of a hero is accepted (the role owns three heroes, the world's list); a star rise
-    // is refused: no hero holds the stones of its next star.
-    server.on(Module_Pet, 5, wrapped(ScriptedGameServer::replyTo([](const Bytes& body) { return heroEvolutionReply(body); })));
-    server.on(Module_Pet, 6, wrapped(ScriptedGameServer::replyTo([](const Bytes& body) {
-        return heroEvolutionReply(body, kRefusedRequest);
-    })));
-    // Talents are not trained in this world: a rise of a hero's or the king's is refused (present, result,
-    // three values the client does not read).
-    for (int nMethod : {11, 12})
-        server.on(Module_Pet, nMethod, wrapped(ScriptedGameServer::replyWith(talentRefusedReply())));
-    for (int nMethod : {7, 8})
-        server.on(Module_Hero, nMethod, wrapped(ScriptedGameServer::replyWith(talentRefusedReply())));
     // The switch of push messages, taken (this world sends none to a device).
     server.on(Module_User, 21, wrapped(ScriptedGameServer::replyWith(resultReply(0))));
     // Nothing waits in the shop's backpack: taking goods from it is refused.
@@ -125,19 +106,14 @@ std::shared_ptr<StandInWorld> installDefaultScript(
     // A stage's strategies and bought challenges, accepted (its sweeps are the world's).
     server.on(Module_Map, 4, wrapped(ScriptedGameServer::replyWith(resultReply(0))));
     server.on(Module_Map, 7, wrapped(ScriptedGameServer::replyWith(mapViewTipsReply())));
-    // The arena's purchases of a fight, cool-down removals and slogans, all accepted (its page, opponents
-    // and challenges are the stand-in world's).
-    for (int nMethod : {4, 10, 11}) server.on(Module_Arena, nMethod, wrapped(ScriptedGameServer::replyWith(resultReply(0))));
-    // Every opponent can be fought; the fight records.
+    // The arena's slogans, accepted; every opponent can be fought; the fight records.
+    server.on(Module_Arena, 11, wrapped(ScriptedGameServer::replyWith(resultReply(0))));
     server.on(Module_Arena, 14, wrapped(ScriptedGameServer::replyWith(resultReply(0))));
     server.on(Module_Arena, 15, wrapped(ScriptedGameServer::replyWith(arenaFightLogReply())));
     // The equipment tower: its floors, the player's kept state there, resets, friends, rewards and exchanges.
     scriptEquipTower(server, wrapped);
     // The evil monsters raiding the tower, each of them on its own, and the tower's state and rewards.
     scriptGoldMonsters(server, wrapped);
-    // The VIP gift: not bought today (present, count 0, result 0), and a purchase accepted.
-    server.on(Module_Vip, 3, wrapped(ScriptedGameServer::replyWith(Bytes{1, 0, 0})));
-    server.on(Module_Vip, 2, wrapped(ScriptedGameServer::replyWith(resultReply(0))));
     // The arena, fight-capacity and evil-monster rankings.
     for (int nMethod : {1, 2, 3, 4})
         server.on(Module_Rank, nMethod, wrapped([nMethod](const ClientFrame& request, ServerOutput& out) {
@@ -145,18 +121,8 @@ std::shared_ptr<StandInWorld> installDefaultScript(
         }));
     // Tasks of a kind taken on their own, accepted.
     server.on(Module_Task, 5, wrapped(ScriptedGameServer::replyWith(resultReply(0))));
-    // Friends are not fought in this world: a challenge of one is refused.
-    server.on(Module_Friend, 14, wrapped(ScriptedGameServer::replyWith(resultReply(kRefusedRequest))));
-    // The mystical shops' goods, whichever shop is asked for, and their purchases and refreshes, all accepted.
-    server.on(Module_Shop, 4, wrapped(ScriptedGameServer::replyWith(mysticalShopReply())));
-    for (int nMethod : {5, 6}) server.on(Module_Shop, nMethod, wrapped(ScriptedGameServer::replyWith(resultReply(0))));
-    // The star items bought today, and their purchases, accepted.
-    server.on(Module_User, 22, wrapped(ScriptedGameServer::replyWith(starItemCountsReply())));
-    server.on(Module_User, 23, wrapped(ScriptedGameServer::replyWith(resultReply(0))));
     // The system and private mail boxes, the writer's recent visitors, and every mail action accepted.
     scriptMail(server, wrapped);
-    // The lottery's modules and free draws, and every draw accepted.
-    scriptLottery(server, wrapped);
     return pWorld;
 }
 

@@ -1,14 +1,15 @@
 #include "support/LotteryScript.h"
 
+#include <utility>
+#include <vector>
+
 #include "support/ScriptedReplies.h"
 
 namespace testsupport {
 
 namespace {
 
-const int kLotteryModule = 26;
 const long long kHourMs = 3600LL * 1000;
-const long long kDayMs = 24 * kHourMs;
 const int kFreeHeroDraw = 1;
 const int kHeroMultiDraw = 2;
 // "LotteryConfig" rows: a hero, a Luck Stone, a soul stone.
@@ -39,46 +40,36 @@ void writeReward(ReplyBody& body, int nRow, int nCount)
 
 }  // namespace
 
-Bytes lotteryInfoReply(long long llNowMs)
+Bytes lotteryInfoReply(long long llNowMs, long long llHeroFreeAt)
 {
+    const bool bHeroFree = llHeroFreeAt <= llNowMs;
     ReplyBody body;
     body.int8(1).int32(0).int32(0).count(3);
-    writeModule(body, 1, {{1, 1, 1, 0}, {0, 1, 3, 0}, {0, 1, 2, 0}});
+    writeModule(body, 1, {{bHeroFree ? 1 : 0, 1, 1, bHeroFree ? 0 : llHeroFreeAt}, {0, 1, 3, 0}, {0, 1, 2, 0}});
     writeModule(body, 2, {{0, 2, 4, llNowMs + kHourMs}, {0, 2, 5, 0}, {0, 2, 6, 0}});
     writeModule(body, 3, {{0, 201, 7, llNowMs + 2 * kHourMs}, {0, 201, 8, 0}, {0, 201, 9, 0}, {0, 201, 10, 0}});
     return body.bytes();
 }
 
-Bytes lotteryDrawReply(int nTypeId, long long llNowMs)
+std::vector<std::pair<int, int>> lotteryDrawEntries(int nTypeId)
 {
-    // present, free draws left, rewards, a value, next free time, result, last value
-    ReplyBody body;
-    body.int8(1).int32(0);
-    if (nTypeId == kFreeHeroDraw) {
-        body.count(1);
-        writeReward(body, kHeroRow, 1);
-    } else if (nTypeId == kHeroMultiDraw) {
-        body.count(10);
-        for (int i = 0; i < 10; ++i) writeReward(body, i == 2 ? kHeroRow : (i % 2 ? kLuckStoneRow : kSoulStoneRow), 1 + i % 3);
-    } else {
-        body.count(1);
-        writeReward(body, kLuckStoneRow, 1);
-    }
-    const long long llNextFree = nTypeId == kFreeHeroDraw ? llNowMs + kDayMs : 0;
-    return body.int32(0).int64(llNextFree).int32(0).int32(0).bytes();
+    if (nTypeId == kFreeHeroDraw) return {{kHeroRow, 1}};
+    if (nTypeId != kHeroMultiDraw) return {{kLuckStoneRow, 1}};
+    std::vector<std::pair<int, int>> entries;
+    for (int i = 0; i < 10; ++i) entries.emplace_back(i == 2 ? kHeroRow : (i % 2 ? kLuckStoneRow : kSoulStoneRow), 1 + i % 3);
+    return entries;
 }
 
-void scriptLottery(ScriptedGameServer& server,
-                   const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap)
+Bytes lotteryDrawReply(int nTypeId, long long llNowMs, int nResult, long long llFreeAt)
 {
-    server.on(kLotteryModule, 1, wrap([](const ClientFrame& request, ServerOutput& out) {
-        out.frame(request.module, request.method, lotteryInfoReply(serverNowMilliseconds()));
-    }));
-    server.on(kLotteryModule, 2, wrap([](const ClientFrame& request, ServerOutput& out) {
-        // The body is the type id, below 128 in the sample.
-        const int nTypeId = request.body.empty() ? 0 : request.body[0];
-        out.frame(request.module, request.method, lotteryDrawReply(nTypeId, serverNowMilliseconds()));
-    }));
+    // present, free draws left, entries, a value, next free time, result, last value
+    ReplyBody body;
+    body.int8(1).int32(0);
+    const std::vector<std::pair<int, int>> entries = nResult == 0 ? lotteryDrawEntries(nTypeId) : std::vector<std::pair<int, int>>();
+    body.count(entries.size());
+    for (const auto& entry : entries) writeReward(body, entry.first, entry.second);
+    const long long llNextFree = nResult != 0 ? llFreeAt : nTypeId == kFreeHeroDraw ? llNowMs + kLotteryFreePeriodMs : 0;
+    return body.int32(0).int64(llNextFree).int32(nResult).int32(0).bytes();
 }
 
 }  // namespace testsupport

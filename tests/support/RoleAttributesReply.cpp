@@ -31,7 +31,7 @@ Bytes roleAttributesReply(long long serverMilliseconds, int level, const std::st
 }
 
 Bytes roleAttributesReply(long long serverMilliseconds, const std::string& roleName, const std::string& guidesPassed,
-                          const std::map<int, int>& values)
+                          const std::map<int, int>& values, const std::string& kingTalents)
 {
     std::vector<int> ints;
     std::vector<int> longs;
@@ -66,7 +66,7 @@ Bytes roleAttributesReply(long long serverMilliseconds, const std::string& roleN
     for (int key : longs) body.int8(1).int32(key).int64(key == 1005 ? kScriptedRoleId : serverMilliseconds);
     body.count(texts.size());
     for (int key : texts) {
-        const std::string strText = key == 1002 ? roleName : key == 1025 ? guidesPassed : "";
+        const std::string strText = key == 1002 ? roleName : key == 1025 ? guidesPassed : kingTalents;
         body.int8(1).int32(key).string(strText);
     }
     return body.int8(1).int64(kScriptedRoleId).int32(0).bytes();

@@ -177,67 +177,85 @@ int heroModel(int nBaseId)
                                                                                                        : nBaseId;
 }
 
-ReplyBody& heroRecord(ReplyBody& body, int nBaseId, long long llServerId, int nHitPoints, int nSpeed,
-                      int nQualityIdentity = 1)
+ReplyBody& heroRecord(ReplyBody& body, const HeroState& hero)
 {
-    const std::pair<int, int> attributes[] = {{2006, kScriptedHeroLevel}, {2000, nHitPoints}, {2001, nHitPoints},
-                                              {3002, 80}, {3004, 40}, {3000, 100}, {3001, 20}, {3006, 15},
-                                              {3007, 10}, {3012, 5}, {3013, 5}, {3008, nSpeed}};
-    body.int8(1).int32(nBaseId).count(std::size(attributes));
+    const std::pair<int, int> attributes[] = {{2006, kScriptedHeroLevel}, {2000, hero.hitPoints},
+                                              {2001, hero.hitPoints}, {3002, 80}, {3004, 40}, {3000, 100},
+                                              {3001, 20}, {3006, 15}, {3007, 10}, {3012, 5}, {3013, 5},
+                                              {3008, hero.speed}};
+    body.int8(1).int32(hero.baseId).count(std::size(attributes));
     for (const auto& attribute : attributes) body.int8(1).int32(attribute.first).int32(attribute.second);
-    body.int64(llServerId).int32(heroModel(nBaseId)).int64(kScriptedRoleId);
-    return body.int32(nQualityIdentity).int32(1).string("");
+    body.int64(hero.serverId).int32(heroModel(hero.baseId)).int64(kScriptedRoleId);
+    return body.int32(hero.quality).int32(hero.star).string(hero.talents);
 }
 }  // namespace
 
-Bytes heroListReply(const std::vector<int>& recruited)
+std::vector<HeroState> scriptedHeroStates()
 {
-    // Maximum hit points and speed as the sample rows give them; a recruit's as the recruit reply gave.
+    // Maximum hit points and speed as the sample rows give them.
     const int hitPoints[] = {1300, 1400, 1500};
     const int speeds[] = {101, 102, 103};
-    ReplyBody body;
-    body.count(std::size(kScriptedHeroes) + recruited.size());
+    std::vector<HeroState> heroes;
     for (std::size_t i = 0; i < std::size(kScriptedHeroes); ++i)
-        heroRecord(body, kScriptedHeroes[i].baseId, kScriptedHeroes[i].serverId, hitPoints[i], speeds[i]);
-    for (int nBaseId : recruited) heroRecord(body, nBaseId, kRecruitedServerIdBase + nBaseId, 1300, 100);
+        heroes.push_back({kScriptedHeroes[i].baseId, kScriptedHeroes[i].serverId, hitPoints[i], speeds[i], 1, 1, ""});
+    return heroes;
+}
+
+HeroState heroState(const ScriptedHero& hero)
+{
+    return {hero.baseId, hero.serverId, 1300, 100, 1, 1, ""};
+}
+
+HeroState recruitState(int nBaseId)
+{
+    return heroState({nBaseId, kRecruitedServerIdBase + nBaseId});
+}
+
+Bytes heroesReply(const std::vector<HeroState>& heroes)
+{
+    ReplyBody body;
+    body.count(heroes.size());
+    for (const HeroState& hero : heroes) heroRecord(body, hero);
     return body.bytes();
+}
+
+Bytes heroListReply(const std::vector<int>& recruited)
+{
+    std::vector<HeroState> heroes = scriptedHeroStates();
+    for (int nBaseId : recruited) heroes.push_back(recruitState(nBaseId));
+    return heroesReply(heroes);
 }
 
 Bytes ownHeroListReply(const std::vector<ScriptedHero>& heroes)
 {
-    ReplyBody body;
-    body.count(heroes.size());
-    for (const ScriptedHero& hero : heroes) heroRecord(body, hero.baseId, hero.serverId, 1300, 100);
-    return body.bytes();
+    std::vector<HeroState> states;
+    for (const ScriptedHero& hero : heroes) states.push_back(heroState(hero));
+    return heroesReply(states);
 }
 
 Bytes heroPush(const ScriptedHero& hero)
 {
+    return heroPush(heroState(hero));
+}
+
+Bytes heroPush(const HeroState& hero)
+{
     ReplyBody body;
-    return heroRecord(body, hero.baseId, hero.serverId, 1300, 100).bytes();
+    return heroRecord(body, hero).bytes();
+}
+
+Bytes heroDataReply(const HeroState& hero, int result)
+{
+    ReplyBody body;
+    // present, the hero, result
+    heroRecord(body.int8(1), hero);
+    return body.int32(result).bytes();
 }
 
 Bytes recruitReply(const Bytes& request, int result)
 {
     const std::vector<long long> values = requestVarints(request);
-    const int nBaseId = values.empty() ? 0 : static_cast<int>(values[0]);
-    ReplyBody body;
-    // present, the new hero, result
-    heroRecord(body.int8(1), nBaseId, kRecruitedServerIdBase + nBaseId, 1300, 100);
-    return body.int32(result).bytes();
-}
-
-Bytes heroEvolutionReply(const Bytes& request, int result)
-{
-    const std::vector<long long> values = requestVarints(request);
-    const long long llServerId = values.empty() ? 0 : values[0];
-    int nBaseId = 0;
-    for (const ScriptedHero& hero : kScriptedHeroes)
-        if (hero.serverId == llServerId) nBaseId = hero.baseId;
-    ReplyBody body;
-    // present, the hero at its next quality identity (its own with a refusal), result
-    heroRecord(body.int8(1), nBaseId, llServerId, 1300, 101, result == 0 ? 2 : 1);
-    return body.int32(result).bytes();
+    return heroDataReply(recruitState(values.empty() ? 0 : static_cast<int>(values[0])), result);
 }
 
 Bytes kingEvolutionReply(int result)
@@ -479,12 +497,12 @@ Bytes arenaPageReply()
     return arenaPageReply({std::begin(kScriptedOpponents), std::end(kScriptedOpponents)}, 0, kScriptedArenaRank);
 }
 
-Bytes arenaPageReply(const std::vector<ScriptedOpponent>& opponents, int nFightsUsed, int nRank)
+Bytes arenaPageReply(const std::vector<ScriptedOpponent>& opponents, int nFightsUsed, int nRank, int nFightsBought)
 {
     // present, opponents, used, bought, next fight time, rank, cool-down price, slogan
     ReplyBody reply;
     arenaOpponents(reply.int8(1), opponents);
-    return reply.int32(nFightsUsed).int32(0).int64(0).int32(nRank).int32(10).string(kScriptedArenaSlogan).bytes();
+    return reply.int32(nFightsUsed).int32(nFightsBought).int64(0).int32(nRank).int32(10).string(kScriptedArenaSlogan).bytes();
 }
 
 Bytes arenaOpponentsReply(const std::vector<ScriptedOpponent>& opponents)

@@ -110,17 +110,37 @@ Bytes heroListReply(const std::vector<int>& recruited = {});
 // The hero list of a role that owns those heroes alone (none for a new role), each as heroListReply
 // writes a recruit.
 Bytes ownHeroListReply(const std::vector<ScriptedHero>& heroes);
-// The pet module's push of one hero the role now owns (10/101), as ownHeroListReply writes it.
+// A hero as the pet module carries it: its kind, server id, the hit points and speed of its attributes
+// (the others are the same for every scripted hero), its quality identity, star and talents ("type_level"
+// joined by "|").
+struct HeroState
+{
+    int baseId;
+    long long serverId;
+    int hitPoints;
+    int speed;
+    int quality = 1;
+    int star = 1;
+    std::string talents;
+};
+// The three scripted heroes as heroListReply writes them; a hero of the role's own or recruited, as
+// ownHeroListReply and the recruit reply write it.
+std::vector<HeroState> scriptedHeroStates();
+HeroState heroState(const ScriptedHero& hero);
+Bytes heroesReply(const std::vector<HeroState>& heroes);
+// The pet module's push of one hero the role now owns (10/101), as ownHeroListReply writes it, or of a
+// hero as it now stands.
 const int kPushHero = 101;
 Bytes heroPush(const ScriptedHero& hero);
+Bytes heroPush(const HeroState& hero);
+// The pet module's reply of a hero changed (10/1, 10/5, 10/6): the hero and the result.
+Bytes heroDataReply(const HeroState& hero, int result);
 // The pet module's recruit reply to a request naming a PetConfig id: that hero, owned now with the server id
 // kRecruitedServerIdBase + its id, and result 0.
 const long long kRecruitedServerIdBase = 2100000;
+HeroState recruitState(int nBaseId);
 // A refusal code in place of 0 leaves the hero as the request named it.
 Bytes recruitReply(const Bytes& request, int result = 0);
-// A scripted hero's quality upgrade (the request names its server id): the hero at quality identity 2;
-// with a refusal code in place of 0, the hero as it was.
-Bytes heroEvolutionReply(const Bytes& request, int result = 0);
 // The king's quality upgrade: king 1 at quality identity 2 (at 1 with a refusal code in place of 0).
 Bytes kingEvolutionReply(int result = 0);
 // The king's quality reply: king 1 at that quality identity, with the result.
@@ -199,8 +219,9 @@ const ScriptedOpponent kScriptedOpponents[] = {
     {30003, 120, "Tobin", 1, 3, "No mercy"},     {30004, 118, "Ilse", 10101, 2, ""},
     {30005, 116, "Garrick", 1, 5, "Top ten soon"},
 };
-// The arena page with those opponents, fights used today and the role's rank; the rest as arenaPageReply.
-Bytes arenaPageReply(const std::vector<ScriptedOpponent>& opponents, int nFightsUsed, int nRank);
+// The arena page with those opponents, fights used and bought today and the role's rank; the rest as
+// arenaPageReply.
+Bytes arenaPageReply(const std::vector<ScriptedOpponent>& opponents, int nFightsUsed, int nRank, int nFightsBought = 0);
 // The opponents offered anew (16/3): those opponents, result 0.
 Bytes arenaOpponentsReply(const std::vector<ScriptedOpponent>& opponents);
 // The fightable check (16/14): 0, the opponent can be fought.

@@ -1,25 +1,28 @@
 #include "support/ShopReplies.h"
 
-#include <iterator>
+#include <set>
 
 #include "support/ScriptedReplies.h"
 
 namespace testsupport {
 
-Bytes mysticalShopReply()
+MysticalOffer mysticalOffer(int nPlace)
 {
-    // present; offers (each present, server id, number, "MysticalShopConfig" id, price, bought); refreshes; result
-    const int configs[] = {1, 2, 4, 5, 1, 4};
-    ReplyBody body;
-    body.int8(1).count(std::size(configs));
-    for (int i = 0; i < static_cast<int>(std::size(configs)); ++i)
-        body.int8(1).int8(static_cast<signed char>(i)).int32(1 + i % 2).int32(configs[i]).int32(1 + i).int8(0);
-    return body.int32(1).int32(0).bytes();
+    const int configs[kMysticalOffers] = {1, 2, 4, 5, 1, 4};
+    return {configs[nPlace], 1 + nPlace % 2, 1 + nPlace};
 }
 
-Bytes starItemCountsReply()
+Bytes mysticalShopReply(const std::set<int>& bought, int nRefreshes)
 {
-    return ReplyBody().count(4).int32(0).int32(2).int32(3).int32(1).bytes();
+    // present; offers (each present, place, number, "MysticalShopConfig" id, price, bought); refreshes; result
+    ReplyBody body;
+    body.int8(1).count(kMysticalOffers);
+    for (int i = 0; i < kMysticalOffers; ++i) {
+        const MysticalOffer offer = mysticalOffer(i);
+        body.int8(1).int8(static_cast<signed char>(i)).int32(offer.count).int32(offer.configId).int32(offer.price);
+        body.int8(bought.count(i) != 0 ? 1 : 0);
+    }
+    return body.int32(nRefreshes).int32(0).bytes();
 }
 
 }  // namespace testsupport

@@ -1,5 +1,6 @@
 #include "support/StandInArena.h"
 
+#include <functional>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -24,7 +25,7 @@ StandInArena::StandInArena()
 Bytes StandInArena::pageReply() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return arenaPageReply(m_shown, m_nFightsUsed, m_nRank);
+    return arenaPageReply(m_shown, m_nFightsUsed, m_nRank, m_nFightsBought);
 }
 
 Bytes StandInArena::changeOpponents()
@@ -73,6 +74,15 @@ void StandInArena::winBattle()
     std::lock_guard<std::mutex> lock(m_mutex);
     ScriptedOpponent* pOpponent = shownOpponent(m_llFought);
     if (pOpponent && pOpponent->rank < m_nRank) std::swap(pOpponent->rank, m_nRank);
+}
+
+int StandInArena::buyFight(int nAllowed, const std::function<int()>& pay)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_nFightsBought >= nAllowed) return kArenaNoPurchaseLeft;
+    const int nResult = pay();
+    if (nResult == 0) ++m_nFightsBought;
+    return nResult;
 }
 
 int StandInArena::getRank() const

@@ -5,6 +5,7 @@
 // rank. A challenge accepted is fought as the stored arena battle (support/ReplayScript.h); when it is won
 // the role takes the opponent's place on the ladder and the opponent the role's.
 
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -20,6 +21,8 @@ const ScriptedOpponent kScriptedOtherOpponents[] = {
 };
 // The arena's refusal of a challenge of a player not on the ladder.
 const int kArenaNoSuchOpponent = -1;
+// The arena's refusal of a fight bought past the day's allowance.
+const int kArenaNoPurchaseLeft = -10022;
 
 class StandInArena
 {
@@ -40,6 +43,9 @@ public:
     // The battle of the challenge is won: the role and the opponent change places when the opponent stood
     // higher.
     void winBattle();
+    // One more fight bought today (16/4): 0 when fewer than nAllowed were bought and pay took the price,
+    // kArenaNoPurchaseLeft, or the refusal pay gave.
+    int buyFight(int nAllowed, const std::function<int()>& pay);
     int getRank() const;
     int getFightsUsed() const;
 
@@ -51,6 +57,7 @@ private:
     std::vector<ScriptedOpponent> m_others;
     int m_nRank = kScriptedArenaRank;
     int m_nFightsUsed = 0;
+    int m_nFightsBought = 0;
     long long m_llChallenged = 0;
     long long m_llFought = 0;
 };

@@ -16,7 +16,9 @@
 #include "CoreNetwork/Protocol/ItemProtocol.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "CoreNetwork/Protocol/UserProtocol.h"
+#include "support/FriendReplies.h"
 #include "support/FriendScript.h"
+#include "support/LotteryScript.h"
 #include "support/ProtocolBody.h"
 #include "support/RequestShapes.h"
 #include "support/ScriptedReplies.h"
@@ -40,12 +42,15 @@ const int kKingQualityKey = 1030;
 const int kKingStarKey = 2021;
 const int kHitPointsKey = 2000;
 const int kHitPointsLimitKey = 2001;
+const int kKingTalentsKey = 1035;
+// The lottery's row 1, the hero it gives.
+const int kLotteryHeroRow = 1;
+const int kLotteryHero = 10001;
 // The goods ids of stacks a reward opens, from this on.
 const long long kFirstGivenStack = 900100;
 // A summon takes ten soul stones of the hero (the hero's row in PetConfig names its gold); the stones'
 // goods ids are the hero's less 10000 plus 10000 (Thorn Wolf 10004: 20004).
 const int kSummonStones = 10;
-const int kSoulStoneOffset = 10000;
 const std::pair<int, int> kSummonGold[] = {{10004, 10}};
 // The request bodies the world reads: a purchase count (buy type), a purchase (number, buy type), a task
 // reward (task id), a summon (PetConfig id), a challenge (stage id).
@@ -136,9 +141,10 @@ Bytes StandInWorld::attributesReply(long long serverMilliseconds)
     std::lock_guard<std::mutex> lock(m_mutex);
     std::map<int, int> values = countersLocked();
     m_told = values;
+    m_strKingTalentsTold = m_strKingTalents;
     values[kSignInCountKey] = m_nSignInCount;
     values[kSignInTodayKey] = m_nSignInToday;
-    return roleAttributesReply(serverMilliseconds, m_strRoleName, m_strGuidesPassed, values);
+    return roleAttributesReply(serverMilliseconds, m_strRoleName, m_strGuidesPassed, values, m_strKingTalents);
 }
 
 void StandInWorld::wearOnKing(int nBaseId, int nSign)
@@ -171,23 +177,33 @@ std::map<int, int> StandInWorld::countersLocked() const
 
 void StandInWorld::pushChanges(ServerOutput& out)
 {
-    std::vector<std::pair<int, int>> changed;
+    std::vector<UserProtocol::IkIvVO> changed;
+    std::vector<UserProtocol::IkSvVO> texts;
     std::vector<ScriptedStack> stacks;
+    std::vector<HeroState> heroes;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        // A role the client has not heard of yet is told all with its attributes.
+        const bool bTold = !m_told.empty();
         for (const auto& value : countersLocked()) {
             auto told = m_told.find(value.first);
-            if (told == m_told.end() || told->second != value.second) changed.push_back(value);
+            if (bTold && (told == m_told.end() || told->second != value.second)) {
+                changed.push_back({1, value.first, value.second});
+                m_told[value.first] = value.second;
+            }
         }
-        // A role the client has not heard of yet is told all with its attributes.
-        if (m_told.empty()) changed.clear();
-        for (const auto& value : changed) m_told[value.first] = value.second;
+        if (bTold && m_strKingTalents != m_strKingTalentsTold) texts.push_back({1, kKingTalentsKey, m_strKingTalents});
+        m_strKingTalentsTold = m_strKingTalents;
         for (const ScriptedStack& stack : m_stacks)
             if (m_changedStacks.count(stack.goodsId) != 0) stacks.push_back(stack);
         m_changedStacks.clear();
+        for (const HeroState& hero : m_heroes)
+            if (m_changedHeroes.count(hero.serverId) != 0) heroes.push_back(hero);
+        m_changedHeroes.clear();
     }
     if (!stacks.empty()) out.frame(Module_Item, kPushBackpack, stacksPush(stacks));
-    if (!changed.empty()) out.frame(Module_User, kPushAttributes, roleValuesPush(changed));
+    if (!changed.empty() || !texts.empty()) out.frame(Module_User, kPushAttributes, rolePush(changed, texts));
+    for (const HeroState& hero : heroes) out.frame(Module_Pet, kPushHero, heroPush(hero));
 }
 
 ScriptedGameServer::Responder withChangePushes(const std::shared_ptr<StandInWorld>& pWorld,
@@ -201,11 +217,23 @@ ScriptedGameServer::Responder withChangePushes(const std::shared_ptr<StandInWorl
 
 bool StandInWorld::pay(const WorldPrice& price)
 {
+    return charge(price) == 0;
+}
+
+int StandInWorld::charge(const WorldPrice& price)
+{
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_nGold < price.gold || m_nCrystal < price.crystal || m_nStamina < price.stamina) return false;
+    return chargeLocked(price);
+}
+
+int StandInWorld::chargeLocked(const WorldPrice& price)
+{
+    if (m_nGold < price.gold) return kShortOfGold;
+    if (m_nCrystal < price.crystal) return kShortOfCrystal;
+    if (m_nStamina < price.stamina) return kShortOfStamina;
     for (const auto& goods : price.goods) {
         const ScriptedStack* pStack = stackLocked(goods.first);
-        if (!pStack || pStack->count < goods.second) return false;
+        if (!pStack || pStack->count < goods.second) return kShortOfStones;
     }
     m_nGold -= price.gold;
     m_nCrystal -= price.crystal;
@@ -215,7 +243,7 @@ bool StandInWorld::pay(const WorldPrice& price)
         pStack->count -= goods.second;
         m_changedStacks.insert(pStack->goodsId);
     }
-    return true;
+    return 0;
 }
 
 void StandInWorld::give(const WorldReward& reward)
@@ -229,7 +257,15 @@ void StandInWorld::giveLocked(const WorldReward& reward)
     switch (reward.kind) {
     case WorldKind::kGold: m_nGold += reward.count; break;
     case WorldKind::kCrystal: m_nCrystal += reward.count; break;
-    case WorldKind::kExp: m_nExperience += reward.count; break;
+    case WorldKind::kExp:
+        // Each level the experience fills rises the role, and its stamina with it.
+        m_nExperience += reward.count;
+        while (levelExperience(m_nRoleLevel) > 0 && m_nExperience >= levelExperience(m_nRoleLevel)) {
+            m_nExperience -= levelExperience(m_nRoleLevel);
+            ++m_nRoleLevel;
+            m_nStamina += kLevelStamina;
+        }
+        break;
     case WorldKind::kStamina: m_nStamina += reward.count; break;
     case WorldKind::kVigour: m_nVigour += reward.count; break;
     case WorldKind::kItem: {
@@ -257,6 +293,24 @@ void StandInWorld::setVipLevel(int nVipLevel)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_nVipLevel = nVipLevel;
+}
+
+int StandInWorld::getVipLevel() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_nVipLevel;
+}
+
+void StandInWorld::setCrystal(int nCrystal)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_nCrystal = nCrystal;
+}
+
+void StandInWorld::setExperience(int nExperience)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_nExperience = nExperience;
 }
 
 void StandInWorld::setStacks(const std::vector<ScriptedStack>& stacks)
@@ -329,26 +383,172 @@ Bytes StandInWorld::recruit(const Bytes& request)
     int nGold = -1;
     for (const auto& price : kSummonGold)
         if (price.first == nHero) nGold = price.second;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        for (const ScriptedHero& hero : kScriptedHeroes)
-            if (hero.baseId == nHero) nGold = -1;
-        if (std::find(m_recruited.begin(), m_recruited.end(), nHero) != m_recruited.end()) nGold = -1;
-    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const HeroState& hero : m_heroes)
+        if (hero.baseId == nHero) nGold = -1;
+    if (nGold < 0) return recruitReply(request, kRefusedRequest);
     WorldPrice price;
     price.gold = nGold;
     price.goods = {{nHero + kSoulStoneOffset, kSummonStones}};
-    if (nGold < 0) return recruitReply(request, kRefusedRequest);
-    if (!pay(price)) return recruitReply(request, kShortOfGold);
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_recruited.push_back(nHero);
+    const int nResult = chargeLocked(price);
+    if (nResult != 0) return recruitReply(request, nResult);
+    gainHeroLocked(nHero);
     return recruitReply(request);
+}
+
+void StandInWorld::gainHeroLocked(int nBaseId)
+{
+    m_heroes.push_back(recruitState(nBaseId));
+    m_changedHeroes.insert(m_heroes.back().serverId);
 }
 
 Bytes StandInWorld::heroListReply() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return testsupport::heroListReply(m_recruited);
+    return heroesReply(m_heroes);
+}
+
+HeroState* StandInWorld::heroLocked(long long llServerId)
+{
+    for (HeroState& hero : m_heroes)
+        if (hero.serverId == llServerId) return &hero;
+    return nullptr;
+}
+
+Bytes StandInWorld::riseHero(const Bytes& request, bool bStar)
+{
+    const std::vector<long long> values = requestVarints(request);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    HeroState* pHero = heroLocked(values.empty() ? 0 : values[0]);
+    // A hero not the role's: the request's id alone.
+    if (!pHero) return heroDataReply(HeroState{0, values.empty() ? 0 : values[0], 0, 0, 0, 0, ""}, kRefusedRequest);
+    int& nStep = bStar ? pHero->star : pHero->quality;
+    const HeroRise rise = bStar ? heroStarRise(nStep) : heroQualityRise(nStep);
+    if (rise.stones == 0) return heroDataReply(*pHero, kRefusedRequest);
+    WorldPrice price;
+    price.gold = rise.gold;
+    price.goods = {{pHero->baseId + kSoulStoneOffset, rise.stones}};
+    const int nResult = chargeLocked(price);
+    if (nResult != 0) return heroDataReply(*pHero, nResult);
+    ++nStep;
+    m_changedHeroes.insert(pHero->serverId);
+    return heroDataReply(*pHero, 0);
+}
+
+Bytes StandInWorld::riseHeroQuality(const Bytes& request)
+{
+    return riseHero(request, false);
+}
+
+Bytes StandInWorld::riseHeroStar(const Bytes& request)
+{
+    return riseHero(request, true);
+}
+
+namespace {
+
+// A unit's talents: type to level, from and to their text ("type_level" joined by "|").
+std::map<int, int> talentLevels(const std::string& strText)
+{
+    std::map<int, int> levels;
+    std::istringstream text(strText);
+    std::string strTalent;
+    while (std::getline(text, strTalent, '|')) {
+        int nType = 0;
+        int nLevel = 0;
+        if (std::sscanf(strTalent.c_str(), "%d_%d", &nType, &nLevel) == 2) levels[nType] = nLevel;
+    }
+    return levels;
+}
+
+std::string talentText(const std::map<int, int>& levels)
+{
+    std::string strText;
+    for (const auto& level : levels)
+        strText += (strText.empty() ? "" : "|") + std::to_string(level.first) + "_" + std::to_string(level.second);
+    return strText;
+}
+
+// A talent rise of a unit (its table id and quality) within the role's level: each level is paid from
+// nGold; the levels risen, or the refusal of the first that could not rise.
+struct TalentRise
+{
+    int result;
+    int levels;
+    int gold;
+};
+TalentRise riseTalentOf(int nRoleId, int nQuality, std::string& strTalents, int nType, bool bToTop, int nRoleLevel,
+                        int nGold)
+{
+    const TalentOpening opening = talentOpening(nRoleId, nType);
+    if (opening.quality == 0 || opening.quality > nQuality) return {kRefusedRequest, 0, 0};
+    std::map<int, int> levels = talentLevels(strTalents);
+    const auto known = levels.find(nType);
+    int nLevel = known == levels.end() ? opening.defaultLevel : known->second;
+    TalentRise rise = {0, 0, 0};
+    while (rise.levels == 0 || bToTop) {
+        if (nLevel >= kTopTalentLevel) rise.result = kRefusedRequest;
+        else if (nLevel + 1 > nRoleLevel) rise.result = kTalentAboveLevel;
+        else if (nGold - rise.gold < kTalentGold[nType - 1][nLevel]) rise.result = kTalentShortOfGold;
+        if (rise.result != 0) break;
+        rise.gold += kTalentGold[nType - 1][nLevel];
+        ++nLevel;
+        ++rise.levels;
+    }
+    // Rising as far as it goes is done once a level rose.
+    if (rise.levels > 0) rise.result = 0;
+    levels[nType] = nLevel;
+    if (rise.result == 0) strTalents = talentText(levels);
+    return rise;
+}
+
+Bytes talentReply(const TalentRise& rise, int nType)
+{
+    // present, result, the type, the levels risen, the gold paid
+    return ReplyBody().int8(1).int32(rise.result).int32(nType).int32(rise.levels).int32(rise.gold).bytes();
+}
+
+}  // namespace
+
+Bytes StandInWorld::riseTalent(long long llHero, int nType, bool bToTop)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    HeroState* pHero = llHero == 0 ? nullptr : heroLocked(llHero);
+    if (llHero != 0 && !pHero) return talentReply({kRefusedRequest, 0, 0}, nType);
+    // The king is the table's unit 1.
+    const int nRoleId = pHero ? pHero->baseId : 1;
+    const int nQuality = pHero ? pHero->quality : m_nKingQuality;
+    std::string& strTalents = pHero ? pHero->talents : m_strKingTalents;
+    const TalentRise rise = riseTalentOf(nRoleId, nQuality, strTalents, nType, bToTop, m_nRoleLevel, m_nGold);
+    m_nGold -= rise.gold;
+    if (pHero && rise.levels > 0) m_changedHeroes.insert(pHero->serverId);
+    return talentReply(rise, nType);
+}
+
+Bytes StandInWorld::riseHeroTalent(const Bytes& request)
+{
+    const std::vector<long long> values = requestVarints(request);
+    if (values.size() < 2 || values[0] == 0) return talentReply({kRefusedRequest, 0, 0}, 0);
+    return riseTalent(values[0], static_cast<int>(values[1]), false);
+}
+
+Bytes StandInWorld::riseHeroTalentToTop(const Bytes& request)
+{
+    const std::vector<long long> values = requestVarints(request);
+    if (values.size() < 2 || values[0] == 0) return talentReply({kRefusedRequest, 0, 0}, 0);
+    return riseTalent(values[0], static_cast<int>(values[1]), true);
+}
+
+Bytes StandInWorld::riseKingTalent(const Bytes& request)
+{
+    const std::vector<long long> values = requestVarints(request);
+    return riseTalent(0, values.empty() ? 0 : static_cast<int>(values[0]), false);
+}
+
+Bytes StandInWorld::riseKingTalentToTop(const Bytes& request)
+{
+    const std::vector<long long> values = requestVarints(request);
+    return riseTalent(0, values.empty() ? 0 : static_cast<int>(values[0]), true);
 }
 
 namespace {
@@ -380,7 +580,8 @@ Bytes StandInWorld::riseKingQuality()
     }
     const KingRise* pRise = kingRise(std::begin(kKingQualityRises), std::end(kKingQualityRises), nQuality);
     if (!pRise) return kingQualityReply(nQuality, kRefusedRequest);
-    if (!pay(kingRisePrice(*pRise))) return kingQualityReply(nQuality, kShortOfGold);
+    const int nResult = charge(kingRisePrice(*pRise));
+    if (nResult != 0) return kingQualityReply(nQuality, nResult);
     std::lock_guard<std::mutex> lock(m_mutex);
     return kingQualityReply(++m_nKingQuality, 0);
 }
@@ -394,7 +595,8 @@ Bytes StandInWorld::riseKingStar()
     }
     const KingRise* pRise = kingRise(std::begin(kKingStarRises), std::end(kKingStarRises), nStar);
     if (!pRise) return resultReply(kRefusedRequest);
-    if (!pay(kingRisePrice(*pRise))) return resultReply(kShortOfGold);
+    const int nResult = charge(kingRisePrice(*pRise));
+    if (nResult != 0) return resultReply(nResult);
     std::lock_guard<std::mutex> lock(m_mutex);
     ++m_nKingStar;
     return resultReply(0);
@@ -454,11 +656,172 @@ Bytes StandInWorld::challengeStage(const Bytes& request)
     return resultReply(0);
 }
 
+Bytes StandInWorld::fightFriend(const Bytes& request)
+{
+    const std::vector<long long> values = requestVarints(request);
+    const long long llFriend = values.empty() ? 0 : values[0];
+    const std::vector<ScriptedFriend>& friends = scriptedFriends();
+    const bool bFriend = std::any_of(friends.begin(), friends.end(),
+                                     [llFriend](const ScriptedFriend& one) { return one.playerId == llFriend; });
+    if (!bFriend) return resultReply(kRefusedRequest);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_llChallenged = 0;
+    return resultReply(0);
+}
+
+namespace {
+
+// The shop type of a shop request (its last field), -1 for a body that does not read.
+int requestedShop(const std::vector<long long>& values, size_t nFields)
+{
+    return values.size() == nFields ? static_cast<int>(values.back()) : -1;
+}
+
+}  // namespace
+
+Bytes StandInWorld::shopGoodsReply(const Bytes& request) const
+{
+    const int nShop = requestedShop(requestVarints(request), 1);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto shop = m_shops.find(nShop);
+    return shop == m_shops.end() ? mysticalShopReply() : mysticalShopReply(shop->second.bought, shop->second.refreshes);
+}
+
+Bytes StandInWorld::buyInShop(const Bytes& request)
+{
+    const std::vector<long long> values = requestVarints(request);
+    const int nShop = requestedShop(values, 2);
+    const long long llPlace = values.empty() ? -1 : values[0];
+    if (nShop < 0 || llPlace < 0 || llPlace >= kMysticalOffers) return resultReply(kShopChanged);
+    const MysticalOffer offer = mysticalOffer(static_cast<int>(llPlace));
+    const ShopOffer* pRow = nullptr;
+    for (const ShopOffer& row : kShopOffers)
+        if (row.configId == offer.configId) pRow = &row;
+    if (!pRow) return resultReply(kShopChanged);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ShopState& shop = m_shops[nShop];
+    if (shop.bought.count(static_cast<int>(llPlace)) != 0) return resultReply(kShopSoldOut);
+    WorldPrice price;
+    (pRow->paidIn == WorldKind::kGold ? price.gold : price.crystal) = offer.price;
+    const int nResult = chargeLocked(price);
+    if (nResult != 0) return resultReply(nResult);
+    shop.bought.insert(static_cast<int>(llPlace));
+    giveLocked({pRow->gives.kind, pRow->gives.baseId, pRow->gives.count * offer.count});
+    return resultReply(0);
+}
+
+Bytes StandInWorld::refreshShop(const Bytes& request)
+{
+    const int nShop = requestedShop(requestVarints(request), 1);
+    if (nShop < 0) return resultReply(kRefusedRequest);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ShopState& shop = m_shops[nShop];
+    WorldPrice price;
+    price.crystal = shopRefreshPrice(nShop, shop.refreshes);
+    const int nResult = chargeLocked(price);
+    if (nResult != 0) return resultReply(nResult);
+    ++shop.refreshes;
+    shop.bought.clear();
+    return resultReply(0);
+}
+
+Bytes StandInWorld::lotteryInfoReply() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return testsupport::lotteryInfoReply(serverNowMilliseconds(), m_llHeroDrawFreeAt);
+}
+
+Bytes StandInWorld::draw(const Bytes& request)
+{
+    const std::vector<long long> values = requestVarints(request);
+    const int nType = values.empty() ? 0 : static_cast<int>(values[0]);
+    const long long llNow = serverNowMilliseconds();
+    const LotteryDrawType* pType = nullptr;
+    for (const LotteryDrawType& type : kLotteryDrawTypes)
+        if (type.typeId == nType) pType = &type;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // The hero module's free draw is the only one open now; the others come back later (lotteryInfoReply).
+    const bool bHeroFree = nType == 1;
+    if (!pType || (pType->freePeriodSeconds > 0 && (!bHeroFree || m_llHeroDrawFreeAt > llNow)))
+        return lotteryDrawReply(nType, llNow, kLotteryNotOpen, bHeroFree ? m_llHeroDrawFreeAt : 0);
+    WorldPrice price;
+    price.crystal = pType->crystal;
+    if (pType->keyGoods != 0) price.goods = {{pType->keyGoods, 1}};
+    const int nPaid = chargeLocked(price);
+    if (nPaid != 0)
+        return lotteryDrawReply(nType, llNow, nPaid == kShortOfCrystal ? kLotteryShortOfCrystal : kLotteryShortOfKeys);
+    if (bHeroFree) m_llHeroDrawFreeAt = llNow + kLotteryFreePeriodMs;
+    for (const auto& entry : lotteryDrawEntries(nType)) {
+        const WorldReward reward = lotteryEntryReward(entry.first, entry.second);
+        if (reward.count > 0) giveLocked(reward);
+        // Row 1 is Ember Fox, which joins the heroes when the role has none of it.
+        const bool bOwned = std::any_of(m_heroes.begin(), m_heroes.end(),
+                                        [](const HeroState& hero) { return hero.baseId == kLotteryHero; });
+        if (entry.first == kLotteryHeroRow && !bOwned) gainHeroLocked(kLotteryHero);
+    }
+    return lotteryDrawReply(nType, llNow);
+}
+
+Bytes StandInWorld::starItemCountsReply() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ReplyBody body;
+    body.count(m_starItemsBought.size());
+    for (int nBought : m_starItemsBought) body.int32(nBought);
+    return body.bytes();
+}
+
+Bytes StandInWorld::buyStarItem(const Bytes& request)
+{
+    const std::vector<long long> values = requestVarints(request);
+    const std::vector<StarItem>& items = starItems();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (size_t i = 0; i < items.size() && values.size() == 2; ++i) {
+        if (items[i].type != values[0]) continue;
+        // The number is the one the counts gave: a purchase asked twice is refused.
+        if (values[1] != m_starItemsBought[i] + 1) break;
+        if (m_starItemsBought[i] >= items[i].perDay) return resultReply(kNoStarItemLeft);
+        WorldPrice price;
+        price.crystal = items[i].prices[std::min(static_cast<size_t>(values[1]), items[i].prices.size()) - 1];
+        const int nResult = chargeLocked(price);
+        if (nResult != 0) return resultReply(nResult);
+        ++m_starItemsBought[i];
+        giveLocked({WorldKind::kItem, items[i].goods, items[i].number});
+        return resultReply(0);
+    }
+    return resultReply(kRefusedRequest);
+}
+
+Bytes StandInWorld::vipGiftCountReply() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // present, times bought, result
+    return ReplyBody().int8(1).int32(m_nVipGiftsBought).int32(0).bytes();
+}
+
+Bytes StandInWorld::buyVipGift(const Bytes& request)
+{
+    const std::vector<long long> values = requestVarints(request);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // The gift asked for is the role's level's: its goods and count.
+    if (values.size() != 2 || values[0] != kVipGiftGoods || values[1] != vipGiftCount(m_nVipLevel) || values[1] <= 0)
+        return resultReply(kVipGiftNotOwnLevel);
+    if (m_nVipGiftsBought > 0) return resultReply(kVipGiftBought);
+    WorldPrice price;
+    price.crystal = vipGiftPrice(m_nVipLevel);
+    if (chargeLocked(price) != 0) return resultReply(kVipGiftShortOfCrystal);
+    ++m_nVipGiftsBought;
+    giveLocked({WorldKind::kItem, kVipGiftGoods, vipGiftCount(m_nVipLevel)});
+    return resultReply(0);
+}
+
 void StandInWorld::takeRewards(const std::vector<FightProtocol::RewardVO>& rewards)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     for (const FightProtocol::RewardVO& reward : rewards) {
-        if (reward.rewardType == kRewardGold) giveLocked({WorldKind::kGold, 0, reward.count});
+        const bool bCounter = reward.rewardType == kRewardGold || reward.rewardType == WorldKind::kCrystal ||
+                              reward.rewardType == WorldKind::kExp;
+        if (bCounter) giveLocked({reward.rewardType, 0, reward.count});
         if (reward.rewardType == kRewardItem && reward.goodsId == kRewardGoods) m_nRewardStack += reward.count;
     }
 }
@@ -703,6 +1066,49 @@ void scriptStandInWorld(ScriptedGameServer& server, const std::shared_ptr<StandI
     server.on(Module_Pet, 1, wrap(answered(&StandInWorld::recruit)));
     server.on(Module_Pet, 2, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
         out.frame(request.module, request.method, pWorld->heroListReply());
+    }));
+    server.on(Module_Pet, 5, wrap(answered(&StandInWorld::riseHeroQuality)));
+    server.on(Module_Pet, 6, wrap(answered(&StandInWorld::riseHeroStar)));
+    server.on(Module_Pet, 11, wrap(answered(&StandInWorld::riseHeroTalent)));
+    server.on(Module_Pet, 12, wrap(answered(&StandInWorld::riseHeroTalentToTop)));
+    server.on(Module_Hero, 7, wrap(answered(&StandInWorld::riseKingTalent)));
+    server.on(Module_Hero, 8, wrap(answered(&StandInWorld::riseKingTalentToTop)));
+    server.on(Module_Shop, 5, wrap(answered(&StandInWorld::buyInShop)));
+    server.on(Module_Shop, 6, wrap(answered(&StandInWorld::refreshShop)));
+    server.on(Module_Lottery, 2, wrap(answered(&StandInWorld::draw)));
+    server.on(Module_Vip, 2, wrap(answered(&StandInWorld::buyVipGift)));
+    server.on(Module_User, 23, wrap(answered(&StandInWorld::buyStarItem)));
+    server.on(Module_User, 22, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
+        out.frame(request.module, request.method, pWorld->starItemCountsReply());
+    }));
+    server.on(Module_Shop, 4, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
+        out.frame(request.module, request.method, pWorld->shopGoodsReply(request.body));
+    }));
+    server.on(Module_Lottery, 1, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
+        out.frame(request.module, request.method, pWorld->lotteryInfoReply());
+    }));
+    server.on(Module_Vip, 3, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
+        out.frame(request.module, request.method, pWorld->vipGiftCountReply());
+    }));
+    // A friend fought: its battle is no stage's and no arena challenge's.
+    server.on(Module_Friend, 14, wrap([pWorld, pArena](const ClientFrame& request, ServerOutput& out) {
+        pArena->dropChallenge();
+        out.frame(request.module, request.method, pWorld->fightFriend(request.body));
+    }));
+    // The arena's purchases, paid in crystals: one more fight, as many a day as the VIP level allows, and the
+    // cool-down's removal.
+    server.on(Module_Arena, 4, wrap([pWorld, pArena](const ClientFrame& request, ServerOutput& out) {
+        const int nResult = pArena->buyFight(arenaFightsToBuy(pWorld->getVipLevel()), [pWorld] {
+            WorldPrice price;
+            price.crystal = kArenaFightPrice;
+            return pWorld->charge(price);
+        });
+        out.frame(request.module, request.method, resultReply(nResult));
+    }));
+    server.on(Module_Arena, 10, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
+        WorldPrice price;
+        price.crystal = kArenaCoolDownPrice;
+        out.frame(request.module, request.method, resultReply(pWorld->charge(price)));
     }));
     server.on(Module_Hero, 5, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
         out.frame(request.module, request.method, pWorld->riseKingQuality());

@@ -2,14 +2,16 @@
 
 // The state behind the default script: the account's one role (none until the create request makes
 // it, with the name the player chose) with its counters (gold, crystal, stamina, experience, level, VIP
-// level, the king's quality and star), the counted stacks of its backpack (soul stones, Luck Stones and
-// the goods rewards bring), the goods the stage battle's reward adds to the backpack, and the stars won
-// on the campaign's stages (a stage challenged and won gets the battle's). Every purchase, fight and
-// reward of every answer reads and writes these numbers; after each answer that changed them the server
-// pushes the attributes and stacks that changed (withChangePushes). The responders share one world per
-// script.
+// level, the king's quality, star and talents), the counted stacks of its backpack (soul stones, Luck
+// Stones and the goods rewards and purchases bring), its heroes (quality, star and talents), the goods the
+// stage battle's reward adds to the backpack, the stars won on the campaign's stages (a stage challenged
+// and won gets the battle's), the shops' offers bought, the lottery's free draw and the VIP gift. Every
+// purchase, fight, rise and reward of every answer reads and writes these numbers; after each answer that
+// changed them the server pushes the attributes, stacks and heroes that changed (withChangePushes). The
+// responders share one world per script.
 
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -22,6 +24,7 @@
 #include "support/ScriptedGameServer.h"
 #include "support/ActivityReplies.h"
 #include "support/ScriptedReplies.h"
+#include "support/ShopReplies.h"
 #include "support/WorldPrices.h"
 
 namespace testsupport {
@@ -48,15 +51,29 @@ const int kScriptedRoleCrystal = 10;
 // The Luck Stones the role holds, for the king's first quality rise.
 const ScriptedStack kScriptedLuckStones = {21002, 1, 900022};
 
-// Refusals: the common module's "Not enough gold." and "The server refused it.", the user module's
-// crystal purchases ("Not enough crystals.", "No more purchases of this kind today."), the task module's
-// reward that cannot be received and the map module's "Not enough stamina.".
+// Refusals: the common module's "Not enough gold." and "The server refused it."; "Not enough crystals." and
+// "No more purchases of this kind today." (the user, shop and arena modules' rows); "Not enough soul
+// stones." and "Not enough Luck Stones." (the pet and hero modules' rows); the task module's reward that
+// cannot be received; the map module's "Not enough stamina."; the pet module's talent refusals ("Not enough
+// gold to train the talent.", "A talent cannot rise above the role's level."); the VIP gift's ("Not enough
+// crystals for the VIP gift.", "Today's VIP gift was bought already.", "This is not the gift of your VIP
+// level."); the shop's "This offer is sold out." and "The shop's goods changed."; the user module's "No more
+// of this star item today.".
 const int kShortOfGold = -17;
 const int kRefusedRequest = -1;
 const int kShortOfCrystal = -10021;
 const int kNoPurchaseLeft = -10022;
+const int kShortOfStones = -10023;
 const int kTaskRewardRefused = -1;
 const int kShortOfStamina = 4;
+const int kTalentShortOfGold = 5;
+const int kTalentAboveLevel = 6;
+const int kVipGiftShortOfCrystal = -1;
+const int kVipGiftBought = -2;
+const int kVipGiftNotOwnLevel = -3;
+const int kShopSoldOut = 3;
+const int kShopChanged = -10010;
+const int kNoStarItemLeft = -10020;
 
 class StandInWorld
 {
@@ -69,8 +86,8 @@ public:
     Bytes createRole(const Bytes& request);
     // The attributes reply of the role, which tells the client every counter.
     Bytes attributesReply(long long serverMilliseconds);
-    // A battle's rewards: gold joins the role's, the reward's goods their stack; other kinds change
-    // nothing here.
+    // A battle's rewards: gold, crystals and experience join the role's, the reward's goods their stack;
+    // other kinds change nothing here.
     void takeRewards(const std::vector<FightProtocol::RewardVO>& rewards);
     // The item module's backpack push with the reward's stack as it stands.
     Bytes backpackPush() const;
@@ -78,17 +95,25 @@ public:
 
     // The role pays the price whole: false, taking nothing, when it holds less of any part.
     bool pay(const WorldPrice& price);
-    // A reward joins the role's counters (gold, crystal, experience, stamina, battle energy) or its
+    // The same with the refusal of the part it lacks first (gold, crystal, stamina, goods), or 0 when paid.
+    int charge(const WorldPrice& price);
+    // A reward joins the role's counters (gold, crystal, experience, stamina, battle energy; experience that
+    // fills the level's, as the level table gives it, rises the role a level and adds its stamina) or its
     // backpack (items join their stack, a new one for goods it holds none of); other kinds change nothing.
     void give(const WorldReward& reward);
     void setVipLevel(int nVipLevel);
+    int getVipLevel() const;
+    void setCrystal(int nCrystal);
+    // The experience the role holds in its level.
+    void setExperience(int nExperience);
     // The counted stacks of the backpack (soul stones, Luck Stones and the goods given since), in place of
     // the scripted ones.
     void setStacks(const std::vector<ScriptedStack>& stacks);
     // The item module's package list with the counted stacks as they stand.
     Bytes packageListReply() const;
-    // The user module's attribute push of the counters that changed since the last push or attributes
-    // reply, and the item module's push of the stacks that changed; nothing when nothing changed.
+    // The user module's attribute push of the counters (and the king's talents) that changed since the last
+    // push or attributes reply, the item module's push of the stacks that changed and the pet module's push
+    // of each hero that changed; nothing when nothing changed.
     void pushChanges(ServerOutput& out);
 
     // The purchases of the day (1/7): the number of the next purchase of the type the request names.
@@ -101,8 +126,20 @@ public:
     // A hero summoned (10/1): the request's hero for its PetConfig gold (Thorn Wolf's 10) and its ten soul
     // stones; the reply carries the hero, or a refusal when the role cannot pay or owns it already.
     Bytes recruit(const Bytes& request);
-    // The heroes' list (10/2) with those summoned since.
+    // The heroes' list (10/2): the scripted three and those gained since, as they stand.
     Bytes heroListReply() const;
+    // A hero's quality rise (10/5) and star rise (10/6), paid from the rise tables: the reply with the hero
+    // as it now stands, or as it was with a refusal when the role cannot pay, the hero is at the top or is
+    // not the role's.
+    Bytes riseHeroQuality(const Bytes& request);
+    Bytes riseHeroStar(const Bytes& request);
+    // A hero's talent rise (10/11: hero, type) by one level or (10/12) as far as the gold and the role's
+    // level go, paid from the talent table; the king's the same (21/7, 21/8: type). The talent must be one
+    // the unit has at its quality; a level never rises above the role's.
+    Bytes riseHeroTalent(const Bytes& request);
+    Bytes riseHeroTalentToTop(const Bytes& request);
+    Bytes riseKingTalent(const Bytes& request);
+    Bytes riseKingTalentToTop(const Bytes& request);
     // The king's quality rise (21/5) and star rise (21/6), paid from the rise tables: the reply, or a
     // refusal when the role cannot pay or is at the top.
     Bytes riseKingQuality();
@@ -120,6 +157,27 @@ public:
     Bytes sweep(const Bytes& request);
     // A stage challenged (9/6) takes its stamina: 0, or the map module's refusal when the role holds less.
     Bytes challengeStage(const Bytes& request);
+    // A friend fought (14/14): accepted for a friend of the scripted list, whose battle then wins no stage.
+    Bytes fightFriend(const Bytes& request);
+
+    // The mystical shops (8/4 goods, 8/5 a purchase, 8/6 a refresh), each type with its own offer: a
+    // purchase of a place not bought is paid in its row's gold or crystals and its goods join the backpack;
+    // a refresh is paid in crystals, counts and puts every offer back on sale.
+    Bytes shopGoodsReply(const Bytes& request) const;
+    Bytes buyInShop(const Bytes& request);
+    Bytes refreshShop(const Bytes& request);
+    // The lottery (26/1, 26/2): a draw of a type is free once a period where it has a free draw, else paid
+    // in crystals or keys; what it draws joins the role's (a hero it does not own among its heroes).
+    Bytes lotteryInfoReply() const;
+    Bytes draw(const Bytes& request);
+    // The star shop (1/22 the purchases of the day, 1/23 a purchase of an item type and number): the next
+    // purchase of an item with some left today is paid in crystals and its goods join the backpack.
+    Bytes starItemCountsReply() const;
+    Bytes buyStarItem(const Bytes& request);
+    // The VIP gift (23/3 the times bought, 23/2 a purchase): the gift of the role's VIP level, once, for
+    // its crystals; its goods join the backpack.
+    Bytes vipGiftCountReply() const;
+    Bytes buyVipGift(const Bytes& request);
 
     // A sign-in (1/16): the first of the day signs the next day of the month and gives its reward; the
     // reply's result is 1, or 0 when today is signed already.
@@ -153,8 +211,13 @@ public:
 private:
     // The counters by attribute key, as the role holds them now.
     std::map<int, int> countersLocked() const;
+    int chargeLocked(const WorldPrice& price);
     void giveLocked(const WorldReward& reward);
     ScriptedStack* stackLocked(int nBaseId);
+    HeroState* heroLocked(long long llServerId);
+    Bytes riseHero(const Bytes& request, bool bStar);
+    Bytes riseTalent(long long llHero, int nType, bool bToTop);
+    void gainHeroLocked(int nBaseId);
 
     mutable std::mutex m_mutex;
     int m_nRoleLevel;
@@ -172,7 +235,20 @@ private:
     std::map<int, int> m_kingWorn;
     std::set<int> m_receivedTasks;
     std::vector<int> m_claimedChests;
-    std::vector<int> m_recruited;
+    std::vector<HeroState> m_heroes = scriptedHeroStates();
+    std::set<long long> m_changedHeroes;
+    std::string m_strKingTalents;
+    std::string m_strKingTalentsTold;
+    // The mystical shops by type: the refreshes made and the places bought.
+    struct ShopState
+    {
+        int refreshes = kMysticalRefreshes;
+        std::set<int> bought;
+    };
+    std::map<int, ShopState> m_shops;
+    long long m_llHeroDrawFreeAt = 0;
+    int m_nVipGiftsBought = 0;
+    std::vector<int> m_starItemsBought = {std::begin(kScriptedStarItemsBought), std::end(kScriptedStarItemsBought)};
     std::vector<ScriptedStack> m_stacks;
     std::set<long long> m_changedStacks;
     // The counters as the client last heard them.

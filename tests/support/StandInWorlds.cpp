@@ -66,8 +66,15 @@ bool installStandInWorld(ScriptedGameServer& server, const std::string& strWorld
     if (bNewPlayer) scriptNewPlayerWorld(server, pWorld, pushing);
     if (strWorld == "guide-team") scriptGuideTeamWorld(server, pWorld, pushing);
     if (strWorld == "guide-late") scriptGuideLateWorld(server, pushing);
-    if (strWorld == "default") pWorld->setVipLevel(kScriptedVipLevel);
-    if (strWorld == "vip") pWorld->setVipLevel(kVipWorldLevel);
+    if (strWorld == "default") {
+        pWorld->setVipLevel(kScriptedVipLevel);
+        pWorld->setExperience(kDefaultWorldExperience);
+        pWorld->setCrystal(kBoughtCrystal);
+    }
+    if (strWorld == "vip") {
+        pWorld->setVipLevel(kVipWorldLevel);
+        pWorld->setCrystal(kBoughtCrystal);
+    }
     if (strWorld == "grower") {
         pWorld->setGold(kGrowerGold);
         std::vector<ScriptedStack> stacks(std::begin(kScriptedSoulStones), std::end(kScriptedSoulStones));

@@ -2,10 +2,11 @@
 
 // The stand-in worlds the scripted game server plays, by name, for the scenarios ("world NAME") and the
 // server run by hand (tools/scripted-server --world NAME), so both serve the same world:
-//   default     the level-15 role of the default script (support/DefaultScript.h) at VIP level 1
+//   default     the level-15 role of the default script (support/DefaultScript.h) at VIP level 1 with
+//               a hundred crystals, fifty experience short of level 16
 //   new-player  an account without a role: the role the player creates starts at level 1 with what a
 //               new role holds for the guide's main line (support/NewPlayerWorld.h)
-//   vip         the default role at VIP level 3, whose own gift it may buy
+//   vip         the default role at VIP level 3 with the crystals a VIP has bought, whose own gift it may buy
 //   grower      the default role with the gold and the stones of its heroes' and king's next rises
 //   guide-midway the default role at level 3, its first two stages won and its guide left at the task
 //                before the third stage's formation, with the king and one hero on the formation: the
@@ -30,8 +31,11 @@ const char* const kStandInWorlds[] = {"default", "new-player", "vip", "grower", 
 std::string standInWorldNames();
 bool isStandInWorld(const std::string& strWorld);
 
-// The VIP level of the role of "vip".
+// The VIP level of the role of "vip"; the crystals of the roles of "vip" and "default", and the experience
+// of the role of "default".
 const int kVipWorldLevel = 3;
+const int kBoughtCrystal = 100;
+const int kDefaultWorldExperience = 22450;
 // The gold of the role of "grower", and the stones it holds besides the default role's: the king's star
 // and quality stones (Luck Stones) and Ember Fox's quality stones.
 const int kGrowerGold = 100000;

@@ -112,6 +112,152 @@ inline std::vector<WorldReward> starChestRewards(int nChestId)
     }
 }
 
+// A hero's rises (PetGrowConfig by quality identity, PetStarConfig by star): the hero's own soul stones
+// (goods id: the hero's base id plus 10000) and the gold the rise from that quality or star takes; every
+// sample hero is priced alike. Quality 3 and star 5 are the top: no price (0 stones).
+const int kSoulStoneOffset = 10000;
+const int kTopHeroQuality = 3;
+const int kTopHeroStar = 5;
+struct HeroRise
+{
+    int stones;
+    int gold;
+};
+inline HeroRise heroQualityRise(int nQuality)
+{
+    return nQuality >= 1 && nQuality < kTopHeroQuality ? HeroRise{10 * nQuality, 1000 * nQuality} : HeroRise{0, 0};
+}
+inline HeroRise heroStarRise(int nStar)
+{
+    return nStar >= 1 && nStar < kTopHeroStar ? HeroRise{10 * nStar, 5000 * nStar} : HeroRise{0, 0};
+}
+
+// The talents (RoleTalentConfig, TalentConfig): which talent types a unit has, from which quality
+// identity and at which level before any training; and the gold each level of a type costs. The king
+// (MstKingConfig 1) and Ember Fox (10001) have rows of their own; every other hero opens types 1 and 2
+// at quality 1, 3 at 2 and 4 at 3, at level 0.
+struct TalentOpening
+{
+    int roleId;
+    int talentType;
+    int quality;
+    int defaultLevel;
+};
+const TalentOpening kTalentOpenings[] = {{1, 1, 1, 1},     {1, 2, 1, 0},     {1, 3, 2, 0},     {1, 4, 3, 0},
+                                         {10001, 3, 1, 1}, {10001, 4, 2, 0}, {10001, 1, 2, 0}, {10001, 2, 3, 0}};
+inline TalentOpening talentOpening(int nRoleId, int nTalentType)
+{
+    bool bOwnRows = false;
+    for (const TalentOpening& opening : kTalentOpenings) {
+        if (opening.roleId != nRoleId) continue;
+        bOwnRows = true;
+        if (opening.talentType == nTalentType) return opening;
+    }
+    // quality 0: the unit has no such talent.
+    if (bOwnRows || nTalentType < 1 || nTalentType > 4) return {nRoleId, nTalentType, 0, 0};
+    return {nRoleId, nTalentType, nTalentType <= 2 ? 1 : nTalentType - 1, 0};
+}
+const int kTopTalentLevel = 3;
+// The gold of rising to level 1, 2 and 3 of talent types 1 to 4.
+const int kTalentGold[4][kTopTalentLevel] = {{500, 1000, 2000}, {600, 1200, 2400}, {500, 1000, 2000}, {800, 1600, 3200}};
+
+// The mystical shops' offers (MysticalShopConfig with its NewRewardConfig rows): what a row gives and
+// what it is paid in (2 gold, 3 crystal); a refresh costs formula 10002 (shop type 3) or 10006 (the
+// others) of the refreshes made so far, in crystals.
+struct ShopOffer
+{
+    int configId;
+    WorldReward gives;
+    int paidIn;
+};
+const ShopOffer kShopOffers[] = {{1, {WorldKind::kItem, 21001, 1}, WorldKind::kGold},
+                                 {2, {WorldKind::kEquip, 30001, 1}, WorldKind::kCrystal},
+                                 {3, {WorldKind::kEquip, 30002, 1}, WorldKind::kGold},
+                                 {4, {WorldKind::kItem, 21002, 1}, WorldKind::kCrystal},
+                                 {5, {WorldKind::kItem, 21003, 1}, WorldKind::kGold}};
+const int kGoldMonsterShop = 3;
+inline int shopRefreshPrice(int nShopType, int nRefreshes)
+{
+    return nRefreshes * (nShopType == kGoldMonsterShop ? 50 : 100);
+}
+
+// The lottery's draw types (LotteryTypeConfig): the module, how many entries a draw gives, whether it has
+// a free draw (and its period in seconds), and its price in crystals, or in goods (the keys, 21006).
+struct LotteryDrawType
+{
+    int typeId;
+    int moduleId;
+    int entries;
+    long long freePeriodSeconds;
+    int crystal;
+    int keyGoods;
+};
+const LotteryDrawType kLotteryDrawTypes[] = {
+    {1, 1, 1, 86400, 0, 0},  {2, 1, 10, 0, 280, 0}, {3, 1, 1, 0, 28, 0},  {4, 2, 1, 86400, 0, 0}, {5, 2, 1, 0, 20, 0},
+    {6, 2, 5, 0, 90, 0},     {7, 3, 1, 172800, 0, 0}, {8, 3, 1, 0, 30, 0}, {9, 3, 10, 0, 270, 0}, {10, 3, 1, 0, 0, 21006}};
+// What the sample draws give by LotteryConfig row: a hero (row 1, Ember Fox), Luck Stones (6), Ember Fox's
+// soul stones (7).
+inline WorldReward lotteryEntryReward(int nRow, int nCount)
+{
+    switch (nRow) {
+    case 6: return {WorldKind::kItem, 21002, nCount};
+    case 7: return {WorldKind::kItem, 20001, nCount};
+    default: return {WorldKind::kItem, 0, 0};
+    }
+}
+
+// The arena's purchases: one more fight for formula 10034's crystals, as many a day as VipConfig's
+// buyArenaFightAdd (the VIP level plus one); the cool-down's removal for the page's price.
+const int kArenaFightPrice = 20;
+const int kArenaCoolDownPrice = 10;
+inline int arenaFightsToBuy(int nVipLevel)
+{
+    return nVipLevel + 1;
+}
+
+// The VIP gift of a VIP level (VipConfig's bargainId, bargainCount and realPrice in crystals): as many Stamina
+// Potions as the level, for ten crystals each; VIP 0 has none.
+const int kVipGiftGoods = 21001;
+inline int vipGiftCount(int nVipLevel)
+{
+    return nVipLevel;
+}
+inline int vipGiftPrice(int nVipLevel)
+{
+    return 10 * nVipLevel;
+}
+
+// The star shop's items (UpStarItemConfig by type, priced by CrystalCostConfig's rows of that type in
+// crystals, each purchase of the day in order, one past the last priced costing as the last): the goods, how
+// many one purchase gives and how many purchases a day.
+struct StarItem
+{
+    int type;
+    int goods;
+    int number;
+    int perDay;
+    std::vector<int> prices;
+};
+inline const std::vector<StarItem>& starItems()
+{
+    static const std::vector<StarItem> items = {{11, 21002, 1, 5, {20, 40, 80}},
+                                                {12, 24001, 1, 5, {30, 60, 90}},
+                                                {13, 21003, 5, 3, {50}},
+                                                {14, 21001, 2, 10, {10, 15, 20}}};
+    return items;
+}
+// The purchases of each star item made today before any of the world's, in the order above.
+const int kScriptedStarItemsBought[] = {0, 2, 3, 1};
+
+// The experience a level holds before the next (UpgradeConfig's exp: 100 times the level squared, 0 at the
+// top level 30) and the stamina reaching a level adds (addConsValue).
+const int kTopLevel = 30;
+inline int levelExperience(int nLevel)
+{
+    return nLevel >= 1 && nLevel < kTopLevel ? 100 * nLevel * nLevel : 0;
+}
+const int kLevelStamina = 5;
+
 // The stamina a stage's challenge takes (PositionConfig's expendConsValue): the normal stages (ids below
 // 2000) take 6, the elite and hell ones 12.
 inline int stageStamina(long long llStage)
