@@ -233,7 +233,7 @@ TEST_F(TextInputTest, APasteIsTypedCharacterByCharacterSoEveryBoxKeepsItsLimit)
     KeyboardKeys::paste("\xE4\xBD\xA0\xE5\xA5\xBD\xE4\xB8\x96\xE7\x95\x8C!!");
     EXPECT_STREQ(pField->getStringValue(), "\xE4\xBD\xA0\xE5\xA5\xBD\xE4\xB8\x96\xE7\x95\x8C");
 
-    // A huge clipboard costs no more than its first characters.
+    // A huge clipboard pastes its first characters only.
     pBox->setDelegate(nullptr);
     pBox->setString("");
     pBox->attachWithIME();

@@ -142,6 +142,8 @@ protected:
         for (int nTry = 0; nTry < 10; ++nTry) {
             m_display.click(window, nX, nY);
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            // What an earlier try typed may still stand in the box when its Enter came too late.
+            for (size_t nLeft = nTry > 0 ? strText.size() + 1 : 0; nLeft > 0; --nLeft) m_display.pressKey("BackSpace");
             m_display.typeText(strText + "q");
             m_display.pressKey("BackSpace");
             m_display.pressKey("Return");

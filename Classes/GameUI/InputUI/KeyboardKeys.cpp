@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CCLogDetail.h"
+#include "Common/Units/Utf8Text.h"
 #include "ccUTF8.h"
 #include "cocos2d.h"
 
@@ -24,9 +25,13 @@ CCIMEDispatcher* keyboard()
 }
 
 // The text's characters with control characters dropped, or (bSpaces) line breaks and tabs made spaces;
-// malformed bytes go. At most nMaxChars characters, each as its own piece.
-std::vector<std::string> characters(const std::string& strText, bool bSpaces, int nMaxChars)
+// malformed bytes go. At most nMaxChars characters, each as its own piece. Only the text's start is
+// decoded (twice the characters kept, for the breaks and controls that go), so a huge clipboard costs
+// no more than that.
+std::vector<std::string> characters(const std::string& strFullText, bool bSpaces, int nMaxChars)
 {
+    const std::string strText =
+        strFullText.substr(0, Utf8Text::prefixBytes(strFullText.data(), strFullText.size(), 2 * nMaxChars));
     std::vector<std::string> chars;
     size_t nAt = 0;
     bool bAfterReturn = false;
