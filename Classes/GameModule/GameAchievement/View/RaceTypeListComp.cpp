@@ -8,6 +8,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
 #include "Common/Units/Utils.h"
+#include "CoreShared/Cocos2dEx/Nodes/ControlMark.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameAchievement/AchievementManager.h"
 #include "GameModule/GameAchievement/AchievementModel.h"
@@ -64,6 +65,8 @@ bool RacePetHead::init()
                              {"head_black", m_pImgCoverBlack}}))
         return false;
     setContentSize(m_pPetHitArea->getSize());
+    // The race list hits the heads by this area.
+    markAsControl(m_pPetHitArea);
     return true;
 }
 
@@ -94,6 +97,8 @@ void RacePetHead::setCoverBlack(bool bCover)
 void RacePetHead::setSelected(bool bSelected)
 {
     m_pImgSelected->setVisible(bSelected);
+    // A tap on the selected head changes nothing.
+    markAsControl(m_pPetHitArea, !bSelected);
 }
 
 void RacePetHead::setNewState()
