@@ -65,8 +65,6 @@ bool RacePetHead::init()
                              {"head_black", m_pImgCoverBlack}}))
         return false;
     setContentSize(m_pPetHitArea->getSize());
-    // The race list hits the heads by this area.
-    markAsControl(m_pPetHitArea);
     return true;
 }
 
@@ -97,8 +95,6 @@ void RacePetHead::setCoverBlack(bool bCover)
 void RacePetHead::setSelected(bool bSelected)
 {
     m_pImgSelected->setVisible(bSelected);
-    // A tap on the selected head changes nothing.
-    markAsControl(m_pPetHitArea, !bSelected);
 }
 
 void RacePetHead::setNewState()
@@ -224,6 +220,8 @@ void RaceTypeListComp::setRacePet()
                                fHeight - kHeadsTop - nRow * kRowHeight - kRowHeight));
         pHead->setCoverBlack(!ownsPet(owned, nPetId));
         addChild(pHead);
+        // The race list hits its heads by their areas: a tap on one chooses its hero.
+        markAsControl(pHead->getHitArea());
         m_heads.push_back(pHead);
         headMap[nPetId] = pHead;
     }
@@ -247,8 +245,11 @@ bool RaceTypeListComp::isOnhitEnd(const CCPoint& point)
     if (!pTouched || !Utils::isHitUIWidgetTarget(pTouched->getHitArea(), point)) return false;
     pTouched->setSelected(true);
     raceTypeListCompAchievements()->setSelectPetId(pTouched->getPetId());
-    for (const auto& entry : raceTypeListCompAchievements()->getPetHeadList())
+    for (const auto& entry : raceTypeListCompAchievements()->getPetHeadList()) {
         if (entry.second != pTouched) entry.second->setSelected(false);
+        // A tap on the chosen head changes nothing.
+        markAsControl(entry.second->getHitArea(), entry.second != pTouched);
+    }
     return true;
 }
 
