@@ -1,5 +1,7 @@
 #include "support/BoardSteps.h"
 
+#include "CCDirector.h"
+#include "CCScene.h"
 #include "Common/Singleton.h"
 #include "CoreController/UIController.h"
 #include "CoreShared/Cocos2dEx/Nodes/TouchRouter.h"
