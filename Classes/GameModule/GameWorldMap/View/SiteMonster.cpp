@@ -1,7 +1,6 @@
 #include "GameModule/GameWorldMap/View/SiteMonster.h"
 
 #include "Common/Common.h"
-#include "CoreShared/Cocos2dEx/Nodes/ControlMark.h"
 #include "GameModule/GameGoldMonster/MonsterModel.h"
 #include "GameModule/GameWorldMap/PositionModel.h"
 #include "GameModule/GameWorldMap/View/SiteStarRewardInfo.h"
@@ -52,8 +51,6 @@ bool SiteMonster::init(PositionVo* pPosition)
     setContentSize(CCSize(iconSize.width * 2, iconSize.height * 2));
     m_pIcon->setPosition(ccp(iconSize.width, iconSize.height));
     addChild(m_pIcon);
-    // The map hits the marker by its icon: a tap there asks for the stage.
-    markAsControl(m_pIcon);
 
     m_pInfo = SiteStarRewardInfo::create();
     m_pInfo->setPosition(ccp(iconSize.width / 2, iconSize.height / 2));
