@@ -4,6 +4,7 @@
 #include "AchievementWorld.h"
 
 #include "Common/Singleton.h"
+#include "CoreUI/UIBoard.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameAchievement/AchievementModel.h"
 #include "GameModule/GameAchievement/View/AchievementBoard.h"
@@ -17,6 +18,8 @@
 #include "UILabel.h"
 #include "UILabelAtlas.h"
 #include "cocos2d.h"
+#include "testing/TouchDriver.h"
+#include "support/BoardSteps.h"
 #include "support/ScopedTableRow.h"
 #include "support/WidgetNamed.h"
 
@@ -72,6 +75,7 @@ protected:
     }
 
     std::vector<CCNode*> m_nodes;
+    cocos2d::testing::TouchDriver m_touches;
 };
 
 TEST_F(AchievementViewsTest, StarStepsFollowWhatWasReceived)
@@ -217,6 +221,39 @@ TEST_F(AchievementViewsTest, ATapSelectsOnlyWhenItStartsAndEndsOnOneHead)
     EXPECT_TRUE(widgetNamed(pSecond, "img_selected")->isVisible());
     EXPECT_FALSE(widgetNamed(pOther, "img_selected")->isVisible());
     EXPECT_EQ(module()->getSelectPetId(), pSecond->getPetId());
+}
+
+TEST_F(AchievementViewsTest, ABoardOverTheRaceListTakesATapOnAHeadAlone)
+{
+    AchievementBoard* pBoard = AchievementBoard::create();
+    ASSERT_NE(pBoard, nullptr);
+    // Beneath the boards that open over it.
+    testsupport::stageRoute()->addChild(pBoard, -1);
+    m_nodes.push_back(pBoard);
+    m_harness.step(2);
+    // A head the race window shows, of a hero not chosen yet.
+    cocos2d::ui::Widget* pWindow = widgetNamed(pBoard, "race_table");
+    const CCPoint windowOrigin = pWindow->convertToWorldSpace(CCPointZero);
+    const CCRect window(windowOrigin.x, windowOrigin.y, pWindow->getSize().width, pWindow->getSize().height);
+    RacePetHead* pHead = nullptr;
+    for (const auto& entry : module()->getPetHeadList())
+        if (!pHead && entry.first != module()->getSelectPetId() && window.containsPoint(centreOf(entry.second)))
+            pHead = entry.second;
+    ASSERT_NE(pHead, nullptr);
+    const int nChosen = module()->getSelectPetId();
+
+    UIBoard* pCover = testsupport::pushWindowCover(m_harness);
+    ASSERT_NE(pCover, nullptr);
+    m_touches.tap(centreOf(pHead));
+    EXPECT_EQ(module()->getSelectPetId(), nChosen) << "the head under the board chose its hero";
+    EXPECT_FALSE(widgetNamed(pHead, "img_selected")->isVisible());
+
+    // With the board gone, the same tap chooses the hero.
+    pCover->close();
+    m_harness.step(5);
+    m_touches.tap(centreOf(pHead));
+    EXPECT_EQ(module()->getSelectPetId(), pHead->getPetId());
+    EXPECT_TRUE(widgetNamed(pHead, "img_selected")->isVisible());
 }
 
 TEST_F(AchievementViewsTest, MarkersFollowEachHerosState)

@@ -1,5 +1,5 @@
 // The skill bar of the monster king: buttons from the king's active skills, taps and long presses
-// through the touch dispatcher, locks, cool-downs and the automatic rule.
+// through the scene's route node, locks, cool-downs and the automatic rule.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "RecordingPlayMode.h"
 #include "Common/Singleton.h"
 #include "CoreData/KeyValue.h"
+#include "CoreShared/Cocos2dEx/Nodes/TouchRouter.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFight/View/FightLayer.h"
 #include "GameModule/GameFight/View/FightSite.h"
@@ -21,6 +22,7 @@
 #include "GameModule/GameTeam/PetModel.h"
 #include "GameUI/RichText/CCSymbolParser.h"
 #include "SimpleAudioEngine.h"
+#include "UILayout.h"
 #include "support/StartRecords.h"
 #include "testing/TouchDriver.h"
 
@@ -61,7 +63,12 @@ protected:
         pBar->setupSkillBall();
         pBar->setPosition(ccp(200, 40));
         pBar->setDelegate(&m_chooser);
-        m_world.getScene()->addChild(pBar);
+        // The battle scene's route node offers the bar its touches as drawn, as in the game.
+        if (!m_pRoute) {
+            m_pRoute = TouchRouteNode::create();
+            m_world.getScene()->addChild(m_pRoute);
+        }
+        m_pRoute->addChild(pBar);
         m_world.runFrames(1);
         return pBar;
     }
@@ -119,6 +126,7 @@ protected:
     KingSkillRows m_kingRows;
     Chooser m_chooser;
     cocos2d::testing::TouchDriver m_touch;
+    TouchRouteNode* m_pRoute = nullptr;
 };
 
 TEST_F(SkillOptBarTest, FiveActiveSkillsGiveFourButtonsTheFourthWithTheMainFrame)
@@ -145,6 +153,23 @@ TEST_F(SkillOptBarTest, AShortTapChoosesWithTheClick)
     EXPECT_EQ(m_chooser.m_chosen, std::vector<int>{50004});
     EXPECT_EQ(takeClicks(), 1);
     EXPECT_FALSE(pBar->getButtonByTag(2)->isHighlighted());
+}
+
+TEST_F(SkillOptBarTest, APlateDrawnOverTheBarTakesATapOnAButtonAlone)
+{
+    SkillOptBar* pBar = makeBar("10101", kFiveSkills);
+    // A pop-up's veil over the battle's HUD.
+    cocos2d::ui::Layout* pVeil = cocos2d::ui::Layout::create();
+    pVeil->setSize(CCDirector::sharedDirector()->getWinSize());
+    pVeil->setTouchEnabled(true);
+    m_pRoute->addChild(pVeil);
+    m_world.runFrames(1);
+    press(pBar->getButtonByTag(2), 2);
+    EXPECT_TRUE(m_chooser.m_chosen.empty()) << "the button under the veil chose its skill";
+
+    pVeil->removeFromParent();
+    press(pBar->getButtonByTag(2), 2);
+    EXPECT_EQ(m_chooser.m_chosen, std::vector<int>{50004});
 }
 
 TEST_F(SkillOptBarTest, AHalfSecondPressShowsTheDescriptionAndTheRingsAndChoosesNothing)

@@ -85,15 +85,26 @@ protected:
     {
         return cocos2d::ui::UIHelper::seekWidgetByName(m_pAct->getWidgetLayer()->getRootUIWidget(), pszName);
     }
-    // Steps until the confirm button shows, at most 5 seconds; the frames it took.
-    int stepUntilButton()
+    // Steps until the light ends and the fireworks are made, at most 5 seconds; the frames it took.
+    int stepUntilFireworks()
     {
         int nFrames = 0;
-        while (!m_pAct->getButtonPanel()->isVisible() && nFrames < 200) {
+        while (!m_pAct->getFireArmature(0) && nFrames < 200) {
             m_harness.step();
             ++nFrames;
         }
         return nFrames;
+    }
+    // A tap on the confirm button: its hook, then the pop-up closes and tells its listener once.
+    void tapConfirmAndSeeItClose()
+    {
+        Widget* pConfirm = layout("Button_28");
+        m_touches.tap(pConfirm->convertToWorldSpace(ccp(pConfirm->getSize().width / 2, pConfirm->getSize().height / 2)));
+        ASSERT_FALSE(m_hooks.names.empty());
+        EXPECT_EQ(m_hooks.names.back(), "GainRewarAct::btnConfirm-UIbutton");
+        m_harness.advance(2.0);
+        EXPECT_EQ(m_closes.m_nCloses, 1);
+        EXPECT_FALSE(shown(m_pAct));
     }
     int iconsIn(Widget* pSlot) { return static_cast<int>(pSlot->getNodes()->count()); }
     int litFires()
@@ -113,7 +124,7 @@ TEST_F(GainRewarActTest, ShowRunsVeilLightIconsFireworksAndClosesOnConfirm)
     pushNow(m_pAct);
     EXPECT_EQ(takeAudio("playEffect", "reward.mp3"), 1);
     EXPECT_FALSE(m_pAct->getImgBg()->isVisible());
-    EXPECT_FALSE(m_pAct->getButtonPanel()->isVisible());
+    EXPECT_TRUE(m_pAct->getButtonPanel()->isVisible()) << "the confirm button takes a tap from the start";
     EXPECT_FALSE(layout("Panel_Reward_One")->isVisible());
     EXPECT_FALSE(layout("Panel_Reward_Two")->isVisible());
 
@@ -124,9 +135,9 @@ TEST_F(GainRewarActTest, ShowRunsVeilLightIconsFireworksAndClosesOnConfirm)
     ASSERT_NE(m_pAct->getLuminous(), nullptr);
     EXPECT_EQ(m_pAct->getLuminous()->getAnimation()->getCurrentMovementID(), "play");
     EXPECT_TRUE(m_pAct->getImgBg()->isVisible());
-    // The light ends: fireworks every 0.5 s from now, the button and its hook at once.
-    stepUntilButton();
-    ASSERT_TRUE(m_pAct->getButtonPanel()->isVisible());
+    // The light ends: fireworks every 0.5 s from now, the button's hook at once.
+    stepUntilFireworks();
+    ASSERT_NE(m_pAct->getFireArmature(0), nullptr);
     ASSERT_FALSE(m_hooks.names.empty());
     EXPECT_EQ(m_hooks.names.back(), "GainRewarAct::showFirework-UIbutton");
     EXPECT_NE(m_hooks.objects.back(), nullptr);
@@ -151,13 +162,20 @@ TEST_F(GainRewarActTest, ShowRunsVeilLightIconsFireworksAndClosesOnConfirm)
     EXPECT_FLOAT_EQ(pIcon->getScale(), 1.0f);
 
     // Confirm now: the last two stay dark, the listener is told once.
-    Widget* pConfirm = layout("Button_28");
-    m_touches.tap(pConfirm->convertToWorldSpace(ccp(pConfirm->getSize().width / 2, pConfirm->getSize().height / 2)));
-    EXPECT_EQ(m_hooks.names.back(), "GainRewarAct::btnConfirm-UIbutton");
-    m_harness.advance(2.0);
-    EXPECT_EQ(m_closes.m_nCloses, 1);
-    EXPECT_FALSE(shown(m_pAct));
+    tapConfirmAndSeeItClose();
     for (int i = 0; i < GainRewarAct::kTenSlots; ++i) EXPECT_EQ(iconsIn(m_pAct->getRewardTen(i)), 0);
+}
+
+// A player who has seen the rewards taps the confirm button while the light still plays: the tap closes
+// the pop-up.
+TEST_F(GainRewarActTest, TheConfirmButtonTakesATapWhileTheShowOpens)
+{
+    m_pAct->setRewardInfo({CRewardVo(21001, 5, 3)});
+    pushNow(m_pAct);
+    m_harness.advance(0.3);
+    ASSERT_NE(m_pAct->getLuminous(), nullptr);
+    ASSERT_EQ(m_pAct->getFireArmature(0), nullptr) << "the light has ended";
+    tapConfirmAndSeeItClose();
 }
 
 // Closed at any point of its show (under the veil, in the background's fade, between fireworks), the
@@ -183,7 +201,7 @@ TEST_F(GainRewarActTest, ClosedMidShowIsHeldByNothingButItsOwner)
 TEST_F(GainRewarActTest, EmptyListShowsEverythingButTheRewards)
 {
     pushNow(m_pAct);
-    stepUntilButton();
+    stepUntilFireworks();
     EXPECT_TRUE(m_pAct->getButtonPanel()->isVisible());
     EXPECT_TRUE(m_pAct->getImgBg()->isVisible());
     EXPECT_FALSE(layout("Panel_Reward_One")->isVisible());

@@ -123,14 +123,17 @@ TEST_F(GameSystemBarTest, EachScreenDropsItsOwnButton)
         int nView;
         int nDropped;
         int nFirstLower;
+        // The map button: on the tower's screen it would lie over the floors.
+        bool bMapShown;
     };
-    for (const Case& c : {Case{GameSystemBar::kViewArena, Bar::kBtnArena, Bar::kBtnRelic},
-                          Case{GameSystemBar::kViewEquipTower, Bar::kBtnRelic, Bar::kBtnArena},
-                          Case{GameSystemBar::kViewWorldMap, Bar::kBtnMap, Bar::kBtnArena}}) {
+    for (const Case& c : {Case{GameSystemBar::kViewArena, Bar::kBtnArena, Bar::kBtnRelic, true},
+                          Case{GameSystemBar::kViewEquipTower, Bar::kBtnRelic, Bar::kBtnArena, false},
+                          Case{GameSystemBar::kViewWorldMap, Bar::kBtnMap, Bar::kBtnArena, false}}) {
         makeBar(c.nView, false);
         EXPECT_FALSE(m_pBar->getFuncButton(c.nDropped)->isVisible()) << c.nView;
+        EXPECT_EQ(m_pBar->getFuncButton(Bar::kBtnMap)->isVisible(), c.bMapShown) << c.nView;
         // The map button's armature goes with it.
-        EXPECT_EQ(m_pBar->getMapAni()->isVisible(), c.nDropped != Bar::kBtnMap) << c.nView;
+        EXPECT_EQ(m_pBar->getMapAni()->isVisible(), c.bMapShown) << c.nView;
         EXPECT_TRUE(shownAt(c.nFirstLower, m_pBar->getSlot(0))) << c.nView;
         EXPECT_FALSE(m_pBar->getSysPanel()->isVisible());
         EXPECT_FALSE(m_pBar->getFuncPanel()->isVisible());

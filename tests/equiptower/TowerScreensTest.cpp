@@ -17,6 +17,7 @@
 #include "GameUI/Component/GoodsIcon.h"
 #include "GameUI/Component/ResourcesIcon.h"
 #include "support/BoardLooks.h"
+#include "support/BoardSteps.h"
 #include "UIWidget.h"
 #include "cocos-ext.h"
 
@@ -297,6 +298,38 @@ TEST_F(TowerScreensTest, RewardCellsStandInRowsOfFour)
     EXPECT_NE(dynamic_cast<GoodsIcon*>(pContent->getChildren()->objectAtIndex(1)), nullptr);
     EXPECT_NE(dynamic_cast<ResourcesIcon*>(pContent->getChildren()->objectAtIndex(2)), nullptr);
     EXPECT_STREQ(pNode->getTitleLabel()->getString(), "Rewards collected today");
+}
+
+TEST_F(TowerScreensTest, TheRewardsBoxClosesByItsButtonOnTheFrame)
+{
+    TowerAllRwdBoardToday* pBoard = new TowerAllRwdBoardToday();
+    ASSERT_TRUE(pBoard->init());
+    pBoard->autorelease();
+    std::vector<EquipTowerProtocol::RewardVO> rewards(5);
+    for (EquipTowerProtocol::RewardVO& reward : rewards) {
+        reward.present = 1;
+        reward.id = 10005;
+        reward.count = 1;
+    }
+    pBoard->setTowerRwdList(rewards);
+    ASSERT_TRUE(testsupport::pushBoardAndWait(m_harness, pBoard));
+    // Past its fly-in.
+    m_harness.step(30);
+    // New content kept the button, at the frame's top right corner, inside the frame.
+    Button* pClose = pBoard->getCloseButton();
+    ASSERT_EQ(pClose->getParent(), pBoard->getRewardNode());
+    TowerRewardAutosizeNode* pFrame = pBoard->getRewardNode();
+    const CCPoint corner = pFrame->convertToWorldSpace(ccp(pFrame->getContentSize().width, pFrame->getContentSize().height));
+    const CCPoint centre = testsupport::widgetWorldCentre(pClose);
+    EXPECT_LT(centre.x, corner.x);
+    EXPECT_LT(centre.y, corner.y);
+    EXPECT_GT(centre.x, corner.x - 60);
+    EXPECT_GT(centre.y, corner.y - 60);
+
+    m_touches.tap(centre);
+    m_harness.step(30);
+    EXPECT_FALSE(pBoard->isOpened());
+    EXPECT_FALSE(pushed(pBoard));
 }
 
 TEST_F(TowerScreensTest, TheEnterReplyOpensThePanelWithItsView)

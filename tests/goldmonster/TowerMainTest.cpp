@@ -11,6 +11,7 @@
 #include "Common/Units/Time.h"
 #include "CoreController/UIController.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CountLock.h"
+#include "CoreUI/UIBoard.h"
 #include "GameData/LanguageManager.h"
 #include "GameGuider/GameNotify.h"
 #include "GameModule/GameFight/View/HeroUnit.h"
@@ -29,6 +30,7 @@
 #include "UILabel.h"
 #include "GoldMonsterTesting.h"
 #include "support/BoardLooks.h"
+#include "support/BoardSteps.h"
 #include "support/FeatureWorld.h"
 #include "support/GameWorld.h"
 #include "support/PostedHooks.h"
@@ -98,14 +100,15 @@ protected:
     }
     static MstSitVo* seatVo(int nSeat) { return gold()->getMstSitVo(nSeat); }
 
-    // The tower screen on the running scene.
+    // The tower screen in the stage's route, where the game's scenes route touches to it as drawn, beneath
+    // the boards that open over it.
     TowerMainView* shownView()
     {
         m_pView = TowerMainView::create();
         if (!m_pView) return nullptr;
         m_pView->retain();
         m_pView->m_towerMainCBs.addNotifyInterface(&m_callbacks, false);
-        CCDirector::sharedDirector()->getRunningScene()->addChild(m_pView);
+        testsupport::stageRoute()->addChild(m_pView, -1);
         m_harness.step(1);
         return m_pView;
     }
@@ -278,6 +281,27 @@ TEST_F(TowerMainTest, ATapOnAnotherSeatChangesNothingHereAndALockedSeatOpensItsT
     EXPECT_EQ(dynamic_cast<MstSiteOpenTip*>(Singleton<UIController>::instance()->getTopBoard()), nullptr);
 
     m_touches.tap(testsupport::widgetWorldCentre(pLocked->getBottumPanel()));
+    m_harness.step(3);
+    EXPECT_EQ(MstSitWidgetBox::currentTargetIdx(), "4");
+    EXPECT_NE(dynamic_cast<MstSiteOpenTip*>(Singleton<UIController>::instance()->getTopBoard()), nullptr);
+}
+
+TEST_F(TowerMainTest, ABoardOverTheTowerTakesATapOnASeatAlone)
+{
+    ASSERT_NE(shownView(), nullptr);
+    MstSitWidgetBox* pLocked = m_pView->getSitBox(4);
+    ASSERT_EQ(pLocked->getMstSitStage(), kMstSitLocked);
+    const CCPoint bottom = testsupport::widgetWorldCentre(pLocked->getBottumPanel());
+    UIBoard* pCover = testsupport::pushWindowCover(m_harness);
+    ASSERT_NE(pCover, nullptr);
+    m_touches.tap(bottom);
+    m_harness.step(3);
+    EXPECT_EQ(Singleton<UIController>::instance()->getTopBoard(), pCover) << "the seat's tip opened under the board";
+
+    // With the board gone, the same tap reaches the seat.
+    pCover->close();
+    m_harness.step(5);
+    m_touches.tap(bottom);
     m_harness.step(3);
     EXPECT_EQ(MstSitWidgetBox::currentTargetIdx(), "4");
     EXPECT_NE(dynamic_cast<MstSiteOpenTip*>(Singleton<UIController>::instance()->getTopBoard()), nullptr);

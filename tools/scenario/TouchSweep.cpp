@@ -25,6 +25,7 @@
 #include "CoreController/UIController.h"
 #include "CoreNetwork/Protocol/Kernel/RequestSink.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCCellView.h"
+#include "CoreShared/Cocos2dEx/Nodes/ControlMark.h"
 #include "CoreShared/Cocos2dEx/Nodes/TouchRouter.h"
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
 #include "CoreShared/Cocos2dEx/Utils/RectTouchChecks.h"
@@ -115,22 +116,38 @@ std::string shortClassName(CCNode* pNode)
     return nColons == std::string::npos ? strClass : strClass.substr(nColons + 2);
 }
 
-// A node of its own drawing that the scene's router offers touches as drawn (a king's skin head, an
-// opponent's figure): not a layer, menu, list or router, which hold what is pressed, and not the map or a
-// veil as large as the window.
-bool isTouchableFigure(CCNode* pNode)
+// What hears the touches of a control its feature marked: the node itself when the router offers it
+// touches, else the nearest node above it that does, or a widget that takes touches (a map that hits its
+// markers, a bar its buttons, a list that hands its touches to its content). Null when none does.
+CCNode* takerOfMarked(CCNode* pNode)
 {
-    if (!pNode->isTouchEnabled() || !pNode->isNeedTouchRoute() || dynamic_cast<CCLayer*>(pNode) ||
-        dynamic_cast<CCMenu*>(pNode) || dynamic_cast<TouchRouteNode*>(pNode) || dynamic_cast<ui::TouchGroup*>(pNode) ||
-        dynamic_cast<CCScrollViewEx*>(pNode) || dynamic_cast<CCScrollView*>(pNode) || dynamic_cast<CCWidgetLayer*>(pNode))
-        return false;
-    const CCRect box = worldBox(pNode);
-    return box.size.width > 0 && box.size.height > 0 && !coversWindow(pNode);
+    for (CCNode* pUp = pNode; pUp; pUp = pUp->getParent()) {
+        if (dynamic_cast<TouchRouteNode*>(pUp)) return nullptr;
+        Widget* pWidget = dynamic_cast<Widget*>(pUp);
+        if (pWidget ? pWidget->isTouchEnabled() : pUp->isTouchEnabled() && pUp->isNeedTouchRoute()) return pUp;
+    }
+    return nullptr;
+}
+
+// A node its feature marked as a control (ControlMark.h): pressed wholly in a copy, as it may act as the
+// finger goes down, and its release must change something.
+bool markedControlOf(CCNode* pNode, Control& control)
+{
+    if (!isMarkedControl(pNode)) return false;
+    control.pNode = pNode;
+    control.pTaker = takerOfMarked(pNode);
+    // With nothing to hear it, the press fails as a control that took no touch.
+    if (!control.pTaker) control.pTaker = pNode;
+    control.strKind = "marked control";
+    control.strName = shortClassName(pNode);
+    control.bActsOnDown = true;
+    return true;
 }
 
 // A control's kind and name, or false for a node that is no control.
 bool controlOf(CCNode* pNode, Control& control)
 {
+    if (markedControlOf(pNode, control)) return true;
     control.pNode = pNode;
     control.pTaker = pNode;
     if (Widget* pWidget = dynamic_cast<Widget*>(pNode)) {
@@ -170,9 +187,6 @@ bool controlOf(CCNode* pNode, Control& control)
         if (!control.pTaker) return false;
         control.strKind = "list cell";
         control.bMustAct = false;
-    } else if (isTouchableFigure(pNode)) {
-        control.strKind = "touchable node";
-        control.bActsOnDown = true;
     } else {
         return false;
     }

@@ -2,8 +2,9 @@
 
 // The touch sweep: every control the player sees on the running screen (button, check box, text box, a
 // widget that hears its touches such as a tab, list cell, picker item, link, and a node of its own drawing
-// that the scene's router offers touches, such as a king's skin head) is pressed at the pixel of its
-// centre through the screen, as a finger would: put down, and lifted again.
+// that its feature marks as a control (ControlMark.h), such as a king's skin head or a map's stage marker,
+// which hears its touches itself or through the node that draws it) is pressed at the pixel of its centre
+// through the screen, as a finger would: put down, and lifted again.
 //
 // Down, the control must take the touch itself: the dispatch decides who takes it by its own road, and the
 // sweep reads the takers while the finger is down. A control that another node takes the touch of is a
@@ -14,7 +15,7 @@
 //
 // Lifted, the press must do something the player can tell: a request sent, a board opened or closed, a
 // scene switched, the keyboard up or down, or the screen changed (a page or tab shown, a text, picture or
-// state changed, a tip). A button, check box, text box, menu item, link or touchable node after whose
+// state changed, a tip). A button, check box, text box, menu item, link or marked control after whose
 // release nothing changed fails, and so does a control whose release logs "unhandler button event".
 // Panels and pictures that take touches (a plate may take them only to keep them from what lies under it)
 // and the cells of a list are pressed for the touch alone.

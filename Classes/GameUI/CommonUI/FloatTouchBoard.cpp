@@ -79,8 +79,14 @@ void FloatTouchBoard::onTouchCheck(RectTouchCheck*, bool bInside, const CCPoint&
 
 void FloatTouchBoard::onTouchEnd(RectTouchCheck*, bool bInside, const CCPoint&)
 {
+    if (bInside || m_bTouchBeganInside) return;
+    flyOutAndClose();
+}
+
+void FloatTouchBoard::flyOutAndClose()
+{
     // A tap after the lock of the fly-out has gone changes nothing: the close is on its way.
-    if (bInside || m_bTouchBeganInside || m_bCloseScheduled) return;
+    if (m_bCloseScheduled) return;
     m_bCloseScheduled = true;
     playCloseAction();
     CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(FloatTouchBoard::deleteBoard),

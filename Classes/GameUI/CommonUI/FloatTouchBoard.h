@@ -28,6 +28,9 @@ public:
     virtual void playCloseAction();
 
     void setCheckNode(cocos2d::CCNode* pNode);
+    // Flies the board out and closes it a moment later, as a tap outside does; nothing while a close is
+    // on its way.
+    void flyOutAndClose();
     // The delayed close of a tap outside.
     void deleteBoard(float fElapsed);
 

@@ -129,7 +129,9 @@ void GainRewarAct::onEnter()
     FramePanel::onEnter();
     Singleton<SoundManager>::instance()->playEffectById(kOpenSoundId, false);
     if (m_pImgBg) m_pImgBg->setVisible(false);
-    if (m_pButtonPanel) m_pButtonPanel->setVisible(false);
+    // The confirm button takes a tap from the start: a player who has seen the rewards need not wait for
+    // the light to end (a tap there during the show was lost).
+    if (m_pButtonPanel) m_pButtonPanel->setVisible(true);
     if (m_pBoxSwitch) m_pBoxSwitch->hideAllWidget();
     if (!m_pMaskLayer) return;
     m_pMaskLayer->runAction(CCSequence::create(CCFadeInEx::create(kFadeSeconds),
@@ -248,7 +250,6 @@ void GainRewarAct::showFirework()
             CCDelayTime::create(kFireDelayStep * i),
             CCCallFunc::create(this, callfunc_selector(GainRewarAct::delayShowFireWork)), NULL));
     }
-    if (m_pButtonPanel) m_pButtonPanel->setVisible(true);
     Button* pButton = getWidgetLayer()
                           ? BoardWidgets::find<Button>(getWidgetLayer()->getRootUIWidget(), "Button_28", "pButton")
                           : NULL;

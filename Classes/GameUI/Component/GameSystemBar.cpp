@@ -359,7 +359,9 @@ void GameSystemBar::sortButton()
         m_mapButtonOrder.erase(found);
     };
     if (m_nViewType == kViewArena || m_nViewType == kViewEquipTower) dropOrder(m_nViewType);
-    if (m_nViewType == kViewWorldMap) {
+    // On the world map the map button leads nowhere; on the equipment tower it lay over the floors at the
+    // map's right edge, and the window's return button leads back to the map.
+    if (m_nViewType == kViewWorldMap || m_nViewType == kViewEquipTower) {
         setButtonShown(kBtnMap, false);
         // The armature plays on the map button; left alone it lay under the world map's cross button.
         if (m_pMapAni) m_pMapAni->setVisible(false);

@@ -1,13 +1,16 @@
 #include "GameModule/GameAchievement/View/AchievementBoard.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
 #include "Common/Units/Utils.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
+#include "CoreShared/Cocos2dEx/Nodes/CCScrollViewEx.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameAchievement/AchievementModel.h"
 #include "GameModule/GameAchievement/View/CombinationElement.h"
@@ -23,6 +26,7 @@
 #include "GameUI/Component/GameResBar.h"
 #include "UILabel.h"
 #include "UIWidget.h"
+#include "ccCreateHelpers.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const char* const AchievementBoard::kLayoutFile = "AchievementBoard/TeamAchievementView.ExportJson";
@@ -58,6 +62,40 @@ void clipTouches(Widget* pWidget)
 {
     pWidget->setNeedTouchClip(true);
 }
+
+// The race column's list, offered touches by the scene's router as drawn: it scrolls as lists do, and
+// hands the taps it takes to the heads it holds (a tap that begins and ends on one head selects it).
+class RaceScroll : public CCScrollViewEx
+{
+public:
+    using Began = std::function<void(const CCPoint&)>;
+    using Ended = std::function<void(const CCPoint&)>;
+
+    static RaceScroll* create(const CCSize& size, CCNode* pContainer, Began began, Ended ended)
+    {
+        RaceScroll* pScroll = new RaceScroll();
+        pScroll->m_began = std::move(began);
+        pScroll->m_ended = std::move(ended);
+        return ccAutoreleaseOrDelete(pScroll, pScroll->initWithViewSize(size, pContainer));
+    }
+
+    bool ccTouchBegan(CCTouch* pTouch, CCEvent* pEvent) override
+    {
+        if (!CCScrollViewEx::ccTouchBegan(pTouch, pEvent)) return false;
+        m_began(pTouch->getLocation());
+        return true;
+    }
+
+    void ccTouchEnded(CCTouch* pTouch, CCEvent* pEvent) override
+    {
+        m_ended(pTouch->getLocation());
+        CCScrollViewEx::ccTouchEnded(pTouch, pEvent);
+    }
+
+private:
+    Began m_began;
+    Ended m_ended;
+};
 }  // namespace
 
 CCSize CombinationDataSource::cellSizeForTable(CCTableViewEx*)
@@ -136,7 +174,9 @@ bool AchievementBoard::init()
     m_pRaceContainer = CCAlignNode::create();
     m_pRaceContainer->retain();
     m_pRaceContainer->setTouchRouteEnabled(true);
-    m_pRaceScroll = CCScrollViewEx::create(m_pBoxScroll->getSize(), m_pRaceContainer);
+    m_pRaceScroll = RaceScroll::create(
+        m_pBoxScroll->getSize(), m_pRaceContainer, [this](const CCPoint& point) { onRaceTouchBegan(point); },
+        [this](const CCPoint& point) { onRaceTouchEnded(point); });
     m_pRaceScroll->setDelegate(this);
     m_pRaceScroll->setTouchEnabled(true);
     m_pRaceScroll->setAnchorPoint(CCPointZero);
@@ -199,10 +239,6 @@ void AchievementBoard::onEnter()
     setFirstChoicePet();
     achievementBoardAchievements()->reqSendGetPetAchievements();
     m_pTabBar->setSelectPage(1);
-    if (!m_bTouchRegistered) {
-        CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
-        m_bTouchRegistered = true;
-    }
     const int nTop = static_cast<int>(m_pRaceContainer->getContentSize().height - kRaceWindow);
     m_pRaceScroll->setContentOffset(ccp(0, -nTop), false);
 }
@@ -210,10 +246,6 @@ void AchievementBoard::onEnter()
 void AchievementBoard::onExit()
 {
     m_pRaceScroll->setContentOffset(CCPointZero, false);
-    if (m_bTouchRegistered) {
-        CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
-        m_bTouchRegistered = false;
-    }
     if (AchievementManager* pModule = Singleton<AchievementManager>::peekInstance())
         pModule->m_achievementEvents.removeNotifyInterface(this);
     CCAutoUILayer::onExit();
@@ -284,21 +316,17 @@ void AchievementBoard::onSelectItem(CCTabBar*, int nIndex)
     m_pCombinationTable->reloadData(true);
 }
 
-bool AchievementBoard::ccTouchBegan(CCTouch* pTouch, CCEvent*)
+void AchievementBoard::onRaceTouchBegan(const CCPoint& point)
 {
     // Heads are hit only where the race area shows them, and only on its tab.
-    if (m_pTabBar->getCurrentSelectedIndex() != 1 || !isVisible()) return false;
-    const CCPoint point = pTouch->getLocation();
-    if (!Utils::isHitUIWidgetTarget(m_pBoxScroll, point)) return false;
+    if (m_pTabBar->getCurrentSelectedIndex() != 1 || !Utils::isHitUIWidgetTarget(m_pBoxScroll, point)) return;
     for (RaceTypeListComp* pList : m_raceLists)
-        if (pList->isOnhitBegan(point)) return true;
-    return false;
+        if (pList->isOnhitBegan(point)) return;
 }
 
-void AchievementBoard::ccTouchEnded(CCTouch* pTouch, CCEvent*)
+void AchievementBoard::onRaceTouchEnded(const CCPoint& point)
 {
     if (!m_bTouchEnable) return;
-    const CCPoint point = pTouch->getLocation();
     for (RaceTypeListComp* pList : m_raceLists) {
         if (pList->isOnhitEnd(point)) {
             Sound::playClick();

@@ -55,8 +55,10 @@ public:
     void onReceiveAchievements() override;
     void onUpdatePetAchievementsList() override;
     void onUpdateCombinationList() override;
-    bool ccTouchBegan(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
-    void ccTouchEnded(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
+    // A touch the race list took, where it began and where it ended: a tap that begins and ends on one
+    // head selects that hero and shows its rewards.
+    void onRaceTouchBegan(const cocos2d::CCPoint& point);
+    void onRaceTouchEnded(const cocos2d::CCPoint& point);
 
     void refreshAchievement();
     void checkTabNewState();
@@ -93,7 +95,6 @@ private:
     cocos2d::ui::Widget* m_pAchievementNew = nullptr;
     cocos2d::ui::Widget* m_pCombinationNew = nullptr;
     bool m_bTouchEnable = true;
-    bool m_bTouchRegistered = false;
     // The reward rows of the selected hero: the quality step in cell 0 and the gain step in cell 1.
     ListTableSource<RewardElement, int> m_rewardSource;
     CombinationDataSource m_combinationSource;

@@ -8,6 +8,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
 #include "Common/Units/Utils.h"
+#include "CoreShared/Cocos2dEx/Nodes/ControlMark.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameAchievement/AchievementManager.h"
 #include "GameModule/GameAchievement/AchievementModel.h"
@@ -219,6 +220,8 @@ void RaceTypeListComp::setRacePet()
                                fHeight - kHeadsTop - nRow * kRowHeight - kRowHeight));
         pHead->setCoverBlack(!ownsPet(owned, nPetId));
         addChild(pHead);
+        // The race list hits its heads by their areas: a tap on one chooses its hero.
+        markAsControl(pHead->getHitArea());
         m_heads.push_back(pHead);
         headMap[nPetId] = pHead;
     }
@@ -242,8 +245,11 @@ bool RaceTypeListComp::isOnhitEnd(const CCPoint& point)
     if (!pTouched || !Utils::isHitUIWidgetTarget(pTouched->getHitArea(), point)) return false;
     pTouched->setSelected(true);
     raceTypeListCompAchievements()->setSelectPetId(pTouched->getPetId());
-    for (const auto& entry : raceTypeListCompAchievements()->getPetHeadList())
+    for (const auto& entry : raceTypeListCompAchievements()->getPetHeadList()) {
         if (entry.second != pTouched) entry.second->setSelected(false);
+        // A tap on the chosen head changes nothing.
+        markAsControl(entry.second->getHitArea(), entry.second != pTouched);
+    }
     return true;
 }
 

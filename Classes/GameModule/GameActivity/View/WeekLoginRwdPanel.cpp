@@ -2,6 +2,7 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
+#include "CoreShared/Cocos2dEx/Nodes/ControlMark.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
@@ -13,6 +14,20 @@
 namespace {
 // An item's square is 80 points: the last line takes no gap below it.
 const int kGap = 10;
+
+// The goods type of the item's goods, -1 for an item of no goods.
+int goodsTypeOf(WeekLoginRwdComp* pItem)
+{
+    Goods* pGoods = pItem->getRwdGoods();
+    return pGoods && pGoods->getGoodsVo() ? pGoods->getGoodsVo()->getGoodsType() : -1;
+}
+
+// Items (0) and equipment (1) have a card.
+bool opensCard(WeekLoginRwdComp* pItem)
+{
+    const int nType = goodsTypeOf(pItem);
+    return nType == 0 || nType == 1;
+}
 }  // namespace
 
 WeekLoginRwdPanel::~WeekLoginRwdPanel()
@@ -54,6 +69,8 @@ void WeekLoginRwdPanel::setRwdPanel(TaskConfig* pTask)
         WeekLoginRwdComp* pItem = WeekLoginRwdComp::create();
         pItem->setWeekLoginDetail(reward);
         pItem->setAnchorPoint(ccp(0, 1));
+        // The panel hits its items by their boxes: a tap on goods opens their card.
+        markAsControl(pItem, opensCard(pItem));
         addChild(pItem);
         m_items.push_back(pItem);
     }
@@ -91,10 +108,8 @@ void WeekLoginRwdPanel::ccTouchEnded(CCTouch* pTouch, CCEvent*)
     m_pTouchedItem = nullptr;
     if (!pItem || goodsItemAt(pTouch->getLocation()) != pItem) return;
     Sound::playClick();
-    Goods* pGoods = pItem->getRwdGoods();
-    const int nType = pGoods->getGoodsVo() ? pGoods->getGoodsVo()->getGoodsType() : -1;
-    if (nType == 0 || nType == 1)
+    if (opensCard(pItem))
         Singleton<GoodsInfoBoard>::instanceInit()->openWithPage(
-            nType == 0 ? GoodsInfoBoard::kPageItemCard : GoodsInfoBoard::kPageEquipCard, pGoods,
-            nullptr);
+            goodsTypeOf(pItem) == 0 ? GoodsInfoBoard::kPageItemCard : GoodsInfoBoard::kPageEquipCard,
+            pItem->getRwdGoods(), nullptr);
 }

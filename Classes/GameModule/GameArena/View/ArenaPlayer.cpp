@@ -6,6 +6,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/Time.h"
 #include "Common/Units/Utils.h"
+#include "CoreShared/Cocos2dEx/Nodes/ControlMark.h"
 #include "GameData/LanguageManager.h"
 #include "GameData/TimeFormat.h"
 #include "GameGuider/GameNotify.h"
@@ -74,6 +75,8 @@ void ArenaPlayerModel::setModelSkin(int nHeroId, int nStar)
     m_pUnit = HeroUnit::create();
     m_pUnit->loadSkin(playerSkinPath, pStar->getModel());
     addChild(m_pUnit, 0);
+    // A tap on the figure chooses the opponent.
+    markAsControl(this);
     // A new figure takes the tint the model holds.
     const bool bSelected = m_bSelected;
     m_bSelected = !bSelected;

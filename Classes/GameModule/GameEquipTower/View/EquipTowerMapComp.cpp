@@ -3,6 +3,7 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
+#include "CoreShared/Cocos2dEx/Nodes/ControlMark.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "GameCache/SpriteFramePlistCache.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
@@ -118,6 +119,9 @@ void EquipTowerPositionComp::updatePositionState()
     const int nLayer = equipTowerMapCompTower()->getMyEquipTowerLayer();
     m_pNumberLabel->setString(Utils::convertToString(nFloor).c_str());
     const bool bCurrent = nFloor == nLayer + 1;
+    // The map hits the floors by their boxes: a tap on the floor to fight asks for its formation; on
+    // another it only bounces the marker.
+    markAsControl(this, bCurrent);
     m_pSword->setVisible(bCurrent);
     m_pSword->stopAllActions();
     if (bCurrent) {

@@ -8,6 +8,7 @@
 #include "GameModule/GameEquipTower/View/TowerRewardAutosizeNode.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "GameUI/Component/ResourcesIcon.h"
+#include "UIButton.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -15,6 +16,12 @@ namespace {
 const int kRewardItem = 0;
 const int kRewardEquipment = 1;
 const float kRowPitch = 110;
+const char* const kCloseNormal = "btn_cross_1_defalut.png";
+const char* const kClosePressed = "btn_cross_1_down.png";
+// From the frame's top right corner to the close button's centre, inward.
+const float kCloseInset = 8;
+// Over the frame, its title and its content.
+const int kCloseOrder = 10;
 
 CCNode* rewardIcon(const EquipTowerProtocol::RewardVO& reward)
 {
@@ -33,6 +40,7 @@ CCNode* rewardIcon(const EquipTowerProtocol::RewardVO& reward)
 TowerAllRwdBoardToday::~TowerAllRwdBoardToday()
 {
     CC_SAFE_RELEASE(m_pRewardNode);
+    CC_SAFE_RELEASE(m_pCloseButton);
 }
 
 bool TowerAllRwdBoardToday::init()
@@ -45,7 +53,31 @@ bool TowerAllRwdBoardToday::init()
     m_pRewardNode->setPosition(WinEnv::screenWinRect().center());
     getUIRootLayer()->addChild(m_pRewardNode);
     setCheckNode(m_pRewardNode);
+    // Inside the frame, so a tap on it is no tap outside.
+    m_pCloseButton = Button::create();
+    m_pCloseButton->retain();
+    m_pCloseButton->loadTextures(kCloseNormal, kClosePressed, "", UI_TEX_TYPE_PLIST);
+    m_pCloseButton->setTouchEnabled(true);
+    m_pCloseButton->setName("btn_close");
+    m_pCloseButton->addTouchEventListener(this, toucheventselector(TowerAllRwdBoardToday::onCloseButton));
+    placeCloseButton();
     return true;
+}
+
+void TowerAllRwdBoardToday::onCloseButton(CCObject*, TouchEventType eType)
+{
+    if (eType != TOUCH_EVENT_ENDED) return;
+    flyOutAndClose();
+}
+
+void TowerAllRwdBoardToday::placeCloseButton()
+{
+    // New content takes every child of the frame away: the button goes back onto it.
+    if (!m_pCloseButton->getParent()) m_pRewardNode->addChild(m_pCloseButton, kCloseOrder);
+    const CCSize& frame = m_pRewardNode->getContentSize();
+    const CCSize button = m_pCloseButton->getSize();
+    m_pCloseButton->setPosition(
+        ccp(frame.width - button.width / 2 - kCloseInset, frame.height - button.height / 2 - kCloseInset));
 }
 
 float TowerAllRwdBoardToday::contentHeight(int nCount)
@@ -94,6 +126,7 @@ void TowerAllRwdBoardToday::showRewardIcons(const std::vector<CCNode*>& icons)
         pContent->addChild(pIcon);
     }
     m_pRewardNode->setContentDetail(pContent);
+    placeCloseButton();
 }
 
 void TowerAllRwdBoardToday::setTowerRwdList(const std::vector<EquipTowerProtocol::RewardVO>& rewards)

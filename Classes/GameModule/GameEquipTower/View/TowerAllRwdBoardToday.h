@@ -5,11 +5,13 @@
 
 #include "CoreNetwork/Protocol/EquipTowerProtocol.h"
 #include "GameUI/CommonUI/FloatTouchBoard.h"
+#include "UIButton.h"
 
 class TowerRewardAutosizeNode;
 
 // The rewards collected in the tower today, as goods and resource icons in rows of four inside a framed
-// node; a tap outside the frame closes it. Other reward pop-ups derive from it and reuse the cell layout.
+// node; its close button at the frame's top right, or a tap outside the frame, closes it. Other reward
+// pop-ups derive from it and reuse the cell layout.
 class TowerAllRwdBoardToday : public FloatTouchBoard
 {
 public:
@@ -34,13 +36,19 @@ public:
     static cocos2d::CCNode* goodsIcon(int nKind, int nId, int nStar, int nCount);
 
     TowerRewardAutosizeNode* getRewardNode() const { return m_pRewardNode; }
+    cocos2d::ui::Button* getCloseButton() const { return m_pCloseButton; }
 
 protected:
     // Lays the icons out in rows of four, a null one leaving its place empty, as the board's content.
     void showRewardIcons(const std::vector<cocos2d::CCNode*>& icons);
 
 private:
+    void onCloseButton(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType eType);
+    // The close button on the frame's top right corner, as the frame is sized now.
+    void placeCloseButton();
+
     TowerRewardAutosizeNode* m_pRewardNode = nullptr;
+    cocos2d::ui::Button* m_pCloseButton = nullptr;
 };
 
 #endif

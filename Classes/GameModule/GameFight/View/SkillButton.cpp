@@ -4,6 +4,7 @@
 
 #include "Common/Common.h"
 #include "Common/Singleton.h"
+#include "CoreShared/Cocos2dEx/Nodes/ControlMark.h"
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameFight/FightManager.h"
@@ -34,6 +35,13 @@ enum ButtonLayer
 CCSprite* skillSprite(const std::string& strName)
 {
     return IconParts::fileSprite(uiPath + "skillIcon/" + strName + pngExtension);
+}
+
+// Marks the button a control while a tap on it chooses its skill: the bar chooses one that neither cools
+// down nor is locked, and a tap on another changes nothing.
+void markIfPressable(SkillButton* pButton)
+{
+    markAsControl(pButton, !pButton->isLocked() && !pButton->isCooling());
 }
 
 }  // namespace
@@ -123,8 +131,11 @@ bool SkillButton::init(int nSkillId, const std::string& strIcon, int nIndex)
     m_pIcon->setPosition(ccp(getContentSize().width / 2 - 1, getContentSize().height / 2));
 
     hideMarks();
+    markIfPressable(this);
     return true;
 }
+
+
 
 void SkillButton::hideMarks()
 {
@@ -137,6 +148,7 @@ void SkillButton::hideMarks()
 void SkillButton::lock()
 {
     m_bLocked = true;
+    markIfPressable(this);
     if (m_bCooling) return;
     hideMarks();
     m_pLockMask->setVisible(true);
@@ -146,6 +158,7 @@ void SkillButton::unlock()
 {
     if (!m_bLocked) return;
     m_bLocked = false;
+    markIfPressable(this);
     if (!m_bCooling) hideMarks();
 }
 
@@ -154,6 +167,7 @@ void SkillButton::reset()
     m_bLocked = false;
     m_bCooling = false;
     m_fCD = 0;
+    markIfPressable(this);
     setScale(1.0f);
     hideMarks();
     m_pCDLabel->setVisible(false);
@@ -191,6 +205,7 @@ void SkillButton::onCDSchedule(float dt)
         m_pCDLabel->setVisible(false);
         updateState();
     }
+    markIfPressable(this);
 }
 
 void SkillButton::highLightState()

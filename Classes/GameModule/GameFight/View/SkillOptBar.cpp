@@ -64,6 +64,8 @@ const float SkillOptBar::kPressSeconds = 0.5f;
 SkillOptBar::SkillOptBar()
 {
     m_lock.setSwitchFunc([this](bool bOn) { setDisable(bOn); });
+    // Offered touches by the scene's router as drawn: what lies over the bar takes a touch there alone.
+    setTouchEnabled(true);
 }
 
 SkillOptBar::~SkillOptBar()
@@ -244,16 +246,9 @@ SkillButton* SkillOptBar::getHitedButton(const CCPoint& worldPoint)
     return nullptr;
 }
 
-void SkillOptBar::onEnter()
-{
-    CCAlignNode::onEnter();
-    CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, false);
-}
-
 void SkillOptBar::onExit()
 {
     endPress();
-    CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
     CCAlignNode::onExit();
 }
 
@@ -264,7 +259,8 @@ bool SkillOptBar::ccTouchBegan(CCTouch* pTouch, CCEvent*)
     // The opening battle's guide steps take the touch but press nothing.
     if (Singleton<GameGuider>::instance()->getGuideState() && Singleton<FightManager>::instance()->getBeginPlayBack())
         return true;
-    if (!pButton) return true;
+    // Between the buttons the touch goes on to what lies beneath the bar.
+    if (!pButton) return false;
     endPress();
     m_pTouchButton = pButton;
     m_pPressScheduler = CCDirector::sharedDirector()->getScheduler();

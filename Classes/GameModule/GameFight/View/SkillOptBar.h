@@ -22,7 +22,8 @@ protected:
 
 // The row of the monster king's skill buttons on the battle HUD. A tap chooses the round's skill; a press
 // of half a second shows the skill's description and marks the sites it would hit; buttons cool down
-// for rounds and lock while the king is down.
+// for rounds and lock while the king is down. The scene's router offers the bar touches as drawn, so
+// what lies over it takes a touch there alone.
 class SkillOptBar : public CCAlignNode
 {
 public:
@@ -59,7 +60,6 @@ public:
     void setCD(int nSkillId, short nRounds);
     SkillButton* getHitedButton(const cocos2d::CCPoint& worldPoint);
 
-    void onEnter() override;
     void onExit() override;
     bool ccTouchBegan(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
     void ccTouchMoved(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;

@@ -7,6 +7,7 @@
 #include "GameData/LanguageManager.h"
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
+#include "CoreShared/Cocos2dEx/Nodes/ControlMark.h"
 #include "GameModule/GameFight/View/HeroUnit.h"
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
 #include "GameModule/GameGoldMonster/GoldMstRecords.h"
@@ -33,6 +34,8 @@ const float kArrowJumpSeconds = 3.0f;
 const float kArrowJumpHeight = 20;
 const int kArrowJumps = 4;
 const int kArrowActionTag = 0x5e47;
+// Above every widget of the seat: the seat is asked for a touch before what it holds.
+const int kTouchOrder = 100;
 
 bool isHit(Widget* pWidget, const CCPoint& point)
 {
@@ -113,6 +116,18 @@ bool MstSitWidgetBox::attachToWidget(Widget* pSeat, Widget* pRoot)
     m_pBubble->setType(kBubbleTypeGoldMonster);
     m_pBubble->showBubble(0);
     pBubbleLayer->addNode(m_pBubble);
+
+    // The seat hears its touches from the scene's router as the seat is drawn, so what lies over it takes
+    // a touch there alone. Drawn above the seat's own widgets, it is asked before them; its box is the
+    // bottom, where a tap is taken whatever the seat holds.
+    if (m_pBottumPanel) {
+        setPosition(m_pBottumPanel->getPosition());
+        setContentSize(m_pBottumPanel->getSize());
+    } else {
+        setContentSize(pSeat->getSize());
+    }
+    pSeat->addNode(this, kTouchOrder);
+    CCNode::setTouchEnabled(true);
     return true;
 }
 
@@ -153,6 +168,8 @@ void MstSitWidgetBox::setMstSitStage(MstSitStage eStage)
     if (m_pGoldProLayer) m_pGoldProLayer->setVisible(false);
     if (m_pGoldFull) m_pGoldFull->setVisible(false);
     m_eMstSitStage = eStage;
+    // A tap on a locked seat tells the level that opens it; on the others a tap alone changes nothing.
+    markAsControl(this, eStage == kMstSitLocked && m_pSitVo);
     if (!m_pBoxSwitch) return;
     const std::string strLayer = "mstLayer" + m_strSitIdx;
     switch (eStage) {

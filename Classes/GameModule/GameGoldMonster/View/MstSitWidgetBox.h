@@ -25,8 +25,9 @@ enum MstSitStage
 // One monster seat of the tower screen: its stage (locked, empty, growing gold with a bar, used up, gold
 // full), the seated monster with its bubble, the arrow inviting the monster picked in the handbook, and
 // its touches: the seated monster is dragged to the tower door, the bottom and the full-gold sign are
-// tapped. Every seat is offered every touch; the seat a touch began on is kept for all of them, and the
-// module's select flag lets one figure be dragged at a time.
+// tapped. The seat lies in the seat widget as a node over its bottom, and the scene's router offers it
+// touches as drawn: a board over the tower takes a touch there alone. The seat a touch began on is kept,
+// and the module's select flag lets one figure be dragged at a time.
 class MstSitWidgetBox : public CCWidgetLayer, public ITimeComplete
 {
 public:
@@ -60,7 +61,8 @@ public:
 
     // Moves and ends are handled only while the screen is on stage.
     void setEntered(bool bEntered) { m_bEntered = bEntered; }
-    void setTouchEnabled(bool bEnable) { m_bTouchEnable = bEnable; }
+    // Whether the seat takes the touches the router offers it (the screen's interaction lock).
+    void setTouchEnabled(bool bEnable) override { m_bTouchEnable = bEnable; }
 
     HeroUnit* getMstUnit() const { return m_pMstUnit; }
     cocos2d::ui::Widget* getBottumPanel() const { return m_pBottumPanel; }

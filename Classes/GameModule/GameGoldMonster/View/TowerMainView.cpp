@@ -88,7 +88,11 @@ TowerMainView::~TowerMainView()
 {
     if (GoldMstManager* pGold = Singleton<GoldMstManager>::peekInstance()) pGold->m_goldMstEvents.removeNotifyInterface(this);
     endArrival();
-    for (MstSitWidgetBox* pBox : m_vecSitBoxes) pBox->release();
+    // A seat lies in its seat widget and lets go of the widgets it points at as it goes: it goes first.
+    for (MstSitWidgetBox* pBox : m_vecSitBoxes) {
+        pBox->removeFromParent();
+        pBox->release();
+    }
     if (m_pTouchCheck) m_pTouchCheck->setDelegate(nullptr);
     CC_SAFE_RELEASE(m_pTouchCheck);
     CC_SAFE_RELEASE(m_pInterActTip);
@@ -230,8 +234,6 @@ void TowerMainView::onEnter()
     updateAttribuite();
     updateGold();
     m_pTouchCheck->setupCheck();
-    CCTouchDispatcher* pDispatcher = CCDirector::sharedDirector()->getTouchDispatcher();
-    for (MstSitWidgetBox* pBox : m_vecSitBoxes) pDispatcher->addTargetedDelegate(pBox, 0, false);
     int nSeat = 1;
     for (MstSitWidgetBox* pBox : m_vecSitBoxes) {
         auto found = m_mapSitVo.find(nSeat++);
@@ -265,9 +267,7 @@ void TowerMainView::onExit()
     m_pInterActPanel->removeAllNodes();
     m_pEvilMonster = nullptr;
     m_pEvilMstUnit = nullptr;
-    CCTouchDispatcher* pDispatcher = CCDirector::sharedDirector()->getTouchDispatcher();
     for (MstSitWidgetBox* pBox : m_vecSitBoxes) {
-        pDispatcher->removeDelegate(pBox);
         pBox->stopBubble();
         pBox->setSitMonster(0, 0);
     }

@@ -3,6 +3,7 @@
 #include "CCConsole.h"
 #include "Common/Units/NodeShown.h"
 #include "Common/Units/Utils.h"
+#include "CoreShared/Cocos2dEx/Nodes/ControlMark.h"
 #include "GameModule/GameMstKing/MstKingStarModel.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "GameUI/Component/Head.h"
@@ -82,6 +83,7 @@ void MstKingSkinComponent::showHeadIcon(bool bShow)
 void MstKingSkinComponent::switchTouchEnable(bool bEnable)
 {
     setTouchEnabled(bEnable);
+    markAsControl(this, bEnable);
 }
 
 bool MstKingSkinComponent::ccTouchBegan(CCTouch* pTouch, CCEvent*)

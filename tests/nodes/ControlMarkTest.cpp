@@ -1,0 +1,40 @@
+// The mark a feature puts on a plain node a player presses: set and taken away by state, held by no
+// reference, and gone with its node.
+
+#include <gtest/gtest.h>
+
+#include "CoreShared/Cocos2dEx/Nodes/ControlMark.h"
+#include "cocos2d.h"
+#include "testing/Harness.h"
+
+USING_NS_CC;
+
+namespace {
+
+TEST(ControlMarkTest, AMarkFollowsItsStateAndStaysWithItsNode)
+{
+    cocos2d::testing::Harness harness;
+    CCNode* pMarker = CCNode::create();
+    CCNode* pOther = CCNode::create();
+    EXPECT_FALSE(isMarkedControl(pMarker));
+    markAsControl(pMarker);
+    markAsControl(pMarker);
+    EXPECT_TRUE(isMarkedControl(pMarker));
+    EXPECT_FALSE(isMarkedControl(pOther));
+    // A state where a tap does nothing takes the mark away; one switch does it, however often it was set.
+    markAsControl(pMarker, false);
+    EXPECT_FALSE(isMarkedControl(pMarker));
+    markAsControl(pMarker, true);
+    EXPECT_TRUE(isMarkedControl(pMarker));
+    // No reference is held: the node goes when its owner lets it go.
+    pMarker->retain();
+    harness.drainPool();
+    EXPECT_EQ(pMarker->retainCount(), 1u);
+    pMarker->release();
+    // A node made after it is not marked, wherever it lies in memory.
+    for (int i = 0; i < 8; ++i) EXPECT_FALSE(isMarkedControl(CCNode::create())) << i;
+    markAsControl(nullptr);
+    EXPECT_FALSE(isMarkedControl(nullptr));
+}
+
+}  // namespace
