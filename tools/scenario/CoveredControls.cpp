@@ -44,6 +44,11 @@ const IdleControl kIdle[] = {
     {"ResBar/ResBar", "energy_add", "the resource bar has no handler for the energy's add button"},
     {"Mail/CommonFriendItem", "btn_head_click", "the head takes the row's press and does nothing with it"},
     {"MainUI/MainUI", "btnOnOff", "it flips a switch that nothing reads"},
+    {"ClientSetConfig/ClientConfigItem", "btn_buttom",
+     "the music and sound switches turn the sound off and on, but their knob drawn does not move"},
+    // Waiting for a service the desktop has not.
+    {"ClientSetConfig/ClientConfigItem", "btn_accountCenter",
+     "the desktop's account service has no account centre and says so in the log; a phone's channel shows its own"},
     // Not looked into yet: the release changes nothing the sweep sees in these worlds.
     {"Mail/MailWriteBoard", "PressScaleMenuItem", "not looked into: a theme list's item"},
     {"Monster/MonsterList", "box_btnGetAll", "not looked into: collect all, with nothing to collect in the world"},
