@@ -41,7 +41,6 @@ const IdleControl kIdle[] = {
     {"Mail/MailMainView", "btnRefresh", "a box listed today asks nothing new and shows what it holds"},
     {"*", "PanelNpcView", "the figure's line for the half touched is shown already, or the table has none"},
     // Faults of their screens still to mend.
-    {"ResBar/ResBar", "energy_add", "the resource bar has no handler for the energy's add button"},
     {"Mail/CommonFriendItem", "btn_head_click", "the head takes the row's press and does nothing with it"},
     {"MainUI/MainUI", "btnOnOff", "it flips a switch that nothing reads"},
     {"ClientSetConfig/ClientConfigItem", "btn_buttom",
