@@ -60,6 +60,11 @@ const IdleControl kIdle[] = {
     {"Map", "CCMenuItemImage", "not looked into: a menu item of the world map"},
 };
 
+const IdleControl kInert[] = {
+    {"Team/NewTeamItem", "icon_btn", "a hero row's head: the row takes the press and opens the hero"},
+    {"Friend/FriendMainItem", "btn_head_main", "the player's own row: its head has no profile to open"},
+};
+
 bool matches(const char* pszPattern, const std::string& strName)
 {
     return std::string(pszPattern) == "*" || strName == pszPattern;
@@ -81,6 +86,14 @@ const IdleControl* idleOnPurpose(const std::string& strBoard, const std::string&
 {
     for (const IdleControl& idle : kIdle) {
         if (matches(idle.board, strBoard) && matches(idle.control, strControl)) return &idle;
+    }
+    return nullptr;
+}
+
+const IdleControl* inertOnPurpose(const std::string& strBoard, const std::string& strControl)
+{
+    for (const IdleControl& inert : kInert) {
+        if (matches(inert.board, strBoard) && matches(inert.control, strControl)) return &inert;
     }
     return nullptr;
 }
