@@ -216,6 +216,18 @@ TEST(ScenarioDriverTest, AButtonWhoseReleaseChangesNothingFailsTheTouchSweepAndA
     EXPECT_EQ(std::string::npos, run.log.find("server: request 1/26")) << run.log;
 }
 
+TEST(ScenarioDriverTest, AButtonDrawnBrightWithItsTouchOffFailsTheTouchSweep)
+{
+    cocos2d::testing::TempDir dir;
+    const ScenarioRun run = runOnUpdatedLogin(dir, "dead-button");
+    EXPECT_EQ(1, run.status) << run.log;
+    EXPECT_NE(std::string::npos,
+              run.log.find("scenario: FAILED at step 3 (line 7: expect touchable within 10): "
+                           "board login2/login: Button btn_dead at (800,340) is drawn as one to press, but its touch "
+                           "is off"))
+        << run.log;
+}
+
 TEST(ScenarioDriverTest, APictureUnderAPlateOfItsBoardAndACaptionUnderItsBarsFillFailTheReadableStep)
 {
     cocos2d::testing::TempDir dir;
