@@ -104,7 +104,6 @@ const std::vector<UnsweptLayout> kUnswept = {
     {"Monster/Illustration/list_item", "part: a row of the gold monster's handbook"},
     {"Monster/MonsterAnime/MonsterAnime_1", "part: a gold monster's figure"},
     {"Monster/MonsterItem", "part: a row of the gold-monster list"},
-    {"Potential/PotentialItem", "part: a row of the talents"},
     {"ResBar/ResComponent", "part: a resource box a layout names"},
     {"Shop/ShopStarGoodsItem", "part: a cell of the star shop"},
     {"fight/fight_result/FightFormatInfoNode", "part: a unit's row of a fight's result"},
@@ -139,7 +138,6 @@ const std::vector<UnsweptLayout> kUnswept = {
     {"login2/CreateRole2", "role creation, before the main scene: 2-first-login.scenario shows it"},
     {"login2/selectArea", "the server list, from the login screen's area, before the main scene"},
     // Not reached yet by this run.
-    {"Potential/Potential", "not reached yet: the talents open at level 25 with VIP 3 from the hero sheet's talent button, which this run does not find"},
     {"Potential/UpgradeTipBoard", "not reached yet: a talent's training, over the talents above"},
     {"Equip/EquipSynthesisOpt/EquipSynthesisOpt", "not reached yet: a synthesis recipe's board, from a cell of the synthesis"},
     {"EquipCtrl/FormatCanUpTips", "not reached yet: the formation's tip of equipment to upgrade, before a stage's fight"},
