@@ -2,7 +2,9 @@
 
 #include "GameModule/GameArena/View/InterActTimeTip.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
+#include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameModule/GameFight/View/ValueProgress.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameShop/View/ChargePanel.h"
@@ -68,6 +70,14 @@ public:
         ChargePanel* pCharge = Singleton<ChargePanel>::instanceInit();
         if (pCharge->isOpened()) pCharge->close();
         pCharge->pushUIBoard(Push::kKeepBelow, NULL, Push::kShowLoading, Push::kLoadNextFrame);
+    }
+
+    void openGoodsCard(int nGoodsId, int nCount) override
+    {
+        ItemMo* pGoods = ItemMo::create(nGoodsId);
+        if (!pGoods) return;
+        pGoods->setCount(nCount);
+        Singleton<GoodsInfoBoard>::instance()->openWithPage(GoodsInfoBoard::kPageItemCard, pGoods, nullptr);
     }
 
     cocos2d::CCNode* createRecoverTip(int nAttributeKey) override { return InterActTimeTip::create(nAttributeKey); }

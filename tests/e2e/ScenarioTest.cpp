@@ -216,6 +216,18 @@ TEST(ScenarioDriverTest, AButtonWhoseReleaseChangesNothingFailsTheTouchSweepAndA
     EXPECT_EQ(std::string::npos, run.log.find("server: request 1/26")) << run.log;
 }
 
+TEST(ScenarioDriverTest, AButtonDrawnBrightWithItsTouchOffFailsTheTouchSweep)
+{
+    cocos2d::testing::TempDir dir;
+    const ScenarioRun run = runOnUpdatedLogin(dir, "dead-button");
+    EXPECT_EQ(1, run.status) << run.log;
+    EXPECT_NE(std::string::npos,
+              run.log.find("scenario: FAILED at step 3 (line 7: expect touchable within 10): "
+                           "board login2/login: Button btn_dead at (800,340) is drawn as one to press, but its touch "
+                           "is off"))
+        << run.log;
+}
+
 TEST(ScenarioDriverTest, APictureUnderAPlateOfItsBoardAndACaptionUnderItsBarsFillFailTheReadableStep)
 {
     cocos2d::testing::TempDir dir;
@@ -286,6 +298,45 @@ TEST(ScenarioDriverTest, AWorldTheServerDoesNotKnowStopsBeforeTheClientStartsNam
         << run.log;
     EXPECT_NE(std::string::npos, testsupport::standInWorldNames().find("default|new-player|vip|grower|")) << run.log;
     EXPECT_EQ(std::string::npos, run.log.find("applicationDidFinishLaunching")) << run.log;
+}
+
+TEST(EveryBoardTest, ARunThatSweptOnlyTheLoginFailsNamingTheLayoutsNeitherSweptNorListed)
+{
+    cocos2d::testing::TempDir dir;
+    const ScenarioRun run = runScenarioText("world vip 25\n"
+                                            "wait board login2/login\n"
+                                            "wait log \"account service: login accepted\"\n"
+                                            "expect touchable\n"
+                                            "expect boards-swept\n",
+                                            dir);
+    EXPECT_EQ(1, run.status) << run.log;
+    EXPECT_NE(std::string::npos, run.log.find("FAILED at step 4 (line 5: expect boards-swept): ")) << run.log;
+    // A board no run showed, and one of a deeper folder.
+    EXPECT_NE(std::string::npos, run.log.find("MainUI/MainUI was never swept, and is not listed with why")) << run.log;
+    EXPECT_NE(std::string::npos, run.log.find("Equip/EquipSynthesisMain/EquipSynthesisMain was never swept")) << run.log;
+    // The login is listed as swept elsewhere: swept here, the listing is stale.
+    EXPECT_NE(std::string::npos, run.log.find("login2/login was swept, but is listed as never swept")) << run.log;
+    // Listed layouts and the animations beside the layouts are no faults.
+    EXPECT_EQ(std::string::npos, run.log.find("login2/CreateRole2 was")) << run.log;
+    EXPECT_EQ(std::string::npos, run.log.find("pet_xingxing")) << run.log;
+}
+
+TEST(EveryBoardTest, ARouteNoBoardHasFailsItsOpenStep)
+{
+    cocos2d::testing::TempDir dir;
+    const ScenarioRun run = runScenarioText("wait board login2/login\nopen no.such.route\n", dir);
+    EXPECT_EQ(1, run.status) << run.log;
+    EXPECT_NE(std::string::npos,
+              run.log.find("FAILED at step 2 (line 2: open no.such.route): no route is named \"no.such.route\""))
+        << run.log;
+}
+
+TEST(EveryBoardTest, AWorldsLevelIsAWholeNumber)
+{
+    cocos2d::testing::TempDir dir;
+    const ScenarioRun run = runScenarioText("world vip high\nwait board login2/login\n", dir);
+    EXPECT_EQ(2, run.status) << run.log;
+    EXPECT_NE(std::string::npos, run.log.find("line 1 (world vip high): \"world\" takes 1 words")) << run.log;
 }
 
 }  // namespace

@@ -41,9 +41,13 @@ const IdleControl kIdle[] = {
     {"Mail/MailMainView", "btnRefresh", "a box listed today asks nothing new and shows what it holds"},
     {"*", "PanelNpcView", "the figure's line for the half touched is shown already, or the table has none"},
     // Faults of their screens still to mend.
-    {"ResBar/ResBar", "energy_add", "the resource bar has no handler for the energy's add button"},
     {"Mail/CommonFriendItem", "btn_head_click", "the head takes the row's press and does nothing with it"},
     {"MainUI/MainUI", "btnOnOff", "it flips a switch that nothing reads"},
+    {"ClientSetConfig/ClientConfigItem", "btn_buttom",
+     "the music and sound switches turn the sound off and on, but their knob drawn does not move"},
+    // Waiting for a service the desktop has not.
+    {"ClientSetConfig/ClientConfigItem", "btn_accountCenter",
+     "the desktop's account service has no account centre and says so in the log; a phone's channel shows its own"},
     // Not looked into yet: the release changes nothing the sweep sees in these worlds.
     {"Mail/MailWriteBoard", "PressScaleMenuItem", "not looked into: a theme list's item"},
     {"Monster/MonsterList", "box_btnGetAll", "not looked into: collect all, with nothing to collect in the world"},
@@ -54,6 +58,11 @@ const IdleControl kIdle[] = {
     {"InputFrame/InputFrame", "btn_cancel", "not looked into: the typing bar's cancel"},
     {"Map", "PressScaleMenuItem", "not looked into: a menu item of the world map"},
     {"Map", "CCMenuItemImage", "not looked into: a menu item of the world map"},
+};
+
+const IdleControl kInert[] = {
+    {"Team/NewTeamItem", "icon_btn", "a hero row's head: the row takes the press and opens the hero"},
+    {"Friend/FriendMainItem", "btn_head_main", "the player's own row: its head has no profile to open"},
 };
 
 bool matches(const char* pszPattern, const std::string& strName)
@@ -77,6 +86,14 @@ const IdleControl* idleOnPurpose(const std::string& strBoard, const std::string&
 {
     for (const IdleControl& idle : kIdle) {
         if (matches(idle.board, strBoard) && matches(idle.control, strControl)) return &idle;
+    }
+    return nullptr;
+}
+
+const IdleControl* inertOnPurpose(const std::string& strBoard, const std::string& strControl)
+{
+    for (const IdleControl& inert : kInert) {
+        if (matches(inert.board, strBoard) && matches(inert.control, strControl)) return &inert;
     }
     return nullptr;
 }

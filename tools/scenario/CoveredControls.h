@@ -40,4 +40,9 @@ struct IdleControl
 // The entry for that control of that board, or null when its release must change something.
 const IdleControl* idleOnPurpose(const std::string& strBoard, const std::string& strControl);
 
+// The buttons and check boxes drawn bright whose touch is off on purpose (a picture made of a button's
+// face), each with why: every other one fails the sweep, since a player would press it and nothing
+// would happen.
+const IdleControl* inertOnPurpose(const std::string& strBoard, const std::string& strControl);
+
 }  // namespace scenario

@@ -12,6 +12,7 @@
 #include "CCOffscreenRenderer.h"
 #include "Common/Singleton.h"
 #include "CoreNetwork/Net.h"
+#include "EveryBoard.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "ReadableScreen.h"
 #include "ScreenQuery.h"
@@ -163,6 +164,7 @@ ScenarioDriver::Outcome ScenarioDriver::attempt(const Step& step, std::string& s
     if (strVerb == "drag") return attemptDrag(step, strWhy);
     if (strVerb == "shot") return attemptShot(step, strWhy);
     if (strVerb == "type") return attemptType(step, strWhy);
+    if (strVerb == "open" || strVerb == "home") return attemptBoardRoute(step, strWhy);
     strWhy = "a \"" + strVerb + "\" step belongs before every other step";
     return Outcome::kFailed;
 }
@@ -240,6 +242,7 @@ ScenarioDriver::Outcome ScenarioDriver::attemptExpect(const Step& step, std::str
         return faults.empty() ? Outcome::kDone : Outcome::kPending;
     }
     if (strKind == "touchable") return attemptTouchable(strWhy);
+    if (strKind == "boards-swept") return attemptBoardsSwept(strWhy);
     if (strKind == "scrolled") return attemptScrolled(step, strWhy);
     if (strKind == "goods") {
         std::string strShown;
@@ -289,7 +292,33 @@ ScenarioDriver::Outcome ScenarioDriver::sweepShown(LockedTouches locked, std::st
         return ++m_nFaultySweeps < kSweepRuns ? Outcome::kPending : Outcome::kFailed;
     }
     CCLog("scenario: touch sweep: %s", sweepSummary(sweep).c_str());
+    noteSweptLayouts();
     return Outcome::kDone;
+}
+
+void ScenarioDriver::noteSweptLayouts()
+{
+    for (const std::string& strLayout : shownLayoutNames())
+        if (m_sweptLayouts.insert(strLayout).second) CCLog("scenario: layout swept: %s", strLayout.c_str());
+}
+
+ScenarioDriver::Outcome ScenarioDriver::attemptBoardRoute(const Step& step, std::string& strWhy)
+{
+    if (step.words[0] == "home") return closeTowardsHome(strWhy) ? Outcome::kDone : Outcome::kPending;
+    if (!isTouchDispatchOn()) {
+        strWhy = "the touches are locked";
+        return Outcome::kPending;
+    }
+    return openRoute(step.words[1], strWhy) ? Outcome::kDone : Outcome::kFailed;
+}
+
+ScenarioDriver::Outcome ScenarioDriver::attemptBoardsSwept(std::string& strWhy)
+{
+    const std::vector<std::string> faults = everyBoardFaults(m_sweptLayouts);
+    strWhy.clear();
+    for (const std::string& strFault : faults) strWhy += (strWhy.empty() ? "" : "; ") + strFault;
+    CCLog("scenario: %zu layouts swept in this run", m_sweptLayouts.size());
+    return faults.empty() ? Outcome::kDone : Outcome::kFailed;
 }
 
 ScenarioDriver::Outcome ScenarioDriver::attemptScrolled(const Step& step, std::string& strWhy)

@@ -11,6 +11,7 @@
 
 #include <deque>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,12 @@ private:
     // times.
     Outcome sweepShown(LockedTouches locked, std::string& strWhy);
     Outcome attemptScrolled(const Step& step, std::string& strWhy);
+    // Opens a board by its route, or closes the boards above the home screen (EveryBoard.h).
+    Outcome attemptBoardRoute(const Step& step, std::string& strWhy);
+    // Every layout swept in this run or listed with why not.
+    Outcome attemptBoardsSwept(std::string& strWhy);
+    // Notes the layouts shown during a sweep that passed.
+    void noteSweptLayouts();
     Outcome attemptServer(const Step& step, std::string& strWhy);
     Outcome attemptTap(const Step& step, std::string& strWhy);
     Outcome attemptDrag(const Step& step, std::string& strWhy);
@@ -113,6 +120,8 @@ private:
     int m_nFaultySweeps = 0;
     // The log's position the sweep read up to.
     size_t m_nSweepLogSeen = 0;
+    // The layouts shown during the sweeps that passed.
+    std::set<std::string> m_sweptLayouts;
     std::string m_strSeenScene;
     std::vector<std::string> m_seenLayouts;
     bool m_bFailed = false;

@@ -61,7 +61,8 @@ const std::map<std::string, Shape>& stepShapes()
         {"expect body", {5, 2}},
         {"expect label", {4, 0}},
         {"expect goods", {4, 1}},   {"expect http", {3, 0}},    {"expect readable", {2, 0}},
-        {"expect touchable", {2, 0}},  {"expect scrolled", {3, 0}},
+        {"expect touchable", {2, 0}},  {"expect scrolled", {3, 0}},  {"expect boards-swept", {2, 0}},
+        {"open", {2, 0}},           {"home", {1, 0}},
         {"shot", {2, 0}},           {"type", {2, 0}},           {"drag", {3, 0}},
         {"drag at", {6, 4}},
         {"server close", {2, 0}},   {"server kick", {3, 1}},    {"server expects", {5, 0}},
@@ -77,7 +78,9 @@ std::string checkStep(const std::vector<std::string>& words)
     auto found = words.size() > 1 ? shapes.find(words[0] + " " + words[1]) : shapes.end();
     if (found == shapes.end()) found = shapes.find(words[0]);
     if (found == shapes.end()) return "unknown step \"" + words[0] + (words.size() > 1 ? " " + words[1] : "") + "\"";
-    if (words.size() != found->second.words)
+    // The world may name its role's level.
+    const bool bWorldLevel = found->first == "world" && words.size() == 3 && isWholeNumber(words[2]);
+    if (words.size() != found->second.words && !bWorldLevel)
         return "\"" + found->first + "\" takes " + std::to_string(found->second.words - 1) + " words";
     const size_t nFirstArgument = found->first.find(' ') == std::string::npos ? 1 : 2;
     for (size_t i = nFirstArgument; i < nFirstArgument + found->second.numbers; ++i)

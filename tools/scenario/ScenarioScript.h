@@ -5,9 +5,10 @@
 // the step's limit); without it the default limit holds. Words are separated by blanks; a word in
 // double quotes may hold blanks.
 //
-//   world default | new-player | vip | grower | guide-midway | guide-late
+//   world default | new-player | vip | grower | guide-midway | guide-late [LEVEL]
 //                                       the stand-in world the server plays (before the first step), as
-//                                       support/StandInWorlds.h tells them
+//                                       support/StandInWorlds.h tells them; with LEVEL its role is of that
+//                                       level
 //   wait scene NAME                     the running scene is of that class (SceneLogin, SceneMain, ...)
 //   wait board LAYOUT                   a layout of that name is shown ("MainUI/MainUI" or "MainUI");
 //                                       "A|B" holds when either is
@@ -55,6 +56,13 @@
 //                                       locked)
 //   type TEXT                           types the text on the keyboard into the field that has it (a
 //                                       tap on a text box brings the keyboard up)
+//   open ROUTE                          opens the board of that route name (BoardRoutes.h); a route that
+//                                       takes a number is written NAME:N ("map.stage:1040"), the shop's
+//                                       exchange NAME:TAB:SHOP
+//   home                                closes board after board until the home screen is the top board
+//                                       and nothing waits to be shown
+//   expect boards-swept                 every layout of the UI folder was shown during a sweep of this
+//                                       run, or is listed with why it was not (EveryBoard.h)
 //   server close                        the server drops the connection
 //   server kick CODE                    the server kicks the player off with that code
 //   server expects MODULE METHOD SHAPE  from now on the server holds that request's body to the shape

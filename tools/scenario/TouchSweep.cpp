@@ -101,6 +101,16 @@ bool coversWindow(CCNode* pNode)
     return box.getMinX() <= 0 && box.getMinY() <= 0 && box.getMaxX() >= window.width && box.getMaxY() >= window.height;
 }
 
+// Whether the centre of the box lies inside the window and every clip around it.
+bool isInSight(const CCRect& box, const std::vector<CCRect>& clips)
+{
+    const CCPoint centre(box.getMidX(), box.getMidY());
+    const CCSize& window = CCDirector::sharedDirector()->getWinSize();
+    return box.size.width > 0 && box.size.height > 0 &&
+           CCRect(0, 0, window.width, window.height).containsPoint(centre) &&
+           std::all_of(clips.begin(), clips.end(), [&centre](const CCRect& clip) { return clip.containsPoint(centre); });
+}
+
 // The list a cell lies in, or null.
 CCNode* listOf(CCNode* pCell)
 {
@@ -217,6 +227,8 @@ public:
     const std::vector<TouchRouteNode*>& routes() const { return m_routes; }
     // Nodes that hear touches from the dispatcher itself, before the scene's routers.
     const std::vector<CCNode*>& delegates() const { return m_delegates; }
+    // Buttons and check boxes drawn as pressable, in sight, whose touch is off.
+    const std::vector<Widget*>& deadControls() const { return m_deadControls; }
 
 private:
     void visit(CCNode* pNode, std::vector<CCRect>& clips, bool bRoutedAbove)
@@ -238,14 +250,10 @@ private:
         if (bRouted && controlOf(pNode, control)) {
             const CCRect box = worldBox(pNode);
             control.centre = CCPoint(box.getMidX(), box.getMidY());
-            const CCSize& window = CCDirector::sharedDirector()->getWinSize();
-            control.bInSight = box.size.width > 0 && box.size.height > 0 &&
-                               CCRect(0, 0, window.width, window.height).containsPoint(control.centre) &&
-                               std::all_of(clips.begin(), clips.end(), [&control](const CCRect& clip) {
-                                   return clip.containsPoint(control.centre);
-                               });
+            control.bInSight = isInSight(box, clips);
             m_controls.push_back(control);
         }
+        if (bRouted) noteDeadControl(pWidget, clips);
         // What a list or a clipping panel holds is seen only inside it.
         const size_t nClips = clips.size();
         ui::Layout* pLayout = dynamic_cast<ui::Layout*>(pNode);
@@ -265,7 +273,17 @@ private:
         clips.resize(nClips);
     }
 
+    // A button or check box drawn bright, as one that takes a press, in sight, whose touch is off.
+    void noteDeadControl(Widget* pWidget, const std::vector<CCRect>& clips)
+    {
+        if (!pWidget || pWidget->isTouchEnabled() || !pWidget->isBright() ||
+            (!dynamic_cast<ui::Button*>(pWidget) && !dynamic_cast<ui::CheckBox*>(pWidget)))
+            return;
+        if (isInSight(worldBox(pWidget), clips)) m_deadControls.push_back(pWidget);
+    }
+
     std::map<CCNode*, int> m_order;
+    std::vector<Widget*> m_deadControls;
     std::vector<Control> m_controls;
     std::vector<Widget*> m_widgets;
     std::vector<TouchRouteNode*> m_routes;
@@ -775,6 +793,22 @@ void findDelegatesUnderBoards(const ScreenWalk& screen, TouchSweep& sweep)
     }
 }
 
+// The buttons and check boxes drawn bright, as a player would press them, that take no touch: a press of one
+// does nothing. A control greyed out (not bright) is drawn as one that waits.
+void findDeadControls(const ScreenWalk& screen, TouchSweep& sweep)
+{
+    for (Widget* pWidget : screen.deadControls()) {
+        if (!isDrawnNow(pWidget)) continue;
+        const std::string strBoard = boardOf(pWidget);
+        const std::string strName = pWidget->getName()[0] ? pWidget->getName() : pWidget->getDescription();
+        if (inertOnPurpose(strBoard, strName)) continue;
+        const CCRect box = worldBox(pWidget);
+        sweep.faults.push_back("board " + strBoard + ": " + pWidget->getDescription() + " " + strName + " at " +
+                               pixelText(CCPoint(box.getMidX(), box.getMidY())) +
+                               " is drawn as one to press, but its touch is off");
+    }
+}
+
 }  // namespace
 
 bool sweepTouches(TouchSweep& sweep, const NewLogLines& newLogLines, std::string& strWhy)
@@ -791,6 +825,7 @@ bool sweepTouches(TouchSweep& sweep, const NewLogLines& newLogLines, std::string
     ScreenWalk screen;
     screen.walk(pScene);
     findDelegatesUnderBoards(screen, sweep);
+    findDeadControls(screen, sweep);
     for (const Control& control : screen.controls()) {
         if (!control.bInSight || !isDrawnNow(control.pNode)) {
             ++sweep.nUnpressed;

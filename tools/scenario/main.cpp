@@ -116,12 +116,15 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string strWorld = steps.front().words[0] == "world" ? steps.front().words[1] : "default";
+    const int nRoleLevel = steps.front().words[0] == "world" && steps.front().words.size() > 2
+                               ? std::stoi(steps.front().words[2])
+                               : 0;
 
     ScriptedGameServer server;
     std::unique_ptr<scenario::ServerRelay> pRelay;
     if (strRelay.empty()) {
         // The scenario's reading has checked the world's name.
-        testsupport::installStandInWorld(server, strWorld, printed);
+        testsupport::installStandInWorld(server, strWorld, printed, nRoleLevel);
         server.onOther([](const ClientFrame& request, ServerOutput&) {
             std::fprintf(stderr, "server: %s has no answer in this world\n",
                          testsupport::describeRequest(request).c_str());

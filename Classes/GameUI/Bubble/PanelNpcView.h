@@ -21,7 +21,12 @@ public:
 
     // A sy of 0 takes sx. The bubble keeps its size and stays unmirrored.
     void setNpcScale(float fScaleX, float fScaleY);
-    void setTouchEnable(bool bEnable) { m_bTouchEnable = bEnable; }
+    // Off, the figure is offered no touch at all, as a figure that takes none.
+    void setTouchEnable(bool bEnable)
+    {
+        m_bTouchEnable = bEnable;
+        setTouchEnabled(bEnable);
+    }
     void closeBubble(float fDelta);
 
     void onExit() override;

@@ -24,6 +24,8 @@ const int kBattleEnergyBox = 5;
 // Role attributes of the boxes that the role keys do not name.
 const int kExperienceKey = 1802;
 const float kTipHideDelay = 0.2f;
+// The goods the energy box counts: the refine material, whose stock is the role's energy.
+const int kRefineMaterialGoods = 16;
 
 struct BoxInfo
 {
@@ -116,6 +118,7 @@ bool GameResBar::init()
 
 void GameResBar::initButtonEvents(CCWidgetLayer* pLayer)
 {
+    pLayer->registerButtonEvent("energy_add", this, uibuttoneventselector(GameResBar::showEnergyGoods));
     pLayer->registerButtonEvent("btn_add", this, uibuttoneventselector(GameResBar::addRedCrystal));
     pLayer->registerButtonEvent("gold_add", this, uibuttoneventselector(GameResBar::addGold));
     pLayer->registerButtonEvent("tili_add", this, uibuttoneventselector(GameResBar::addTili));
@@ -210,6 +213,15 @@ void GameResBar::addZhyi(Button*)
 {
     CCLog("addZhyi");
     buy(kResBuyEnergy);
+}
+
+void GameResBar::showEnergyGoods(Button*)
+{
+    // Energy is bought nowhere: its "+" shows the material's card and how many are held, as the refine
+    // tab's cost icon does.
+    Sound::playClick();
+    RoleDataEntry* pRole = Singleton<RoleManager>::instance()->getHero();
+    resBarSource().openGoodsCard(kRefineMaterialGoods, pRole ? pRole->getIntAttribute(RoleKey::kEnergy) : 0);
 }
 
 void GameResBar::addRedCrystal(Button*)

@@ -68,6 +68,7 @@ public:
     cocos2d::CCNode* getZhyiTip() const { return m_pZhyiTip; }
 
 protected:
+    void showEnergyGoods(cocos2d::ui::Button* pButton);
     void addRedCrystal(cocos2d::ui::Button* pButton);
     void addGold(cocos2d::ui::Button* pButton);
     void addTili(cocos2d::ui::Button* pButton);

@@ -19,6 +19,8 @@ public:
     virtual void requestBuyCount(int nBuyType) = 0;
     // Opens the top-up board afresh, closing it first when it is open.
     virtual void openCharge() = 0;
+    // The card of the goods, showing nCount held.
+    virtual void openGoodsCard(int nGoodsId, int nCount) = 0;
     // The tip of a regenerating attribute's next gain and full time.
     virtual cocos2d::CCNode* createRecoverTip(int nAttributeKey) = 0;
 };

@@ -111,8 +111,14 @@ void ShopExchangeBuyPage::autoAdjustMaxCount()
 
 void ShopExchangeBuyPage::setBtnCountsState()
 {
-    if (m_pBtnDown) m_pBtnDown->setTouchEnabled(m_nCount != 1);
-    if (m_pBtnUp) m_pBtnUp->setTouchEnabled(m_nCount < m_nMaxCount);
+    // A step that cannot be taken is greyed as well as deaf, so it does not look pressable.
+    auto offerStep = [](Button* pButton, bool bCanStep) {
+        if (!pButton) return;
+        pButton->setTouchEnabled(bCanStep);
+        pButton->setBright(bCanStep);
+    };
+    offerStep(m_pBtnDown, m_nCount != 1);
+    offerStep(m_pBtnUp, m_nCount < m_nMaxCount);
     if (m_pLabelCount) m_pLabelCount->setText(std::to_string(m_nCount));
     const long long llTotal = static_cast<long long>(m_nCount) * m_nUnitPrice;
     if (m_pLabelBuyPrice) {

@@ -1,0 +1,264 @@
+#include "EveryBoard.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Common/Common.h"
+#include "Common/Singleton.h"
+#include "CoreController/UIController.h"
+#include "CoreUI/BoardRoutes.h"
+#include "CoreUI/UIBoard.h"
+#include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "ScreenQuery.h"
+#include "cocos2d.h"
+
+USING_NS_CC;
+
+namespace scenario {
+
+namespace {
+
+const char* const kHomeLayout = "MainUI/MainUI";
+// A layout the UI folder surely holds, to find the folder by.
+const char* const kKnownLayout = "MainUI/MainUI.ExportJson";
+const char* const kExportExtension = ".ExportJson";
+const char* const kOldExportExtension = ".json";
+const char* const kWidgetTreeKey = "\"widgetTree\"";
+
+const std::vector<UnsweptLayout> kUnswept = {
+    // Swept by the scenarios that reach them, each in the state it needs.
+    {"AchievementBoard/Combination", "reached by taps from a board, in a state this run does not set up: pet-achievements.scenario sweeps it"},
+    {"Activity/LoopTaskItem", "reached by taps from a board, in a state this run does not set up: daily-tasks.scenario sweeps it"},
+    {"Activity/LoopTaskNode", "reached by taps from a board, in a state this run does not set up: daily-tasks.scenario sweeps it"},
+    {"Arena/ArenaBuyTimes", "reached by taps from a board, in a state this run does not set up: arena-boards.scenario sweeps it"},
+    {"Arena/ArenaMedal", "reached by taps from a board, in a state this run does not set up: arena-boards.scenario sweeps it"},
+    {"Arena/ArenaMedalWidget", "reached by taps from a board, in a state this run does not set up: arena-boards.scenario sweeps it"},
+    {"Arena/ArenaPlayer", "reached by taps from a board, in a state this run does not set up: arena-boards.scenario sweeps it"},
+    {"Arena/ArenaRecord", "reached by taps from a board, in a state this run does not set up: arena.scenario sweeps it"},
+    {"Arena/ArenaRecordItem", "reached by taps from a board, in a state this run does not set up: arena.scenario sweeps it"},
+    {"Arena/ArenaSlogan", "reached by taps from a board, in a state this run does not set up: arena-boards.scenario sweeps it"},
+    {"ArenaFormat/FormatCompDepense", "reached by taps from a board, in a state this run does not set up: arena-defence.scenario sweeps it"},
+    {"ArenaFormat/FormatViewDepense", "reached by taps from a board, in a state this run does not set up: arena-defence.scenario sweeps it"},
+    {"BackPackBoard/SellItem", "reached by taps from a board, in a state this run does not set up: backpack-equipment.scenario sweeps it"},
+    {"BackPackBoard/UseItemGroupBoard", "reached by taps from a board, in a state this run does not set up: equipment-window.scenario sweeps it"},
+    {"EquipCtrl/EquipCtrlRefineComp", "reached by taps from a board, in a state this run does not set up: equipment-upgrade.scenario sweeps it"},
+    {"EquipCtrl/EquipCtrlRuleRemark", "reached by taps from a board, in a state this run does not set up: equipment-window.scenario sweeps it"},
+    {"EquipCtrl/EquipCtrlSmeltComp", "reached by taps from a board, in a state this run does not set up: equipment-upgrade.scenario sweeps it"},
+    {"EquipCtrl/EquipCtrlTransferComp", "reached by taps from a board, in a state this run does not set up: equipment-upgrade.scenario sweeps it"},
+    {"EquipTower/EquipTowerFormatAlter", "reached by taps from a board, in a state this run does not set up: equipment-tower-editor.scenario sweeps it"},
+    {"EquipTower/EquipTowerFormatMainView", "reached by taps from a board, in a state this run does not set up: equipment-tower-editor.scenario sweeps it"},
+    {"EquipTower/EquipTowerResetTip", "reached by taps from a board, in a state this run does not set up: equipment-tower.scenario sweeps it"},
+    {"FightUI/FightUI", "shown in a fight, not in the main scene this run plays in: 4-stage-fight.scenario sweeps it"},
+    {"Friend/FriendApplyConfirm", "reached by taps from a board, in a state this run does not set up: friends.scenario sweeps it"},
+    {"Friend/FriendApplyItem", "reached by taps from a board, in a state this run does not set up: friends.scenario sweeps it"},
+    {"Friend/FriendMoreControl", "reached by taps from a board, in a state this run does not set up: friends.scenario sweeps it"},
+    {"Friend/FriendRecItem", "reached by taps from a board, in a state this run does not set up: friends.scenario sweeps it"},
+    {"Friend/FriendRemoveConfirm", "reached by taps from a board, in a state this run does not set up: friends.scenario sweeps it"},
+    {"GoodsInfoNode/EquipInfoHead", "reached by taps from a board, in a state this run does not set up: backpack-equipment.scenario sweeps it"},
+    {"GoodsInfoNode/GoodsInfoBtns", "reached by taps from a board, in a state this run does not set up: backpack-equipment.scenario sweeps it"},
+    {"GuiderDialogue/GuiderDialogue", "the guide's dialogue, shown while a guide runs: guide-groups-12-17.scenario sweeps it"},
+    {"Loading2/SceneSwitchLoad", "shown in a fight, not in the main scene this run plays in: 4-stage-fight.scenario sweeps it"},
+    {"LuckyDraw/LuckyDrawDetail", "reached by taps from a board, in a state this run does not set up: lottery.scenario sweeps it"},
+    {"LuckyDraw/LuckyDrawModule", "reached by taps from a board, in a state this run does not set up: lottery.scenario sweeps it"},
+    {"LuckyDraw/LuckyDrawResult", "reached by taps from a board, in a state this run does not set up: lottery.scenario sweeps it"},
+    {"Mail/MailReadTipBoard", "reached by taps from a board, in a state this run does not set up: mail.scenario sweeps it"},
+    {"MainUI/BuyTiliTipBoard", "reached by taps from a board, in a state this run does not set up: players-day.scenario sweeps it"},
+    {"MainUI/Press", "reached by taps from a board, in a state this run does not set up: players-day.scenario sweeps it"},
+    {"Map/FormationInfoPanelAlter", "reached by taps from a board, in a state this run does not set up: arena.scenario sweeps it"},
+    {"NetTipBoard/NetTipBoard.json", "the network box, shown when the server drops the player: relogin.scenario sweeps it"},
+    {"OtherPlayer/MsgListItem", "reached by taps from a board, in a state this run does not set up: leave-messages.scenario sweeps it"},
+    {"OtherPlayer/OtherMainUI", "reached by taps from a board, in a state this run does not set up: friends.scenario sweeps it"},
+    {"OtherPlayer/OtherPlayerDetail", "reached by taps from a board, in a state this run does not set up: hero-sheet-hosts.scenario sweeps it"},
+    {"OtherPlayer/ViewMsgBoard", "reached by taps from a board, in a state this run does not set up: leave-messages.scenario sweeps it"},
+    {"OtherPlayer/WriteMsgBoard", "reached by taps from a board, in a state this run does not set up: profile.scenario sweeps it"},
+    {"ResBar/GainItemAct", "reached by taps from a board, in a state this run does not set up: activity.scenario sweeps it"},
+    {"Shop/ExchangeBuyBoard", "reached by taps from a board, in a state this run does not set up: shops.scenario sweeps it"},
+    {"Shop/ShopBuyTipBoard", "reached by taps from a board, in a state this run does not set up: shops.scenario sweeps it"},
+    {"Task/TaskMain", "reached by taps from a board, in a state this run does not set up: story-tasks.scenario sweeps it"},
+    {"Team/Obtain", "reached by taps from a board, in a state this run does not set up: hero-growth.scenario sweeps it"},
+    {"Team/ObtainItem", "reached by taps from a board, in a state this run does not set up: hero-growth.scenario sweeps it"},
+    {"Team/SummonDialog", "reached by taps from a board, in a state this run does not set up: guide-groups-7-11.scenario sweeps it"},
+    {"Team/TeamPlayerPanel", "reached by taps from a board, in a state this run does not set up: guide-groups-12-17.scenario sweeps it"},
+    {"Team/UpgradeQuality", "reached by taps from a board, in a state this run does not set up: guide-groups-7-11.scenario sweeps it"},
+    {"Team/UpgradeStarItem", "reached by taps from a board, in a state this run does not set up: guide-groups-7-11.scenario sweeps it"},
+    {"Team/UpgradeStarNormal", "reached by taps from a board, in a state this run does not set up: hero-growth.scenario sweeps it"},
+    {"TipBoard/TipBoard", "reached by taps from a board, in a state this run does not set up: recharge.scenario sweeps it"},
+    {"fight/fight_result/FightButton", "shown in a fight, not in the main scene this run plays in: 4-stage-fight.scenario sweeps it"},
+    {"fight/fight_result/FightPlayBack", "shown in a fight, not in the main scene this run plays in: 5-replay.scenario sweeps it"},
+    {"fight/fight_result/FightResultwin", "shown in a fight, not in the main scene this run plays in: 4-stage-fight.scenario sweeps it"},
+    {"login2/login", "the login screen, before the main scene: 1-startup.scenario sweeps it"},
+    // Parts drawn inside a board's own layer (a cell, a row, a sheet), not layers the sweep names: their
+    // controls are pressed with the board that draws them.
+    {"BackPackBoard/BackPackComponent", "part: the hero sheet inside the backpack and the team"},
+    {"BackPackBoard/RoleObtainItem", "part: a row of the hero sheet's ways to obtain"},
+    {"Common/FightCapacity", "part: the power figure of several boards"},
+    {"Common/TableViewBar", "part: a list's scroll bar"},
+    {"FightUI/SkillName", "part: a skill's name over the fight"},
+    {"GoodsInfoNode/GoodsInfoComponent", "part: the body of a goods card"},
+    {"MainUI/OpenEyes/OpenEyes", "part: the home screen's opening animation"},
+    {"Map/StrategyItem", "part: a row of a stage's strategies"},
+    {"Map/SweepLight", "part: the light over a sweep's rewards"},
+    {"Monster/FriendInfo", "part: a friend's row of a gold-monster seat"},
+    {"Monster/Illustration/list_item", "part: a row of the gold monster's handbook"},
+    {"Monster/MonsterAnime/MonsterAnime_1", "part: a gold monster's figure"},
+    {"Monster/MonsterItem", "part: a row of the gold-monster list"},
+    {"ResBar/ResComponent", "part: a resource box a layout names"},
+    {"Shop/ShopStarGoodsItem", "part: a cell of the star shop"},
+    {"fight/fight_result/FightFormatInfoNode", "part: a unit's row of a fight's result"},
+    {"fight/fight_result/FightSkillTip", "part: a skill's tip in a fight"},
+    {"login2/areaItem", "part: a row of the server list"},
+    // Boards no stand-in world can show.
+    {"Arena/ArenaRemoveCd", "opens only while the arena's cool-down after a fight runs; no world keeps one"},
+    {"ArenaFormat/ArenaPrompt", "the warning before an arena fight or a record's revenge, on a condition no world meets"},
+    {"BackPackBoard/SellHighItemConfirm", "asked before selling goods of high value, which no world holds"},
+    {"ClientSetConfig/ConfirmDilaog",
+     "its OK leaves for the login, which waits for the network thread: a copy of the process (where the sweep "
+     "lifts the finger) has none and hangs; the main-scene suite's ClientSetConfigTest presses it"},
+    {"Map/BuyExtraCountBoard", "opens when a stage's fights of the day are spent; every world has fights left"},
+    {"Map/SweepResult", "a sweep's rewards, after a sweep of a stage won with three stars, which no world holds"},
+    {"Map/SweepTipsBoard", "asked before a sweep of a stage won with three stars, which no world holds"},
+    {"Monster/TowerMain", "the gold-monster tower: the battle hub's entry prepares it, and no screen shows it (gold-monster-tower.scenario)"},
+    {"Monster/Illustration/Illustration_1", "the gold monster's handbook: no road of taps reaches it (its window test in the gold-monster suite)"},
+    {"Monster/Illustration/Challenge_list", "a list of the handbook above"},
+    {"Monster/VariationMst", "a monster's variation, shown when a world's gold monster varies, which none does"},
+    {"Monster/MstReward", "a gold monster's rewards after a win, which no world plays"},
+    {"Monster/MstSitLockTip", "a locked seat's tip, over the tower above"},
+    {"MstKing/MstKingSkinBuyTip", "a skin offered for crystals, which no world's king table offers"},
+    {"MstKing/UnblockBorad", "a skin unlocked by the king's rise, which no world reaches"},
+    {"Team/UpgradeStarMax", "a hero at its top star, which no world holds"},
+    {"UpdateDownloadUI/UpdateDownloadUI_1", "the update's download, before the login when the server offers a newer version; the update suite shows it"},
+    {"login2/UpdateTipsBoard", "asked before an update's download; the update suite shows it"},
+    {"login2/platform_borad", "the channel's own login, which the desktop's account service does not show"},
+    {"Upgrade/Upgrade", "the level-up board, after experience raises the level, which no world pushes"},
+    {"Upgrade/NewSystem", "a system opened by a level-up, which no world pushes"},
+    {"Upgrade/VIPUpgrade", "a VIP level-up, after a recharge no world answers with one"},
+    {"fight/fight_result/FightResultfailure", "a lost fight's result; no world loses a fight"},
+    {"login2/CreateRole2", "role creation, before the main scene: 2-first-login.scenario shows it"},
+    {"login2/selectArea", "the server list, from the login screen's area, before the main scene"},
+    // Not reached yet by this run.
+    {"Potential/UpgradeTipBoard", "not reached yet: a talent's training, over the talents above"},
+    {"Equip/EquipSynthesisOpt/EquipSynthesisOpt", "not reached yet: a synthesis recipe's board, from a cell of the synthesis"},
+    {"EquipCtrl/FormatCanUpTips", "not reached yet: the formation's tip of equipment to upgrade, before a stage's fight"},
+    {"EquipCtrl/UpgradeBlessValueResetTips", "not reached yet: asked when the upgrade tab is left with bless gathered"},
+    {"GuiderDialogue/Dialogue", "not reached yet: a story's dialogue of a stage"},
+    {"MainUI/PressDilaog", "not reached yet: the gold press's dialogue, from the press board"},
+    {"Map/SkillShortInfoBoard", "not reached yet: a skill's short tip on the formation before a fight"},
+    {"Map/StrategyView", "not reached yet: a stage's strategies, asked of the server from its information"},
+    {"Shop/CrystalCostTipBoard", "not reached yet: a crystal purchase's confirmation in a shop"},
+    {"Shop/MoneyCostTipBoard", "not reached yet: a gold purchase's confirmation in a shop"},
+};
+
+// A whole number of at most nine digits.
+bool readNumber(const std::string& strText, long long& llValue)
+{
+    if (strText.empty() || strText.size() > 9 || strText.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    llValue = std::stoll(strText);
+    return true;
+}
+
+// A layout holds a tree of widgets; an animation's file beside it holds bones.
+bool isWidgetTree(const std::string& strPath)
+{
+    std::ifstream file(strPath);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str().find(kWidgetTreeKey) != std::string::npos;
+}
+
+std::string boardLayout(UIBoard* pBoard)
+{
+    CCWidgetLayer* pLayer = pBoard ? pBoard->getWidgetLayer() : nullptr;
+    return pLayer && !pLayer->getFilePath().empty() ? layoutName(pLayer) : "";
+}
+
+}  // namespace
+
+bool openRoute(const std::string& strRoute, std::string& strWhy)
+{
+    // NAME, NAME:N or NAME:TAB:SHOP.
+    const size_t nFirst = strRoute.find(':');
+    const std::string strName = strRoute.substr(0, nFirst);
+    BoardArg arg;
+    if (nFirst != std::string::npos) {
+        const size_t nSecond = strRoute.find(':', nFirst + 1);
+        long long llFirst = 0;
+        long long llSecond = 0;
+        if (!readNumber(strRoute.substr(nFirst + 1, nSecond - (nFirst + 1)), llFirst) ||
+            (nSecond != std::string::npos && !readNumber(strRoute.substr(nSecond + 1), llSecond))) {
+            strWhy = "\"" + strRoute + "\" is not NAME, NAME:N or NAME:TAB:SHOP";
+            return false;
+        }
+        arg = nSecond == std::string::npos ? BoardArg(llFirst)
+                                           : BoardArg::shopPage(static_cast<int>(llFirst), static_cast<int>(llSecond));
+    }
+    if (!BoardRoutes::open(strName.c_str(), arg)) {
+        strWhy = "no route is named \"" + strName + "\"";
+        return false;
+    }
+    CCLog("scenario: the board of route %s is asked for", strRoute.c_str());
+    return true;
+}
+
+bool closeTowardsHome(std::string& strWhy)
+{
+    UIController* pBoards = Singleton<UIController>::instance();
+    UIBoard* pTop = pBoards->getTopBoard();
+    const std::string strTop = boardLayout(pTop);
+    if (strTop == kHomeLayout && pBoards->getWaitingBoards().empty() && !pBoards->getDelayUIBoard()) return true;
+    strWhy = "the top board is " + (strTop.empty() ? std::string("one without a layout") : strTop);
+    // A board closing plays its animation under the interaction lock: the next closes after it.
+    if (pTop && strTop != kHomeLayout && isTouchDispatchOn()) pTop->close();
+    return false;
+}
+
+std::vector<std::string> uiLayouts()
+{
+    namespace fs = std::filesystem;
+    const std::string strKnown = CCFileUtils::sharedFileUtils()->fullPathForFilename((uiPath + kKnownLayout).c_str());
+    const fs::path folder = fs::path(strKnown).parent_path().parent_path();
+    std::vector<std::string> layouts;
+    std::error_code error;
+    for (fs::recursive_directory_iterator file(folder, error), end; !error && file != end; file.increment(error)) {
+        const std::string strExtension = file->path().extension().string();
+        if (!file->is_regular_file() || (strExtension != kExportExtension && strExtension != kOldExportExtension) ||
+            !isWidgetTree(file->path().string()))
+            continue;
+        std::string strName = file->path().lexically_relative(folder).generic_string();
+        if (strExtension == kExportExtension) strName.resize(strName.size() - strExtension.size());
+        layouts.push_back(strName);
+    }
+    std::sort(layouts.begin(), layouts.end());
+    return layouts;
+}
+
+const std::vector<UnsweptLayout>& unsweptLayouts()
+{
+    return kUnswept;
+}
+
+std::vector<std::string> everyBoardFaults(const std::set<std::string>& swept)
+{
+    std::vector<std::string> faults;
+    const std::vector<std::string> layouts = uiLayouts();
+    if (layouts.empty()) faults.push_back("the UI folder holds no layouts");
+    for (const std::string& strLayout : layouts) {
+        const bool bSwept = swept.count(strLayout) > 0;
+        const auto listed = std::find_if(kUnswept.begin(), kUnswept.end(), [&strLayout](const UnsweptLayout& entry) {
+            return strLayout == entry.layout;
+        });
+        if (!bSwept && listed == kUnswept.end())
+            faults.push_back(strLayout + " was never swept, and is not listed with why");
+        if (bSwept && listed != kUnswept.end())
+            faults.push_back(strLayout + " was swept, but is listed as never swept (" + listed->reason + ")");
+    }
+    for (const UnsweptLayout& entry : kUnswept) {
+        if (std::find(layouts.begin(), layouts.end(), entry.layout) == layouts.end())
+            faults.push_back(std::string(entry.layout) + " is listed, but the UI folder has no such layout");
+    }
+    return faults;
+}
+
+}  // namespace scenario
