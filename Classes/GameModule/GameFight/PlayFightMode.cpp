@@ -557,7 +557,8 @@ void PlayFightMode::resumeCountdown()
 
 void PlayFightMode::onAlert(AlertBoard* pBoard, bool bOk)
 {
-    resumeCountdown();
+    // Under the guide's lesson the countdown stays paused until the lesson ends.
+    if (!m_bChoiceHeld) resumeCountdown();
     PlayModeSteps::answerEnd(pBoard, bOk);
 }
 
