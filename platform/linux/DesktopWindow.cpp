@@ -23,9 +23,6 @@ const double kIdleRedrawSeconds = 1.0;
 // Changed areas are drawn in at most this many boxes: each box visits the scene's fills once more in
 // Cairo's clip, while a box joining two far apart draws what lies between.
 const std::size_t kMaxBoxes = 4;
-// A new screen is drawn in the next frame when this frame's scene work took longer (seconds): a first
-// drawing decodes its pictures and lays out its texts, tens of milliseconds.
-const double kPutOffAfterSeconds = 1.0 / 30 / 6;
 
 // The window systems the environment names a display of, in SDL's driver names. SDL would otherwise fall
 // back to drawing nowhere, and a person would wait for a window that never shows.
@@ -101,7 +98,6 @@ std::string DesktopWindow::describe() const
 
 bool DesktopWindow::takeInput()
 {
-    m_dFrameStart = CCTime::monotonic();
     SDL_Event event;
     bool bGoOn = true;
     while (sdl().SDL_PollEvent(&event)) {
@@ -233,7 +229,6 @@ void DesktopWindow::showFrame()
     if (!bWhole && uDigest == m_uShownDigest) {
         if (m_bShowAgain) present();
         m_bShowAgain = false;
-        m_bPutOff = false;
         return;
     }
     std::vector<CCPixelBox> boxes;
@@ -249,29 +244,14 @@ void DesktopWindow::showFrame()
         ++m_nWholeFramesDrawn;
     } else {
         boxes = changedBoxes(m_shownFills, m_fills, m_nWidth, m_nHeight, kMaxBoxes);
-        if (putOffDrawing(boxes)) return;
         if (!CCOffscreenRenderer::renderSceneInBoxes(m_frame, boxes)) return;
     }
     show(boxes);
     m_bDrawn = true;
     m_bShowAgain = false;
-    m_bPutOff = false;
     m_uShownDigest = uDigest;
     m_shownFills.swap(m_fills);
     ++m_nFramesDrawn;
-}
-
-bool DesktopWindow::putOffDrawing(const std::vector<CCPixelBox>& boxes)
-{
-    if (m_bPutOff || m_dFrameStart < 0) return false;
-    long lArea = 0;
-    for (const CCPixelBox& box : boxes) lArea += box.area();
-    if (lArea * 2 < static_cast<long>(m_nWidth) * m_nHeight ||
-        CCTime::monotonic() - m_dFrameStart < kPutOffAfterSeconds)
-        return false;
-    m_bPutOff = true;
-    ++m_nFramesPutOff;
-    return true;
 }
 
 void DesktopWindow::show(const std::vector<CCPixelBox>& boxes)

@@ -43,8 +43,6 @@ public:
     // Of those, the frames drawn whole, and the pixels drawn over all frames.
     unsigned long getWholeFramesDrawn() const { return m_nWholeFramesDrawn; }
     unsigned long long getPixelsDrawn() const { return m_ullPixelsDrawn; }
-    // Frames whose drawing went to the next frame (see putOffDrawing).
-    unsigned long getFramesPutOff() const { return m_nFramesPutOff; }
 
 private:
     DesktopWindow(int nWidth, int nHeight);
@@ -59,10 +57,6 @@ private:
     // Copies the boxes of the frame to the window and shows them; the whole frame when the window lost its
     // picture or has another size.
     void show(const std::vector<cocos2d::CCPixelBox>& boxes);
-    // Whether drawing these boxes waits for the next frame: a new screen (boxes over half the frame) drawn
-    // in a frame whose scene work already took a sixth of it would make that frame late, where the next one
-    // has room. Never two frames in a row, so a picture is at most one frame late.
-    bool putOffDrawing(const std::vector<cocos2d::CCPixelBox>& boxes);
     // The whole frame to the window, scaled into the middle of a window of another size, black around it.
     void present();
     // The frame's pixels as a surface to copy from (null when SDL cannot make one); freed by the caller.
@@ -93,10 +87,6 @@ private:
     bool m_bShowAgain = false;
     unsigned long m_nFramesDrawn = 0;
     unsigned long m_nWholeFramesDrawn = 0;
-    // When this frame began (its input taken), on CCTime's monotonic clock; negative before any.
-    double m_dFrameStart = -1;
-    bool m_bPutOff = false;
-    unsigned long m_nFramesPutOff = 0;
     unsigned long long m_ullPixelsDrawn = 0;
     bool m_bFingerDown = false;
     float m_fFingerX = 0;

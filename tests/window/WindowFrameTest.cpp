@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -67,17 +66,6 @@ protected:
         return shown;
     }
 
-    // Runs a scene of one band of colour; the band.
-    CCLayerColor* runBandScene()
-    {
-        CCScene* pScene = CCScene::create();
-        CCLayerColor* pBand = CCLayerColor::create(ccc4(200, 40, 90, 255), 400, 120);
-        pBand->setPosition(ccp(100, 200));
-        pScene->addChild(pBand);
-        m_harness.runScene(pScene);
-        return pBand;
-    }
-
     cocos2d::testing::Harness m_harness;
     windowtest::VirtualDisplay m_display;
     std::unique_ptr<DesktopWindow> m_pWindow;
@@ -114,7 +102,12 @@ TEST_F(WindowFrameTest, TheWindowShowsTheOffScreenRenderOfTheFrame)
 // and whole again once a second.
 TEST_F(WindowFrameTest, TheWindowDrawsAFrameOnlyWhenThePictureChangesOrASecondHasPassed)
 {
-    CCLayerColor* pBand = runBandScene();
+    CCScene* pScene = CCScene::create();
+    CCLayerColor* pBand = CCLayerColor::create(ccc4(200, 40, 90, 255), 400, 120);
+    pBand->setPosition(ccp(100, 200));
+    pScene->addChild(pBand);
+    m_harness.runScene(pScene);
+
     m_pWindow->showFrame();
     EXPECT_EQ(1u, m_pWindow->getFramesDrawn());
     for (int nFrame = 0; nFrame < 10; ++nFrame) {
@@ -135,43 +128,6 @@ TEST_F(WindowFrameTest, TheWindowDrawsAFrameOnlyWhenThePictureChangesOrASecondHa
     m_harness.advance(1.0);
     m_pWindow->showFrame();
     EXPECT_EQ(3u, m_pWindow->getFramesDrawn()) << "a second passed without the picture drawn again";
-}
-
-// A new screen arriving in a frame whose own work took long is drawn in the next frame rather than making
-// that one later still; a small change is drawn at once, and no picture waits more than one frame.
-TEST_F(WindowFrameTest, ANewScreenAfterALongFrameIsDrawnInTheNextFrame)
-{
-    CCLayerColor* pBand = runBandScene();
-    CCNode* pScene = pBand->getParent();
-    m_pWindow->takeInput();
-    m_pWindow->showFrame();
-    ASSERT_EQ(1u, m_pWindow->getFramesDrawn());
-    // Each frame below takes its input, then its scene work takes 20 ms.
-    const auto longFrame = [this](const std::function<void()>& work) {
-        m_pWindow->takeInput();
-        m_harness.clock().advance(0.02);
-        work();
-        m_pWindow->showFrame();
-    };
-
-    longFrame([pBand]() { pBand->setPosition(ccp(110, 200)); });
-    EXPECT_EQ(2u, m_pWindow->getFramesDrawn()) << "a small change waited";
-
-    CCLayerColor* pCover = CCLayerColor::create(ccc4(20, 140, 90, 255), kWidth, kHeight);
-    longFrame([pScene, pCover]() { pScene->addChild(pCover); });
-    EXPECT_EQ(2u, m_pWindow->getFramesDrawn()) << "a new screen was drawn in the long frame that made it";
-    EXPECT_EQ(1u, m_pWindow->getFramesPutOff());
-    longFrame([]() {});
-    EXPECT_EQ(3u, m_pWindow->getFramesDrawn()) << "the new screen waited a second frame";
-    const CCRenderImage covered = CCOffscreenRenderer::renderScene();
-    EXPECT_LE(windowtest::countDifferentPixels(covered, showAndCapture(covered), kTolerance), kPixelsAllowed);
-
-    // Another new screen in a quick frame is drawn in it.
-    m_pWindow->takeInput();
-    pCover->setColor(ccc3(40, 40, 200));
-    m_pWindow->showFrame();
-    EXPECT_EQ(4u, m_pWindow->getFramesDrawn());
-    EXPECT_EQ(1u, m_pWindow->getFramesPutOff());
 }
 
 }  // namespace
