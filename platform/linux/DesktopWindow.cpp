@@ -1,6 +1,7 @@
 #include "DesktopWindow.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "AppDelegate.h"
@@ -54,12 +55,13 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(int nWidth, int nHeight, std:
     return pWindow;
 }
 
-DesktopWindow::DesktopWindow(int nWidth, int nHeight) : m_nWidth(nWidth), m_nHeight(nHeight) {}
+DesktopWindow::DesktopWindow(int nWidth, int nHeight)
+    : m_nWidth(nWidth), m_nHeight(nHeight), m_nShownWidth(nWidth), m_nShownHeight(nHeight)
+{
+}
 
 DesktopWindow::~DesktopWindow()
 {
-    if (m_pTexture) sdl().SDL_DestroyTexture(m_pTexture);
-    if (m_pRenderer) sdl().SDL_DestroyRenderer(m_pRenderer);
     if (m_pWindow) sdl().SDL_DestroyWindow(m_pWindow);
     if (m_bVideoStarted) sdl().SDL_Quit();
 }
@@ -69,11 +71,9 @@ bool DesktopWindow::create(std::string& strWhy)
     const SdlLibrary& lib = sdl();
     // SIGINT and SIGTERM stay the shell's: they end the run as they do headless.
     lib.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // The frame is drawn on the CPU already; a plain copy shows it exactly, with no graphics driver to
-    // load, for the window's own surface neither. SDL_RENDER_DRIVER in the environment still picks another.
-    lib.SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // The frame is drawn on the CPU already; a plain copy to the window system shows it exactly, with no
+    // graphics driver to load behind the window's surface.
     lib.SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    lib.SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     if (lib.SDL_Init(SDL_INIT_VIDEO) != 0) {
         strWhy = std::string("cannot reach a display (SDL: ") + lib.SDL_GetError() + ")";
         return false;
@@ -81,21 +81,10 @@ bool DesktopWindow::create(std::string& strWhy)
     m_bVideoStarted = true;
     m_pWindow = lib.SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, m_nWidth, m_nHeight,
                                      SDL_WINDOW_SHOWN);
-    if (m_pWindow) m_pRenderer = lib.SDL_CreateRenderer(m_pWindow, -1, 0);
-    // The render's words are Cairo's ARGB32 in native order, opaque: SDL's ARGB8888 as they stand.
-    if (m_pRenderer)
-        m_pTexture = lib.SDL_CreateTexture(m_pRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                           m_nWidth, m_nHeight);
-    if (!m_pTexture) {
+    if (!m_pWindow || !lib.SDL_GetWindowSurface(m_pWindow)) {
         strWhy = std::string("cannot open a window: ") + lib.SDL_GetError();
         return false;
     }
-    lib.SDL_SetTextureBlendMode(m_pTexture, SDL_BLENDMODE_NONE);
-    // Should the window system size the window otherwise, the frame is scaled into it and the mouse
-    // scaled back to frame pixels.
-    lib.SDL_RenderSetLogicalSize(m_pRenderer, m_nWidth, m_nHeight);
-    SDL_RendererInfo info;
-    m_strRenderer = lib.SDL_GetRendererInfo(m_pRenderer, &info) == 0 ? info.name : "unknown";
     // Text comes in throughout, an input method's composed characters too; it goes only to a box that
     // has the keyboard, and keys pressed just after the tap that gave it the keyboard are not lost.
     lib.SDL_StartTextInput();
@@ -104,8 +93,7 @@ bool DesktopWindow::create(std::string& strWhy)
 
 std::string DesktopWindow::describe() const
 {
-    return "a window of " + std::to_string(m_nWidth) + "x" + std::to_string(m_nHeight) + " (SDL renderer " +
-           m_strRenderer + ")";
+    return "a window of " + std::to_string(m_nWidth) + "x" + std::to_string(m_nHeight) + " (SDL window surface)";
 }
 
 bool DesktopWindow::takeInput()
@@ -221,12 +209,14 @@ void DesktopWindow::handleKey(const SDL_Event& event)
 
 float DesktopWindow::frameX(int nX) const
 {
-    return static_cast<float>(std::min(std::max(nX, 0), m_nWidth - 1));
+    const long lX = static_cast<long>(nX - m_nShownLeft) * m_nWidth / std::max(m_nShownWidth, 1);
+    return static_cast<float>(std::min(std::max(lX, 0L), static_cast<long>(m_nWidth - 1)));
 }
 
 float DesktopWindow::frameY(int nY) const
 {
-    return static_cast<float>(std::min(std::max(nY, 0), m_nHeight - 1));
+    const long lY = static_cast<long>(nY - m_nShownTop) * m_nHeight / std::max(m_nShownHeight, 1);
+    return static_cast<float>(std::min(std::max(lY, 0L), static_cast<long>(m_nHeight - 1)));
 }
 
 void DesktopWindow::showFrame()
@@ -266,24 +256,61 @@ void DesktopWindow::showFrame()
 
 void DesktopWindow::show(const std::vector<CCPixelBox>& boxes)
 {
-    for (const CCPixelBox& box : boxes) {
-        m_ullPixelsDrawn += static_cast<unsigned long long>(box.area());
-        const SDL_Rect rect = {box.left, box.top, box.right - box.left, box.bottom - box.top};
-        const uint32_t* pFirst = m_frame.words() + static_cast<size_t>(box.top) * m_nWidth + box.left;
-        sdl().SDL_UpdateTexture(m_pTexture, &rect, pFirst, m_frame.getStride());
+    for (const CCPixelBox& box : boxes) m_ullPixelsDrawn += static_cast<unsigned long long>(box.area());
+    const SdlLibrary& lib = sdl();
+    SDL_Surface* pWindow = lib.SDL_GetWindowSurface(m_pWindow);
+    if (!pWindow) return;
+    if (m_bShowAgain || pWindow->w != m_nWidth || pWindow->h != m_nHeight) {
+        present();
+        return;
     }
-    if (!boxes.empty() || m_bShowAgain) present();
+    if (boxes.empty()) return;
+    SDL_Surface* pFrame = frameSurface();
+    if (!pFrame) return;
+    std::vector<SDL_Rect> rects;
+    for (const CCPixelBox& box : boxes) {
+        SDL_Rect rect = {box.left, box.top, box.right - box.left, box.bottom - box.top};
+        SDL_Rect to = rect;
+        lib.SDL_UpperBlit(pFrame, &rect, pWindow, &to);
+        rects.push_back(rect);
+    }
+    lib.SDL_FreeSurface(pFrame);
+    lib.SDL_UpdateWindowSurfaceRects(m_pWindow, rects.data(), static_cast<int>(rects.size()));
 }
 
 void DesktopWindow::present()
 {
     const SdlLibrary& lib = sdl();
-    // The frame covers a window of its own size whole; only a window sized otherwise has borders to clear.
-    int nOutputWidth = 0;
-    int nOutputHeight = 0;
-    if (lib.SDL_GetRendererOutputSize(m_pRenderer, &nOutputWidth, &nOutputHeight) != 0 ||
-        nOutputWidth != m_nWidth || nOutputHeight != m_nHeight)
-        lib.SDL_RenderClear(m_pRenderer);
-    lib.SDL_RenderCopy(m_pRenderer, m_pTexture, nullptr, nullptr);
-    lib.SDL_RenderPresent(m_pRenderer);
+    SDL_Surface* pWindow = lib.SDL_GetWindowSurface(m_pWindow);
+    // Nothing is shown before the first frame is drawn.
+    const bool bFrame = m_frame.getWidth() == m_nWidth && m_frame.getHeight() == m_nHeight;
+    SDL_Surface* pFrame = pWindow && bFrame ? frameSurface() : nullptr;
+    if (!pFrame) return;
+    // The frame covers a window of its own size whole; in one sized otherwise it keeps its shape, in the
+    // middle, and the borders are cleared.
+    const double dScale = std::min(static_cast<double>(pWindow->w) / m_nWidth,
+                                   static_cast<double>(pWindow->h) / m_nHeight);
+    m_nShownWidth = std::max(1, static_cast<int>(std::lround(m_nWidth * dScale)));
+    m_nShownHeight = std::max(1, static_cast<int>(std::lround(m_nHeight * dScale)));
+    m_nShownLeft = (pWindow->w - m_nShownWidth) / 2;
+    m_nShownTop = (pWindow->h - m_nShownHeight) / 2;
+    SDL_Rect to = {m_nShownLeft, m_nShownTop, m_nShownWidth, m_nShownHeight};
+    if (m_nShownWidth == m_nWidth && m_nShownHeight == m_nHeight) {
+        lib.SDL_UpperBlit(pFrame, nullptr, pWindow, &to);
+    } else {
+        lib.SDL_FillRect(pWindow, nullptr, 0);
+        lib.SDL_UpperBlitScaled(pFrame, nullptr, pWindow, &to);
+    }
+    lib.SDL_FreeSurface(pFrame);
+    lib.SDL_UpdateWindowSurface(m_pWindow);
+}
+
+SDL_Surface* DesktopWindow::frameSurface()
+{
+    // The render's words are Cairo's ARGB32 in native order, opaque: SDL's ARGB8888 as they stand, copied
+    // as they are (a surface with alpha would otherwise be blended over the window's pixels).
+    SDL_Surface* pFrame = sdl().SDL_CreateRGBSurfaceWithFormatFrom(m_frame.words(), m_nWidth, m_nHeight, 32,
+                                                                   m_frame.getStride(), SDL_PIXELFORMAT_ARGB8888);
+    if (pFrame) sdl().SDL_SetSurfaceBlendMode(pFrame, SDL_BLENDMODE_NONE);
+    return pFrame;
 }

@@ -4,7 +4,8 @@
 // The client in a desktop window (--window): the engine's off-screen render of a frame is copied to the
 // window when the picture changed (the scene's digest tells, at a small part of a render's cost) or the
 // window needs it again. Only the areas of the fills that changed are drawn again and copied, and the
-// whole frame at least once a second; the mouse is the player's one finger (button
+// whole frame at least once a second; only those areas go to the window system too, through the window's
+// own surface (no renderer: a renderer copies and hands over the whole window each frame). The mouse is the player's one finger (button
 // down, drag, up), the keyboard types into the text box that has the phone's keyboard (KeyboardKeys.h),
 // and the window's focus and minimising are the phone's lifecycle events. SDL draws the window; it is
 // opened only here.
@@ -20,8 +21,8 @@
 #include "ClientShell.h"
 #include "WindowLifecycle.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_Surface;
 struct SDL_Window;
 union SDL_Event;
 
@@ -53,20 +54,27 @@ private:
     void handleMouse(const SDL_Event& event);
     void handleKey(const SDL_Event& event);
     void change(WindowChange change);
-    // Copies the boxes of the frame to the window's texture and shows it.
+    // Copies the boxes of the frame to the window and shows them; the whole frame when the window lost its
+    // picture or has another size.
     void show(const std::vector<cocos2d::CCPixelBox>& boxes);
+    // The whole frame to the window, scaled into the middle of a window of another size, black around it.
     void present();
-    // A mouse position as a frame pixel, kept inside the frame: the finger may leave the window.
+    // The frame's pixels as a surface to copy from (null when SDL cannot make one); freed by the caller.
+    SDL_Surface* frameSurface();
+    // A mouse position as a frame pixel, kept inside the frame: the finger may leave the window, and a
+    // window of another size shows the frame scaled.
     float frameX(int nX) const;
     float frameY(int nY) const;
 
     int m_nWidth;
     int m_nHeight;
-    std::string m_strRenderer;
     bool m_bVideoStarted = false;
     SDL_Window* m_pWindow = nullptr;
-    SDL_Renderer* m_pRenderer = nullptr;
-    SDL_Texture* m_pTexture = nullptr;
+    // Where the frame stands in the window, in window pixels.
+    int m_nShownLeft = 0;
+    int m_nShownTop = 0;
+    int m_nShownWidth;
+    int m_nShownHeight;
     WindowLifecycle m_lifecycle;
     // The picture shown, its digest and fills, and when it was last drawn whole; none before the first.
     bool m_bDrawn = false;

@@ -3,7 +3,7 @@
 
 // SDL is opened only when the shell opens a window (--window): the headless shell, which tests and
 // scenarios run, needs neither the library nor a display. Window code calls it through sdl(), e.g.
-// sdl().SDL_RenderPresent(pRenderer).
+// sdl().SDL_UpdateWindowSurface(pWindow).
 
 #include <SDL.h>
 
@@ -12,11 +12,11 @@
 // The functions the window uses, each by SDL's own name.
 // clang-format off
 #define SHELL_SDL_FUNCTIONS(X) \
-    X(SDL_CreateRenderer) X(SDL_CreateTexture) X(SDL_CreateWindow) X(SDL_DestroyRenderer) \
-    X(SDL_DestroyTexture) X(SDL_DestroyWindow) X(SDL_free) X(SDL_GetClipboardText) X(SDL_GetError) \
-    X(SDL_GetRendererInfo) X(SDL_GetRendererOutputSize) X(SDL_Init) X(SDL_PollEvent) X(SDL_Quit) \
-    X(SDL_RenderClear) X(SDL_RenderCopy) X(SDL_RenderPresent) X(SDL_RenderSetLogicalSize) X(SDL_SetHint) \
-    X(SDL_SetHintWithPriority) X(SDL_SetTextureBlendMode) X(SDL_StartTextInput) X(SDL_UpdateTexture)
+    X(SDL_CreateRGBSurfaceWithFormatFrom) X(SDL_CreateWindow) X(SDL_DestroyWindow) X(SDL_FillRect) \
+    X(SDL_free) X(SDL_FreeSurface) X(SDL_GetClipboardText) X(SDL_GetError) X(SDL_GetWindowSurface) \
+    X(SDL_Init) X(SDL_PollEvent) X(SDL_Quit) X(SDL_SetHint) X(SDL_SetHintWithPriority) \
+    X(SDL_SetSurfaceBlendMode) X(SDL_StartTextInput) X(SDL_UpdateWindowSurface) \
+    X(SDL_UpdateWindowSurfaceRects) X(SDL_UpperBlit) X(SDL_UpperBlitScaled)
 // clang-format on
 
 struct SdlLibrary

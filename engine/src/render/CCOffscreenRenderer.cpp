@@ -161,12 +161,14 @@ CCOffscreenRenderer::CCOffscreenRenderer(CCRenderImage& image)
       m_bFillOpen(false),
       m_fill(),
       m_nGroupDepth(0),
-      m_uClipContext(kDigestStart)
+      m_uClipContext(kDigestStart),
+      m_pBoxes(NULL)
 {
     m_pSurface = drawLibs().cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(image.words()), CAIRO_FORMAT_ARGB32, m_nWidth, m_nHeight,
         image.getStride());
     m_pContext = drawLibs().cairo_create(m_pSurface);
+    m_pImageContext = m_pContext;
 }
 
 CCOffscreenRenderer::~CCOffscreenRenderer()
@@ -265,9 +267,30 @@ void CCOffscreenRenderer::digestPlace(void* matrix)
     digest(scissor, sizeof(scissor));
 }
 
+namespace {
+
+// The box of the current path in user space, or of a line of the given width along it when above 0.
+void pathExtents(cairo_t* cr, double strokeWidth, double& x0, double& y0, double& x1, double& y1)
+{
+    if (strokeWidth > 0) {
+        drawLibs().cairo_set_line_width(cr, strokeWidth);
+        drawLibs().cairo_stroke_extents(cr, &x0, &y0, &x1, &y1);
+    } else {
+        drawLibs().cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+    }
+}
+
+}  // namespace
+
 void CCOffscreenRenderer::addFillBox(const void* matrix, double x0, double y0, double x1, double y1)
 {
-    // The pixels the fill may touch: the box's corners in the frame, a pixel wider for smoothed edges.
+    CCPixelBox box;
+    if (pixelBoxOf(matrix, x0, y0, x1, y1, box)) m_fill.box = m_fill.box.joined(box);
+}
+
+bool CCOffscreenRenderer::pixelBoxOf(const void* matrix, double x0, double y0, double x1, double y1, CCPixelBox& box)
+{
+    // The pixels a fill may touch: the box's corners in the image, a pixel wider for smoothed edges.
     const cairo_matrix_t& m = *static_cast<const cairo_matrix_t*>(matrix);
     double xs[] = {x0, x1, x0, x1};
     double ys[] = {y0, y0, y1, y1};
@@ -281,13 +304,31 @@ void CCOffscreenRenderer::addFillBox(const void* matrix, double x0, double y0, d
     }
     // Far outside the frame (or not a number) it touches nothing of it.
     const double limit = 4 * kMaxFrameSide;
-    if (left < limit && top < limit && right > -limit && bottom > -limit) {
-        const CCPixelBox box = {static_cast<int>(std::floor(std::max(left, -limit))) - 1,
-                                static_cast<int>(std::floor(std::max(top, -limit))) - 1,
-                                static_cast<int>(std::ceil(std::min(right, limit))) + 1,
-                                static_cast<int>(std::ceil(std::min(bottom, limit))) + 1};
-        m_fill.box = m_fill.box.joined(box);
+    if (!(left < limit && top < limit && right > -limit && bottom > -limit)) return false;
+    box = {static_cast<int>(std::floor(std::max(left, -limit))) - 1, static_cast<int>(std::floor(std::max(top, -limit))) - 1,
+           static_cast<int>(std::ceil(std::min(right, limit))) + 1, static_cast<int>(std::ceil(std::min(bottom, limit))) + 1};
+    return true;
+}
+
+bool CCOffscreenRenderer::missesBoxes(double strokeWidth)
+{
+    // Only on the image itself: a stencil's recording has other pixels.
+    if (!m_pBoxes || m_pContext != m_pImageContext) return false;
+    cairo_t* cr = m_pContext;
+    cairo_matrix_t m;
+    drawLibs().cairo_get_matrix(cr, &m);
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    pathExtents(cr, strokeWidth, x0, y0, x1, y1);
+    CCPixelBox box;
+    if (!pixelBoxOf(&m, x0, y0, x1, y1, box)) return true;
+    for (const CCPixelBox& drawn : *m_pBoxes) {
+        const CCPixelBox inImage = {drawn.left - m_nLeft, drawn.top - m_nTop, drawn.right - m_nLeft,
+                                    drawn.bottom - m_nTop};
+        if (box.left < inImage.right && inImage.left < box.right && box.top < inImage.bottom &&
+            inImage.top < box.bottom)
+            return false;
     }
+    return true;
 }
 
 void CCOffscreenRenderer::digestFill(const std::function<void(cairo_t*)>& path, double strokeWidth)
@@ -302,12 +343,7 @@ void CCOffscreenRenderer::digestFill(const std::function<void(cairo_t*)>& path, 
         // The path is in the space its callback left.
         drawLibs().cairo_get_matrix(cr, &m);
         double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        if (strokeWidth > 0) {
-            drawLibs().cairo_set_line_width(cr, strokeWidth);
-            drawLibs().cairo_stroke_extents(cr, &x0, &y0, &x1, &y1);
-        } else {
-            drawLibs().cairo_path_extents(cr, &x0, &y0, &x1, &y1);
-        }
+        pathExtents(cr, strokeWidth, x0, y0, x1, y1);
         addFillBox(&m, x0, y0, x1, y1);
     }
     cairo_path_t* shape = drawLibs().cairo_copy_path(cr);
@@ -420,7 +456,8 @@ bool CCOffscreenRenderer::paintInto(CCNode* node, CCRenderImage& image, const Pi
     renderer.m_nFrameHeight = height;
     cairo_t* cr = renderer.m_pContext;
     if (boxes) {
-        // Everything after is cut to the boxes, the ground included.
+        // Everything after is cut to the boxes, the ground included; fills that touch none are left out.
+        renderer.m_pBoxes = boxes;
         for (const CCPixelBox& box : *boxes)
             drawLibs().cairo_rectangle(cr, box.left - painted.left, box.top - painted.top, box.right - box.left,
                                        box.bottom - box.top);
@@ -525,6 +562,10 @@ void CCOffscreenRenderer::fill(const std::function<void(cairo_t*)>& path, cairo_
     if (m_bCrispEdges) drawLibs().cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     drawLibs().cairo_new_path(cr);
     path(cr);
+    if (missesBoxes(0)) {
+        drawLibs().cairo_restore(cr);
+        return;
+    }
     if (m_bCoverageOnly) {
         drawLibs().cairo_set_source_rgb(cr, 1, 1, 1);
         drawLibs().cairo_fill(cr);
@@ -554,6 +595,10 @@ void CCOffscreenRenderer::fillSolid(const std::function<void(cairo_t*)>& path, c
     applyScissor();
     drawLibs().cairo_new_path(cr);
     path(cr);
+    if (missesBoxes(lineWidth)) {
+        drawLibs().cairo_restore(cr);
+        return;
+    }
     if (m_bCoverageOnly) {
         drawLibs().cairo_set_source_rgb(cr, 1, 1, 1);
     } else {
@@ -587,6 +632,10 @@ void CCOffscreenRenderer::fillMasked(const std::function<void(cairo_t*)>& path, 
     applyScissor();
     drawLibs().cairo_new_path(cr);
     path(cr);
+    if (missesBoxes(0)) {
+        drawLibs().cairo_restore(cr);
+        return;
+    }
     if (m_bCoverageOnly) {
         drawLibs().cairo_set_source_rgb(cr, 1, 1, 1);
         drawLibs().cairo_fill(cr);

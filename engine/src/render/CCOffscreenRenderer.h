@@ -136,6 +136,11 @@ private:
     void digestPlace(void* matrix);
     // Widens the open fill's box by the pixels of a box in the current node space.
     void addFillBox(const void* matrix, double x0, double y0, double x1, double y1);
+    // The image pixels a box in a space of that matrix may touch; false when it lies far outside any frame.
+    static bool pixelBoxOf(const void* matrix, double x0, double y0, double x1, double y1, CCPixelBox& box);
+    // Whether the path just built (a line of that width along it when above 0) touches none of the boxes
+    // being drawn, so that its fill can be left out; false when drawing whole.
+    bool missesBoxes(double strokeWidth);
     void digestPattern(cairo_pattern_t* pattern);
     void applyScissor();
     // The matrix of the node's space under the current one; false when it flattens the node to nothing.
@@ -151,6 +156,8 @@ private:
     int m_nFrameHeight;
     cairo_surface_t* m_pSurface;
     cairo_t* m_pContext;
+    // The image's own context, which m_pContext is but while a stencil is recorded.
+    cairo_t* m_pImageContext;
     // Per entered node: whether it changed the transform (a flattened node skips its subtree).
     std::vector<bool> m_enteredFlat;
     int m_nFlatDepth;
@@ -165,6 +172,8 @@ private:
     CCDrawnFill m_fill;
     int m_nGroupDepth;
     std::uint64_t m_uClipContext;
+    // The only boxes painted (frame pixels), when not the whole image.
+    const std::vector<CCPixelBox>* m_pBoxes;
 };
 
 // Applies a node's transform for the length of its visit while a render runs.

@@ -23,7 +23,7 @@ namespace {
 class SceneDigestTest : public RenderTest
 {
 public:
-    // A scene of a picture, a text, a coloured layer, a bar-shaped progress and a clipped picture.
+    // A scene of a picture with a thick line beside it, a text, a coloured layer, a bar-shaped progress and a clipped picture.
     void build()
     {
         m_pScene = CCScene::create();
@@ -32,6 +32,10 @@ public:
         m_pSprite = CCSprite::create(picture("rg.png", {{kRed, kGreen}, {kBlue, kWhite}}, 8).c_str());
         m_pSprite->setPosition(CCPoint(100, 100));
         m_pScene->addChild(m_pSprite);
+        // A thick line beside the picture: its width, not its path, reaches into the picture's box.
+        CCDrawNode* pLine = CCDrawNode::create();
+        pLine->drawSegment(CCPoint(80, 60), CCPoint(80, 140), 16, ccc4f(1, 1, 0, 1));
+        m_pScene->addChild(pLine);
         m_strOther = solid("blue.png", 16, 16, kBlue);
         m_pLabel = CCLabelTTF::create("Arena", "Arial", 20);
         m_pLabel->setPosition(CCPoint(200, 300));
