@@ -1,6 +1,7 @@
 #include "support/GameServerProcess.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -18,7 +19,12 @@ GameServerProcess::GameServerProcess(const std::string& program, const std::stri
 {
     int out[2];
     int in[2];
-    if (pipe(out) != 0 || pipe(in) != 0) return;
+    if (pipe(out) != 0) return;
+    if (pipe(in) != 0) {
+        close(out[0]);
+        close(out[1]);
+        return;
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
@@ -30,6 +36,7 @@ GameServerProcess::GameServerProcess(const std::string& program, const std::stri
     for (std::string& arg : args) argv.push_back(&arg[0]);
     argv.push_back(nullptr);
     const bool started = posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0;
+    if (!started) m_pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     close(in[0]);
@@ -57,8 +64,21 @@ GameServerProcess::GameServerProcess(const std::string& program, const std::stri
 GameServerProcess::~GameServerProcess()
 {
     if (m_nInput >= 0) {
+        // A server that never started or has ended closed its end: the write must not end the bench.
         const char quit[] = "quit\n";
-        if (write(m_nInput, quit, sizeof(quit) - 1) < 0) kill(m_pid, SIGTERM);
+        bool bAsked = false;
+        if (m_pid > 0) {
+            sigset_t pipeSignal;
+            sigset_t before;
+            sigemptyset(&pipeSignal);
+            sigaddset(&pipeSignal, SIGPIPE);
+            pthread_sigmask(SIG_BLOCK, &pipeSignal, &before);
+            bAsked = write(m_nInput, quit, sizeof(quit) - 1) >= 0;
+            const timespec none = {0, 0};
+            if (!bAsked) sigtimedwait(&pipeSignal, nullptr, &none);
+            pthread_sigmask(SIG_SETMASK, &before, nullptr);
+        }
+        if (!bAsked && m_pid > 0) kill(m_pid, SIGTERM);
         close(m_nInput);
     }
     if (m_pid > 0) waitpid(m_pid, nullptr, 0);
