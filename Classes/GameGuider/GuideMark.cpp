@@ -1,5 +1,7 @@
 #include "GameGuider/GuideMark.h"
 
+#include <utility>
+
 #include "CCNode.h"
 
 void GuideMark::standFor(cocos2d::CCNode* pMarker, ControlLookup lookup)

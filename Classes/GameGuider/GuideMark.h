@@ -2,6 +2,7 @@
 #define GAMEGUIDER_GUIDEMARK_H
 
 #include <functional>
+#include <utility>
 
 #include "CCObject.h"
 #include "cocos-fwd.h"
