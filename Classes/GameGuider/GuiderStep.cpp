@@ -18,6 +18,7 @@
 #include "GameData/TableNames.h"
 #include "GameGuider/FingerPlace.h"
 #include "GameGuider/GameGuider.h"
+#include "GameGuider/GuideMark.h"
 #include "GameGuider/GuideModel.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/Component/ActionFactory.h"
@@ -121,43 +122,57 @@ void removeNode(CCNode* pNode)
     if (pNode) pNode->removeFromParentAndCleanup(true);
 }
 
+// The widget that holds the node, itself when it is one; null outside any widget.
+cocos2d::ui::Widget* ownerWidget(CCNode* pNode)
+{
+    for (; pNode; pNode = pNode->getParent())
+        if (cocos2d::ui::Widget* pWidget = dynamic_cast<cocos2d::ui::Widget*>(pNode)) return pWidget;
+    return nullptr;
+}
+
+// Why a control cannot take a press: gone, it or what holds it hidden or disabled, or the button it belongs
+// to taking no touch (a dead one, whatever it looks like); empty when it can.
+std::string deadControl(CCNode* pControl)
+{
+    if (!pControl->isRunning()) return "gone from its screen";
+    for (CCNode* pNode = pControl; pNode; pNode = pNode->getParent()) {
+        if (!pNode->isVisible()) return "hidden";
+        cocos2d::ui::Widget* pWidget = dynamic_cast<cocos2d::ui::Widget*>(pNode);
+        if (pWidget && !pWidget->isEnabled()) return "disabled";
+    }
+    cocos2d::ui::Button* pButton = dynamic_cast<cocos2d::ui::Button*>(ownerWidget(pControl));
+    if (pButton && !pButton->isTouchEnabled()) return "disabled";
+    return std::string();
+}
 }  // namespace
 
 std::string GuiderStep::unpressable(CCNode* pTarget)
 {
     if (!pTarget) return "missing";
+    cocos2d::ui::Widget* pOwner = ownerWidget(pTarget);
+    if (!pOwner || dynamic_cast<cocos2d::ui::Button*>(pOwner)) return deadControl(pTarget);
+    // A target in a widget that is no button is a marker of where the control stands (often never shown):
+    // its own looks do not count, the panel it lies on does, and so does the control its screen says lies
+    // under it.
     if (!pTarget->isRunning()) return "gone from its screen";
-    cocos2d::ui::Widget* pOwner = nullptr;
-    for (CCNode* pNode = pTarget; pNode && !pOwner; pNode = pNode->getParent())
-        pOwner = dynamic_cast<cocos2d::ui::Widget*>(pNode);
-    cocos2d::ui::Button* pButton = dynamic_cast<cocos2d::ui::Button*>(pOwner);
-    // A target that is no button is a marker of where the control stands (often never shown): its own
-    // looks do not count, the panel it lies on does.
-    bool bInsideMarker = pOwner && !pButton;
-    for (CCNode* pNode = pTarget; pNode; pNode = pNode->getParent()) {
-        if (bInsideMarker) {
-            bInsideMarker = pNode != pOwner;
-            continue;
-        }
-        if (!pNode->isVisible()) return "hidden";
-        cocos2d::ui::Widget* pWidget = dynamic_cast<cocos2d::ui::Widget*>(pNode);
-        if (pWidget && !pWidget->isEnabled()) return "disabled";
+    if (CCNode* pPanel = pOwner->getParent()) {
+        const std::string strWhy = deadControl(pPanel);
+        if (!strWhy.empty()) return strWhy;
     }
-    // A button that takes no touch is a dead one, whatever it looks like.
-    if (pButton && !pButton->isTouchEnabled()) return "disabled";
-    return std::string();
+    if (!GuideMark::isMarked(pTarget)) return std::string();
+    CCNode* pControl = GuideMark::controlUnder(pTarget);
+    if (!pControl) return "over no control";
+    const std::string strWhy = deadControl(pControl);
+    return strWhy.empty() ? strWhy : "over " + describeTarget(pControl) + ", which is " + strWhy;
 }
 
 std::string GuiderStep::describeTarget(CCNode* pTarget)
 {
     if (!pTarget) return "no target";
-    for (CCNode* pNode = pTarget; pNode; pNode = pNode->getParent()) {
-        cocos2d::ui::Widget* pWidget = dynamic_cast<cocos2d::ui::Widget*>(pNode);
-        if (!pWidget) continue;
-        return std::string(pNode == pTarget ? "widget \"" : "the renderer of widget \"") +
-               pWidget->getName() + "\"";
-    }
-    return "a node outside any widget";
+    cocos2d::ui::Widget* pWidget = ownerWidget(pTarget);
+    if (!pWidget) return "a node outside any widget";
+    return std::string(pWidget == pTarget ? "widget \"" : "the renderer of widget \"") + pWidget->getName() +
+           "\"";
 }
 
 void GuiderStep::setFormationFinger(FormationFinger finger)

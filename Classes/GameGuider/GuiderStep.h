@@ -82,7 +82,9 @@ public:
     // may show or enable its button once its list has come from the server and its entry has played.
     static const float kLetGoSeconds;
     // Why the target cannot take a press ("missing", "gone from its screen", "hidden", "disabled"), empty
-    // when it can. A target that is no button marks where its control stands: only what holds it counts.
+    // when it can. A target that is no button marks where its control stands: only what holds it counts,
+    // and, when its screen marked it (GuideMark), the control under it ("over no control", "over widget
+    // \"btn_summon\", which is disabled").
     static std::string unpressable(cocos2d::CCNode* pTarget);
     // The widget that holds the target, by name, for the log.
     static std::string describeTarget(cocos2d::CCNode* pTarget);

@@ -363,6 +363,37 @@ TEST_F(EquipCtrlTabsTest, TheAutomaticUpgradeWaitsForEachReplyAndStopsOnSuccessR
     EXPECT_EQ(pTab->getAutoButton()->getTitleText(), "Auto upgrade");
 }
 
+// A star that rises gives the piece what its row showed. The worn Iron Sword (level 1, star 0) has an
+// attack of 50; star 1's coefficient of 1.5 over none at star 0 shows a gain of 75. After the rise the row
+// reads 125 and star 2's gain (1.5 over 1.5: at least 1).
+TEST_F(EquipCtrlTabsTest, AStarThatRisesGivesThePieceTheGainItsRowShowed)
+{
+    holdItems(21002, 5);
+    static_cast<EquipMo*>(
+        Singleton<BackpackManager>::instance()->getPackage(kPackageDressed)->getGoodsByKey("1_51"))
+        ->setAttributes("1_3002_50");
+    EquipCtrlUpgradeComp* pTab = upgradeTab();
+    ASSERT_NE(pTab, nullptr);
+    ASSERT_EQ(pTab->getTargetEquipMo()->getId(), 51);
+    auto row = [pTab]() {
+        RoleEquipAttrComponent* pRow =
+            dynamic_cast<RoleEquipAttrComponent*>(pTab->getAttrBar(0)->getNodes()->objectAtIndex(0));
+        return std::string(pRow->getValueLabel()->getString()) + " ^" + pRow->getGainLabel()->getString();
+    };
+    EXPECT_EQ(row(), "50 ^75");
+    pTab->onClickUpgradeOnce();
+    ASSERT_EQ(sent(), std::vector<std::string>{"13.1"});
+    reply("01  01 05 00 00 01");
+    EXPECT_EQ(pTab->getTargetEquipMo()->getAttrvalueByKey(3002), 125);
+    m_harness.advance(4.0);
+    EXPECT_EQ(label(pTab, "lb_level_cur"), "Star 1");
+    EXPECT_EQ(row(), "125 ^1");
+    // A refusal gives nothing.
+    pTab->onClickUpgradeOnce();
+    reply("01  01 00 00 02 00");
+    EXPECT_EQ(pTab->getTargetEquipMo()->getAttrvalueByKey(3002), 125);
+}
+
 TEST_F(EquipCtrlTabsTest, TheTransferTabChoosesItsSidesAndPricesTheTransfer)
 {
     piece("1_43")->setStarLevel(3);

@@ -154,6 +154,31 @@ TEST_F(GoodsRecordsTest, InstanceAttributesAreReadByKeyAndBrokenPiecesAreSkipped
     EXPECT_TRUE(logged("attribute \"x_y_z\" is no position_key_value"));
 }
 
+TEST_F(GoodsRecordsTest, AnAttributeRisesInPlaceOrComesAfterTheLast)
+{
+    EquipMo* pPiece = EquipMo::create(30001);
+    ASSERT_NE(pPiece, nullptr);
+    const struct
+    {
+        const char* pszBefore;
+        int nKey;
+        int nAdd;
+        const char* pszAfter;
+    } cases[] = {
+        {"1_3002_120|2_3004_35", 3004, 10, "1_3002_120|2_3004_45"},
+        {"1_3002_120|2_3004_35", 3002, 1, "1_3002_121|2_3004_35"},
+        {"1_3002_120|2_3004_35", 3008, 7, "1_3002_120|2_3004_35|3_3008_7"},
+        {"", 3002, 75, "1_3002_75"},
+        // A broken entry is kept as it was; the key after it still rises.
+        {"x_y_z|2_3004_35", 3004, 5, "x_y_z|2_3004_40"},
+    };
+    for (const auto& c : cases) {
+        pPiece->setAttributes(c.pszBefore);
+        pPiece->addToAttrValue(c.nKey, c.nAdd);
+        EXPECT_EQ(pPiece->getAttributes(), c.pszAfter) << c.pszBefore;
+    }
+}
+
 TEST_F(GoodsRecordsTest, GemsAreTakenOutOfTheStrengthenedValue)
 {
     ScopedTable items(ItemConfig);

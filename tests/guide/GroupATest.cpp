@@ -13,6 +13,7 @@
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
 #include "GameGuider/GuideEventNames.h"
+#include "GameGuider/GuideMark.h"
 #include "GameGuider/GuideModel.h"
 #include "GameGuider/GuiderStep.h"
 #include "GameModule/GameBattelspace/ConditionModel.h"
@@ -20,6 +21,7 @@
 #include "ScriptWorld.h"
 #include "support/GameWorld.h"
 #include "gui/UIButton.h"
+#include "gui/UIImageView.h"
 #include "testing/TouchDriver.h"
 
 namespace {
@@ -498,6 +500,92 @@ TEST_F(GroupATest, AStepWhoseTargetCannotBePressedLetsThePlayerGo)
         pTouches->removeDelegate(pGame);
         pGame->release();
         guider()->stopGuider();
+    }
+}
+
+// Group 11 points at a marker laid over the heroes list, where the first cell's summon button stands. The
+// screen names the control under the marker; when there is none, or it cannot take a press, the step lets
+// go as it does for a dead button. A control that comes a moment late keeps the step.
+TEST_F(GroupATest, AStepOnAMarkerLetsGoWhenTheControlUnderItCannotBePressed)
+{
+    enum Under
+    {
+        kNothing,
+        kTouchOff,
+        kHiddenCell,
+        kLate,
+        kWorking,
+    };
+    const struct
+    {
+        Under under;
+        const char* pszWhy;
+    } cases[] = {
+        {kNothing, "its target, the renderer of widget \"Image_Guide\", is over no control"},
+        {kTouchOff,
+         "its target, the renderer of widget \"Image_Guide\", is over widget \"btn_summon\", which is "
+         "disabled"},
+        {kHiddenCell,
+         "its target, the renderer of widget \"Image_Guide\", is over widget \"btn_summon\", which is "
+         "hidden"},
+        {kLate, nullptr},
+        {kWorking, nullptr},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(static_cast<int>(row.under));
+        testsupport::endGameWorld(m_harness);
+        startWorld(777);
+        testsupport::setOwnAttribute(RoleKey::kLevel, 5);
+        setpGuiderProgress(6010);
+        startScript();
+        guider()->setGuideState(true);
+        cocos2d::CCNode* pScene = cocos2d::CCDirector::sharedDirector()->getRunningScene();
+        cocos2d::ui::ImageView* pMarker = cocos2d::ui::ImageView::create();
+        pMarker->setName("Image_Guide");
+        pMarker->setPosition(cocos2d::CCPoint(600, 300));
+        pScene->addChild(pMarker);
+        // The cell beneath, holding the summon button.
+        cocos2d::CCNode* pCell = cocos2d::CCNode::create();
+        pScene->addChild(pCell);
+        cocos2d::ui::Button* pSummon = cocos2d::ui::Button::create();
+        pSummon->setName("btn_summon");
+        pSummon->setSize(cocos2d::CCSize(100, 40));
+        pSummon->setPosition(cocos2d::CCPoint(600, 300));
+        pSummon->setTouchEnabled(row.under != kTouchOff);
+        pCell->addChild(pSummon);
+        pCell->setVisible(row.under != kHiddenCell);
+        bool bThere = row.under != kNothing && row.under != kLate;
+        GuideMark::standFor(pMarker->getVirtualRenderer(),
+                            [&bThere, pSummon]() -> cocos2d::CCNode* { return bThere ? pSummon : nullptr; });
+
+        postStart(E::GameSystemBar_assistGuider_TeamUIButton);
+        postEnd(E::GameSystemBar_onUIButton_TeamUIButton);
+        m_harness.captureLog().clear();
+        GameNotify::postNotification(E::TeamSummon_onEnter_UIButton, pMarker->getVirtualRenderer(), nullptr);
+        ASSERT_EQ(liveStep(), E::TeamSummon_onEnter_UIButton);
+        if (row.under == kLate) {
+            m_harness.step(40);
+            bThere = true;
+        }
+        m_harness.step(static_cast<int>(GuiderStep::kLetGoSeconds * 40) + 4);
+
+        if (!row.pszWhy) {
+            EXPECT_EQ(liveStep(), E::TeamSummon_onEnter_UIButton) << m_harness.captureLog().joined();
+            EXPECT_EQ(guider()->getGroups().size(), static_cast<std::size_t>(kGroups));
+        } else {
+            EXPECT_EQ(guider()->getActiveGroup(), nullptr);
+            EXPECT_EQ(guider()->getGroups().size(), static_cast<std::size_t>(kGroups - 1))
+                << "group 11 has ended";
+            EXPECT_EQ(getGuiderProgress(), 6010) << "a skipped step gives no progress";
+            EXPECT_FALSE(guider()->isLockHeld());
+            EXPECT_TRUE(m_harness.captureLog().contains(
+                std::string("group ") + E::GameSystemBar_assistGuider_TeamUIButton + " lets go at step 2 (" +
+                E::TeamSummon_onEnter_UIButton + "): " + row.pszWhy))
+                << m_harness.captureLog().joined();
+        }
+        guider()->stopGuider();
+        pMarker->removeFromParent();
+        pCell->removeFromParent();
     }
 }
 

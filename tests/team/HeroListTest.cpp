@@ -5,6 +5,8 @@
 
 #include "Common/Singleton.h"
 #include "GameGuider/GameGuider.h"
+#include "GameGuider/GuideMark.h"
+#include "GameGuider/GuiderStep.h"
 #include "GameModule/GameEquip/View/EquipItemWidget.h"
 #include "GameModule/GameTeam/PetModel.h"
 #include "GameModule/GameTeam/SummonPetVo.h"
@@ -12,6 +14,7 @@
 #include "GameModule/GameTeam/View/NewTeamPanel.h"
 #include "GameModule/GameTeam/View/PetItemCell.h"
 #include "GameModule/GameTeam/View/TeamPlayerPanel.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/Component/HeadIconData.h"
 #include "TeamWorld.h"
 #include "UILabelAtlas.h"
@@ -184,6 +187,54 @@ TEST_F(HeroListTest, TapsDuringTheGuidesHeroStepAndOnEmptyRowsDoNothing)
     pumpFrames(8);
     EXPECT_FALSE(m_hooks.has("NewTeamPanel::itemCellTouched-GuideHead"));
     EXPECT_EQ(Singleton<Team>::instance()->getPlayerPanel(), nullptr);
+}
+
+// The guide's two markers lie over the list: a press on them reaches what the cell beneath holds, the
+// summon button for group 11 and the hero for groups 7 and 14. The guide asks the list what that is, so it
+// can let the player go when there is nothing to press.
+TEST_F(HeroListTest, TheGuidesMarkersStandForWhatTheCellBeneathHolds)
+{
+    ownScriptedHeroes();
+    NewTeamPanel* pList = openList();
+    ASSERT_NE(pList, nullptr);
+    pumpFrames(1);
+    cocos2d::CCNode* pSummonMark =
+        UIHelperX::seekWidgetByName(pList->getRootUIWidget(), "Image_Guide")->getVirtualRenderer();
+    cocos2d::CCNode* pHeadMark =
+        UIHelperX::seekWidgetByName(pList->getRootUIWidget(), "Image_GuideHead")->getVirtualRenderer();
+    ASSERT_TRUE(GuideMark::isMarked(pSummonMark));
+    ASSERT_TRUE(GuideMark::isMarked(pHeadMark));
+    auto cellHolding = [](cocos2d::CCNode* pNode) -> PetItemCell* {
+        for (; pNode; pNode = pNode->getParent())
+            if (PetItemCell* pCell = dynamic_cast<PetItemCell*>(pNode)) return pCell;
+        return nullptr;
+    };
+
+    // Thorn Wolf, whose stones are complete, heads the list: its summon button is under the marker.
+    cocos2d::CCNode* pSummon = GuideMark::controlUnder(pSummonMark);
+    ASSERT_NE(pSummon, nullptr);
+    EXPECT_EQ(pSummon, cellHolding(pSummon)->getSummonButton());
+    EXPECT_EQ(cellHolding(pSummon)->getRow(), rowOf(pList, kThornWolf));
+    EXPECT_EQ(GuiderStep::unpressable(pSummonMark), "");
+    cocos2d::CCNode* pHead = GuideMark::controlUnder(pHeadMark);
+    ASSERT_NE(pHead, nullptr);
+    EXPECT_EQ(cellHolding(pHead)->getRow(), pList->getRows()[0]);
+    EXPECT_EQ(GuiderStep::unpressable(pHeadMark), "");
+
+    // The output tab starts with Stone Golem, owned: no summon button to press under the marker.
+    pList->onSelectItem(pList->getTabBar(), 3);
+    pumpFrames(1);
+    pSummon = GuideMark::controlUnder(pSummonMark);
+    ASSERT_NE(pSummon, nullptr);
+    EXPECT_EQ(cellHolding(pSummon)->getRow(), rowOf(pList, kStoneGolem));
+    EXPECT_EQ(GuiderStep::unpressable(pSummonMark), "over widget \"btn_summon\", which is hidden");
+    EXPECT_EQ(GuiderStep::unpressable(pHeadMark), "");
+
+    // Scrolled past every row: nothing under either marker.
+    pList->getCellView()->setContentOffset(cocos2d::CCPoint(0, 2000));
+    EXPECT_EQ(GuiderStep::unpressable(pSummonMark), "over no control");
+    pList->removeFromParent();
+    EXPECT_EQ(GuiderStep::unpressable(pSummonMark), "gone from its screen");
 }
 
 }  // namespace

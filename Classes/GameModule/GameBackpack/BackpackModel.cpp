@@ -11,6 +11,7 @@
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/RecordText.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -223,25 +224,67 @@ void EquipMo::calcBaseFightCapacity()
     m_strAttributes = strAttributes;
 }
 
+namespace {
+// One "position_key_value" entry of a piece's attribute string; false when it is not one.
+struct AttributeEntry
+{
+    int position = 0;
+    int key = 0;
+    int value = 0;
+};
+
+bool readAttributeEntry(const std::string& strPiece, AttributeEntry& entry)
+{
+    Utils::StringDeque parts;
+    Utils::split(strPiece, "_", parts, true);
+    return parts.size() == 3 && RecordText::readInt(parts[0], entry.position) &&
+           RecordText::readInt(parts[1], entry.key) && RecordText::readInt(parts[2], entry.value);
+}
+}  // namespace
+
 int EquipMo::getAttrvalueByKey(int nKey) const
 {
     Utils::StringDeque pieces;
     Utils::split(m_strAttributes, "|", pieces, true);
     for (const std::string& strPiece : pieces) {
-        Utils::StringDeque parts;
-        Utils::split(strPiece, "_", parts, true);
-        int nPosition = 0;
-        int nPieceKey = 0;
-        int nValue = 0;
-        if (parts.size() != 3 || !RecordText::readInt(parts[0], nPosition) ||
-            !RecordText::readInt(parts[1], nPieceKey) || !RecordText::readInt(parts[2], nValue)) {
+        AttributeEntry entry;
+        if (!readAttributeEntry(strPiece, entry)) {
             cocos2d::CCLog("EquipMo %lld: attribute \"%s\" is no position_key_value; skipped", getId(),
                            strPiece.c_str());
             continue;
         }
-        if (nPieceKey == nKey) return nValue;
+        if (entry.key == nKey) return entry.value;
     }
     return 0;
+}
+
+void EquipMo::addToAttrValue(int nKey, int nAdd)
+{
+    Utils::StringDeque pieces;
+    Utils::split(m_strAttributes, "|", pieces, true);
+    std::string strAttributes;
+    bool bFound = false;
+    int nLastPosition = 0;
+    for (const std::string& strPiece : pieces) {
+        AttributeEntry entry;
+        std::string strEntry = strPiece;
+        if (readAttributeEntry(strPiece, entry)) {
+            nLastPosition = std::max(nLastPosition, entry.position);
+            if (entry.key == nKey && !bFound) {
+                bFound = true;
+                strEntry = std::to_string(entry.position) + "_" + std::to_string(nKey) + "_" +
+                           std::to_string(entry.value + nAdd);
+            }
+        }
+        if (!strAttributes.empty()) strAttributes += "|";
+        strAttributes += strEntry;
+    }
+    if (!bFound) {
+        if (!strAttributes.empty()) strAttributes += "|";
+        strAttributes +=
+            std::to_string(nLastPosition + 1) + "_" + std::to_string(nKey) + "_" + std::to_string(nAdd);
+    }
+    m_strAttributes = strAttributes;
 }
 
 void EquipMo::updateGemsAttrMap()

@@ -315,6 +315,9 @@ public:
     void calcBaseFightCapacity();
     // The value of an attribute key in the attribute string; 0 when absent.
     int getAttrvalueByKey(int nKey) const;
+    // Raises the value of an attribute key in the attribute string by nAdd; a key not yet there is added
+    // after the last entry.
+    void addToAttrValue(int nKey, int nAdd);
     // The item ids of the gems set in the piece, in slot order; 0 or less for an empty slot.
     const std::vector<int>& getGemIds() const { return m_gemIds; }
     void setGemIds(const std::vector<int>& gemIds) { m_gemIds = gemIds; }

@@ -118,6 +118,18 @@ bool silverUpToStar(int nLevel, int nStar, int& nSum)
     return true;
 }
 
+// A star that rose gives the piece what the upgrade tab showed beside each value: the piece's attribute
+// values rise by it, so the tab, the goods card and the comparison show what the star gives before the
+// server sends the piece again.
+void addNextStarGains(EquipMo* pPiece)
+{
+    EquipVo* pVo = dynamic_cast<EquipVo*>(pPiece->getGoodsVo());
+    float fStep = 0.0f;
+    if (!pVo || !EquipManager::nextStarStep(pVo->getLevel(), pPiece->getStarLevel(), fStep)) return;
+    for (const auto& attribute : pVo->getAttributes())
+        pPiece->addToAttrValue(attribute.first, EquipManager::stepGain(attribute.second, fStep, true));
+}
+
 // The value at a step: never below the step number.
 float valueAtStep(float fScaled, int nStep)
 {
@@ -265,6 +277,7 @@ void EquipManager::respEquipUpgrade(const EquipProtocol::StrongResultVO& reply)
     Singleton<SoundManager>::instance()->playEffectById(kUpgradeSound, false);
     if (m_pEquipMoUpgrade) {
         if (reply.starUp == 1) {
+            addNextStarGains(m_pEquipMoUpgrade);
             m_pEquipMoUpgrade->setStarLevel(static_cast<signed char>(m_pEquipMoUpgrade->getStarLevel() + 1));
             m_pEquipMoUpgrade->setBlessValue(0);
             m_pEquipMoUpgrade->calcSellPrice();
@@ -290,6 +303,28 @@ bool EquipManager::checkHasBlessValueInUpgradeList() const
         for (EquipMo* pPiece : piecesOf(nPackage))
             if (pPiece->getBlessValue() >= 1) return true;
     return false;
+}
+
+bool EquipManager::nextStarStep(int nLevel, int nStar, float& fStep)
+{
+    fStep = 0.0f;
+    EquipUpgradeTable* pRules = EquipUpgradeTable::sharedTable();
+    EquipUpgradeVo* pNext = pRules ? pRules->indexRecord(nLevel, nStar + 1) : nullptr;
+    if (!pNext) {
+        cocos2d::CCLog("Table %s has no row of level %d and star %d; the star adds nothing", StarRuleConfig,
+                       nLevel, nStar + 1);
+        return false;
+    }
+    // Star 0 has no row: the piece's value there is its base, with nothing of a star in it.
+    EquipUpgradeVo* pCurrent = pRules->indexRecord(nLevel, nStar);
+    fStep = pNext->getIncreaseCoefficient() - (pCurrent ? pCurrent->getIncreaseCoefficient() : 0.0f);
+    return true;
+}
+
+int EquipManager::stepGain(int nBase, float fStep, bool bAtLeastOne)
+{
+    const int nGain = static_cast<int>(std::floor(static_cast<float>(nBase) * fStep + 0.5f));
+    return bAtLeastOne ? std::max(nGain, 1) : nGain;
 }
 
 int EquipManager::getEquipUpgradeOffsetValue(int nBase, int nLevel, int nCurStar, int nTargetStar)

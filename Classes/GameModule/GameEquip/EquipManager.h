@@ -108,6 +108,12 @@ public:
     // What an attribute of that base value gains from the current star to the target star of a piece of
     // that level; 0 for target star 0 or without the target star's rule.
     int getEquipUpgradeOffsetValue(int nBase, int nLevel, int nCurStar, int nTargetStar) override;
+    // The rise of the star coefficient from star nStar of a piece of that level to the next star (a star
+    // without a rule counts 0); false, logged, when the next star has no rule.
+    static bool nextStarStep(int nLevel, int nStar, float& fStep);
+    // An attribute's gain from a step of the coefficient, rounded; at least 1 when bAtLeastOne. The
+    // enhancement tabs show it beside the value, and a star that rises adds it to the piece.
+    static int stepGain(int nBase, float fStep, bool bAtLeastOne);
 
     // Smelt.
     void autoSelectSmeltEquip();

@@ -110,6 +110,15 @@ void CellView::reloadData(bool resetOffset)
     letGoTouchedRow(false);
 }
 
+Cell* CellView::itemCellAt(CCPoint worldPoint)
+{
+    if (!getViewRect().containsPoint(worldPoint)) return NULL;
+    const unsigned int index = _indexFromOffset(getContainer()->convertToNodeSpace(worldPoint));
+    if (index == CC_INVALID_INDEX) return NULL;
+    MultItemBox* pRow = dynamic_cast<MultItemBox*>(cellAtIndex(index));
+    return pRow ? pRow->hitItemCell(worldPoint) : NULL;
+}
+
 void CellView::holdTouchedRow(CCTableViewCell* row)
 {
     retainInto(m_pTouchedCell, row);

@@ -88,6 +88,8 @@ public:
     static CellView* create(cocos2d::CCSize size);
 
     CellViewDataSource* getCellViewDataSource();
+    // The item cell a touch at the world point would reach: in a row in sight, inside the view; or NULL.
+    Cell* itemCellAt(cocos2d::CCPoint worldPoint);
 
     virtual void onEnter() override;
     virtual void reloadData(bool resetOffset) override;

@@ -6,6 +6,7 @@
 #include "GameData/TableNames.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
+#include "GameModule/GameEquip/EquipManager.h"
 #include "GameModule/GameEquip/EquipModel.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameReward/RewardManager.h"
@@ -120,7 +121,8 @@ void EquipCtrlRefineComp::updateAttrBar()
         return;
     }
     const float fStep = pTarget->getIncreaseCoefficient() - fCurrent;
-    fillAttrBars(m_vAttrBarList, pPiece, [fStep, bBelowMax](int nBase) { return stepGain(nBase, fStep, bBelowMax); });
+    fillAttrBars(m_vAttrBarList, pPiece,
+                 [fStep, bBelowMax](int nBase) { return EquipManager::stepGain(nBase, fStep, bBelowMax); });
 }
 
 void EquipCtrlRefineComp::updateCostItems()

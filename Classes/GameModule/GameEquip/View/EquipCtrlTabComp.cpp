@@ -1,8 +1,5 @@
 #include "GameModule/GameEquip/View/EquipCtrlTabComp.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
 #include "Common/Units/Utils.h"
@@ -124,12 +121,6 @@ void EquipCtrlTabComp::fillAttrBars(Widget* const (&bars)[kAttrBars], EquipMo* p
         pRow->setOffsetAlign(kAttrOffsets[0], kAttrOffsets[1], kAttrOffsets[2], kAttrOffsets[3], kAttrOffsets[4]);
         bars[nRow++]->addNode(pRow);
     }
-}
-
-int EquipCtrlTabComp::stepGain(int nBase, float fStep, bool bAtLeastOne)
-{
-    const int nGain = static_cast<int>(std::floor(static_cast<float>(nBase) * fStep + 0.5f));
-    return bAtLeastOne ? std::max(nGain, 1) : nGain;
 }
 
 void EquipCtrlTabComp::showResourceCost(Widget* pBox, int nRewardType, int nNeed, long long llHeld)

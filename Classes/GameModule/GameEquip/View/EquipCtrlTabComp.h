@@ -44,8 +44,6 @@ public:
     // attributes beyond the rows are not shown.
     static void fillAttrBars(cocos2d::ui::Widget* const (&bars)[kAttrBars], EquipMo* pPiece,
                              const std::function<int(int nBase)>& gain);
-    // An attribute's gain from a step of the coefficient, rounded; at least 1 when bAtLeastOne.
-    static int stepGain(int nBase, float fStep, bool bAtLeastOne);
     // The cost of a resource at the box's centre, white when held, else red.
     static void showResourceCost(cocos2d::ui::Widget* pBox, int nRewardType, int nNeed, long long llHeld);
     // "n/limit", green when n reaches the limit, else red.

@@ -8,6 +8,7 @@
 #include "Common/Units/Utils.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
+#include "GameModule/GameEquip/EquipManager.h"
 #include "GameModule/GameEquip/EquipModel.h"
 #include "GameModule/GameEquip/View/EquipCtrlCompCell.h"
 #include "GameModule/GameReward/RewardManager.h"
@@ -247,7 +248,8 @@ void EquipCtrlTransferComp::updateAttrBar(EquipMo* pReceiver, EquipMo* pSource)
     m_pLabelNextLevel->setVisible(nStar < nSourceStar);
     m_pLabelRefineNextLevel->setVisible(nRefine < nSourceRefine);
     const float fStep = fStarPart + fRefinePart;
-    fillAttrBars(m_vAttrBarList, pReceiver, [fStep](int nBase) { return stepGain(nBase, fStep, false); });
+    fillAttrBars(m_vAttrBarList, pReceiver,
+                 [fStep](int nBase) { return EquipManager::stepGain(nBase, fStep, false); });
 }
 
 void EquipCtrlTransferComp::updateCostItems()

@@ -13,6 +13,7 @@
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
+#include "GameModule/GameEquip/EquipManager.h"
 #include "GameModule/GameEquip/EquipCtrl.h"
 #include "GameModule/GameEquip/EquipModel.h"
 #include "GameModule/GameEquip/View/EquipCtrlCompCell.h"
@@ -227,21 +228,15 @@ void EquipCtrlUpgradeComp::updateAttrBar()
         fillAttrBars(m_vAttrBarList, nullptr, nullptr);
         return;
     }
-    const int nLevel = pVo->getLevel();
     const int nStar = pPiece->getStarLevel();
-    const bool bBelowMax = nStar < pVo->getStrengtheMaxLevel();
-    EquipUpgradeVo* pCurrent = starRule(nLevel, nStar);
-    const float fCurrent = pCurrent ? pCurrent->getIncreaseCoefficient() : 0.0f;
-    const int nTargetStar = bBelowMax ? nStar + 1 : nStar;
-    EquipUpgradeVo* pTarget = starRule(nLevel, nTargetStar);
-    if (!pTarget) {
-        CCLog("%s upgrade data invalid - equipLeve: %d starLeve: %d (table %s has no such row); no gain shown",
-              pVo->getName().c_str(), nLevel, nTargetStar, StarRuleConfig);
+    // At the ceiling no star follows: the values stand alone.
+    float fStep = 0.0f;
+    if (nStar >= pVo->getStrengtheMaxLevel() || !EquipManager::nextStarStep(pVo->getLevel(), nStar, fStep)) {
         fillAttrBars(m_vAttrBarList, pPiece, [](int) { return 0; });
         return;
     }
-    const float fStep = pTarget->getIncreaseCoefficient() - fCurrent;
-    fillAttrBars(m_vAttrBarList, pPiece, [fStep, bBelowMax](int nBase) { return stepGain(nBase, fStep, bBelowMax); });
+    fillAttrBars(m_vAttrBarList, pPiece,
+                 [fStep](int nBase) { return EquipManager::stepGain(nBase, fStep, true); });
 }
 
 void EquipCtrlUpgradeComp::updateCostItems()

@@ -10,6 +10,7 @@
 #include "GameGuider/GameGuider.h"
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
+#include "GameGuider/GuideMark.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/CostCheck.h"
@@ -172,9 +173,32 @@ void NewTeamPanel::onEnter()
     Widget* pRoot = getRootUIWidget();
     Widget* pGuide = UIHelperX::seekWidgetWithLog(pRoot, "Image_Guide");
     Widget* pGuideHead = UIHelperX::seekWidgetWithLog(pRoot, "Image_GuideHead");
-    if (pGuide) GameNotify::postNotification(GuideEvent::TeamSummon_onEnter_UIButton, pGuide->getVirtualRenderer(), nullptr);
-    if (pGuideHead)
-        GameNotify::postNotification(GuideEvent::TeamSummon_onEnter_GuideHead, pGuideHead->getVirtualRenderer(), nullptr);
+    // The guide's markers stand over the list: a press there reaches the summon button, or the hero, of
+    // the cell beneath, whatever the list holds now.
+    markForGuide(pGuide, GuideEvent::TeamSummon_onEnter_UIButton,
+                 [](PetItemCell* pCell) -> CCNode* { return pCell->getSummonButton(); });
+    markForGuide(pGuideHead, GuideEvent::TeamSummon_onEnter_GuideHead,
+                 [](PetItemCell* pCell) -> CCNode* { return pCell->getItemPanel(); });
+}
+
+void NewTeamPanel::markForGuide(Widget* pMarker, const char* pszEvent, CCNode* (*control)(PetItemCell*))
+{
+    if (!pMarker) return;
+    CCNode* pRenderer = pMarker->getVirtualRenderer();
+    GuideMark::standFor(pRenderer, [this, pRenderer, control]() -> CCNode* {
+        PetItemCell* pCell = cellUnder(pRenderer);
+        return pCell ? control(pCell) : nullptr;
+    });
+    GameNotify::postNotification(pszEvent, pRenderer, nullptr);
+}
+
+PetItemCell* NewTeamPanel::cellUnder(CCNode* pMarker) const
+{
+    if (!m_pCellView || !pMarker) return nullptr;
+    const CCPoint centre = pMarker->convertToWorldSpace(
+        CCPoint(pMarker->getContentSize().width / 2, pMarker->getContentSize().height / 2));
+    PetItemCell* pCell = dynamic_cast<PetItemCell*>(m_pCellView->itemCellAt(centre));
+    return pCell && pCell->isValid() && pCell->isBuilt() ? pCell : nullptr;
 }
 
 void NewTeamPanel::onExit()

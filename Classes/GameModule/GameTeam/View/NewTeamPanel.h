@@ -17,6 +17,7 @@ class AcquirePetAniBoard;
 class GameResBar;
 class Goods;
 class PetBaseAttrVo;
+class PetItemCell;
 class SummonPetVo;
 class TouchBox;
 
@@ -86,6 +87,11 @@ private:
     void newFlag();
     void showAcquirePetAni(int nPetId);
     void onCellBounced(cocos2d::CCNode* pCell);
+    // Tells the guide what a press on the marker reaches in the cell beneath, and posts its event.
+    void markForGuide(cocos2d::ui::Widget* pMarker, const char* pszEvent,
+                      cocos2d::CCNode* (*control)(PetItemCell*));
+    // The built cell of a row under the centre of a guide marker, null over a gap or a placeholder.
+    PetItemCell* cellUnder(cocos2d::CCNode* pMarker) const;
 
     static int s_nMaxOrder;
 

@@ -52,6 +52,7 @@ public:
     cocos2d::ui::Label* getNameLabel() const { return m_pHeadName; }
     cocos2d::ui::LoadingBar* getLoadingBar() const { return m_pLoading; }
     cocos2d::ui::Widget* getItemPanel() const { return m_pItemPanel; }
+    cocos2d::ui::Button* getSummonButton() const { return m_pSummonBtn; }
     cocos2d::ui::Widget* getGenreMark(int nGenre) const;
 
     // The summon button's handler: opens the summon dialog over the list.
