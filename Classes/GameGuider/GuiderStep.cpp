@@ -13,6 +13,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
 #include "CoreController/UIController.h"
+#include "CoreNetwork/Net.h"
 #include "CoreShared/Cocos2dEx/Utils/TouchRestrictBox.h"
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
@@ -135,14 +136,21 @@ cocos2d::ui::Widget* ownerWidget(CCNode* pNode)
 std::string deadControl(CCNode* pControl)
 {
     if (!pControl->isRunning()) return "gone from its screen";
-    for (CCNode* pNode = pControl; pNode; pNode = pNode->getParent()) {
+    // A button shows one face at a time: its other renderers are hidden while it is pressed or greyed, and
+    // it is the button's own state that counts.
+    cocos2d::ui::Button* pOwnerButton = dynamic_cast<cocos2d::ui::Button*>(ownerWidget(pControl));
+    for (CCNode* pNode = pOwnerButton ? pOwnerButton : pControl; pNode; pNode = pNode->getParent()) {
         if (!pNode->isVisible()) return "hidden";
         cocos2d::ui::Widget* pWidget = dynamic_cast<cocos2d::ui::Widget*>(pNode);
         if (pWidget && !pWidget->isEnabled()) return "disabled";
     }
-    cocos2d::ui::Button* pButton = dynamic_cast<cocos2d::ui::Button*>(ownerWidget(pControl));
-    if (pButton && !pButton->isTouchEnabled()) return "disabled";
+    if (pOwnerButton && !pOwnerButton->isTouchEnabled()) return "disabled";
     return std::string();
+}
+bool isReplyDue()
+{
+    NetWorkCtrl* pNet = Singleton<NetWorkCtrl>::peekInstance();
+    return pNet && (pNet->isTrans() || pNet->getRequestCount() > 0);
 }
 }  // namespace
 
@@ -481,6 +489,8 @@ void GuiderStep::followTarget(float fDelta)
         playClickRestrict();
         return;
     }
+    // A screen may switch its control on once its reply is in: the wait counts only while none is due.
+    if (isReplyDue()) return;
     m_fUnpressableTime += fDelta;
     if (m_fUnpressableTime < kLetGoSeconds) return;
     // The step may be gone when this returns.

@@ -419,6 +419,7 @@ TEST_F(GroupATest, AStepWhoseTargetCannotBePressedLetsThePlayerGo)
         kTouchOff,
         kNoTarget,
         kDeadAMoment,
+        kGreyedFace,
     };
     const struct
     {
@@ -430,6 +431,7 @@ TEST_F(GroupATest, AStepWhoseTargetCannotBePressedLetsThePlayerGo)
         {kTouchOff, "its target, widget \"btn_upgradeNormal\", is disabled"},
         {kNoTarget, "its start event brought no target"},
         {kDeadAMoment, nullptr},
+        {kGreyedFace, nullptr},
     };
     cocos2d::CCTouchDispatcher* pTouches = cocos2d::CCDirector::sharedDirector()->getTouchDispatcher();
     for (const auto& row : cases) {
@@ -461,15 +463,28 @@ TEST_F(GroupATest, AStepWhoseTargetCannotBePressedLetsThePlayerGo)
         if (row.dead == kHiddenParent) pPanel->setVisible(false);
         if (row.dead == kTouchOff) pButton->setTouchEnabled(false);
         m_harness.captureLog().clear();
-        GameNotify::postNotification(E::RoleAttributePanel_onOpen_BtnUpgrade,
-                                     row.dead == kNoTarget ? nullptr : pButton, nullptr);
+        cocos2d::CCNode* pTarget = pButton;
+        if (row.dead == kNoTarget) pTarget = nullptr;
+        if (row.dead == kGreyedFace) {
+            // The guide's target is the face the button showed; a greyed or held button hides that face for
+            // another and still takes a press.
+            pTarget = pButton->getVirtualRenderer();
+            pTarget->setVisible(false);
+        }
+        GameNotify::postNotification(E::RoleAttributePanel_onOpen_BtnUpgrade, pTarget, nullptr);
         if (row.dead != kNoTarget) {
             ASSERT_EQ(liveStep(), E::RoleAttributePanel_onOpen_BtnUpgrade);
             m_touches.tap(cocos2d::CCPoint(100, 100));
             EXPECT_EQ(pGame->m_nTouches, 0) << "the restriction stands at first";
         }
         if (row.dead == kDeadAMoment) {
-            m_harness.step(4);
+            // Dead for most of the wait twice over, alive a frame between: the wait starts again.
+            const int nMostOfTheWait = static_cast<int>(GuiderStep::kLetGoSeconds * 30 * 3 / 4);  // 30 frames a second
+            m_harness.step(nMostOfTheWait);
+            pButton->setEnabled(true);
+            m_harness.step(1);
+            pButton->setEnabled(false);
+            m_harness.step(nMostOfTheWait);
             pButton->setEnabled(true);
         }
         m_harness.step(static_cast<int>(GuiderStep::kLetGoSeconds * 40) + 4);
