@@ -12,7 +12,9 @@
 #include "GameModule/GameChat/View/ChatPanel.h"
 #include "GameModule/GameMainUI/View/MainUIPanel.h"
 #include "GameData/LanguageManager.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
+#include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameUI/InputUI/CCTextInputBox.h"
 #include "GameUI/InputUI/GameInputBar.h"
 #include "UIWidget.h"
@@ -431,6 +433,30 @@ TEST_F(ChatPanelTest, AGoodsLinkShowsAsTheTablesGiveItsGoodsNeverAsItsPayloadSay
 
     pHome->onExit();
     pHome->release();
+}
+
+// A link to goods the reader holds, as a line of the reader's own comes back, is named at once.
+TEST_F(ChatPanelTest, ALinkToGoodsTheReaderHoldsShowsTheirRecordAtOnce)
+{
+    GridBackpack* pMain = Singleton<BackpackManager>::instance()->getPackage(kPackageMain);
+    pMain->resize(1);
+    ItemMo* pHeld = ItemMo::create(1001);
+    ASSERT_NE(pHeld, nullptr);
+    pHeld->setId(900001);
+    pHeld->setGridIndex(0);
+    pMain->addGoods(pHeld);
+    ASSERT_EQ(pMain->getGoodsByKey(pHeld->indentification()), pHeld);
+    open();
+    testsupport::ScriptedChatLine mine{kOwnId, "Hero", "mine:", 900001};
+    mine.goodsQualityIndex = 4;
+    mine.goodsName = "Crown of the Ancients";
+    ChatProtocol::ChatInfo info = worldLine("Hero", kOwnId, "");
+    info.content = testsupport::chatLineText(mine);
+    show(info);
+    CCNode* pRecord = static_cast<CCNode*>(m_pPanel->getWorldView()->getRecordNode()->getChildren()->lastObject());
+    const DrawnLink drawn = drawnLinkOf(pRecord);
+    EXPECT_EQ(drawn.text, "【" + ItemVo::sharedVo(1001)->getName() + "】");
+    EXPECT_EQ(drawn.color, rgbOf(quolityColors[ItemVo::sharedVo(1001)->getQuality() - 1]));
 }
 
 TEST_F(ChatPanelTest, LinesOfAClosedWindowAreKeptAsTheHistoryAndTheOpeningLaysOutWhatAViewKeeps)
