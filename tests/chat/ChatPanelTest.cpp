@@ -415,6 +415,8 @@ TEST_F(ChatPanelTest, AGoodsLinkShowsAsTheTablesGiveItsGoodsNeverAsItsPayloadSay
     EXPECT_EQ(unknown.text, "【" + strCaption + "】");
     EXPECT_EQ(unknown.color, rgbOf(CCSymbolGoodsLink::kUnknownColor));
     EXPECT_EQ(testsupport::shownText(pRecord).find("Crown"), std::string::npos);
+    for (const std::string& strFault : testsupport::textsOutOfPlace(m_harness.writablePath(), "chat-goods-link-unknown.png"))
+        ADD_FAILURE() << strFault;
 
     // A touch asks the server for the goods; its answer (item 1001) names the link from then on.
     m_pPanel->onLinkNodeHitd(goodsLinkIn(pRecord));
