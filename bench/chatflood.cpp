@@ -100,8 +100,11 @@ struct Frame
 struct Result
 {
     double peakBytes = 0;
+    // Seconds of every frame of the flood, and the frame the worst was.
+    bench::Spread floodFrames;
     Frame worstFloodFrame;
-    double medianFloodFrame = 0;
+    // Seconds of the frames from the opening until a second after the window shows.
+    bench::Spread openingFrames;
     Frame worstOpeningFrame;
     int frames = 0;
     // Frames from the first with a line waiting for its layout to the first with none waiting.
@@ -155,13 +158,12 @@ public:
         return timed;
     }
     int framesWaiting() const { return m_nLastWaiting > m_nFirstWaiting ? m_nLastWaiting - m_nFirstWaiting : 0; }
-    // Frames until the window shows; the worst of them, a negative time when it does not show.
-    Frame openWindow()
+    // Appends the frames until the window shows; false when it does not show.
+    bool openWindow(std::vector<Frame>& frames)
     {
-        Frame worst;
         panel()->pushUIBoard(false, nullptr, true, true);
-        for (int i = 0; i < 30 && !panel()->isOpened(); ++i) worst = worse(worst, frame(nullptr));
-        return panel()->isOpened() ? worst : Frame{-1, 0};
+        for (int i = 0; i < 30 && !panel()->isOpened(); ++i) frames.push_back(frame(nullptr));
+        return panel()->isOpened();
     }
 
 private:
@@ -172,13 +174,11 @@ private:
     int m_nLastWaiting = -1;
 };
 
-double medianSeconds(const std::vector<Frame>& frames)
+bench::Spread secondsOf(const std::vector<Frame>& frames)
 {
-    if (frames.empty()) return 0;
     std::vector<double> values;
     for (const Frame& frame : frames) values.push_back(frame.seconds);
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return bench::spreadOf(values);
 }
 
 // 60 lines at once, the window open.
@@ -186,13 +186,14 @@ Result floodOpenWindowWith(const ChatProtocol::ChatInfo& line)
 {
     Result result;
     Flood flood;
-    if (flood.openWindow().seconds < 0) return result;
+    std::vector<Frame> opening;
+    if (!flood.openWindow(opening)) return result;
     std::vector<Frame> frames{flood.frame([&line]() {
         for (int i = 0; i < 60; ++i) deliver(line);
     })};
     for (int i = 0; i < kFramesAfter; ++i) frames.push_back(flood.frame(nullptr));
     result.worstFloodFrame = worstOf(frames);
-    result.medianFloodFrame = medianSeconds(frames);
+    result.floodFrames = secondsOf(frames);
     result.frames = static_cast<int>(frames.size());
     result.framesWaiting = flood.framesWaiting();
     result.peakBytes = peakResidentBytes();
@@ -228,12 +229,17 @@ Result floodClosedWindow()
     }
     for (int i = 0; i < kFramesAfter; ++i) frames.push_back(flood.frame(nullptr));
     result.worstFloodFrame = worstOf(frames);
-    result.medianFloodFrame = medianSeconds(frames);
+    result.floodFrames = secondsOf(frames);
     result.frames = static_cast<int>(frames.size());
-    result.worstOpeningFrame = flood.openWindow();
-    if (result.worstOpeningFrame.seconds < 0) return result;
+    std::vector<Frame> opening;
+    if (!flood.openWindow(opening)) {
+        result.worstOpeningFrame.seconds = -1;
+        return result;
+    }
     // The first drain of what waited, a second after the opening.
-    for (int i = 0; i < kFramesAfter; ++i) result.worstOpeningFrame = worse(result.worstOpeningFrame, flood.frame(nullptr));
+    for (int i = 0; i < kFramesAfter; ++i) opening.push_back(flood.frame(nullptr));
+    result.worstOpeningFrame = worstOf(opening);
+    result.openingFrames = secondsOf(opening);
     result.framesWaiting = flood.framesWaiting();
     result.peakBytes = peakResidentBytes();
     return result;
@@ -248,18 +254,23 @@ bool runApart(Result (*scenario)(), Result& result)
     });
 }
 
-std::string againstBudget(double seconds)
+// The frame times as shares of the budget, every frame held to it: the line's median and worst both.
+std::string againstBudget(const bench::Spread& seconds)
 {
-    char text[96];
-    std::snprintf(text, sizeof text, "%.1f %% of the budget, goal <= 100 %% %s", seconds / kFrameBudgetSeconds * 100,
-                  seconds <= kFrameBudgetSeconds ? "met" : "MISSED");
-    return text;
+    bench::Spread shares = seconds;
+    shares.min /= kFrameBudgetSeconds;
+    shares.median /= kFrameBudgetSeconds;
+    shares.max /= kFrameBudgetSeconds;
+    bench::Goal goal;
+    goal.atMost = 1.0;
+    goal.worstToo = true;
+    return "of the budget " + bench::formatRatioSpread(shares, goal, true);
 }
 
 std::string againstResidentGoal(double bytes)
 {
     return std::string("goal < ") + bench::formatBytes(kResidentGoalBytes) + " " +
-           (bytes < kResidentGoalBytes ? "met" : "MISSED");
+           bench::verdict(bytes < kResidentGoalBytes);
 }
 
 void report(const std::string& name, const Result& result, bool opening)
@@ -267,18 +278,18 @@ void report(const std::string& name, const Result& result, bool opening)
     bench::printFigureLine("chat flood " + name + ", resident peak", bench::formatBytes(result.peakBytes),
                            "whole process", againstResidentGoal(result.peakBytes));
     bench::printFigureLine("chat flood " + name + ", worst frame", bench::formatSeconds(result.worstFloodFrame.seconds),
-                           "median " + bench::formatSeconds(result.medianFloodFrame) + " of " +
+                           "median " + bench::formatSeconds(result.floodFrames.median) + " of " +
                                std::to_string(result.frames) + " frames; " +
                                std::to_string(result.worstFloodFrame.faults) + " page faults in the worst" +
                                (opening ? "" : "; laid out over " + std::to_string(result.framesWaiting) + " frames"),
-                           againstBudget(result.worstFloodFrame.seconds));
+                           againstBudget(result.floodFrames));
     if (opening) {
         bench::printFigureLine("chat flood " + name + ", opening the window",
                                bench::formatSeconds(result.worstOpeningFrame.seconds),
                                "worst frame until a second after it shows; " +
                                    std::to_string(result.worstOpeningFrame.faults) + " page faults in it; laid out over " +
                                    std::to_string(result.framesWaiting) + " frames",
-                               againstBudget(result.worstOpeningFrame.seconds));
+                               againstBudget(result.openingFrames));
     }
 }
 

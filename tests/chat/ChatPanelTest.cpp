@@ -10,12 +10,18 @@
 #include "GameModule/GameChat/ChatManager.h"
 #include "GameModule/GameChat/ChatPayload.h"
 #include "GameModule/GameChat/View/ChatPanel.h"
+#include "GameModule/GameMainUI/View/MainUIPanel.h"
+#include "GameData/LanguageManager.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameBackpack/BackpackModel.h"
+#include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameUI/InputUI/CCTextInputBox.h"
 #include "GameUI/InputUI/GameInputBar.h"
 #include "UIWidget.h"
 #include "GameUI/RichText/CCLinkNode.h"
 #include "GameUI/RichText/CCSymbol.h"
 #include "GameUI/RichText/CCSymbolEditor.h"
+#include "GameUI/RichText/CCSymbolGoodsLink.h"
 #include "GameUI/RichText/CCSymbolMsgHeadLink.h"
 #include "GameUI/RichText/CCSymbolView.h"
 #include "support/BoardLooks.h"
@@ -340,7 +346,7 @@ TEST_F(ChatPanelTest, ALineShowsOneHeadOfTheServersWriterWhateverItsPayloadHolds
             const std::string strShown = testsupport::shownText(pShown);
             const std::string strHead = nType == 3 ? "【私聊】Mallory对我:" : "【世界】Mallory:";
             EXPECT_EQ(strShown.find(strHead), 0u) << strCase << ": " << strShown.substr(0, 200);
-            for (const char* pszForged : {"【世界】", "【私聊】", "GameMaster", "Aria"})
+            for (const char* pszForged : {"【世界】", "【私聊】", "GameMaster", "Aria", "Crown of the Ancients"})
                 EXPECT_EQ(strShown.find(pszForged, strHead.size()), std::string::npos) << strCase << ": " << pszForged;
             EXPECT_EQ(strShown.find("我", 0), nType == 3 ? strHead.find("我") : std::string::npos) << strCase;
             EXPECT_LE(pShown->getContentSize().height, 3 * 40.0f) << strCase << ": the line stays a chat line";
@@ -351,6 +357,108 @@ TEST_F(ChatPanelTest, ALineShowsOneHeadOfTheServersWriterWhateverItsPayloadHolds
             }
         }
     }
+}
+
+// The first goods link under the node, depth first; null when there is none.
+CCLinkNodeGoods* goodsLinkIn(CCNode* pNode)
+{
+    if (CCLinkNodeGoods* pLink = dynamic_cast<CCLinkNodeGoods*>(pNode)) return pLink;
+    CCObject* pObject = nullptr;
+    CCARRAY_FOREACH(pNode->getChildren(), pObject)
+    {
+        if (CCLinkNodeGoods* pLink = goodsLinkIn(static_cast<CCNode*>(pObject))) return pLink;
+    }
+    return nullptr;
+}
+
+// What a goods link draws: its caption and its colour as "r g b".
+struct DrawnLink
+{
+    std::string text;
+    std::string color;
+};
+
+template <class Color>
+std::string rgbOf(const Color& color)
+{
+    return std::to_string(color.r) + " " + std::to_string(color.g) + " " + std::to_string(color.b);
+}
+
+DrawnLink drawnLinkOf(CCNode* pRecord)
+{
+    DrawnLink drawn;
+    CCLinkNodeGoods* pLink = goodsLinkIn(pRecord);
+    CCLabelTTF* pLabel = pLink ? dynamic_cast<CCLabelTTF*>(pLink->getChildren()->lastObject()) : nullptr;
+    if (!pLabel) return drawn;
+    drawn.text = pLabel->getString();
+    drawn.color = rgbOf(pLabel->getColor());
+    return drawn;
+}
+
+// A link's name and colour are the sending client's word: they show as the client's own tables give the
+// goods, or as a plain caption until the client knows it. The line's bytes are written by hand.
+TEST_F(ChatPanelTest, AGoodsLinkShowsAsTheTablesGiveItsGoodsNeverAsItsPayloadSays)
+{
+    // The home screen keeps the goods the server gives for links.
+    MainUIPanel* pHome = new MainUIPanel();
+    pHome->onEnter();
+    open();
+    testsupport::ScriptedChatLine forged{testsupport::kHostileWriterId, "Mallory", "look:", testsupport::kChatLinkedGoods};
+    forged.goodsQualityIndex = 4;
+    forged.goodsName = "Crown of the Ancients";
+    ChatProtocol::ChatInfo info = worldLine("Mallory", testsupport::kHostileWriterId, "");
+    info.content = testsupport::chatLineText(forged);
+    show(info);
+    CCNode* pRecord = static_cast<CCNode*>(m_pPanel->getWorldView()->getRecordNode()->getChildren()->lastObject());
+    const DrawnLink unknown = drawnLinkOf(pRecord);
+    const std::string strCaption = Singleton<LocalString>::instance()->getStringByKey("19_LinkedItem");
+    EXPECT_EQ(unknown.text, "【" + strCaption + "】");
+    EXPECT_EQ(unknown.color, rgbOf(CCSymbolGoodsLink::kUnknownColor));
+    EXPECT_EQ(testsupport::shownText(pRecord).find("Crown"), std::string::npos);
+    for (const std::string& strFault : testsupport::textsOutOfPlace(m_harness.writablePath(), "chat-goods-link-unknown.png"))
+        ADD_FAILURE() << strFault;
+
+    // A touch asks the server for the goods; its answer (item 1001) names the link from then on.
+    m_pPanel->onLinkNodeHitd(goodsLinkIn(pRecord));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(runUntilNet([this]() { return m_pPanel->getWaitingLineCount() == 0; }));
+    ItemVo* pRecordOfItem = ItemVo::sharedVo(1001);
+    ASSERT_NE(pRecordOfItem, nullptr);
+    CCNode* pAgain = static_cast<CCNode*>(m_pPanel->getWorldView()->getRecordNode()->getChildren()->lastObject());
+    const DrawnLink known = drawnLinkOf(pAgain);
+    EXPECT_EQ(known.text, "【" + pRecordOfItem->getName() + "】");
+    EXPECT_EQ(known.color, rgbOf(quolityColors[pRecordOfItem->getQuality() - 1]));
+    EXPECT_EQ(testsupport::shownText(pAgain).find("Crown"), std::string::npos);
+    EXPECT_EQ(m_pPanel->getWorldView()->getRecordNode()->getChildrenCount(), 4u) << "the opening's three, then this";
+    for (const std::string& strFault : testsupport::textsOutOfPlace(m_harness.writablePath(), "chat-goods-link.png"))
+        ADD_FAILURE() << strFault;
+
+    pHome->onExit();
+    pHome->release();
+}
+
+// A link to goods the reader holds, as a line of the reader's own comes back, is named at once.
+TEST_F(ChatPanelTest, ALinkToGoodsTheReaderHoldsShowsTheirRecordAtOnce)
+{
+    GridBackpack* pMain = Singleton<BackpackManager>::instance()->getPackage(kPackageMain);
+    pMain->resize(1);
+    ItemMo* pHeld = ItemMo::create(1001);
+    ASSERT_NE(pHeld, nullptr);
+    pHeld->setId(900001);
+    pHeld->setGridIndex(0);
+    pMain->addGoods(pHeld);
+    ASSERT_EQ(pMain->getGoodsByKey(pHeld->indentification()), pHeld);
+    open();
+    testsupport::ScriptedChatLine mine{kOwnId, "Hero", "mine:", 900001};
+    mine.goodsQualityIndex = 4;
+    mine.goodsName = "Crown of the Ancients";
+    ChatProtocol::ChatInfo info = worldLine("Hero", kOwnId, "");
+    info.content = testsupport::chatLineText(mine);
+    show(info);
+    CCNode* pRecord = static_cast<CCNode*>(m_pPanel->getWorldView()->getRecordNode()->getChildren()->lastObject());
+    const DrawnLink drawn = drawnLinkOf(pRecord);
+    EXPECT_EQ(drawn.text, "【" + ItemVo::sharedVo(1001)->getName() + "】");
+    EXPECT_EQ(drawn.color, rgbOf(quolityColors[ItemVo::sharedVo(1001)->getQuality() - 1]));
 }
 
 TEST_F(ChatPanelTest, LinesOfAClosedWindowAreKeptAsTheHistoryAndTheOpeningLaysOutWhatAViewKeeps)

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "Common/Singleton.h"
 #include "CoreData/KeyValue.h"
+#include "GameData/LanguageManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameUI/RichText/CCLinkNode.h"
@@ -137,6 +139,8 @@ TEST_F(ChatSymbolDataTest, WritingAnotherSymbolKindIsAProgrammingError)
     EXPECT_THROW(m_paser.getSymbolData(&m_editor, pData, nLength), cocos2d::CCAssertionError);
 }
 
+// A link's name and quality are the sending client's word: it is read with its id and kind only, and
+// shows the plain caption of its kind until the chat gives it a goods the client knows.
 TEST_F(ChatSymbolDataTest, RoundTripOfHeadTextGoodsAndEmoticon)
 {
     CCLinker* pLinker = CCLinker::create();
@@ -149,7 +153,9 @@ TEST_F(ChatSymbolDataTest, RoundTripOfHeadTextGoodsAndEmoticon)
     CCSymbolEditor editor;
     editor.setLinker(pLinker);
     ASSERT_TRUE(read(bytes, editor));
-    EXPECT_EQ(describeSymbols(editor), (Strings{"L|", "T|look |30|f2ca91", "L|剑", "P|android/ui/Chat/phiz/phiz_6.png|file"}));
+    const std::string strCaption = Singleton<LocalString>::instance()->getStringByKey("19_LinkedEquip");
+    EXPECT_EQ(describeSymbols(editor),
+              (Strings{"L|", "T|look |30|f2ca91", "L|" + strCaption, "P|android/ui/Chat/phiz/phiz_6.png|file"}));
     CCSymbolMsgHeadLink* pHead = dynamic_cast<CCSymbolMsgHeadLink*>(editor.getSymbolContainer()[0]);
     ASSERT_NE(pHead, nullptr);
     EXPECT_EQ(pHead->getChatType(), CCSymbolMsgHeadLink::MSG_HEAD_WORLD);
@@ -165,11 +171,13 @@ TEST_F(ChatSymbolDataTest, RoundTripOfHeadTextGoodsAndEmoticon)
     EXPECT_EQ(pGoods->getGoodsId(), 0x0102030405060708LL);
     EXPECT_EQ(pGoods->getGoodsKind(), 1);
     EXPECT_EQ(pGoods->getLinker(), pLinker);
+    EXPECT_FALSE(pGoods->isKnown());
+    EXPECT_EQ(pGoods->getQualityIndex(), 0) << "not the payload's 2";
+    const ccColor4B color = pGoods->getFontColor();
+    EXPECT_EQ(std::vector<int>({color.r, color.g, color.b}),
+              std::vector<int>({CCSymbolGoodsLink::kUnknownColor.r, CCSymbolGoodsLink::kUnknownColor.g,
+                                CCSymbolGoodsLink::kUnknownColor.b}));
     EXPECT_EQ(static_cast<CCSymbolPhiz*>(editor.getSymbolContainer()[3])->getPhizIndex(), 5);
-    unsigned char* pAgain = NULL;
-    int nAgain = 0;
-    m_paser.getSymbolData(&editor, pAgain, nAgain);
-    EXPECT_EQ(toHex(pAgain, nAgain), toHex(bytes));
     editor.clear();
 }
 

@@ -166,7 +166,12 @@ Goods::Goods()
 
 std::string Goods::indentification() const
 {
-    return std::to_string(m_pGoodsVo ? m_pGoodsVo->getGoodsType() : 0) + "_" + std::to_string(m_llId);
+    return keyOf(m_pGoodsVo ? m_pGoodsVo->getGoodsType() : 0, m_llId);
+}
+
+std::string Goods::keyOf(int nGoodsType, long long llId)
+{
+    return std::to_string(nGoodsType) + "_" + std::to_string(llId);
 }
 
 void Goods::setGoodsVo(GoodsVo* pGoodsVo)

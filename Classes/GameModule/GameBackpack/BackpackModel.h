@@ -244,6 +244,8 @@ public:
     virtual void setIsNewGoods(bool bNew) { m_bIsNewGoods = bNew; }
     // The goods type and the id, "1_1234567" for an equipment piece of id 1234567.
     virtual std::string indentification() const;
+    // The key of a goods of that type and id, as indentification() gives it.
+    static std::string keyOf(int nGoodsType, long long llId);
 
     GoodsVo* getGoodsVo() const { return m_pGoodsVo; }
     void setGoodsVo(GoodsVo* pGoodsVo);

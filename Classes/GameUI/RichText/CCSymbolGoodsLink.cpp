@@ -1,7 +1,9 @@
 #include "GameUI/RichText/CCSymbolGoodsLink.h"
 
+#include "Common/Singleton.h"
 #include "Common/Units/Utf16.h"
 #include "CoreData/ByteStream.h"
+#include "GameData/LanguageManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameUI/RichText/CCLinkNode.h"
 
@@ -15,7 +17,21 @@ const ccColor4B quolityColors[8] = {
     {230, 186, 53, 255},  {0, 0, 0, 0},        {0, 0, 0, 0},        {0, 0, 0, 0},
 };
 
-CCSymbolGoodsLink::CCSymbolGoodsLink() : m_nQualityIndex(0), m_llGoodsId(0), m_nGoodsKind(-1)
+const ccColor4B CCSymbolGoodsLink::kUnknownColor = {190, 190, 190, 255};
+
+namespace {
+
+// Whether the quality index has a colour; logged when not.
+bool hasColour(int nQualityIndex)
+{
+    if (nQualityIndex >= 0 && nQualityIndex < CCSymbolGoodsLink::kQualityCount) return true;
+    CCLOG("CCSymbolGoodsLink: quality index %d has no colour", nQualityIndex);
+    return false;
+}
+
+}  // namespace
+
+CCSymbolGoodsLink::CCSymbolGoodsLink() : m_nQualityIndex(0), m_llGoodsId(0), m_nGoodsKind(-1), m_bKnown(false)
 {
 }
 
@@ -38,15 +54,12 @@ void CCSymbolGoodsLink::setGoods(Goods* pGoods)
         nKind = 0;
     // Our own tables: a quality outside 1 to 8 takes the nearest colour rather than losing the link.
     const int nQualityIndex = std::min(std::max(pVo->getQuality() - 1, 0), kQualityCount - 1);
-    setGoodsInfo(nQualityIndex, pGoods->getId(), nKind, pVo->getName());
+    m_bKnown = setGoodsInfo(nQualityIndex, pGoods->getId(), nKind, pVo->getName());
 }
 
 bool CCSymbolGoodsLink::setGoodsInfo(int nQualityIndex, long long llGoodsId, int nGoodsKind, const std::string& strName)
 {
-    if (nQualityIndex < 0 || nQualityIndex >= kQualityCount) {
-        CCLOG("CCSymbolGoodsLink: quality index %d has no colour", nQualityIndex);
-        return false;
-    }
+    if (!hasColour(nQualityIndex)) return false;
     m_nQualityIndex = static_cast<short>(nQualityIndex);
     m_llGoodsId = llGoodsId;
     m_nGoodsKind = nGoodsKind;
@@ -69,7 +82,20 @@ bool CCSymbolGoodsLink::paserSymbolData(void*& pCursor, int& nRemaining)
     if (!ByteStream::readInt8(&pCursor, nRemaining, nQuality) || !ByteStream::readInt64(&pCursor, nRemaining, llId) ||
         !ByteStream::readInt32(&pCursor, nRemaining, nKind) || !ByteStream::readString(&pCursor, nRemaining, strName))
         return false;
-    return setGoodsInfo(nQuality, llId, nKind, strName);
+    if (!hasColour(nQuality)) return false;
+    m_llGoodsId = llId;
+    m_nGoodsKind = nKind;
+    showUnknown();
+    return true;
+}
+
+void CCSymbolGoodsLink::showUnknown()
+{
+    m_bKnown = false;
+    m_nQualityIndex = 0;
+    m_fontColor = kUnknownColor;
+    m_strText = utf8ToUtf16(
+        Singleton<LocalString>::instance()->getStringByKey(m_nGoodsKind == kGoodsTypeEquip ? "19_LinkedEquip" : "19_LinkedItem"));
 }
 
 bool CCSymbolGoodsLink::writeSymbolData(void*& pCursor, int& nRemaining)

@@ -66,6 +66,17 @@ void CCSymbolView::addChatRecoderNode(CCNode* pNode)
     resetScrollPosition();
 }
 
+void CCSymbolView::clearRecords()
+{
+    CCObject* pObject = NULL;
+    CCARRAY_FOREACH(m_pRecordNode->getChildren(), pObject)
+    {
+        dropLinks(static_cast<CCNode*>(pObject));
+    }
+    m_pRecordNode->removeAllChildrenWithCleanup(true);
+    resetScrollPosition();
+}
+
 void CCSymbolView::resetScrollPosition()
 {
     m_pScrollView->updateInset();

@@ -23,6 +23,8 @@ public:
     bool init(const cocos2d::CCSize& size);
 
     void addChatRecoderNode(cocos2d::CCNode* pNode);
+    // Removes every record, its links leaving the linker.
+    void clearRecords();
     void resetScrollPosition();
     // The view's size is the scroll view's.
     void setScrollViewSize(const cocos2d::CCSize& size);

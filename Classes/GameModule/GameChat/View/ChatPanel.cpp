@@ -15,7 +15,9 @@
 #include "CoreShared/Cocos2dEx/Nodes/TouchRouter.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameAudio/SoundManager.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
+#include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameChat/ChatLineCut.h"
 #include "GameModule/GameChat/ChatPayload.h"
 #include "GameModule/GameFriend/FriendManager.h"
@@ -60,6 +62,37 @@ const int kHeadValueKey = 2017;
 ChatManager* chat()
 {
     return Singleton<ChatManager>::instance();
+}
+
+// The goods of that kind and id the client knows: one the server gave the home screen for a link, or the
+// player's own. Null for any other.
+Goods* knownGoods(int nKind, long long llId)
+{
+    if (nKind != kGoodsTypeItem && nKind != kGoodsTypeEquip) return nullptr;
+    if (IHomeScreen* pHome = IHomeScreen::current()) {
+        if (Goods* pGoods = pHome->keptGoods(nKind, llId)) return pGoods;
+    }
+    BackpackManager* pBackpack = Singleton<BackpackManager>::peekInstance();
+    if (!pBackpack) return nullptr;
+    const std::string strKey = Goods::keyOf(nKind, llId);
+    for (int nPackage : {kPackageMain, kPackageShop, kPackageDressed}) {
+        GridBackpack* pPackage = pBackpack->getPackage(nPackage);
+        Goods* pGoods = pPackage ? pPackage->getGoodsByKey(strKey) : nullptr;
+        if (pGoods) return pGoods;
+    }
+    return nullptr;
+}
+
+// A line's links name the goods the client knows by their own records; the others keep the plain caption
+// of their kind until the server gives their goods.
+void showKnownGoods(CCSymbolEditor& editor)
+{
+    for (CCSymbol* pSymbol : editor.getSymbolContainer()) {
+        CCSymbolGoodsLink* pLink = dynamic_cast<CCSymbolGoodsLink*>(pSymbol);
+        if (!pLink) continue;
+        Goods* pGoods = knownGoods(pLink->getGoodsKind(), pLink->getGoodsId());
+        if (pGoods && pGoods->getGoodsVo()) pLink->setGoods(pGoods);
+    }
 }
 
 const unsigned char* bytesOf(const char* pszText)
@@ -327,6 +360,7 @@ void ChatPanel::onEnter()
         m_pUIContentBox->convertToNodeSpace(m_pUIChannelBox->convertToWorldSpace(ccp(channel.width * 0.5f, channel.height))));
     m_pTabBar->m_tabBarEvent.addNotifyInterface(this, true);
     Singleton<NoticeManager>::instance()->m_noticeEvents.addNotifyInterface(this, true);
+    Singleton<BackpackManager>::instance()->getBackServeNotify().addNotifyInterface(this);
     m_bListeningOnStage = true;
     // A removal with cleanup drops the schedule of lines still waiting.
     if (!m_waitingLines.empty()) layOutWaitingLines();
@@ -341,6 +375,8 @@ void ChatPanel::onExit()
         if (m_pTabBar) m_pTabBar->m_tabBarEvent.removeNotifyInterface(this);
         if (NoticeManager* pNotices = Singleton<NoticeManager>::peekInstance())
             pNotices->m_noticeEvents.removeNotifyInterface(this);
+        if (BackpackManager* pBackpack = Singleton<BackpackManager>::peekInstance())
+            pBackpack->getBackServeNotify().removeNotifyInterface(this);
     }
     m_bListeningOnStage = false;
     FramePanel::onExit();
@@ -537,10 +573,7 @@ void ChatPanel::onLinkNodeHitd(CCLinkNode* pNode)
             CCLog("ChatPanel: a goods link was touched without the home screen that keeps its goods");
             return;
         }
-        const bool bHeld = pGoods->getTag() == kGoodsTypeEquip ? pHome->keepsEquip(llId)
-                           : pGoods->getTag() == kGoodsTypeItem ? pHome->keepsItem(llId)
-                                                                : false;
-        if (bHeld) Sound::playClick();
+        if (pHome->keptGoods(pGoods->getTag(), llId)) Sound::playClick();
         // The main screen keeps the goods of links: it opens a held one and asks the server for another.
         pHome->onLinkNodeHitd(pNode);
         return;
@@ -650,6 +683,7 @@ bool ChatPanel::paserMsg(const ChatProtocol::ChatInfo& info, ChatMode eMode)
     if (!ChatPayload::read(info.content, &editor)) return false;
     ChatLineCut::Cut cut;
     ChatLineCut::cutLine(editor, cut);
+    showKnownGoods(editor);
     // The line's one head is the client's, from the server's record: its kind, its writer and, for a
     // private line, its receiver. Whatever heads the payload held were dropped by the cut.
     const std::string strSender = ChatLineCut::cutName(info.senderName, cut);
@@ -715,6 +749,12 @@ void ChatPanel::msgSendInputGMCode(int const& nResult)
 
 void ChatPanel::getPreMsgList()
 {
+    queueKeptLines();
+    layOutWaitingLines();
+}
+
+void ChatPanel::queueKeptLines()
+{
     // Lines that came while the window was closed join the histories, and only what a view keeps is laid
     // out, over as many frames as their length asks: however many came, an opening costs a frame's budget.
     chat()->moveCacheIntoHistories();
@@ -724,7 +764,18 @@ void ChatPanel::getPreMsgList()
         const std::size_t nFirst = lines.size() - std::min(lines.size(), nKept);
         for (std::size_t i = nFirst; i < lines.size(); ++i) m_waitingLines.push(lines[i], eMode);
     }
-    layOutWaitingLines();
+}
+
+void ChatPanel::layOutKeptLinesAgain()
+{
+    if (!m_bContentLoaded) return;
+    forgetHighlight();
+    m_pWorldView->clearRecords();
+    m_pPrivateView->clearRecords();
+    m_waitingLines.clear();
+    queueKeptLines();
+    // From the next frame: the home screen keeps the goods as it hears the same answer.
+    scheduleWaitingLines();
 }
 
 void ChatPanel::showChatNotices()

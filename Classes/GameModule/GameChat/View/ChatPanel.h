@@ -6,6 +6,7 @@
 #include "Common/Notify.h"
 #include "CoreShared/Cocos2dEx/UICtrl/PageCtrl.h"
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameChat/ChatManager.h"
 #include "GameModule/GameChat/View/ChatLineQueue.h"
 #include "GameModule/GameChat/View/ChatOptionBoxes.h"
@@ -69,7 +70,8 @@ class ChatPanel : public FramePanel,
                   public IPageGroup,
                   public ITabBarEvent,
                   public IGameChatPushMsgEvent,
-                  public IUpdateNotice
+                  public IUpdateNotice,
+                  public IBackServeEvent
 {
 public:
     static const int kMaxInputChars = 60;
@@ -118,6 +120,10 @@ public:
     void pushChatNewMsg(const ChatProtocol::ChatInfo& info, ChatMode eMode) override;
     void pushMsgGmCode(int const& nResult) override;
     void updateChatNotice() override { showChatNotices(); }
+    // The server gave the goods of a link: the kept lines are laid out again, over the next frames, so
+    // that their links name it.
+    void backQueryEquipUpdate(const std::vector<ItemProtocol::EquipVO>&) override { layOutKeptLinesAgain(); }
+    void backQueryItemUpdate(const std::vector<ItemProtocol::ItemVO>&) override { layOutKeptLinesAgain(); }
 
     void changeChannel(ChatMode eMode, unsigned char const* pszName);
     void updateEditorText();
@@ -152,6 +158,9 @@ private:
     bool loadContent();
     void showView(ChatMode eMode);
     void forgetHighlight();
+    // Queues the histories' lines that the views keep.
+    void queueKeptLines();
+    void layOutKeptLinesAgain();
     // Lays out what this frame's budget allows of the waiting lines; the rest wait for the next frames.
     void layOutWaitingLines(float fDelta = 0);
     // Lays the waiting lines out frame by frame while any wait.
@@ -187,7 +196,8 @@ private:
     cocos2d::ui::Widget* m_pUIContentBox = nullptr;
     cocos2d::ui::Widget* m_pUIChannelBox = nullptr;
     bool m_bContentLoaded = false;
-    // Whether the tab bar and the notices hear the panel: it joins them on entering, with its content.
+    // Whether the tab bar, the notices and the backpack hear the panel: it joins them on entering, with
+    // its content.
     bool m_bListeningOnStage = false;
 };
 

@@ -210,6 +210,19 @@ void MainUIPanel::onLinkNodeHitd(CCLinkNode* pNode)
     }
 }
 
+Goods* MainUIPanel::keptGoods(int nKind, long long llId) const
+{
+    if (nKind == kGoodsTypeEquip) {
+        auto it = m_equipMap.find(llId);
+        return it != m_equipMap.end() ? it->second : nullptr;
+    }
+    if (nKind == kGoodsTypeItem) {
+        auto it = m_itemMap.find(llId);
+        return it != m_itemMap.end() ? it->second : nullptr;
+    }
+    return nullptr;
+}
+
 void MainUIPanel::backQueryEquipUpdate(const std::vector<ItemProtocol::EquipVO>& equips)
 {
     if (equips.empty()) return;

@@ -50,8 +50,7 @@ public:
     void displayBg() override;
 
     CCLinker* getLinker() const override { return m_pLinker; }
-    bool keepsEquip(long long llId) const override { return m_equipMap.count(llId) > 0; }
-    bool keepsItem(long long llId) const override { return m_itemMap.count(llId) > 0; }
+    Goods* keptGoods(int nKind, long long llId) const override;
     std::map<long long, EquipMo*> getEquipMap() const { return m_equipMap; }
     cocos2d::CCPoint getPointByPosOrder(int nPosOrder) override;
     void playGuider();
