@@ -287,7 +287,7 @@ void GuiderStep::onTriggerStart(const char*, cocos2d::CCObject* pObject, void*)
     if (m_pTarget)
         m_pTarget->retain();
     else
-        cocos2d::CCLog("GuiderStep: start event %s carries %s, the step restricts no touch", getStartName(),
+        cocos2d::CCLog("GuiderStep: start event %s carries %s: the step has no target", getStartName(),
                        pObject ? "no node" : "nothing");
     m_nDialogueIndex = 0;
     playNextDialogure();

@@ -24,12 +24,6 @@ bool onOneLine(const cocos2d::CCRect& a, const cocos2d::CCRect& b)
     return fShared > kSameLineShare * std::min(a.size.height, b.size.height);
 }
 
-// Siblings are the parent's widget children, and its plain nodes when it is no widget.
-cocos2d::CCArray* siblingsOf(cocos2d::CCNode* pParent)
-{
-    return pParent->getChildren();
-}
-
 }  // namespace
 
 namespace RowLabel {
@@ -49,7 +43,7 @@ float roomOf(cocos2d::CCNode* pLabel)
         fLeft = 0;
         fRight = parentSize.width;
     }
-    cocos2d::CCArray* pSiblings = siblingsOf(pParent);
+    cocos2d::CCArray* pSiblings = pParent->getChildren();
     for (unsigned int i = 0; pSiblings && i < pSiblings->count(); ++i) {
         cocos2d::CCNode* pOther = static_cast<cocos2d::CCNode*>(pSiblings->objectAtIndex(i));
         if (pOther == pLabel || !pOther->isVisible()) continue;

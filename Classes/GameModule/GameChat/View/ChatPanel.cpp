@@ -314,6 +314,8 @@ bool ChatPanel::loadContent()
 
 void ChatPanel::onSceneUnload()
 {
+    // The box's field goes with the board's widgets; Enter must not reach it (or a field born where it lay).
+    m_enterKey.bind(nullptr, {});
     if (m_pDimLayer) m_pDimLayer->removeFromParent();
     m_pDimLayer = nullptr;
     forgetHighlight();
