@@ -62,6 +62,8 @@ const struct
                {"result_encourage", "Victory!"},
                {"result_encourage_failure", "Defeated"},
                {"gain_title", "Rewards"},
+               {"btn_potential_once", "Train"},
+               {"btn_potential_top", "To top"},
                {"btn_minus", "-"},
                {"btn_plus", "+"},
                {"arrow_next", ">"},
@@ -323,7 +325,8 @@ ArtLook artLookOf(const std::string& stem)
     // The cover over a unit's head, the mark over a recipe's goods the player is short of and the one over
     // a skill that waits for its condition.
     if (name == "grid_cover" || name == "grid_item" || name == "skill_default") return kLookShade;
-    if (startsWith(name, "icon_res_") || name == "icon_gold_small" || name == "arena_honour" || name == "icon_zhanyi")
+    if (startsWith(name, "icon_res_") || name == "icon_gold_small" || name == "arena_honour" || name == "icon_zhanyi" ||
+        name == "potential_gold")
         return kLookCoin;
     if (startsWith(name, "icon_mail_")) return kLookEnvelope;
     if (name == "lock" || name == "seat_lock" || name == "icon_gold_lock") return kLookLock;

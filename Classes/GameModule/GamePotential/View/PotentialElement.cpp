@@ -304,7 +304,18 @@ void PotentialElement::setAttrDetail()
     m_pAttrLabel->setAnchorPoint(ccp(0, 0.5f));
     m_pTalentAttrIcon->addNode(m_pAttrLabel);
     m_pLabelAttrNum->setText(strValue);
+    fitAttributeName();
     showAttributeDisplay(true);
+}
+
+void PotentialElement::fitAttributeName()
+{
+    // A long name ("Physical defence") would run under the value beside it: it shrinks to the room left.
+    const float kGap = 6;
+    const CCPoint valueLeft = m_pTalentAttrIcon->convertToNodeSpace(m_pLabelAttrNum->convertToWorldSpace(CCPointZero));
+    const float fRoom = valueLeft.x - m_pAttrLabel->getPositionX() - kGap;
+    const float fWidth = m_pAttrLabel->getContentSize().width;
+    m_pAttrLabel->setScale(fWidth > fRoom && fRoom > 0 ? fRoom / fWidth : 1.0f);
 }
 
 void PotentialElement::onUIButton(Button* pButton)
