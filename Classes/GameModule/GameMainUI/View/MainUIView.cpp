@@ -270,7 +270,7 @@ void MainUIView::onExit()
 void MainUIView::joinListeners()
 {
     Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this);
-    Singleton<ChatPanel>::instanceInit()->m_chatDataEvents.addNotifyInterface(this);
+    Singleton<ChatManager>::instance()->m_shownLineEvents.addNotifyInterface(this);
     Singleton<NoticeManager>::instance()->m_noticeEvents.addNotifyInterface(this);
     Singleton<GoldMstManager>::instance()->m_goldMstEvents.addNotifyInterface(this);
     Singleton<FriendManager>::instance()->m_friendUIEvents.addNotifyInterface(this);
@@ -291,7 +291,7 @@ void MainUIView::leaveListeners()
 {
     // The services may have gone first at the end of the process.
     if (auto* p = Singleton<LoginManager>::peekInstance()) p->m_attributeEvents.removeNotifyInterface(this);
-    if (auto* p = Singleton<ChatPanel>::peekInstance()) p->m_chatDataEvents.removeNotifyInterface(this);
+    if (auto* p = Singleton<ChatManager>::peekInstance()) p->m_shownLineEvents.removeNotifyInterface(this);
     if (auto* p = Singleton<NoticeManager>::peekInstance()) p->m_noticeEvents.removeNotifyInterface(this);
     if (auto* p = Singleton<GoldMstManager>::peekInstance()) p->m_goldMstEvents.removeNotifyInterface(this);
     if (auto* p = Singleton<FriendManager>::peekInstance()) p->m_friendUIEvents.removeNotifyInterface(this);
