@@ -2,8 +2,8 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameReward/RewardManager.h"
 #include "GameModule/GameTask/TaskConfigModel.h"
@@ -94,7 +94,5 @@ void WeekLoginRwdPanel::ccTouchEnded(CCTouch* pTouch, CCEvent*)
     Goods* pGoods = pItem->getRwdGoods();
     const int nType = pGoods->getGoodsVo() ? pGoods->getGoodsVo()->getGoodsType() : -1;
     if (nType == 0 || nType == 1)
-        Singleton<GoodsInfoBoard>::instanceInit()->openWithPage(
-            nType == 0 ? GoodsInfoBoard::kPageItemCard : GoodsInfoBoard::kPageEquipCard, pGoods,
-            nullptr);
+        BoardRoutes::open(BoardName::kGoodsCard, BoardArg::goodsCard(nType == 0 ? GoodsCardPage::kItemCard : GoodsCardPage::kEquipCard, pGoods));
 }

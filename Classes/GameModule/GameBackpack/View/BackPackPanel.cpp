@@ -5,6 +5,7 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
@@ -12,7 +13,6 @@
 #include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameModule/GameBackpack/View/RoleAttributePanel.h"
 #include "GameModule/GameLogin/LoginManager.h"
-#include "GameModule/GameLogin/VIPUpgradeLevel.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
@@ -453,8 +453,7 @@ void BackPackPanel::updateAttribuite()
     LoginManager* pLogin = Singleton<LoginManager>::instance();
     if (pLogin->getLoginVIPLevel() >= nVipLevel) return;
     pLogin->setLoginVIPLevel(nVipLevel);
-    Singleton<VIPUpgradeLevel>::instance()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
-                                                        Push::kLoadNextFrame);
+    BoardRoutes::open(BoardName::kVipLevelUp);
 }
 
 const std::vector<long long>& BackPackPanel::getRoleAndPetId()

@@ -278,7 +278,7 @@ void MainUIView::joinListeners()
     Singleton<TaskManager>::instance()->m_taskListeners.addNotifyInterface(this);
     Singleton<MainUITipManager>::instance()->m_tipEvents.addNotifyInterface(this);
     Singleton<BackpackManager>::instance()->m_backServeEvents.addNotifyInterface(this);
-    Singleton<UpgradeLevel>::instance()->m_upgradeEvents.addNotifyInterface(this);
+    Singleton<LoginManager>::instance()->m_levelUpEvents.addNotifyInterface(this);
     Singleton<NewSystemUI>::instance()->getNotifyContainer().addNotifyInterface(this);
     Singleton<MailManager>::instance()->m_mailUIEvents.addNotifyInterface(this);
     Singleton<LuckDrawManager>::instance()->m_luckDrawEvents.addNotifyInterface(this);
@@ -299,7 +299,7 @@ void MainUIView::leaveListeners()
     if (auto* p = Singleton<TaskManager>::peekInstance()) p->m_taskListeners.removeNotifyInterface(this);
     if (auto* p = Singleton<MainUITipManager>::peekInstance()) p->m_tipEvents.removeNotifyInterface(this);
     if (auto* p = Singleton<BackpackManager>::peekInstance()) p->m_backServeEvents.removeNotifyInterface(this);
-    if (auto* p = Singleton<UpgradeLevel>::peekInstance()) p->m_upgradeEvents.removeNotifyInterface(this);
+    if (auto* p = Singleton<LoginManager>::peekInstance()) p->m_levelUpEvents.removeNotifyInterface(this);
     if (auto* p = Singleton<NewSystemUI>::peekInstance()) p->getNotifyContainer().removeNotifyInterface(this);
     if (auto* p = Singleton<MailManager>::peekInstance()) p->m_mailUIEvents.removeNotifyInterface(this);
     if (auto* p = Singleton<LuckDrawManager>::peekInstance()) p->m_luckDrawEvents.removeNotifyInterface(this);

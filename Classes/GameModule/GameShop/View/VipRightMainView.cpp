@@ -5,11 +5,11 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "CoreData/KeyValue.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
@@ -331,6 +331,6 @@ void VipRightMainView::onTouchEnd(RectTouchCheck*, bool bInside, const CCPoint&)
     if (!pItem) return;
     pItem->setCount(nOwned);
     Sound::playClick();
-    Singleton<GoodsInfoBoard>::instance()->openWithPage(GoodsInfoBoard::kPageItemCard, pItem, nullptr);
+    BoardRoutes::open(BoardName::kGoodsCard, BoardArg::goodsCard(GoodsCardPage::kItemCard, pItem));
 }
 

@@ -7,13 +7,13 @@
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
 #include "Common/Units/RetainInto.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
 #include "GameModule/GameAchievement/AchievementManager.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameModule/GameBackpack/View/RoleAttributePanel.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameLogin/LoginManager.h"
@@ -346,8 +346,7 @@ void TeamPlayerPanel::itemCellTouched(CellView*, Cell* pCell)
     TeamEquipCell* pEquip = dynamic_cast<TeamEquipCell*>(pCell);
     if (!pEquip || !pEquip->getGoods()) return;
     Sound::playClick();
-    Singleton<GoodsInfoBoard>::instance()->openWithPage(GoodsInfoBoard::kPageEquip, pEquip->getGoods(),
-                                                        nullptr);
+    BoardRoutes::open(BoardName::kGoodsCard, BoardArg::goodsCard(GoodsCardPage::kEquip, pEquip->getGoods()));
 }
 
 void TeamPlayerPanel::setTouchEnable(bool bEnable)

@@ -16,7 +16,6 @@
 #include "GameGuider/GameNotify.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
-#include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameModule/GameGoldMonster/MonsterManager.h"
 #include "GameModule/GameGoldMonster/MonsterModel.h"
 #include "GameModule/GameLogin/LoginManager.h"
@@ -418,9 +417,9 @@ void SiteInfoComponent::onTouchEnd(RectTouchCheck*, bool bInside, const CCPoint&
         if (!pGoods) return;
         Sound::playClick();
         const int nPage = pGoods->getGoodsVo() && pGoods->getGoodsVo()->getGoodsType() == kGoodsTypeItem
-                              ? GoodsInfoBoard::kPageItemCard
-                              : GoodsInfoBoard::kPageEquipCard;
-        Singleton<GoodsInfoBoard>::instance()->openWithPage(nPage, pGoods, nullptr);
+                              ? GoodsCardPage::kItemCard
+                              : GoodsCardPage::kEquipCard;
+        BoardRoutes::open(BoardName::kGoodsCard, BoardArg::goodsCard(nPage, pGoods));
         return;
     }
 }
