@@ -104,7 +104,7 @@ bool WeekLoginMainView::findWidgets()
                                             {"box_skill_pos", m_pBoxSkillPos}});
     bool bGroups = true;
     for (const char* pszGroup : {"box_pet", "box_item", "box_drawn", "box_lack_condition", "box_btn_draw"})
-        bGroups = UIHelperX::seekRequiredWidget<Widget>(pRoot, pszGroup, pszGroup) && bGroups;
+        bGroups = bindWidget<Widget>(pRoot, pszGroup) && bGroups;
     return bGroups && bBound;
 }
 

@@ -22,6 +22,7 @@
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/GameResBar.h"
 #include "GameUI/Component/GoodsCell.h"
@@ -188,10 +189,10 @@ void BackPackPanel::onSceneLoad()
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();
     m_pAttributePanel = dynamic_cast<RoleAttributePanel*>(UIHelperX::getComponentWithLog(pLayer, kSheetName));
-    m_pBoxLongTable = BoardWidgets::find<Widget>(pRoot, "table_panel", "m_pBoxLongTable");
-    m_pSpaceLabel = BoardWidgets::find<Widget>(pRoot, "space_text", "m_pSpaceLabel");
-    m_pSpacePanel = BoardWidgets::find<Widget>(pRoot, "space_panel", "m_pSpacePanel");
-    m_pBoxShortTable = BoardWidgets::find<Widget>(pRoot, "table_panel_onekey", "m_pBoxShortTable");
+    ::bindWidgets(pRoot, {{"table_panel", m_pBoxLongTable},
+                          {"space_text", m_pSpaceLabel},
+                          {"space_panel", m_pSpacePanel},
+                          {"table_panel_onekey", m_pBoxShortTable}});
     if (!BoardWidgets::requireAll({{m_pAttributePanel, "m_pAttributePanel"}, {m_pBoxLongTable, "m_pBoxLongTable"},
                                    {m_pSpaceLabel, "m_pSpaceLabel"}, {m_pSpacePanel, "m_pSpacePanel"},
                                    {m_pBoxShortTable, "m_pBoxShortTable"},

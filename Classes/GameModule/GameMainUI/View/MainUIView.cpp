@@ -36,6 +36,7 @@
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameScene/SceneBackground.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/FingerWave.h"
 #include "GameUI/Component/GameSystemBar.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
@@ -133,7 +134,7 @@ bool MainUIView::initRolePanel()
 void MainUIView::layoutUI()
 {
     CCAutoUILayer::layoutUI();
-    m_pButtonsBox = UIHelperX::seekRequiredWidget<Widget>(getRootUIWidget(), "box_buttons", "m_pButtonsBox");
+    ::bindWidgets(getRootUIWidget(), {{"box_buttons", m_pButtonsBox}});
 }
 
 void MainUIView::initButtonEvents()

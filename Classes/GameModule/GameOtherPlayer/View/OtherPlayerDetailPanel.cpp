@@ -21,6 +21,7 @@
 #include "GameModule/GameTeam/View/FormationComponent.h"
 #include "GameModule/GameTeam/View/TeamPlayerPanelHelper.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "UILabel.h"
 #include "UIWidget.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
@@ -192,7 +193,8 @@ void OtherPlayerDetailPanel::initTabBar()
 
 bool OtherPlayerDetailPanel::initPetListTableView()
 {
-    Widget* pBoxTable = UIHelperX::seekRequiredWidget<Widget>(getRootUIWidget(), "table_panel", "pBoxTable");
+    Widget* pBoxTable = nullptr;
+    ::bindWidgets(getRootUIWidget(), {{"table_panel", pBoxTable}});
     if (!pBoxTable) return false;
     const CCSize size = pBoxTable->getSize();
     m_pPetGrid = CellView::create(&m_dataSource, size);

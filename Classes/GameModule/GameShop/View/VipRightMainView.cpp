@@ -20,6 +20,7 @@
 #include "GameUI/Bubble/PanelNpcView.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/ActionFactory.h"
 #include "GameUI/Component/GameResBar.h"
 #include "GameUI/Component/GoodsIcon.h"
@@ -55,8 +56,8 @@ bool VipRightMainView::init()
     Widget* pRoot = getRootUIWidget();
     const bool bBound = bindWidgetTable(pRoot);
     if (!bBound || !m_progress.bind(pRoot)) return false;
-    if (!UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_show_btnbuy", "box_show_btnbuy") ||
-        !UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_hide_btnbuy", "box_hide_btnbuy"))
+    if (!bindWidget<Widget>(pRoot, "box_show_btnbuy") ||
+        !bindWidget<Widget>(pRoot, "box_hide_btnbuy"))
         return false;
     m_pLabelBuy->setVisible(false);
     m_pLabelBight->setVisible(false);

@@ -30,6 +30,7 @@
 #include "GameModule/GameTeam/View/UpgradeQualityBoard.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GameResBar.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "GameUI/Component/HeadIconData.h"
@@ -221,8 +222,7 @@ void TeamPlayerPanel::onEnter()
     m_pAttributePanel->setRolePanelType(kRoleAttrPanelTeam);
     Singleton<AchievementManager>::instance()->reqSendGetPetAchievements();
     GameNotify::postNotification(GuideEvent::TeamPlayerPanel_onEnter_EquipTabButton,
-                                 rendererOf(UIHelperX::seekRequiredWidget<Widget>(getRootUIWidget(), "Label_RoleEquip",
-                                                                                  "pWidget")),
+                                 rendererOf(bindWidget<Widget>(getRootUIWidget(), "Label_RoleEquip")),
                                  nullptr);
 }
 
@@ -416,7 +416,7 @@ void TeamPlayerPanel::showUsefullEquip()
     if (m_pTabBar) m_pTabBar->setSelectPage(kTabEquip);
     GameNotify::postNotification(
         GuideEvent::TeamPlayerPanel_showUsefullEquip_TeamPlayerCell,
-        rendererOf(UIHelperX::seekRequiredWidget<Widget>(getRootUIWidget(), "Image_Guide", "pWidget")), nullptr);
+        rendererOf(bindWidget<Widget>(getRootUIWidget(), "Image_Guide")), nullptr);
 }
 
 void TeamPlayerPanel::initQualityUpgradeBoard()

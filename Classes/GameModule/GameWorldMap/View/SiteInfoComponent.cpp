@@ -36,6 +36,7 @@
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameUI/CommonUI/WaitNetTipPanel.h"
 #include "GameUI/Component/ComponentFactory.h"
@@ -136,7 +137,8 @@ void SiteInfoComponent::initDropItemList()
     m_pDropSlots->retain();
     for (int i = 1; i <= kDropSlots; ++i) {
         const std::string strName = "img_drop_item_" + std::to_string(i);
-        ImageView* pImage = UIHelperX::seekRequiredWidget<ImageView>(getRootUIWidget(), strName.c_str(), "pDropImage");
+        ImageView* pImage = nullptr;
+        ::bindWidgets(getRootUIWidget(), {{strName.c_str(), pImage}});
         m_pDropSlots->addObject(MissionDropItemComponent::create(pImage, i));
     }
 }
@@ -147,7 +149,7 @@ void SiteInfoComponent::initStarsList()
     m_pStars->retain();
     for (int i = 1; i <= kThreeStars; ++i) {
         const std::string strName = "img_star_" + std::to_string(i);
-        if (Widget* pStar = UIHelperX::seekRequiredWidget<Widget>(getRootUIWidget(), strName.c_str(), "pStarImage"))
+        if (Widget* pStar = bindWidget<Widget>(getRootUIWidget(), strName.c_str()))
             m_pStars->addObject(pStar);
     }
 }
