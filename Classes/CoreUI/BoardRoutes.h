@@ -1,6 +1,11 @@
 #ifndef COREUI_BOARDROUTES_H
 #define COREUI_BOARDROUTES_H
 
+#include <functional>
+#include <string>
+#include <utility>
+
+class Goods;
 class IGameScene;
 
 // The boards one feature opens of another, by name. A feature opens another feature's board through its
@@ -99,10 +104,43 @@ const char* const kMonsterListAlone = "goldmonster.list.alone";
 // The profile of the player the profile manager read: the chat gives way to it, also when the profile is
 // not shown; the profile opens, or turns to its friend page when open, if the route is given 1.
 const char* const kPlayerProfile = "playerprofile";
+// The card of any goods, over any screen: the route takes BoardArg::goodsCard(page, goods).
+const char* const kGoodsCard = "goods.card";
+// The equipment window over the screen on the piece and for the enter type the route takes
+// (BoardArg::equipment).
+const char* const kEquipmentOf = "equipment.of";
+// The rise of the player's VIP level, celebrated over the screen.
+const char* const kVipLevelUp = "vip.levelup";
+// The stories. kStoryBeginPlay plays the opening fight's dialogue whose value the route is given, over
+// the screen; kStoryReplay replays a task's dialogues, the trigger ids joined by "|" in the route's text.
+// kStoryBeforeFight and kStoryAfterWin play the dialogue due before the selected stage's fight or after
+// its win, with the screen below hidden, and open nothing when none is due. Each runs the route's
+// closing callback when its board closes.
+const char* const kStoryBeginPlay = "story.beginplay";
+const char* const kStoryReplay = "story.replay";
+const char* const kStoryBeforeFight = "story.beforefight";
+const char* const kStoryAfterWin = "story.afterwin";
+// The world map again, over the screen, when it was the map that opened the gold monster; nothing opens
+// otherwise.
+const char* const kMapBackFromMonster = "map.back.goldmonster";
 }  // namespace BoardName
 
-// What a route opens its board with: one number (a player's id, a tab, an entrance), or for the shop's
-// exchange the tab of the shop window and the exchange shop on it, which only go together.
+// The pages of the goods card.
+namespace GoodsCardPage {
+// The player's own goods, with buttons.
+const int kItem = 0;
+const int kEquip = 1;
+// Never asked for: the equipment page turns into it when there is a worn piece to compare with.
+const int kCompare = 2;
+// Pages without buttons, as links and other players' goods show them.
+const int kItemCard = 3;
+const int kEquipCard = 4;
+}  // namespace GoodsCardPage
+
+// What a route opens its board with: one number (a player's id, a tab, an entrance, a page), for the
+// shop's exchange the tab of the shop window and the exchange shop on it, which only go together, the
+// goods a board shows, the text of ids a board looks up, and what runs when the board closes. The goods
+// need only live through the call: the board keeps what it shows.
 struct BoardArg
 {
     BoardArg(long long llNumber = 0) : llValue(llNumber) {}
@@ -112,14 +150,45 @@ struct BoardArg
         arg.nExchange = nExchange;
         return arg;
     }
+    // The goods on a page of the goods card (GoodsCardPage).
+    static BoardArg goodsCard(int nPage, Goods* pGoods)
+    {
+        BoardArg arg(nPage);
+        arg.pGoods = pGoods;
+        return arg;
+    }
+    // A piece of equipment (or none) and the way the equipment window is entered.
+    static BoardArg equipment(Goods* pEquip, int nEnterType)
+    {
+        BoardArg arg(nEnterType);
+        arg.pGoods = pEquip;
+        return arg;
+    }
+    // The number, and what runs when the opened board closes.
+    static BoardArg closing(std::function<void()> onClosed, long long llNumber = 0)
+    {
+        BoardArg arg(llNumber);
+        arg.onClosed = std::move(onClosed);
+        return arg;
+    }
+    static BoardArg text(std::string strText)
+    {
+        BoardArg arg;
+        arg.strText = std::move(strText);
+        return arg;
+    }
 
     long long llValue = 0;
     int nExchange = 0;
+    Goods* pGoods = nullptr;
+    std::string strText;
+    std::function<void()> onClosed;
 };
 
 namespace BoardRoutes {
 // Opens the board the name stands for, with the argument its route takes (0 when it takes none). False,
-// with a logged error, for a name no route has.
+// with a logged error, for a name no route has; false, quietly, from a route that found nothing due to
+// open (the stories before a fight and after a win, the map back from the gold monster).
 bool open(const char* pszName, const BoardArg& arg = BoardArg());
 // Adds the boards of the main scene to it in their fixed order, the home screen first.
 void addMainSceneBoards(IGameScene& scene);

@@ -13,6 +13,7 @@
 #include "GameModule/GameActivity/View/WeekLogin.h"
 #include "GameModule/GameArena/ArenaFace.h"
 #include "GameModule/GameBackpack/BackpackFace.h"
+#include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBattelspace/BattlespaceFace.h"
 #include "GameModule/GameChat/ChatFace.h"
 #include "GameModule/GameClientConfig/ClientConfigFace.h"
@@ -64,11 +65,28 @@ UIBoard* boardOf()
 const bool kLoad = true;
 const bool kUnload = true;
 
+// A route opens its board; one that opens it only when something is due says whether it did.
 struct Route
 {
     const char* pszName;
     void (*open)(const BoardArg& arg);
+    bool (*openIfDue)(const BoardArg& arg) = nullptr;
 };
+
+// The story board with its loaded lines, running the route's closing callback when it closes.
+void pushStory(DramaBoard* pDrama, const BoardArg& arg, bool bHideBelow, bool bShowLoading)
+{
+    pDrama->pushUIBoard(arg.onClosed, bHideBelow, bShowLoading, Push::kLoadNextFrame);
+}
+
+// The stage's story of that moment, when one is due, with the screen below hidden.
+bool pushStageStory(const BoardArg& arg, bool (DramaBoard::*due)())
+{
+    DramaBoard* pDrama = Singleton<DramaBoard>::instance();
+    if (!(pDrama->*due)()) return false;
+    pushStory(pDrama, arg, Push::kHideBelow, Push::kNoLoadingTip);
+    return true;
+}
 
 // The daily tasks over the screen that opens them, or alone with the screen below hidden.
 void openDailyTasks(bool bHideBelow)
@@ -255,9 +273,53 @@ bool BoardRoutes::open(const char* pszName, const BoardArg& arg)
              else
                  pProfile->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
          }},
+        {BoardName::kGoodsCard,
+         [](const BoardArg& arg) {
+             Singleton<GoodsInfoBoard>::instanceInit()->openWithPage(static_cast<int>(arg.llValue), arg.pGoods,
+                                                                     nullptr);
+         }},
+        {BoardName::kEquipmentOf,
+         [](const BoardArg& arg) {
+             EquipCtrl* pEquip = Singleton<EquipCtrl>::instanceInit();
+             pEquip->setTargetEquip(dynamic_cast<EquipMo*>(arg.pGoods));
+             pEquip->setEnterType(static_cast<int>(arg.llValue));
+             openedOver<EquipCtrl>();
+         }},
+        {BoardName::kVipLevelUp,
+         [](const BoardArg&) {
+             Singleton<VIPUpgradeLevel>::instance()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
+                                                                 Push::kLoadNextFrame);
+         }},
+        {BoardName::kStoryBeginPlay,
+         [](const BoardArg& arg) {
+             DramaBoard* pDrama = Singleton<DramaBoard>::instance();
+             pDrama->showDialogueByPositionId(kDramaBeginPlay, static_cast<int>(arg.llValue));
+             pushStory(pDrama, arg, Push::kKeepBelow, Push::kShowLoading);
+         }},
+        {BoardName::kStoryReplay,
+         [](const BoardArg& arg) {
+             DramaBoard* pDrama = Singleton<DramaBoard>::instance();
+             pDrama->showDialogueByIds(arg.strText);
+             pushStory(pDrama, arg, Push::kKeepBelow, Push::kShowLoading);
+         }},
+        {BoardName::kStoryBeforeFight, nullptr,
+         [](const BoardArg& arg) { return pushStageStory(arg, &DramaBoard::haveDialogToPlayBeforFight); }},
+        {BoardName::kStoryAfterWin, nullptr,
+         [](const BoardArg& arg) { return pushStageStory(arg, &DramaBoard::haveDialogToPlayAfterWin); }},
+        {BoardName::kMapBackFromMonster, nullptr,
+         [](const BoardArg&) {
+             Map* pMap = Singleton<Map>::instanceInit();
+             if (!pMap->getMapEnterance()) return false;
+             pMap->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
+             MapManager* pMaps = Singleton<MapManager>::instance();
+             pMaps->reqSendPlayerEnter(false, pMaps->getMapCurPositionType());
+             pMap->setMapEnterance(false);
+             return true;
+         }},
     };
     for (const Route& route : s_routes) {
         if (std::strcmp(route.pszName, pszName) != 0) continue;
+        if (route.openIfDue) return route.openIfDue(arg);
         route.open(arg);
         return true;
     }

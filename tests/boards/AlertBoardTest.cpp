@@ -161,7 +161,7 @@ TEST(AlertBoardLayoutTest, MissingLayoutIsLoggedAndTheBoardGoesOn)
     cocos2d::testing::LogCapture log;
     AlertBoard* pAlert = Singleton<AlertBoard>::instanceInit();
     EXPECT_EQ(pAlert->getBoxContent(), nullptr);
-    EXPECT_TRUE(log.contains("m_pBtnOk")) << log.joined();
+    EXPECT_TRUE(log.contains("pRootWidget 'btn_ok' is NULL!")) << log.joined();
     pAlert->setContentText("Still no crash.");
     pAlert->setBtnOKTitle("Yes");
 }

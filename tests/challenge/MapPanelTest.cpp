@@ -6,6 +6,7 @@
 #include "CCArmatureDataManager.h"
 #include "CoreController/UIController.h"
 #include "CoreNetwork/Protocol/GoldMstProtocol.h"
+#include "CoreUI/BoardRoutes.h"
 #include "CoreShared/Cocos2dEx/Nodes/PressScaleMenuItem.h"
 #include "Common/Units/Time.h"
 #include "GameGuider/GameNotify.h"
@@ -188,6 +189,19 @@ TEST_F(MapPanelTest, TheBadgeCountsLiveMonstersByTheServerClock)
     const CCSize button = m_pMap->getMonsterButton()->getContentSize();
     EXPECT_FLOAT_EQ(m_pMap->getMonsterBadge()->getPositionX(), button.width - 5);
     EXPECT_FLOAT_EQ(m_pMap->getMonsterBadge()->getPositionY(), button.height - 10);
+}
+
+TEST_F(MapPanelTest, TheWayBackFromTheGoldMonsterOpensTheMapOnlyWhenTheMapOpenedIt)
+{
+    m_pMap->setMapEnterance(false);
+    EXPECT_FALSE(BoardRoutes::open(BoardName::kMapBackFromMonster));
+    m_harness.step(3);
+    EXPECT_FALSE(shown(m_pMap));
+    m_pMap->setMapEnterance(true);
+    EXPECT_TRUE(BoardRoutes::open(BoardName::kMapBackFromMonster));
+    EXPECT_FALSE(m_pMap->getMapEnterance()) << "the way back is taken once";
+    m_harness.step(3);
+    EXPECT_TRUE(shown(m_pMap));
 }
 
 TEST_F(MapPanelTest, AListWithoutTheButtonChangesNothing)

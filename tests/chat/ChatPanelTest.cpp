@@ -89,14 +89,14 @@ protected:
         chat()->startRun();
         m_pPanel = new ChatPanel();
         m_pPanel->initSingleton();
-        m_pPanel->m_chatDataEvents.addNotifyInterface(&m_heard);
+        chat()->m_shownLineEvents.addNotifyInterface(&m_heard);
     }
     ~ChatPanelTest() override
     {
         if (testsupport::isBoardShown(m_pPanel)) m_pPanel->close();
         m_harness.step(10);
         if (m_pPanel->isLoaded()) m_pPanel->onSceneUnload();
-        m_pPanel->m_chatDataEvents.removeNotifyInterface(&m_heard);
+        chat()->m_shownLineEvents.removeNotifyInterface(&m_heard);
         m_pPanel->release();
         chat()->stopRun();
     }

@@ -207,7 +207,7 @@ TEST_F(GoodsCardHeadTest, AMissingTemplateIsLoggedAndTheHeadGoesOn)
     EquipInfoHeadNode* pHead = equipHead(GoodsCardWorld::equip(30001, 0, 0));
     EXPECT_EQ(pHead->getNameLabel(), nullptr);
     EXPECT_TRUE(m_harness.captureLog().contains("template 'goods_info_head' is not loaded"));
-    EXPECT_TRUE(m_harness.captureLog().contains("m_pLabelName"));
+    EXPECT_TRUE(m_harness.captureLog().contains("pRootWidget 'lb_head_name' is NULL!"));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Common/Singleton.h"
-#include "GameModule/GameChat/View/ChatPanel.h"
+#include "GameModule/GameChat/ChatManager.h"
 #include "GameModule/GameMainUI/View/MainUIView.h"
 #include "GameUI/RichText/CCSymbolEditor.h"
 #include "HomeScreenFixture.h"
@@ -23,13 +23,13 @@ protected:
         HomeScreenTest::TearDown();
     }
 
-    // A chat line handed over as the chat module does, to every listener of the chat window.
+    // A chat line handed over as the chat window does, to every listener of the lines it shows.
     void chat(const char* pszText)
     {
         m_editors.emplace_back();
         CCSymbolEditor* pEditor = &m_editors.back();
         pEditor->addUTF8String(pszText);
-        Singleton<ChatPanel>::instance()->m_chatDataEvents.notifyInterface(
+        Singleton<ChatManager>::instance()->m_shownLineEvents.notifyInterface(
             [pEditor](IUpdateChatData* p) { p->showChatInfoByEditor(pEditor); });
     }
     static NoticeProtocol::NoticeVO notice(const char* pszMessage)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Common/Singleton.h"
+#include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLogin/UpgradeLevel.h"
 #include "GameModule/GameLogin/VIPUpgradeLevel.h"
 #include "GameModule/GameWorldMap/View/Map.h"
@@ -124,14 +125,14 @@ TEST_F(UpgradeLevelTest, TheBoardClosesAtTheEndOfItsAnimationThenTellsEveryListe
     // Each leaves the list when told; the other is told all the same.
     first.m_onCall = [&]() {
         log.push_back(shown(m_board) ? "first, board shown" : "first");
-        m_board->m_upgradeEvents.removeNotifyInterface(&first);
+        Singleton<LoginManager>::instance()->m_levelUpEvents.removeNotifyInterface(&first);
     };
     second.m_onCall = [&]() {
         log.push_back(shown(m_board) ? "second, board shown" : "second");
-        m_board->m_upgradeEvents.removeNotifyInterface(&second);
+        Singleton<LoginManager>::instance()->m_levelUpEvents.removeNotifyInterface(&second);
     };
-    m_board->m_upgradeEvents.addNotifyInterface(&first);
-    m_board->m_upgradeEvents.addNotifyInterface(&second);
+    Singleton<LoginManager>::instance()->m_levelUpEvents.addNotifyInterface(&first);
+    Singleton<LoginManager>::instance()->m_levelUpEvents.addNotifyInterface(&second);
     enterAt(3);
     EXPECT_TRUE(log.empty()) << "not while the animation plays";
     const int nFrames = framesUntilClosed(m_board, 200);

@@ -146,7 +146,7 @@ TEST_F(TextInputTest, InputBarWithoutItsLayoutNamesWhatIsMissing)
     m_harness.setResourceRoot(std::string(GAME_TEST_DIR) + "/fixtures/");
     EXPECT_EQ(GameInputBar::create(), nullptr);
     EXPECT_TRUE(m_harness.captureLog().contains("pRootWidget 'frame' is NULL!")) << m_harness.captureLog().joined();
-    EXPECT_TRUE(m_harness.captureLog().contains("m_pBtnConfirm stays empty")) << m_harness.captureLog().joined();
+    EXPECT_TRUE(m_harness.captureLog().contains("pRootWidget 'btn_confirm' is NULL!")) << m_harness.captureLog().joined();
 }
 
 // A box that takes no more once it holds five characters: the count before each insertion decides, as

@@ -15,6 +15,7 @@
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GameResBar.h"
 #include "UIButton.h"
 #include "UILabel.h"
@@ -47,15 +48,15 @@ void Battlespace::onSceneLoad()
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer ? pLayer->getRootUIWidget() : nullptr;
     for (int i = 0; i < kEntries; ++i) {
-        m_pBtnEnter[i] = UIHelperX::seekRequiredWidget<Button>(pRoot, kButtonNames[i], "m_pBtnEnter");
-        m_pImageEnter[i] = UIHelperX::seekRequiredWidget<Widget>(pRoot, kImageNames[i], "m_pImageEnter");
-        m_pBtnLab[i] = UIHelperX::seekRequiredWidget<Widget>(pRoot, kTitleNames[i], "m_pBtnLab");
-        m_pLockLab[i] = UIHelperX::seekRequiredWidget<Label>(pRoot, kLockNames[i], "m_pLockLab");
-        m_pLockPanel[i] = UIHelperX::seekRequiredWidget<Widget>(pRoot, kCoverNames[i], "m_pLockPanel");
+        ::bindWidgets(pRoot, {{kButtonNames[i], m_pBtnEnter[i]},
+                              {kImageNames[i], m_pImageEnter[i]},
+                              {kTitleNames[i], m_pBtnLab[i]},
+                              {kLockNames[i], m_pLockLab[i]},
+                              {kCoverNames[i], m_pLockPanel[i]}});
         if (m_pImageEnter[i])
             m_pImageEnter[i]->addTouchEventListener(this, toucheventselector(Battlespace::onClickImageCallback));
     }
-    m_pBattleRes = UIHelperX::seekRequiredWidget<Widget>(pRoot, "battles_res", "m_pBattleRes");
+    ::bindWidgets(pRoot, {{"battles_res", m_pBattleRes}});
     m_pResBar = GameResBar::create(ResBarBoxes().stamina().gold().crystal());
     if (m_pBattleRes) m_pBattleRes->addNode(m_pResBar);
     FramePanel::onSceneLoad();

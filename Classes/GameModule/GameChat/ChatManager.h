@@ -11,6 +11,7 @@
 #include "CoreNetwork/Protocol/ChatProtocol.h"
 #include "cocos2d.h"
 
+class CCSymbolEditor;
 class CommonSecondTimer;
 
 // The channel of a chat line, and the chat panel's input mode.
@@ -32,6 +33,18 @@ public:
 
 protected:
     ~IGameChatPushMsgEvent() = default;
+};
+
+// What other screens hear of the lines the chat window shows.
+class IUpdateChatData
+{
+public:
+    virtual void showChatInfo(cocos2d::CCNode*) {}
+    // A line the window has just shown, as its rich-text editor, alive for the call only.
+    virtual void showChatInfoByEditor(CCSymbolEditor*) {}
+
+protected:
+    ~IUpdateChatData() = default;
 };
 
 // The target of the drain timer's callbacks.
@@ -106,6 +119,8 @@ public:
     size_t getCachedCount() const { return m_msgCache.size(); }
 
     NotifyContainer<IGameChatPushMsgEvent> m_chatEvents;
+    // Every world or private line the chat window lays out, as it shows it (the home screen's strip).
+    NotifyContainer<IUpdateChatData> m_shownLineEvents;
 
 private:
     void keepInHistory(ChatProtocol::ChatInfo&& info, ChatMode eMode);

@@ -180,7 +180,7 @@ void DramaBoard::onSceneLoad()
         m_pDialogueFrame = CCWidgetLayer::create(kFrameLayout);
         m_pDialogueFrame->retain();
     }
-    m_pSkip = UIHelperX::seekRequiredWidget<Button>(m_pDialogueFrame->getRootUIWidget(), "Button_Skip", "m_pSkip");
+    ::bindWidgets(m_pDialogueFrame->getRootUIWidget(), {{"Button_Skip", m_pSkip}});
     if (m_pSkip) {
         m_pSkip->setTouchEnabled(true);
         m_pSkip->addTouchEventListener(this, toucheventselector(DramaBoard::onSkipTouch));
@@ -241,7 +241,7 @@ void DramaBoard::updateDialog()
     Widget* pRoot = pLayer->getRootUIWidget();
 
     const std::string strSide = placeFigure(pLayer, m_pCurPlot->getNPCImage());
-    if (Label* pName = BoardWidgets::find<Label>(pRoot, "Label_Name", "pLabelName")) {
+    if (Label* pName = bindWidget<Label>(pRoot, "Label_Name")) {
         const std::string strSpeaker = m_pCurPlot->getSpeaker();
         pName->setText(strSpeaker == kPlayerName
                            ? Singleton<RoleManager>::instance()->getHero()->valueForKeyRF(RoleKey::kRoleName).getValue()
@@ -254,8 +254,8 @@ void DramaBoard::updateDialog()
     Singleton<UIController>::instance()->palyUIAction(pAction, [this, pLayer]() {
         if (pLayer == m_pLineLayer) delayTimeCallback();
     });
-    ActionFactory::fadeInDiGui(BoardWidgets::find<Widget>(pRoot, "Image_3", "pImageFrame"));
-    if (Label* pContent = BoardWidgets::find<Label>(pRoot, "Label_5", "pLabelContent"))
+    ActionFactory::fadeInDiGui(bindWidget<Widget>(pRoot, "Image_3"));
+    if (Label* pContent = bindWidget<Label>(pRoot, "Label_5"))
         pContent->setText(m_pCurPlot->getContent());
     ++m_nLineIndex;
 }
@@ -266,7 +266,8 @@ std::string DramaBoard::placeFigure(CCWidgetLayer* pLayer, const std::string& st
     Utils::split(strNpcImage, "_", parts, true);
     // Without a side piece the figure enters from the right.
     const std::string strSide = parts.size() >= 2 ? parts[1] : std::string();
-    ImageView* pFigure = BoardWidgets::find<ImageView>(pLayer->getRootUIWidget(), "shangdian", "pFigure");
+    ImageView* pFigure = nullptr;
+    ::bindWidgets(pLayer->getRootUIWidget(), {{"shangdian", pFigure}});
     if (!pFigure) return strSide;
     if (parts.empty()) {
         CCLog("DramaBoard: line %d names no figure", m_pCurPlot ? m_pCurPlot->getId() : 0);

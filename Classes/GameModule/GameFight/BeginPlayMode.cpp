@@ -2,12 +2,12 @@
 
 #include "Common/Singleton.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCAutoState.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameGuider/GameGuider.h"
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
 #include "GameLoadTask/ModuleLoadTask.h"
 #include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameDrama/DramaBoard.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFight/PlayModeSteps.h"
 #include "GameModule/GameFight/View/FightLayer.h"
@@ -135,9 +135,7 @@ void BeginPlayMode::onNextRound()
 
 void BeginPlayMode::showDialogue(int nDialogueId, const std::function<void()>& done)
 {
-    DramaBoard* pDrama = Singleton<DramaBoard>::instance();
-    pDrama->showDialogueByPositionId(kDramaBeginPlay, nDialogueId);
-    pDrama->pushUIBoard(done, Push::kKeepBelow, Push::kShowLoading, Push::kLoadNextFrame);
+    BoardRoutes::open(BoardName::kStoryBeginPlay, BoardArg::closing(done, nDialogueId));
 }
 
 void BeginPlayMode::offerSkill()

@@ -9,13 +9,13 @@
 #include "Common/Units/Utils.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCAutoState.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameCache/ArmatureCache.h"
 #include "GameData/LanguageManager.h"
 #include "GameGuider/GameGuider.h"
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
 #include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameDrama/DramaBoard.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameFight/FightEventTrees.h"
 #include "GameModule/GameFight/FightReturnRoute.h"
@@ -255,20 +255,19 @@ void PlayFightMode::onFightLayerOnEnter()
     UIFight* pHud = playFightModeHud();
     enableWidget(pHud->getLeftOptBar(), true);
     enableWidget(pHud->getRightOptBar(), true);
-    DramaBoard* pDrama = Singleton<DramaBoard>::instance();
-    if (playFightModeFightManager()->getFightType() != FightManager::FightTypeMapStage || !pDrama->haveDialogToPlayBeforFight()) {
+    // The story comes first, over a HUD that takes no taps (its board shows from the next frame on).
+    if (playFightModeFightManager()->getFightType() != FightManager::FightTypeMapStage ||
+        !BoardRoutes::open(BoardName::kStoryBeforeFight,
+                           BoardArg::closing([this]() { onBeforeFightDialogueClosed(); }))) {
         beginOnBattlefield();
         return;
     }
-    // The story comes first, over a HUD that takes no taps.
     enableWidget(pHud->getLeftOptBar(), false);
     enableWidget(pHud->getRightOptBar(), false);
     if (cocos2d::ui::Widget* pRound = pHud->getBoxRoundWidget()) pRound->setVisible(false);
     cocos2d::ui::Widget* pRightBox = pHud->getBoxUnitRight();
     m_bBoxUnitRightVisible = pRightBox && pRightBox->isVisible();
     if (pRightBox) pRightBox->setVisible(false);
-    pDrama->pushUIBoard([this]() { onBeforeFightDialogueClosed(); }, Push::kHideBelow, Push::kNoLoadingTip,
-                        Push::kLoadNextFrame);
 }
 
 void PlayFightMode::onBeforeFightDialogueClosed()
@@ -608,14 +607,10 @@ void PlayFightMode::onFightActionsComplete()
 void PlayFightMode::onResult()
 {
     FightManager* pManager = playFightModeFightManager();
-    DramaBoard* pDrama = Singleton<DramaBoard>::instance();
+    // The board waits for the story that follows the win.
     if (pManager->isWin() && pManager->getFightType() == FightManager::FightTypeMapStage &&
-        pDrama->haveDialogToPlayAfterWin()) {
-        // The board waits for the story that follows the win.
-        pDrama->pushUIBoard([this]() { showResultBoard(); }, Push::kHideBelow, Push::kNoLoadingTip,
-                            Push::kLoadNextFrame);
+        BoardRoutes::open(BoardName::kStoryAfterWin, BoardArg::closing([this]() { showResultBoard(); })))
         return;
-    }
     showResultBoard();
 }
 

@@ -35,6 +35,16 @@ public:
     virtual void updateAutoRecoverAttrs() {}
 };
 
+// Told once per level-up animation, after its board has closed.
+class IUpgredeAction
+{
+public:
+    virtual void upgredeActionOver() = 0;
+
+protected:
+    ~IUpgredeAction() = default;
+};
+
 // What a counted daily purchase buys; callers pass it as a plain int.
 enum ResBuyType
 {

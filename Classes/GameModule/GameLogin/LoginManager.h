@@ -33,6 +33,8 @@ public:
 
     NotifyContainer<ILoginEvent> m_loginEvents;
     NotifyContainer<IUpdateAttribute> m_attributeEvents;
+    // The level-up board's animation has ended and the board closed.
+    NotifyContainer<IUpgredeAction> m_levelUpEvents;
 
     std::string getModuleName() override { return "LoginManager"; }
     void startRun() override {}

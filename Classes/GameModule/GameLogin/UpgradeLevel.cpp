@@ -6,6 +6,7 @@
 #include "GameData/TableNames.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameLogin/LoginConstants.h"
+#include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/RecordLookup.h"
@@ -114,5 +115,5 @@ void UpgradeLevel::onOpen()
 void UpgradeLevel::showOverCallBack()
 {
     close();
-    m_upgradeEvents.notifyInterface([](IUpgredeAction* pListener) { pListener->upgredeActionOver(); });
+    Singleton<LoginManager>::instance()->m_levelUpEvents.notifyInterface([](IUpgredeAction* pListener) { pListener->upgredeActionOver(); });
 }

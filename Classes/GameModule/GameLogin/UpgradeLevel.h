@@ -1,7 +1,6 @@
 #ifndef GAMEMODULE_GAMELOGIN_UPGRADELEVEL_H
 #define GAMEMODULE_GAMELOGIN_UPGRADELEVEL_H
 
-#include "Common/Notify.h"
 #include "CoreUI/UIBoard.h"
 
 namespace cocos2d {
@@ -12,21 +11,13 @@ class Widget;
 }  // namespace ui
 }  // namespace cocos2d
 
-// Told once per level-up animation, after the board has closed.
-class IUpgredeAction
-{
-public:
-    virtual void upgredeActionOver() = 0;
-};
-
 // Celebrates a rise of the player's level: the new level and what it brings (stamina added, the rise of
-// the stamina cap and of the friend limit), played once; then the board closes and tells its listeners.
+// the stamina cap and of the friend limit), played once; then the board closes and tells the login
+// module's listeners of the level-up's end.
 // Its openers decide when it shows; the values are those of the moment it enters.
 class UpgradeLevel : public UIBoard
 {
 public:
-    NotifyContainer<IUpgredeAction> m_upgradeEvents;
-
     void onEnter() override;
     void onSceneLoad() override;
     void onSceneUnload() override;

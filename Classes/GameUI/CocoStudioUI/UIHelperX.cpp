@@ -60,8 +60,3 @@ void UIHelperX::logMissingMember(const char* pszMember)
 {
     CCLog("%s stays empty: the view goes on without it", pszMember);
 }
-
-void UIHelperX::logWrongType(const char* pszName)
-{
-    CCLog("pUIWidget '%s' is not of the kind the view needs", pszName);
-}

@@ -78,6 +78,16 @@ private:
 // up its view when it needs them all. True when every widget was found.
 bool bindWidgets(cocos2d::ui::Widget* pRoot, std::initializer_list<WidgetBinding> table);
 
+// The widget of that name and kind under the root, bound as a table of one row binds it: null, logged the
+// same way, when it is missing or of another kind. For a widget looked at once rather than kept.
+template <class T>
+T* bindWidget(cocos2d::ui::Widget* pRoot, const char* pszName)
+{
+    T* pWidget = nullptr;
+    bindWidgets(pRoot, {{pszName, pWidget}});
+    return pWidget;
+}
+
 // The member a binding table fills from the widget of that layout name, null when no row names it; how a
 // test reaches a board's widget without a getter of its own.
 cocos2d::ui::Widget* boundWidget(std::initializer_list<WidgetBinding> table, const char* pszName);

@@ -3,6 +3,7 @@
 #include "Common/Singleton.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/CommonUI/CommonUIConstants.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
@@ -20,9 +21,7 @@ void AlertBoard::initSingleton()
                                                   initbuttoneventselector(AlertBoard::initButtons));
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();
-    m_pBoxContent = BoardWidgets::find<Widget>(pRoot, "box_content", "m_pBoxContent");
-    m_pBtnOk = BoardWidgets::find<Button>(pRoot, "btn_ok", "m_pBtnOk");
-    m_pBtnCancel = BoardWidgets::find<Button>(pRoot, "btn_cancel", "m_pBtnCancel");
+    ::bindWidgets(pRoot, {{"box_content", m_pBoxContent}, {"btn_ok", m_pBtnOk}, {"btn_cancel", m_pBtnCancel}});
 }
 
 void AlertBoard::initButtons(CCWidgetLayer* pLayer)

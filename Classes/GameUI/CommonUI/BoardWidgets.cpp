@@ -24,12 +24,6 @@ extension::CCArmature* BoardWidgets::createLoadedArmature(const char* pszName, c
     return extension::CCArmature::create(pszName);
 }
 
-void BoardWidgets::logMissing(const char* pszName, const char* pszMember)
-{
-    CCLog("Layout widget '%s' for %s is missing or of another type; the board goes on without it", pszName,
-          pszMember);
-}
-
 bool BoardWidgets::requireAll(std::initializer_list<std::pair<const void*, const char*>> members, const char* pszSource)
 {
     bool bAll = true;

@@ -19,25 +19,12 @@ public:
     // An armature of loaded data; null, logged with the owner, when its file is not loaded.
     static cocos2d::extension::CCArmature* createLoadedArmature(const char* pszName, const char* pszOwner);
 
-    // The widget of that name and type under the root. A missing or mistyped one is logged with the
-    // member it was to fill and gives null: the board goes on without it.
-    template <class T>
-    static T* find(cocos2d::ui::Widget* pRoot, const char* pszName, const char* pszMember)
-    {
-        T* pWidget = dynamic_cast<T*>(UIHelperX::seekWidgetWithLog(pRoot, pszName));
-        if (!pWidget) logMissing(pszName, pszMember);
-        return pWidget;
-    }
-
     // The widgets a board cannot work without. A missing one is a damaged layout, bad input: every build
     // logs the member and the source and goes on, and the board leaves its layout unloaded (abandonLoad).
     static bool requireAll(std::initializer_list<std::pair<const void*, const char*>> members, const char* pszSource);
     // Ends a scene load that failed: the board's layers go empty, it stays unloaded, and whoever waits for
     // the load is told, so the board controller goes on.
     static void abandonLoad(UIBoard* pBoard);
-
-private:
-    static void logMissing(const char* pszName, const char* pszMember);
 };
 
 #endif

@@ -100,12 +100,12 @@ bool GainRewarAct::init()
     bindWidgets(pRoot,
                 {{"Panel_Image", m_pImagePanel}, {"Panel_Button", m_pButtonPanel}, {"Image_4", m_pImgBg}});
     for (int i = 0; i < kTenSlots; ++i)
-        m_pRewardTen[i] = BoardWidgets::find<Widget>(pRoot, numbered("Panel_reward", i + 1).c_str(), "m_pRewardTen[i]");
+        ::bindWidgets(pRoot, {{numbered("Panel_reward", i + 1).c_str(), m_pRewardTen[i]}});
     for (int i = 0; i < kEightSlots; ++i)
         m_pRewardEight[i] =
-            BoardWidgets::find<Widget>(pRoot, numbered("Panel_reward_", i + 1).c_str(), "m_pRewardEight[i]");
+            bindWidget<Widget>(pRoot, numbered("Panel_reward_", i + 1).c_str());
     for (int i = 0; i < kFires; ++i)
-        m_pFirePanel[i] = BoardWidgets::find<Widget>(pRoot, numbered("Panel_fire_", i + 1).c_str(), "m_pFirePanel[i]");
+        ::bindWidgets(pRoot, {{numbered("Panel_fire_", i + 1).c_str(), m_pFirePanel[i]}});
     return true;
 }
 
@@ -251,7 +251,7 @@ void GainRewarAct::showFirework()
             CCCallFunc::create(this, callfunc_selector(GainRewarAct::delayShowFireWork)), NULL));
     }
     Button* pButton = getWidgetLayer()
-                          ? BoardWidgets::find<Button>(getWidgetLayer()->getRootUIWidget(), "Button_28", "pButton")
+                          ? bindWidget<Button>(getWidgetLayer()->getRootUIWidget(), "Button_28")
                           : NULL;
     if (pButton)
         GameNotify::postNotification(GuideEvent::GainRewarAct_showFirework_UIbutton,

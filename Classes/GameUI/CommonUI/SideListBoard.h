@@ -7,6 +7,7 @@
 #include "CoreShared/Cocos2dEx/UICtrl/PageCtrl.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GameResBar.h"
 #include "UIWidget.h"
 
@@ -42,9 +43,7 @@ protected:
     {
         if (!initWidgetLayer(strLayout.c_str(), nullptr, nullptr)) return false;
         cocos2d::ui::Widget* pRoot = getRootUIWidget();
-        m_pBoxRes = UIHelperX::seekRequiredWidget<cocos2d::ui::Widget>(pRoot, "box_res", "m_pBoxRes");
-        m_pBoxLeft = UIHelperX::seekRequiredWidget<cocos2d::ui::Widget>(pRoot, "box_left", "m_pBoxLeft");
-        m_pBoxRight = UIHelperX::seekRequiredWidget<cocos2d::ui::Widget>(pRoot, "box_right", "m_pBoxRight");
+        ::bindWidgets(pRoot, {{"box_res", m_pBoxRes}, {"box_left", m_pBoxLeft}, {"box_right", m_pBoxRight}});
         if (!m_pBoxRes || !m_pBoxLeft || !m_pBoxRight) return false;
         m_pTable = cocos2d::extension::CCTableViewEx::create(this, m_pBoxLeft->getSize());
         m_pTable->setAnchorPoint(cocos2d::CCPointZero);

@@ -32,15 +32,14 @@ struct BoxInfo
     const char* pszBox;
     const char* pszLabel;
     const char* pszButton;  // null: the box has no add button
-    const char* pszLabelMember;
 };
 const BoxInfo kBoxInfo[GameResBar::kBoxes] = {
-    {"res_energy_box", "lb_energy_num", "energy_add", "m_pResNumLabel[0]"},
-    {"res_crystal_box", "blue_num", "btn_add", "m_pResNumLabel[1]"},
-    {"res_gold_box", "gold_num", "gold_add", "m_pResNumLabel[2]"},
-    {"res_tili_box", "tili_num", "tili_add", "m_pResNumLabel[3]"},
-    {"res_expe_box", "expe_num", NULL, "m_pResNumLabel[4]"},
-    {"res_zhyi_box", "zhyi_num", "zhyi_add", "m_pResNumLabel[5]"},
+    {"res_energy_box", "lb_energy_num", "energy_add"},
+    {"res_crystal_box", "blue_num", "btn_add"},
+    {"res_gold_box", "gold_num", "gold_add"},
+    {"res_tili_box", "tili_num", "tili_add"},
+    {"res_expe_box", "expe_num", NULL},
+    {"res_zhyi_box", "zhyi_num", "zhyi_add"},
 };
 
 // The looping coin and gem shimmer on two of the boxes.
@@ -91,9 +90,8 @@ bool GameResBar::init()
     // A missing piece is logged and left out; the bar shows the rest.
     for (int i = 0; i < kBoxes; ++i) {
         const BoxInfo& info = kBoxInfo[i];
-        m_pResPanel[i] = BoardWidgets::find<Widget>(pRoot, info.pszBox, "m_pResPanel[i]");
-        m_pResNumLabel[i] = BoardWidgets::find<Label>(pRoot, info.pszLabel, info.pszLabelMember);
-        if (info.pszButton) m_pResButton[i] = BoardWidgets::find<Button>(pRoot, info.pszButton, "m_pResButton[i]");
+        ::bindWidgets(pRoot, {{info.pszBox, m_pResPanel[i]}, {info.pszLabel, m_pResNumLabel[i]}});
+        if (info.pszButton) m_pResButton[i] = bindWidget<Button>(pRoot, info.pszButton);
     }
     for (int i = 0; i < kBoxes; ++i) {
         Widget* pBox = m_pResPanel[kBoxes - 1 - i];

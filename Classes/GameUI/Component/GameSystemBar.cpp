@@ -118,13 +118,15 @@ bool GameSystemBar::init()
     Widget* pRoot = getRootUIWidget();
     // A missing piece is logged and left out; the bar works with the rest.
     for (int i = 0; i < kNamedButtons; ++i)
-        m_pFuncBar[i] = BoardWidgets::find<Widget>(pRoot, kButtonNames[i], "m_pFuncBar[i]");
+        ::bindWidgets(pRoot, {{kButtonNames[i], m_pFuncBar[i]}});
     for (int i = 0; i < kLowerSlots; ++i) {
-        Widget* pSource = BoardWidgets::find<Widget>(pRoot, kSlotSources[i], "m_ptSlots[i]");
+        Widget* pSource = nullptr;
+        ::bindWidgets(pRoot, {{kSlotSources[i], pSource}});
         m_ptSlots[i] = pSource ? pSource->getPosition() : CCPointZero;
     }
     for (int i = 0; i < kUpperSlots; ++i) {
-        Widget* pSource = BoardWidgets::find<Widget>(pRoot, kMapSlotSources[i], "m_ptMapSlots[i]");
+        Widget* pSource = nullptr;
+        ::bindWidgets(pRoot, {{kMapSlotSources[i], pSource}});
         m_ptMapSlots[i] = pSource ? pSource->getPosition() : CCPointZero;
     }
     bindWidgets(pRoot, {{"btn_navigation", m_pTurnBtn},
@@ -136,12 +138,11 @@ bool GameSystemBar::init()
         m_pFuncBar[kBtnMap]->addTouchEventListener(this, toucheventselector(GameSystemBar::btnMapCallBack));
     for (int i = 0; i < kRedDots; ++i) {
         m_pImageNews[i] =
-            BoardWidgets::find<ImageView>(pRoot, ("img_new_" + std::to_string(i)).c_str(), "m_pImageNews[i]");
+            bindWidget<ImageView>(pRoot, ("img_new_" + std::to_string(i)).c_str());
         if (m_pImageNews[i]) m_pImageNews[i]->setVisible(false);
     }
     for (int nSlot : kTipIconSlots)
-        m_pTipsIcon[nSlot] = BoardWidgets::find<ImageView>(
-            pRoot, ("img_tip_" + std::to_string(nSlot)).c_str(), "m_pTipsIcon[i]");
+        ::bindWidgets(pRoot, {{("img_tip_" + std::to_string(nSlot)).c_str(), m_pTipsIcon[nSlot]}});
     if (m_pMapAni) {
         m_pMapArmature = CCArmature::create("maoxian_tubiao");
         m_pMapArmature->setAnchorPoint(ccp(0.5f, 0.5f));

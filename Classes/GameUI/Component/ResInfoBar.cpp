@@ -1,6 +1,7 @@
 #include "GameUI/Component/ResInfoBar.h"
 
 #include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "UIButton.h"
 #include "UILabel.h"
@@ -21,7 +22,7 @@ void ResInfoBar::attachToWidget(Widget* pWidget)
     CCWidgetLayer::attachToWidget(pWidget);
     setupUIButtonSelector(getRootUIWidget());
     setupButtonEvents();
-    m_pUILabel = BoardWidgets::find<Label>(pWidget, labelName(), "m_pUILabel");
+    ::bindWidgets(pWidget, {{labelName(), m_pUILabel}});
 }
 
 void ResInfoBar::initButtonEvents()

@@ -205,10 +205,9 @@ bool EquipGemBarWidget::init()
 {
     if (!CCNode::init()) return false;
     Widget* pRoot = GoodsCardAsk::createTemplate("equip_gem_node");
-    static const char* const kSlots[kSlotCount][2] = {
-        {"icon_gem_1", "m_pGamImages[0]"}, {"icon_gem_2", "m_pGamImages[1]"}, {"icon_gem_3", "m_pGamImages[2]"},
-        {"icon_gem_4", "m_pGamImages[3]"}, {"icon_gem_5", "m_pGamImages[4]"}};
-    for (int i = 0; i < kSlotCount; ++i) m_pGamImages[i] = BoardWidgets::find<ImageView>(pRoot, kSlots[i][0], kSlots[i][1]);
+    static const char* const kSlots[kSlotCount] = {"icon_gem_1", "icon_gem_2", "icon_gem_3", "icon_gem_4",
+                                                   "icon_gem_5"};
+    ::bindWidgets(pRoot, {{kSlots, m_pGamImages}});
     if (pRoot) {
         addChild(pRoot);
         setContentSize(pRoot->getSize());

@@ -3,6 +3,7 @@
 #include "Common/Singleton.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "GameUI/GoodsInfo/GoodsCardAsk.h"
@@ -38,10 +39,10 @@ GoodsInfoHeadNodeBase::GoodsInfoHeadNodeBase()
 void GoodsInfoHeadNodeBase::initChildren()
 {
     Widget* pRoot = GoodsCardAsk::createTemplate("goods_info_head");
-    m_pLabelName = BoardWidgets::find<Label>(pRoot, "lb_head_name", "m_pLabelName");
-    m_pBoxType = BoardWidgets::find<Widget>(pRoot, "box_condition", "m_pBoxType");
-    m_pBoxGoodsIcon = BoardWidgets::find<Widget>(pRoot, "box_goodsicon", "m_pBoxGoodsIcon");
-    m_pImgEquiped = BoardWidgets::find<ImageView>(pRoot, "img_goodsInfo_equip", "m_pImgEquiped");
+    ::bindWidgets(pRoot, {{"lb_head_name", m_pLabelName},
+                          {"box_condition", m_pBoxType},
+                          {"box_goodsicon", m_pBoxGoodsIcon},
+                          {"img_goodsInfo_equip", m_pImgEquiped}});
     if (m_pImgEquiped) m_pImgEquiped->setVisible(false);
     if (pRoot) addChild(pRoot);
     setContentSize(CCSize(kHeadWidth, kHeadHeight));

@@ -4,6 +4,7 @@
 
 #include "CoreShared/Cocos2dEx/Nodes/TouchRouter.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -40,11 +41,11 @@ bool GameInputBar::init()
     if (!CCNode::init()) return false;
     initWidgetLayer(kLayoutFile, this, initbuttoneventselector(GameInputBar::initButtonEvents));
     Widget* pRoot = getRootUIWidget();
-    m_pBg = UIHelperX::seekRequiredWidget<Widget>(pRoot, "frame", "m_pBg");
-    m_pInputField = UIHelperX::seekRequiredWidget<Widget>(pRoot, "bg_input_field", "m_pInputField");
-    m_pInputText = UIHelperX::seekRequiredWidget<TextField>(pRoot, "text_input_field", "m_pInputText");
-    m_pBtnCancel = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_cancel", "m_pBtnCancel");
-    m_pBtnConfirm = UIHelperX::seekRequiredWidget<Button>(pRoot, "btn_confirm", "m_pBtnConfirm");
+    ::bindWidgets(pRoot, {{"frame", m_pBg},
+                          {"bg_input_field", m_pInputField},
+                          {"text_input_field", m_pInputText},
+                          {"btn_cancel", m_pBtnCancel},
+                          {"btn_confirm", m_pBtnConfirm}});
     if (!m_pBg || !m_pInputField || !m_pInputText || !m_pBtnCancel || !m_pBtnConfirm) return false;
     // The text keeps its font's size: fitted to the field's box it would be drawn stretched.
     m_pInputText->ignoreContentAdaptWithSize(true);

@@ -128,7 +128,8 @@ void ActivityMainBorad::onEnter()
         m_pPageSwitch->switchToWidgetByName(kSignInGroup);
     else
         m_pPageSwitch->hideAllWidget();
-    Widget* pGuide = UIHelperX::seekRequiredWidget<Widget>(getRootUIWidget(), "Image_Guide", "Image_Guide");
+    Widget* pGuide = nullptr;
+    ::bindWidgets(getRootUIWidget(), {{"Image_Guide", pGuide}});
     GameNotify::postNotification(GuideEvent::ActivityMainBorad_onEnter_TaskUIImageView,
                                  pGuide ? pGuide->getVirtualRenderer() : nullptr, nullptr);
     updateActivityList();

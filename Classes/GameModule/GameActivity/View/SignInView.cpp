@@ -12,7 +12,6 @@
 #include "GameModule/GameActivity/SignInReward.h"
 #include "GameModule/GameActivity/View/SinInCell.h"
 #include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameReward/RewardManager.h"
@@ -217,8 +216,8 @@ void SignInView::showGoods(SignInConfigVo* pRow)
     Goods* pGoods = reward.createGoods();
     if (!pGoods) return;
     const int nPage =
-        reward.nKind == kRewardEquip ? GoodsInfoBoard::kPageEquipCard : GoodsInfoBoard::kPageItemCard;
-    Singleton<GoodsInfoBoard>::instanceInit()->openWithPage(nPage, pGoods, nullptr);
+        reward.nKind == kRewardEquip ? GoodsCardPage::kEquipCard : GoodsCardPage::kItemCard;
+    BoardRoutes::open(BoardName::kGoodsCard, BoardArg::goodsCard(nPage, pGoods));
 }
 
 void SignInView::onAlert(AlertBoard* pBoard, bool bOk)

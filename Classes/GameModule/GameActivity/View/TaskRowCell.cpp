@@ -78,7 +78,7 @@ bool TaskRowCell::initRow(const char* pszLayout, std::initializer_list<const cha
                              {"ButtonGet", m_pGetWidget}}))
         return false;
     for (const char* pszName : stateWidgets) {
-        if (!BoardWidgets::requireAll({{BoardWidgets::find<Widget>(pRoot, pszName, pszName), pszName}}, pszLayout))
+        if (!BoardWidgets::requireAll({{bindWidget<Widget>(pRoot, pszName), pszName}}, pszLayout))
             return false;
     }
     m_pStateSwitch = CCWidgetBoxSwitch::create();

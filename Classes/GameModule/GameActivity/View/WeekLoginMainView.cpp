@@ -8,11 +8,11 @@
 #include "Common/Units/ColorUtils.h"
 #include "Common/Units/Utils.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameActivity/View/ActivityViewConstants.h"
 #include "GameModule/GameActivity/View/WeekLoginRwdPanel.h"
 #include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameMstKing/View/MstKingSkill.h"
 #include "GameModule/GameMstKing/View/MstKingSkillTipPanel.h"
@@ -104,7 +104,7 @@ bool WeekLoginMainView::findWidgets()
                                             {"box_skill_pos", m_pBoxSkillPos}});
     bool bGroups = true;
     for (const char* pszGroup : {"box_pet", "box_item", "box_drawn", "box_lack_condition", "box_btn_draw"})
-        bGroups = UIHelperX::seekRequiredWidget<Widget>(pRoot, pszGroup, pszGroup) && bGroups;
+        bGroups = bindWidget<Widget>(pRoot, pszGroup) && bGroups;
     return bGroups && bBound;
 }
 
@@ -487,10 +487,7 @@ void WeekLoginMainView::onTouchEnd(RectTouchCheck*, bool bInside, const CCPoint&
         if (shownOnScreen(m_pBoxGoodsIcon) && pGoods && Utils::isHitUIWidgetTarget(m_pBoxGoodsIcon, m_touchDown) &&
             Utils::isHitUIWidgetTarget(m_pBoxGoodsIcon, location)) {
             Sound::playClick();
-            Singleton<GoodsInfoBoard>::instanceInit()->openWithPage(m_pBoxGoodsIcon->getTag() == kEquipTag
-                                                                        ? GoodsInfoBoard::kPageEquipCard
-                                                                        : GoodsInfoBoard::kPageItemCard,
-                                                                    pGoods, nullptr);
+            BoardRoutes::open(BoardName::kGoodsCard, BoardArg::goodsCard(m_pBoxGoodsIcon->getTag() == kEquipTag ? GoodsCardPage::kEquipCard : GoodsCardPage::kItemCard, pGoods));
         }
     }
     m_touchDown = CCPointZero;

@@ -3,8 +3,8 @@
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
 #include "CoreShared/Cocos2dEx/Nodes/ControlMark.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameReward/RewardManager.h"
 #include "GameModule/GameTask/TaskConfigModel.h"
@@ -109,7 +109,7 @@ void WeekLoginRwdPanel::ccTouchEnded(CCTouch* pTouch, CCEvent*)
     if (!pItem || goodsItemAt(pTouch->getLocation()) != pItem) return;
     Sound::playClick();
     if (opensCard(pItem))
-        Singleton<GoodsInfoBoard>::instanceInit()->openWithPage(
-            goodsTypeOf(pItem) == 0 ? GoodsInfoBoard::kPageItemCard : GoodsInfoBoard::kPageEquipCard,
-            pItem->getRwdGoods(), nullptr);
+        BoardRoutes::open(BoardName::kGoodsCard,
+                          BoardArg::goodsCard(goodsTypeOf(pItem) == 0 ? GoodsCardPage::kItemCard : GoodsCardPage::kEquipCard,
+                                              pItem->getRwdGoods()));
 }

@@ -69,7 +69,7 @@ void ArenaConfirmBoard::onUIButton(Button* pButton)
 bool RemoveArenaCdBoard::init()
 {
     if (!initConfirmLayout("Arena/ArenaRemoveCd.ExportJson")) return false;
-    m_pCostCtystal = UIHelperX::seekRequiredWidget<Label>(getRoot(), "Label_CostCrystal", "m_pCostCtystal");
+    ::bindWidgets(getRoot(), {{"Label_CostCrystal", m_pCostCtystal}});
     return m_pCostCtystal != nullptr;
 }
 
@@ -95,7 +95,7 @@ void RemoveArenaCdBoard::onCancel()
 bool ReflashPlayerBoard::init()
 {
     if (!initConfirmLayout("Arena/ArenaReflash.ExportJson")) return false;
-    m_pCostGold = UIHelperX::seekRequiredWidget<Label>(getRoot(), "Label_GoldCost", "m_pCostGold");
+    ::bindWidgets(getRoot(), {{"Label_GoldCost", m_pCostGold}});
     return m_pCostGold != nullptr;
 }
 
@@ -108,8 +108,7 @@ void ReflashPlayerBoard::onConfirm()
 bool BuyFightTimesBoard::init()
 {
     if (!initConfirmLayout("Arena/ArenaBuyTimes.ExportJson")) return false;
-    m_pCostCrystal = UIHelperX::seekRequiredWidget<Label>(getRoot(), "Label_CostCrystal", "m_pCostCrystal");
-    m_pBuyTimeLabel = UIHelperX::seekRequiredWidget<Label>(getRoot(), "Label_BuyTime", "m_pBuyTimeLabel");
+    ::bindWidgets(getRoot(), {{"Label_CostCrystal", m_pCostCrystal}, {"Label_BuyTime", m_pBuyTimeLabel}});
     return m_pCostCrystal && m_pBuyTimeLabel;
 }
 

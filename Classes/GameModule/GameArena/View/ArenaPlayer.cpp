@@ -120,7 +120,7 @@ bool ArenaPlayer::init()
                                             {"AtlasLabel_ranking", m_AtlasLabelRanking},
                                             {kChallengeBox, m_pChallengeBox}});
     for (const char* pszBox : {"Box_Img_Die", "Box_Panel_Player", "Box_Img_Task", "Box_Panel_Selected", kCdBox})
-        if (!BoardWidgets::find<Widget>(pRoot, pszBox, pszBox)) return false;
+        if (!bindWidget<Widget>(pRoot, pszBox)) return false;
     if (!bBound) return false;
     m_pStateSwitch = makeSwitch(pRoot, {"Box_Img_Die", "Box_Panel_Player"});
     m_pStateSwitch->switchToWidgetByName("Box_Panel_Player");

@@ -38,7 +38,6 @@ const int kWornPackage = 3;
 // The decorative kings on the three stands, by skin.
 const int kStandSkins[3] = {7, 4, 1};
 const char* const kStandNames[3] = {"Image_buttom1", "Image_buttom2", "Image_buttom3"};
-const char* const kStandMembers[3] = {"m_pMstKingButtom[0]", "m_pMstKingButtom[1]", "m_pMstKingButtom[2]"};
 
 FormationElementVo* defenseFormatComponentGuard()
 {
@@ -83,7 +82,7 @@ bool DefenseFormatComponent::init()
                                             {"lb_format_num", m_pLabelFormatNum},
                                             {"lb_power_total", m_pLabelFightCapacity},
                                             {"btn_fight", m_pChallenge}});
-    for (int i = 0; i < 3; ++i) m_pMstKingButtom[i] = BoardWidgets::find<Widget>(pRoot, kStandNames[i], kStandMembers[i]);
+    for (int i = 0; i < 3; ++i) m_pMstKingButtom[i] = bindWidget<Widget>(pRoot, kStandNames[i]);
     if (!(bBound && m_pMstKingButtom[0] && m_pMstKingButtom[1] && m_pMstKingButtom[2])) return false;
     m_pFightCapacity = FightCapacityNodeHelper::create(m_pLabelFightCapacity);
     m_pFightCapacity->retain();

@@ -12,6 +12,7 @@
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/ActionFactory.h"
 #include "UILabel.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
@@ -56,33 +57,21 @@ bool InterActTimeTip::init()
     if (m_nAttributeKey == RoleKey::kInteractPoints) m_nMax = FormulaNumber::plainInt(kInteractMaxFormula);
     if (!initWidgetWithFile(kInterActTimeTipLayout)) return false;
     Widget* pRoot = getRootUIWidget();
-    struct Binding
-    {
-        Label*& m_pLabel;
-        const char* m_pszName;
-        const char* m_pszMember;
-    } bindings[] = {
-        {m_pCurTimeLabel, "Label_CurTime", "m_pCurTimeLabel"},
-        {m_pNextTimeLabel, "Label_NextTime", "m_pNextTimeLabel"},
-        {m_pSmCurTimeLabel, "Label_SmCurrentTime", "m_pSmCurTimeLabel"},
-        {m_pSmIntervalLabel, "Label_SmInterval", "m_pSmIntervalLabel"},
-        {m_pZeroLabel, "Label_Zero", "m_pZeroLabel"},
-        {m_pMaxLabel, "Label_Max", "m_pMaxLabel"},
-        {m_pNum, "Label_VitalityNum", "m_pNum"},
-        {m_pDescriptionInterAct, "Label_4087_2", "m_pDescriptionInterAct"},
-        {m_pDescriptionVigour, "Label_4087_4", "m_pDescriptionVigour"},
-        {m_pDescriptionValue, "Label_4087_3", "m_pDescriptionValue"},
-        {m_pNameInterAct, "Label_4087_1", "m_pNameInterAct"},
-        {m_pNameVigour, "Label_4087_6", "m_pNameVigour"},
-        {m_pNameValue, "Label_4087_5", "m_pNameValue"},
-        {m_pPrestige, "Label_PlayerPrestige", "m_pPrestige"},
-    };
-    bool bComplete = true;
-    for (Binding& binding : bindings) {
-        binding.m_pLabel = UIHelperX::seekRequiredWidget<Label>(pRoot, binding.m_pszName, binding.m_pszMember);
-        bComplete = bComplete && binding.m_pLabel;
-    }
-    if (!bComplete) return false;
+    if (!::bindWidgets(pRoot, {{"Label_CurTime", m_pCurTimeLabel},
+                               {"Label_NextTime", m_pNextTimeLabel},
+                               {"Label_SmCurrentTime", m_pSmCurTimeLabel},
+                               {"Label_SmInterval", m_pSmIntervalLabel},
+                               {"Label_Zero", m_pZeroLabel},
+                               {"Label_Max", m_pMaxLabel},
+                               {"Label_VitalityNum", m_pNum},
+                               {"Label_4087_2", m_pDescriptionInterAct},
+                               {"Label_4087_4", m_pDescriptionVigour},
+                               {"Label_4087_3", m_pDescriptionValue},
+                               {"Label_4087_1", m_pNameInterAct},
+                               {"Label_4087_6", m_pNameVigour},
+                               {"Label_4087_5", m_pNameValue},
+                               {"Label_PlayerPrestige", m_pPrestige}}))
+        return false;
     m_pBoxSwitch = CCWidgetBoxSwitch::create();
     m_pBoxSwitch->retain();
     for (const char* pszBox : {"Box_Img_Cd", "Box_Img_Finish", "Box_Img_Prestige"}) {

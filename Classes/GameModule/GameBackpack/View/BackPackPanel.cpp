@@ -5,6 +5,7 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
@@ -12,7 +13,6 @@
 #include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameModule/GameBackpack/View/RoleAttributePanel.h"
 #include "GameModule/GameLogin/LoginManager.h"
-#include "GameModule/GameLogin/VIPUpgradeLevel.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
@@ -22,6 +22,7 @@
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/GameResBar.h"
 #include "GameUI/Component/GoodsCell.h"
@@ -188,10 +189,10 @@ void BackPackPanel::onSceneLoad()
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();
     m_pAttributePanel = dynamic_cast<RoleAttributePanel*>(UIHelperX::getComponentWithLog(pLayer, kSheetName));
-    m_pBoxLongTable = BoardWidgets::find<Widget>(pRoot, "table_panel", "m_pBoxLongTable");
-    m_pSpaceLabel = BoardWidgets::find<Widget>(pRoot, "space_text", "m_pSpaceLabel");
-    m_pSpacePanel = BoardWidgets::find<Widget>(pRoot, "space_panel", "m_pSpacePanel");
-    m_pBoxShortTable = BoardWidgets::find<Widget>(pRoot, "table_panel_onekey", "m_pBoxShortTable");
+    ::bindWidgets(pRoot, {{"table_panel", m_pBoxLongTable},
+                          {"space_text", m_pSpaceLabel},
+                          {"space_panel", m_pSpacePanel},
+                          {"table_panel_onekey", m_pBoxShortTable}});
     if (!BoardWidgets::requireAll({{m_pAttributePanel, "m_pAttributePanel"}, {m_pBoxLongTable, "m_pBoxLongTable"},
                                    {m_pSpaceLabel, "m_pSpaceLabel"}, {m_pSpacePanel, "m_pSpacePanel"},
                                    {m_pBoxShortTable, "m_pBoxShortTable"},
@@ -453,8 +454,7 @@ void BackPackPanel::updateAttribuite()
     LoginManager* pLogin = Singleton<LoginManager>::instance();
     if (pLogin->getLoginVIPLevel() >= nVipLevel) return;
     pLogin->setLoginVIPLevel(nVipLevel);
-    Singleton<VIPUpgradeLevel>::instance()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
-                                                        Push::kLoadNextFrame);
+    BoardRoutes::open(BoardName::kVipLevelUp);
 }
 
 const std::vector<long long>& BackPackPanel::getRoleAndPetId()

@@ -706,7 +706,8 @@ bool ChatPanel::paserMsg(const ChatProtocol::ChatInfo& info, ChatMode eMode)
     IHomeScreen* pHome = IHomeScreen::current();
     if (pHome) pHead->setLinker(pHome->getLinker());
     if (eMode == kChatWorld || eMode == kChatPrivate)
-        m_chatDataEvents.notifyInterface([&editor](IUpdateChatData* pListener) { pListener->showChatInfoByEditor(&editor); });
+        chat()->m_shownLineEvents.notifyInterface(
+            [&editor](IUpdateChatData* pListener) { pListener->showChatInfoByEditor(&editor); });
     editor.clear();
     return true;
 }

@@ -26,18 +26,6 @@ class CCTextInputBox;
 class GameInputBar;
 class TouchRouteNode;
 
-// What other screens hear of the chat window.
-class IUpdateChatData
-{
-public:
-    virtual void showChatInfo(cocos2d::CCNode*) {}
-    // A line the window has just shown, as its rich-text editor, alive for the call only.
-    virtual void showChatInfoByEditor(CCSymbolEditor*) {}
-
-protected:
-    ~IUpdateChatData() = default;
-};
-
 // The pickers over the message area: one page at a time, a touch ending outside it closes it, and the
 // board takes no other touch while it shows.
 class ChatPickerGroup : public PageGroup
@@ -56,8 +44,8 @@ private:
 
 // The chat window: the world and the private view with the server's chat-box notices above them, the
 // line being composed of typed text, emoticons and goods links, the channel tabs and picker, and the
-// options on a touched player name. It hears the chat module while its content is loaded and passes
-// every line it shows of the world and private channels to its own listeners.
+// options on a touched player name. It hears the chat module while its content is loaded and hands every
+// line it shows of the world and private channels back to the chat module's listeners of shown lines.
 class ChatPanel : public FramePanel,
                   public cocos2d::CCTextFieldDelegate,
                   public IChatPhizBoxEvent,
@@ -151,8 +139,6 @@ public:
     ChatGoodsBox* getGoodsBox() const { return m_pGoodsBox; }
     ChatPlayerOptBox* getPlayerOptBox() const { return m_pPlayerOptBox; }
     CCTabBarText* getTabBar() const { return m_pTabBar; }
-
-    NotifyContainer<IUpdateChatData> m_chatDataEvents;
 
 private:
     bool loadContent();

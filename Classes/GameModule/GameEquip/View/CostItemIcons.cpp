@@ -2,11 +2,11 @@
 
 #include "Common/Singleton.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameData/CostPairs.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameEquip/View/GoodsIconSyn.h"
 #include "UIButton.h"
@@ -76,8 +76,7 @@ void showItemCard(CCObject* pSender, ui::TouchEventType eType)
     Sound::playClick();
     ItemMo* pItem = ItemMo::create(pButton->getTag());
     if (pItem)
-        Singleton<GoodsInfoBoard>::instance()->openWithPage(GoodsInfoBoard::kPageItemCard, pItem,
-                                                            nullptr);
+        BoardRoutes::open(BoardName::kGoodsCard, BoardArg::goodsCard(GoodsCardPage::kItemCard, pItem));
 }
 
 }  // namespace CostItemIcons

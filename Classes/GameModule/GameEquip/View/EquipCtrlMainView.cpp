@@ -75,7 +75,7 @@ bool EquipCtrlMainView::init()
     m_pRefineComp = addTab<EquipCtrlRefineComp>(m_pBoxRefine);
     initCtrlTypeSwitch();
     initTabBar();
-    m_pBoxResPanel = BoardWidgets::find<Widget>(pRoot, "box_equip_respanel", "m_pBoxResPanel");
+    ::bindWidgets(pRoot, {{"box_equip_respanel", m_pBoxResPanel}});
     m_pResBar = GameResBar::create(ResBarBoxes().gold().crystal().energy());
     m_pResBar->setAnchorPoint(CCPointZero);
     if (m_pBoxResPanel) m_pBoxResPanel->addNode(m_pResBar);

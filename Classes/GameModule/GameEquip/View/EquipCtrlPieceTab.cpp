@@ -2,8 +2,8 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameEquip/View/EquipCtrlCompCell.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
@@ -157,8 +157,7 @@ void EquipCtrlPieceTab::onTouchEnd(RectTouchCheck*, bool bInside, const CCPoint&
         Sound::playClick();
         if (ItemMo* pGoods = ItemMo::create(nGoods)) {
             if (costCardCount() >= 0) pGoods->setCount(costCardCount());
-            Singleton<GoodsInfoBoard>::instance()->openWithPage(GoodsInfoBoard::kPageItemCard, pGoods,
-                                                                nullptr);
+            BoardRoutes::open(BoardName::kGoodsCard, BoardArg::goodsCard(GoodsCardPage::kItemCard, pGoods));
         }
     }
     clearTouch();

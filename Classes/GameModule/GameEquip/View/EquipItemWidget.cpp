@@ -31,10 +31,8 @@ void EquipItemWidget::attachToWidget(Widget* pWidget)
     CCWidgetLayer::attachToWidget(pWidget);
     if (!getRootUIWidget()) return;
     const std::string strName = getRootUIWidget()->getName();
-    m_pEquipTypeNameLabel = UIHelperX::seekRequiredWidget<Label>(
-        getRootUIWidget(), ("Label_" + strName).c_str(), "m_pEquipTypeNameLabel");
-    m_pUsefullIcon = UIHelperX::seekRequiredWidget<ImageView>(
-        getRootUIWidget(), ("ImageView_" + strName).c_str(), "m_pUsefullIcon");
+    ::bindWidgets(getRootUIWidget(), {{("Label_" + strName).c_str(), m_pEquipTypeNameLabel},
+                                      {("ImageView_" + strName).c_str(), m_pUsefullIcon}});
     removeEquip();
 }
 

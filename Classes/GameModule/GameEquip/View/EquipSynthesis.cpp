@@ -11,6 +11,7 @@
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "CoreShared/Cocos2dEx/UICtrl/UIPageViewExt.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameData/LanguageManager.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameGuider/GuideEventNames.h"
@@ -18,7 +19,6 @@
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameEquip/SynthesisRecipes.h"
 #include "GameModule/GameEquip/View/EquipSynthesisCell.h"
@@ -95,7 +95,7 @@ Goods* targetGoodsOf(ExchangeVo* pRecipe)
 
 void showCard(int nPage, Goods* pGoods)
 {
-    if (pGoods) Singleton<GoodsInfoBoard>::instance()->openWithPage(nPage, pGoods, nullptr);
+    if (pGoods) BoardRoutes::open(BoardName::kGoodsCard, BoardArg::goodsCard(nPage, pGoods));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "GameModule/GameFight/PlayFightMode.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -40,7 +41,7 @@ void EquipTowerFormatAlterBoard::initPanel()
     m_pLayer->retain();
     setWidgetLayer(m_pLayer);
     m_pBoxContentParent =
-        UIHelperX::seekRequiredWidget<Widget>(m_pLayer->getRootUIWidget(), "box_content_parent", "m_pBoxContentParent");
+        bindWidget<Widget>(m_pLayer->getRootUIWidget(), "box_content_parent");
     if (!m_pBoxContentParent) return;
     m_pEditor = TowerSiteFormatComponent::create();
     if (!m_pEditor) return;

@@ -5,6 +5,7 @@
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -22,7 +23,7 @@ void EquipTowerResetBoard::initPanel()
                                                   initbuttoneventselector(EquipTowerResetBoard::initButtonEvents));
     if (!pLayer) return;
     setWidgetLayer(pLayer);
-    m_pImgBoardBg = UIHelperX::seekRequiredWidget<Widget>(pLayer->getRootUIWidget(), "img_content_bg", "m_pImgBoardBg");
+    ::bindWidgets(pLayer->getRootUIWidget(), {{"img_content_bg", m_pImgBoardBg}});
 }
 
 void EquipTowerResetBoard::initButtonEvents(CCWidgetLayer* pLayer)

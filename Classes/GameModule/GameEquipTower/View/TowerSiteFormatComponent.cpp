@@ -9,6 +9,7 @@
 #include "GameModule/GameEquipTower/View/TowerFormationGrid.h"
 #include "GameModule/GameTeam/FormationElementVo.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/FightCapacityNodeHelper.h"
 #include "cocos-ext.h"
@@ -40,7 +41,7 @@ TowerSiteFormatComponent::TowerSiteFormatComponent() = default;
 bool TowerSiteFormatComponent::init()
 {
     if (!FormatVsCompArena::init()) return false;
-    m_pLabelEnemyNum = BoardWidgets::find<Widget>(getRootUIWidget(), "lb_enemy_format_num", "m_pLabelEnemyNum");
+    ::bindWidgets(getRootUIWidget(), {{"lb_enemy_format_num", m_pLabelEnemyNum}});
     if (!BoardWidgets::requireAll({{m_pLabelEnemyNum, "m_pLabelEnemyNum"}}, __FILE__)) return false;
     initSkillTipBoard();
     return true;

@@ -72,8 +72,7 @@ void FriendApplyCell::initContentChildren()
 {
     m_bLoaded = loadRow("Friend/FriendApplyItem", "lb_name_apply", "lb_level_apply", "btn_head_apply");
     if (m_bLoaded) {
-        m_pLabelOffline = UIHelperX::seekRequiredWidget<Label>(m_pWidgetLayer->getRootUIWidget(),
-                                                               "lb_offline_apply", "m_pLabelOffline");
+        ::bindWidgets(m_pWidgetLayer->getRootUIWidget(), {{"lb_offline_apply", m_pLabelOffline}});
         m_bLoaded = m_pLabelOffline != nullptr;
     }
 }

@@ -94,7 +94,7 @@ FriendTableViewControl::~FriendTableViewControl()
 bool FriendTableViewControl::buildTable(const char* pszBox, const char* pszEmpty, ApplyListCellDataSource* pDataSource)
 {
     Widget* pRoot = getRootUIWidget();
-    m_pBoxTable = UIHelperX::seekRequiredWidget<Widget>(pRoot, pszBox, "m_pBoxTable");
+    ::bindWidgets(pRoot, {{pszBox, m_pBoxTable}});
     if (!m_pBoxTable || !UIHelperX::seekWidgetWithLog(pRoot, pszEmpty)) return false;
     m_pBoxSwitch = CCWidgetBoxSwitch::create();
     m_pBoxSwitch->retain();
@@ -158,7 +158,7 @@ FriendApplyTableControl* FriendApplyTableControl::attachWidgetWithRoot(Widget* p
 
 void FriendApplyTableControl::initControl()
 {
-    m_pLabelApplyNum = UIHelperX::seekRequiredWidget<Label>(getRootUIWidget(), "lb_apply_count", "m_pLabelApplyNum");
+    ::bindWidgets(getRootUIWidget(), {{"lb_apply_count", m_pLabelApplyNum}});
     m_bBuilt = m_pLabelApplyNum && buildTable(kApplyBox, kApplyEmpty, &m_dataSource);
 }
 

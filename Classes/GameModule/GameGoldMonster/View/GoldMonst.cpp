@@ -1,13 +1,12 @@
 #include "GameModule/GameGoldMonster/View/GoldMonst.h"
 
 #include "Common/Singleton.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameGoldMonster/View/GoldMstListPanel.h"
 #include "GameModule/GameGoldMonster/View/VariationMstView.h"
-#include "GameModule/GameWorldMap/MapManager.h"
-#include "GameModule/GameWorldMap/View/Map.h"
 #include "GameUI/Component/GameSystemBar.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -187,14 +186,7 @@ void GoldMonst::onCloseButton(CCObject* pSender)
             clearOpening();
         }
         if (nEntrance == kEntranceWorldMap) {
-            Map* pMap = Singleton<Map>::instanceInit();
-            if (pMap->getMapEnterance()) {
-                pMap->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
-                MapManager* pMaps = Singleton<MapManager>::instance();
-                pMaps->reqSendPlayerEnter(false, pMaps->getMapCurPositionType());
-                pMap->setMapEnterance(false);
-                m_nOpenType = kViewTower;
-            }
+            if (BoardRoutes::open(BoardName::kMapBackFromMonster)) m_nOpenType = kViewTower;
         } else if (nEntrance == kEntranceNone) {
             m_bForceMonstList = false;
             prepareTowerMain();

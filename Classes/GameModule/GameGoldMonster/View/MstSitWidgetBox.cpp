@@ -21,6 +21,7 @@
 #include "GameUI/Bubble/BubbleManager.h"
 #include "GameUI/Bubble/BubbleView.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "UILabel.h"
@@ -60,7 +61,8 @@ MstSitWidgetBox::~MstSitWidgetBox()
 
 MstSitWidgetBox* MstSitWidgetBox::create(Widget* pRoot, const char* pszName)
 {
-    Widget* pTargetWidget = BoardWidgets::find<Widget>(pRoot, pszName, "pTargetWidget");
+    Widget* pTargetWidget = nullptr;
+    ::bindWidgets(pRoot, {{pszName, pTargetWidget}});
     if (!pTargetWidget) return nullptr;
     MstSitWidgetBox* pBox = new MstSitWidgetBox();
     pBox->autorelease();
@@ -77,17 +79,19 @@ bool MstSitWidgetBox::attachToWidget(Widget* pSeat, Widget* pRoot)
     m_nSitId = std::atoi(m_strSitIdx.c_str());
     const std::string strLayer = "mstLayer" + m_strSitIdx;
     const std::string strLock = "lock" + m_strSitIdx;
-    m_pMstLayer = BoardWidgets::find<Widget>(pSeat, strLayer.c_str(), "m_pMstLayer");
-    m_pGoldProLayer = m_pMstLayer ? BoardWidgets::find<Widget>(m_pMstLayer, "goldProgressLayer", "m_pGoldProLayer") : nullptr;
-    Widget* pBarLayer = m_pMstLayer ? BoardWidgets::find<Widget>(m_pMstLayer, "barLayer", "pBarLayer") : nullptr;
+    ::bindWidgets(pSeat, {{strLayer.c_str(), m_pMstLayer}});
+    m_pGoldProLayer = m_pMstLayer ? bindWidget<Widget>(m_pMstLayer, "goldProgressLayer") : nullptr;
+    Widget* pBarLayer = m_pMstLayer ? bindWidget<Widget>(m_pMstLayer, "barLayer") : nullptr;
     // The bottom and the full-gold sign are optional: a seat without them takes no taps there.
     m_pBottumPanel = UIHelper::seekWidgetByName(pSeat, ("Panel_Bottum" + m_strSitIdx).c_str());
     m_pGoldFull = UIHelper::seekWidgetByName(pSeat, ("goldFull" + m_strSitIdx).c_str());
-    m_pGoldLabel = BoardWidgets::find<Label>(pRoot, ("Label_GoldNum" + m_strSitIdx).c_str(), "m_pGoldLabel");
-    m_pDoorImg = BoardWidgets::find<Widget>(pRoot, "doorImg", "m_pDoorImg");
-    m_pPutArrow = BoardWidgets::find<Widget>(pRoot, ("ImageView_Arrow" + m_strSitIdx).c_str(), "m_pPutArrow");
-    Widget* pBubbleLayer = BoardWidgets::find<Widget>(pRoot, ("Panel_Bubble" + m_strSitIdx).c_str(), "pBubbleLayer");
-    Widget* pLock = BoardWidgets::find<Widget>(pSeat, strLock.c_str(), "pLock");
+    Widget* pBubbleLayer = nullptr;
+    ::bindWidgets(pRoot, {{("Label_GoldNum" + m_strSitIdx).c_str(), m_pGoldLabel},
+                          {"doorImg", m_pDoorImg},
+                          {("ImageView_Arrow" + m_strSitIdx).c_str(), m_pPutArrow},
+                          {("Panel_Bubble" + m_strSitIdx).c_str(), pBubbleLayer}});
+    Widget* pLock = nullptr;
+    ::bindWidgets(pSeat, {{strLock.c_str(), pLock}});
     if (!BoardWidgets::requireAll({{m_pMstLayer, "m_pMstLayer"},
                                    {m_pGoldProLayer, "m_pGoldProLayer"},
                                    {pBarLayer, "pBarLayer"},

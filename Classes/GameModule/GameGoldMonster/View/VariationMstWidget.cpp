@@ -37,7 +37,8 @@ const LayerLook kLayerLooks[kLayerColours] = {
 
 VariationMstWidget* VariationMstWidget::create(Widget* pRoot, const char* pszName)
 {
-    Widget* pWidget = BoardWidgets::find<Widget>(pRoot, pszName, "pWidget");
+    Widget* pWidget = nullptr;
+    ::bindWidgets(pRoot, {{pszName, pWidget}});
     if (!pWidget) return nullptr;
     VariationMstWidget* pLayer = new VariationMstWidget();
     pLayer->autorelease();

@@ -15,6 +15,7 @@
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GameResBar.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
@@ -39,7 +40,7 @@ bool LimitActivityMainBorad::initWithPanel(LimitActivity* pPanel)
 {
     m_pPanel = pPanel;
     if (!initSideList("LimitActivity/LimitActivity" + ejExtension)) return false;
-    m_pActivityName = UIHelperX::seekRequiredWidget<Widget>(getRootUIWidget(), "ActivityName", "m_pActivityName");
+    ::bindWidgets(getRootUIWidget(), {{"ActivityName", m_pActivityName}});
     if (!m_pActivityName) return false;
 
     m_pStageView = LimitActivityView::create();

@@ -20,8 +20,7 @@ bool CreateRoleHead::init(Widget* pPanel, int nIndex)
 {
     const std::string strImage = "ImageMst" + std::to_string(nIndex);
     const std::string strBox = "PaneMst" + std::to_string(nIndex);
-    m_RoleImage = UIHelperX::seekRequiredWidget<Widget>(pPanel, strImage.c_str(), "m_RoleImage");
-    m_TouchBox = UIHelperX::seekRequiredWidget<Widget>(pPanel, strBox.c_str(), "m_TouchBox");
+    ::bindWidgets(pPanel, {{strImage.c_str(), m_RoleImage}, {strBox.c_str(), m_TouchBox}});
     if (!m_RoleImage || !m_TouchBox) return false;
     m_nBaseId = m_RoleImage->getTag();
     MstKingTable* pKings = MstKingTable::sharedTable();

@@ -171,10 +171,10 @@ void CreateRoleBoard::initMapBg()
 
 bool CreateRoleBoard::findWidgets(Widget* pRoot)
 {
-    const char* const kMember = "pImageKing";
     bool bFound = true;
     for (const KingLook& look : kKingLooks) {
-        ImageView* pImage = UIHelperX::seekRequiredWidget<ImageView>(pRoot, look.smallImage, kMember);
+        ImageView* pImage = nullptr;
+        ::bindWidgets(pRoot, {{look.smallImage, pImage}});
         if (!pImage) {
             bFound = false;
             continue;
@@ -230,8 +230,9 @@ bool CreateRoleBoard::initRoleHeads()
 {
     releaseHeads();
     Widget* pRoot = getRootWidget();
-    Widget* pDefault = UIHelperX::seekRequiredWidget<Widget>(pRoot, "ImageMst2", "pWidget");
-    Widget* pPanel = UIHelperX::seekRequiredWidget<Widget>(pRoot, "PanelMsts", "pWidget");
+    Widget* pDefault = nullptr;
+    Widget* pPanel = nullptr;
+    ::bindWidgets(pRoot, {{"ImageMst2", pDefault}, {"PanelMsts", pPanel}});
     if (!pDefault || !pPanel) return false;
     m_nDefaultBaseId = pDefault->getTag();
     m_nBaseId = m_nDefaultBaseId;

@@ -75,9 +75,9 @@ bool LoginView::init()
     if (!initWidgetLayer(kLayoutFile, this, initbuttoneventselector(LoginView::initButtonEvents)))
         return false;
     Widget* pRoot = getRootUIWidget();
-    m_labels.area = UIHelperX::seekRequiredWidget<Label>(pRoot, "lab_area", "m_pLab_area");
-    m_labels.areaName = UIHelperX::seekRequiredWidget<Label>(pRoot, "lab_areaName", "m_pLab_areaName");
-    m_labels.areaState = UIHelperX::seekRequiredWidget<Label>(pRoot, "area_state", "m_pLabArea_state");
+    ::bindWidgets(pRoot, {{"lab_area", m_labels.area},
+                          {"lab_areaName", m_labels.areaName},
+                          {"area_state", m_labels.areaState}});
     if (!bindWidgets(
             pRoot,
             {{"areaTouch", m_pAreaTouch}, {"lab_versions", m_pLab_versions}, {"btn_enter", m_pBtn_enter}}) ||

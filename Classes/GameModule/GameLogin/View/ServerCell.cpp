@@ -18,9 +18,9 @@ bool ServerCell::init()
     m_pLayer = CCWidgetLayer::create(kLayoutFile);
     addChild(m_pLayer);
     Widget* pRoot = m_pLayer->getRootUIWidget();
-    m_labels.area = UIHelperX::seekRequiredWidget<Label>(pRoot, "lab_area", "m_pArea");
-    m_labels.areaName = UIHelperX::seekRequiredWidget<Label>(pRoot, "lab_areaName", "m_pAreaName");
-    m_labels.areaState = UIHelperX::seekRequiredWidget<Label>(pRoot, "lab_areaState", "m_pAreaState");
+    ::bindWidgets(pRoot, {{"lab_area", m_labels.area},
+                          {"lab_areaName", m_labels.areaName},
+                          {"lab_areaState", m_labels.areaState}});
     if (!bindWidgets(pRoot, {{"selected_image", m_pSelected}}) || !m_labels.area || !m_labels.areaName ||
         !m_labels.areaState)
         return false;

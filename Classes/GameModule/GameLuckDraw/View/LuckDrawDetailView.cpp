@@ -14,7 +14,6 @@
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLuckDraw/LotteryHotRewards.h"
@@ -431,8 +430,8 @@ void LuckDrawDetailView::onHotTouch(CCObject* pSender, TouchEventType type)
     Sound::playClick();
     const bool bItem = pRow->getRewardType() == kRewardItem;
     Goods* pGoods = bItem ? static_cast<Goods*>(ItemMo::create(nBaseId)) : static_cast<Goods*>(EquipMo::create(nBaseId));
-    const int nPage = bItem ? GoodsInfoBoard::kPageItemCard : GoodsInfoBoard::kPageEquipCard;
-    if (pGoods) Singleton<GoodsInfoBoard>::instanceInit()->openWithPage(nPage, pGoods, nullptr);
+    const int nPage = bItem ? GoodsCardPage::kItemCard : GoodsCardPage::kEquipCard;
+    if (pGoods) BoardRoutes::open(BoardName::kGoodsCard, BoardArg::goodsCard(nPage, pGoods));
 }
 
 void LuckDrawDetailView::setImageInfo()

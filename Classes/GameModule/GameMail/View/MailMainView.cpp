@@ -103,7 +103,7 @@ bool MailMainView::bindWidgets()
     const bool bBound = bindWidgetTable(pRoot);
     bool bTabs = true;
     for (const char* pszName : {"tab1", "tab2", "lb_system_title", "lb_private_title"})
-        bTabs = UIHelperX::seekRequiredWidget<Widget>(pRoot, pszName, pszName) && bTabs;
+        bTabs = bindWidget<Widget>(pRoot, pszName) && bTabs;
     return bBound && bTabs;
 }
 

@@ -36,6 +36,7 @@
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameScene/SceneBackground.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/FingerWave.h"
 #include "GameUI/Component/GameSystemBar.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
@@ -133,7 +134,7 @@ bool MainUIView::initRolePanel()
 void MainUIView::layoutUI()
 {
     CCAutoUILayer::layoutUI();
-    m_pButtonsBox = UIHelperX::seekRequiredWidget<Widget>(getRootUIWidget(), "box_buttons", "m_pButtonsBox");
+    ::bindWidgets(getRootUIWidget(), {{"box_buttons", m_pButtonsBox}});
 }
 
 void MainUIView::initButtonEvents()
@@ -270,7 +271,7 @@ void MainUIView::onExit()
 void MainUIView::joinListeners()
 {
     Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this);
-    Singleton<ChatPanel>::instanceInit()->m_chatDataEvents.addNotifyInterface(this);
+    Singleton<ChatManager>::instance()->m_shownLineEvents.addNotifyInterface(this);
     Singleton<NoticeManager>::instance()->m_noticeEvents.addNotifyInterface(this);
     Singleton<GoldMstManager>::instance()->m_goldMstEvents.addNotifyInterface(this);
     Singleton<FriendManager>::instance()->m_friendUIEvents.addNotifyInterface(this);
@@ -278,7 +279,7 @@ void MainUIView::joinListeners()
     Singleton<TaskManager>::instance()->m_taskListeners.addNotifyInterface(this);
     Singleton<MainUITipManager>::instance()->m_tipEvents.addNotifyInterface(this);
     Singleton<BackpackManager>::instance()->m_backServeEvents.addNotifyInterface(this);
-    Singleton<UpgradeLevel>::instance()->m_upgradeEvents.addNotifyInterface(this);
+    Singleton<LoginManager>::instance()->m_levelUpEvents.addNotifyInterface(this);
     Singleton<NewSystemUI>::instance()->getNotifyContainer().addNotifyInterface(this);
     Singleton<MailManager>::instance()->m_mailUIEvents.addNotifyInterface(this);
     Singleton<LuckDrawManager>::instance()->m_luckDrawEvents.addNotifyInterface(this);
@@ -291,7 +292,7 @@ void MainUIView::leaveListeners()
 {
     // The services may have gone first at the end of the process.
     if (auto* p = Singleton<LoginManager>::peekInstance()) p->m_attributeEvents.removeNotifyInterface(this);
-    if (auto* p = Singleton<ChatPanel>::peekInstance()) p->m_chatDataEvents.removeNotifyInterface(this);
+    if (auto* p = Singleton<ChatManager>::peekInstance()) p->m_shownLineEvents.removeNotifyInterface(this);
     if (auto* p = Singleton<NoticeManager>::peekInstance()) p->m_noticeEvents.removeNotifyInterface(this);
     if (auto* p = Singleton<GoldMstManager>::peekInstance()) p->m_goldMstEvents.removeNotifyInterface(this);
     if (auto* p = Singleton<FriendManager>::peekInstance()) p->m_friendUIEvents.removeNotifyInterface(this);
@@ -299,7 +300,7 @@ void MainUIView::leaveListeners()
     if (auto* p = Singleton<TaskManager>::peekInstance()) p->m_taskListeners.removeNotifyInterface(this);
     if (auto* p = Singleton<MainUITipManager>::peekInstance()) p->m_tipEvents.removeNotifyInterface(this);
     if (auto* p = Singleton<BackpackManager>::peekInstance()) p->m_backServeEvents.removeNotifyInterface(this);
-    if (auto* p = Singleton<UpgradeLevel>::peekInstance()) p->m_upgradeEvents.removeNotifyInterface(this);
+    if (auto* p = Singleton<LoginManager>::peekInstance()) p->m_levelUpEvents.removeNotifyInterface(this);
     if (auto* p = Singleton<NewSystemUI>::peekInstance()) p->getNotifyContainer().removeNotifyInterface(this);
     if (auto* p = Singleton<MailManager>::peekInstance()) p->m_mailUIEvents.removeNotifyInterface(this);
     if (auto* p = Singleton<LuckDrawManager>::peekInstance()) p->m_luckDrawEvents.removeNotifyInterface(this);

@@ -8,7 +8,7 @@
 #include "CoreNetwork/Protocol/NoticeProtocol.h"
 #include "GameModule/GameAchievement/AchievementManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
-#include "GameModule/GameChat/View/ChatPanel.h"
+#include "GameModule/GameChat/ChatManager.h"
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
 #include "GameModule/GameGoldMonster/View/EvilMonsterBadge.h"

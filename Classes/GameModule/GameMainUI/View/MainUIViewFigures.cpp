@@ -24,6 +24,7 @@
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameTeam/PetModel.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Figure/GameUnit.h"
 #include "UILayout.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
@@ -32,8 +33,6 @@ long long MainUIView::g_lastPlayEffectTime = 0;
 
 namespace {
 
-const char* const kBoxMembers[MainUIView::kModelBoxes] = {"m_modelBoxes[0]", "m_modelBoxes[1]", "m_modelBoxes[2]",
-                                                          "m_modelBoxes[3]", "m_modelBoxes[4]"};
 const char* const kHaloArmature = "interface_halo";
 const float kKingScale = 1.1f;
 const int kVoiceSeconds = 2;
@@ -52,7 +51,8 @@ bool MainUIView::initBoxModelList()
     Widget* pRoot = getRootUIWidget();
     for (int i = 0; i < kModelBoxes; ++i) {
         const std::string strName = Utils::jointString("box_model", i + 1);
-        Layout* pBox = UIHelperX::seekRequiredWidget<Layout>(pRoot, strName.c_str(), kBoxMembers[i]);
+        Layout* pBox = nullptr;
+        ::bindWidgets(pRoot, {{strName.c_str(), pBox}});
         if (!pBox) return false;
         m_modelBoxes.push_back(pBox);
     }

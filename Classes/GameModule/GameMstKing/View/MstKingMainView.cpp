@@ -139,56 +139,58 @@ bool MstKingMainView::bindWidgets()
         return false;
     }
     bool bAll = true;
-    auto find = [&](const char* pszName, const char* pszMember) {
-        Widget* pWidget = UIHelperX::seekRequiredWidget<Widget>(pRoot, pszName, pszMember);
+    auto find = [&](const char* pszName) {
+        Widget* pWidget = nullptr;
+        ::bindWidgets(pRoot, {{pszName, pWidget}});
         bAll = bAll && pWidget;
         return pWidget;
     };
-    auto findLabel = [&](const char* pszName, const char* pszMember) {
-        Label* pLabel = UIHelperX::seekRequiredWidget<Label>(pRoot, pszName, pszMember);
+    auto findLabel = [&](const char* pszName) {
+        Label* pLabel = nullptr;
+        ::bindWidgets(pRoot, {{pszName, pLabel}});
         bAll = bAll && pLabel;
         return pLabel;
     };
-    m_pPanelRates[0] = find("Panel_LiveType", "m_pPanelLiveType");
-    m_pPanelRates[1] = find("Panel_OutputType", "m_pPanelOutputType");
-    m_pPanelRates[2] = find("Panel_AssistType", "m_pPanelAssistType");
-    m_pPanelSkillTip = find("Panel_SkillTip", "m_pPanelSkillTip");
-    m_pUpstarBtnAni = find("upstar_btn_ani", "m_pUpstarBtnAni");
-    m_pPanelBg = find("Panel_bg", "m_pPanelBg");
-    m_pLabelHonor = findLabel("lb_mk_honor", "m_pLabelHonor");
-    m_pBoxModel = find("box_mst_model", "m_pBoxModel");
-    m_pLabelGrowUp[0] = findLabel("lb_hp_growup", "m_pLabelHpGrowUp");
-    m_pLabelGrowUp[1] = findLabel("lb_atk_growup", "m_pLabelAtkGrowUp");
-    m_pLabelGrowUp[2] = findLabel("lb_def_growup", "m_pLabelDefGrowUp");
-    m_pLabelUpgrade[0] = find("Label_hp_upgrade", "m_pLabelHpUpgrade");
-    m_pLabelUpgrade[1] = find("Label_atk_upgrade", "m_pLabelAtkUpgrade");
-    m_pLabelUpgrade[2] = find("Label_def_upgrade", "m_pLabelDefUpgrade");
-    m_pUpArrows = find("up_arrows", "m_pUpArrows");
+    m_pPanelRates[0] = find("Panel_LiveType");
+    m_pPanelRates[1] = find("Panel_OutputType");
+    m_pPanelRates[2] = find("Panel_AssistType");
+    m_pPanelSkillTip = find("Panel_SkillTip");
+    m_pUpstarBtnAni = find("upstar_btn_ani");
+    m_pPanelBg = find("Panel_bg");
+    m_pLabelHonor = findLabel("lb_mk_honor");
+    m_pBoxModel = find("box_mst_model");
+    m_pLabelGrowUp[0] = findLabel("lb_hp_growup");
+    m_pLabelGrowUp[1] = findLabel("lb_atk_growup");
+    m_pLabelGrowUp[2] = findLabel("lb_def_growup");
+    m_pLabelUpgrade[0] = find("Label_hp_upgrade");
+    m_pLabelUpgrade[1] = find("Label_atk_upgrade");
+    m_pLabelUpgrade[2] = find("Label_def_upgrade");
+    m_pUpArrows = find("up_arrows");
     for (int i = 0; i < kSkinHeadCount - 1; ++i) {
         const std::string strName = Utils::jointString("ImageHead", i + 1, -1);
-        m_pImageHeads[i] = find(strName.c_str(), "m_pImageHead");
+        m_pImageHeads[i] = find(strName.c_str());
     }
     bindWidgetTable(pRoot);
     bAll = bAll && m_pStarProgress && m_pStarCount;
-    m_pButtonLeft = find("ButtonLeft", "m_pButtonLeft");
-    m_pButtonRight = find("ButtonRight", "m_pButtonRight");
-    m_pPanelStarRise = find("Panel_39", "m_pPanelStarRise");
-    m_pBoxResBar = find("mstKing_res_mainview", "m_pBoxResBar");
-    m_pBoxStarLevel = find("box_starlevel", "m_pBoxStarLevel");
-    m_pPanelGrowth = find("Panel_18", "m_pPanelGrowth");
-    m_pBoxSkinsList = find("box_skins_list", "m_pBoxSkinsList");
+    m_pButtonLeft = find("ButtonLeft");
+    m_pButtonRight = find("ButtonRight");
+    m_pPanelStarRise = find("Panel_39");
+    m_pBoxResBar = find("mstKing_res_mainview");
+    m_pBoxStarLevel = find("box_starlevel");
+    m_pPanelGrowth = find("Panel_18");
+    m_pBoxSkinsList = find("box_skins_list");
     for (int i = 0; i < kSkillPanelCount; ++i) {
         const std::string strName = Utils::jointString("Panel_skill", i + 1, -1);
-        m_pPanelSkills[i] = find(strName.c_str(), "pSkillPanelWidget");
+        m_pPanelSkills[i] = find(strName.c_str());
     }
-    for (const char* pszBox : kBoxes) find(pszBox, "m_pBoxSwitch");
-    m_pButtonUpgradeStar = find("ButtonUpgradeStar", "m_pButtonUpgradeStar");
-    m_pButtonActivate = find("btn_activate_mk", "m_pButtonActivate");
-    m_pButtonBuy = find("btn_buy_mk", "m_pButtonBuy");
+    for (const char* pszBox : kBoxes) find(pszBox);
+    m_pButtonUpgradeStar = find("ButtonUpgradeStar");
+    m_pButtonActivate = find("btn_activate_mk");
+    m_pButtonBuy = find("btn_buy_mk");
     // Bound for the layout's sake: the view gives them no content of its own.
     for (const char* pszName : {"box_btn_ani", "box_mstking_ani", "lb_mk_name", "lb_price_crystal", "box_skin_attr",
                                 "Panel_Item", "ButtonUpgrade"})
-        find(pszName, pszName);
+        find(pszName);
     return bAll;
 }
 

@@ -6,9 +6,9 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameModule/GameBackpack/View/RoleAttributePanel.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
@@ -21,6 +21,7 @@
 #include "GameModule/GameTeam/View/FormationComponent.h"
 #include "GameModule/GameTeam/View/TeamPlayerPanelHelper.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "UILabel.h"
 #include "UIWidget.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
@@ -37,7 +38,7 @@ const char* const kTabTexts[] = {"tab_pet_all_text", "tab_pet_defence_text", "ta
 const int kFirstTab = 1;
 const int kRowWidth = 92;
 const int kRowHeight = 100;
-const int kEquipCardPage = GoodsInfoBoard::kPageEquipCard;
+const int kEquipCardPage = GoodsCardPage::kEquipCard;
 
 ViewOtherPlayerManager* otherPlayerDetailPanelViewer()
 {
@@ -192,7 +193,8 @@ void OtherPlayerDetailPanel::initTabBar()
 
 bool OtherPlayerDetailPanel::initPetListTableView()
 {
-    Widget* pBoxTable = UIHelperX::seekRequiredWidget<Widget>(getRootUIWidget(), "table_panel", "pBoxTable");
+    Widget* pBoxTable = nullptr;
+    ::bindWidgets(getRootUIWidget(), {{"table_panel", pBoxTable}});
     if (!pBoxTable) return false;
     const CCSize size = pBoxTable->getSize();
     m_pPetGrid = CellView::create(&m_dataSource, size);
@@ -404,5 +406,5 @@ void OtherPlayerDetailPanel::clickEquipSubType(int nEquipType)
                                                        m_sheetIds[m_nSheetIndex], nEquipType);
     if (!pPiece) return;
     Sound::playClick();
-    Singleton<GoodsInfoBoard>::instanceInit()->openWithPage(kEquipCardPage, pPiece, nullptr);
+    BoardRoutes::open(BoardName::kGoodsCard, BoardArg::goodsCard(kEquipCardPage, pPiece));
 }

@@ -61,7 +61,7 @@ OtherPlayerMainView::~OtherPlayerMainView()
 {
     if (m_bListening) {
         otherPlayerMainViewViewer()->m_detailEvents.removeNotifyInterface(this);
-        if (ChatPanel* pChat = Singleton<ChatPanel>::peekInstance()) pChat->m_chatDataEvents.removeNotifyInterface(this);
+        if (ChatManager* pChat = Singleton<ChatManager>::peekInstance()) pChat->m_shownLineEvents.removeNotifyInterface(this);
     }
     CC_SAFE_RELEASE(m_pFriendSwitch);
 }
@@ -114,7 +114,7 @@ void OtherPlayerMainView::onEnter()
     CCAutoUILayer::onEnter();
     if (!m_bListening) {
         otherPlayerMainViewViewer()->m_detailEvents.addNotifyInterface(this, true);
-        Singleton<ChatPanel>::instanceInit()->m_chatDataEvents.addNotifyInterface(this, true);
+        Singleton<ChatManager>::instance()->m_shownLineEvents.addNotifyInterface(this, true);
         m_bListening = true;
     }
     updateOtherTeamDetail();
@@ -127,7 +127,7 @@ void OtherPlayerMainView::onExit()
 {
     if (m_bListening) {
         otherPlayerMainViewViewer()->m_detailEvents.removeNotifyInterface(this);
-        if (ChatPanel* pChat = Singleton<ChatPanel>::peekInstance()) pChat->m_chatDataEvents.removeNotifyInterface(this);
+        if (ChatManager* pChat = Singleton<ChatManager>::peekInstance()) pChat->m_shownLineEvents.removeNotifyInterface(this);
         m_bListening = false;
     }
     clearFigures();

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "GameModule/GameChat/View/ChatPanel.h"
+#include "GameModule/GameChat/ChatManager.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/WidgetTable.h"

@@ -113,7 +113,7 @@ bool PotentialElement::bindWidgets()
     bindWidgetTable(pRoot);
     // The switch's panels are checked here too, so that a row either has all it shows or is not made.
     for (const char* pszPanel : {kPanelShowBtn, kPanelLevelLimited, kPanelUnOpen}) {
-        if (!UIHelperX::seekRequiredWidget<Widget>(pRoot, pszPanel, pszPanel)) return false;
+        if (!bindWidget<Widget>(pRoot, pszPanel)) return false;
     }
     return m_pTalentIconBox && m_pTalentName && m_pLabelNeedQuality && m_pLabelLimitedLevel && m_pLabelCostGolden &&
            m_pUpPotentialOnce && m_pUpPotentialToTop && m_pLableTalentLevel && m_pLabelAttrNum && m_pTalentAttrIcon;

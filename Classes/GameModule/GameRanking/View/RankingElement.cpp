@@ -17,6 +17,7 @@
 #include "GameModule/GameTeam/PetModel.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/Head.h"
 #include "GameUI/Component/ResourcesIcon.h"
 #include "UIButton.h"
@@ -170,7 +171,7 @@ bool ArenaRankingCell::bindWidgets()
     };
     bool bAll = true;
     for (const Binding& binding : bindings) {
-        *binding.ppWidget = UIHelperX::seekRequiredWidget<Widget>(pRoot, binding.pszName, binding.pszMember);
+        *binding.ppWidget = bindWidget<Widget>(pRoot, binding.pszName);
         bAll = bAll && *binding.ppWidget;
     }
     m_pVipName = dynamic_cast<Label*>(pVipName);

@@ -12,6 +12,7 @@
 #include "GameModule/GameShop/View/ChargePanel.h"
 #include "GameModule/GameShop/View/ChargeTypeListCell.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GameResBar.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
@@ -65,8 +66,8 @@ bool ChargeMainView::init()
     if (!initWidgetLayer(("Charge/ChargeMainView" + ejExtension).c_str(), nullptr, nullptr)) return false;
     Widget* pRoot = getRootUIWidget();
     bindWidgetTable(pRoot);
-    if (!UIHelperX::seekRequiredWidget<Widget>(pRoot, "img_vip_now", "m_pImgVipNow") ||
-        !UIHelperX::seekRequiredWidget<Widget>(pRoot, "img_vip_next", "m_pImgVipNext"))
+    if (!bindWidget<Widget>(pRoot, "img_vip_now") ||
+        !bindWidget<Widget>(pRoot, "img_vip_next"))
         return false;
     if (!m_pBoxResCharge || !m_pBoxChargeList || !m_progress.bind(pRoot)) return false;
 

@@ -1,10 +1,10 @@
 #include "GameModule/GameShop/View/ChargePanel.h"
 
 #include "Common/Singleton.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameUI/CommonUI/RetainedNode.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
-#include "GameModule/GameLogin/VIPUpgradeLevel.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/View/ChargeMainView.h"
@@ -146,6 +146,5 @@ void ChargePanel::updateAttribuite()
     LoginManager* pLogin = Singleton<LoginManager>::instance();
     if (pLogin->getLoginVIPLevel() >= nVip) return;
     pLogin->setLoginVIPLevel(nVip);
-    Singleton<VIPUpgradeLevel>::instance()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
-                                                        Push::kLoadNextFrame);
+    BoardRoutes::open(BoardName::kVipLevelUp);
 }

@@ -2,11 +2,11 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "UILabel.h"
@@ -63,8 +63,7 @@ void openCard(bool bEquip, int nBaseId)
     Goods* pGoods = makeDisplayGoods(bEquip, nBaseId);
     if (!pGoods) return;
     Sound::playClick();
-    Singleton<GoodsInfoBoard>::instance()->openWithPage(bEquip ? GoodsInfoBoard::kPageEquipCard : GoodsInfoBoard::kPageItemCard,
-                                                        pGoods, nullptr);
+    BoardRoutes::open(BoardName::kGoodsCard, BoardArg::goodsCard(bEquip ? GoodsCardPage::kEquipCard : GoodsCardPage::kItemCard, pGoods));
 }
 
 }  // namespace ShopGoodsIcon

@@ -15,6 +15,7 @@
 #include "GameModule/GameShop/ShopModel.h"
 #include "GameModule/GameShop/View/CrystalCostTipBoard.h"
 #include "GameModule/GameShop/View/ShopGoodsIcon.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameUI/Component/GoodsIcon.h"
@@ -39,7 +40,7 @@ void ShopMstBuyTipBoard::setMstGoodsEleVo(ShopMstGoodsElementVo* pOffer)
 void ShopMstBuyTipBoard::initPanel()
 {
     ShopGoodsTipBoard::initPanel();
-    if (m_pRoot) m_pImgCostType = BoardWidgets::find<ImageView>(m_pRoot, "img_cost_type_tip", "m_pImgCostType");
+    if (m_pRoot) m_pImgCostType = bindWidget<ImageView>(m_pRoot, "img_cost_type_tip");
 }
 
 int ShopMstBuyTipBoard::ownedAmount() const

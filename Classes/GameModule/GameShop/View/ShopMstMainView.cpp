@@ -14,6 +14,7 @@
 #include "GameUI/Bubble/PanelNpcView.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GameResBar.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
@@ -52,8 +53,8 @@ bool ShopMstMainView::init()
     }
     Widget* pRoot = getRootUIWidget();
     if (!bindWidgetTable(pRoot) ||
-        !UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_space_cd", "box_space_cd") ||
-        !UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_dark_cd", "box_dark_cd"))
+        !bindWidget<Widget>(pRoot, "box_space_cd") ||
+        !bindWidget<Widget>(pRoot, "box_dark_cd"))
         return false;
     m_pBoxSwitch = ShopViewParts::makeCountdownSwitch(pRoot);
     m_pResBar = ShopViewParts::mountResBar(m_pBoxResShop);

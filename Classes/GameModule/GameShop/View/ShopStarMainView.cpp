@@ -14,6 +14,7 @@
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GameResBar.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
@@ -60,8 +61,8 @@ bool ShopStarMainView::init()
         m_cells.push_back(pCell);
     }
     if (!bindWidgetTable(pRoot) ||
-        !UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_space_cd", "box_space_cd") ||
-        !UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_dark_cd", "box_dark_cd"))
+        !bindWidget<Widget>(pRoot, "box_space_cd") ||
+        !bindWidget<Widget>(pRoot, "box_dark_cd"))
         return false;
     m_pBoxSwitch = ShopViewParts::makeCountdownSwitch(pRoot);
     m_pNpc = ShopViewParts::mountKeeper(m_pBoxNpc, kShopStarMainViewNpcPanel);

@@ -6,6 +6,7 @@
 #include "Common/Singleton.h"
 #include "GameModule/GameShop/View/ChargePanel.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
@@ -25,8 +26,8 @@ void SweepTipBoard::bindLayout(Widget* pRoot)
     CC_SAFE_RELEASE_NULL(m_pBoxSwitch);
     m_pBoxSwitch = CCWidgetBoxSwitch::create();
     m_pBoxSwitch->retain();
-    if (BoardWidgets::find<Widget>(pRoot, kThreeStarBox, kThreeStarBox)) m_pBoxSwitch->registerUIWidgetByName(kThreeStarBox, pRoot);
-    if (BoardWidgets::find<Widget>(pRoot, kVipBox, kVipBox)) m_pBoxSwitch->registerUIWidgetByName(kVipBox, pRoot);
+    if (bindWidget<Widget>(pRoot, kThreeStarBox)) m_pBoxSwitch->registerUIWidgetByName(kThreeStarBox, pRoot);
+    if (bindWidget<Widget>(pRoot, kVipBox)) m_pBoxSwitch->registerUIWidgetByName(kVipBox, pRoot);
     // A box counts as shown until switched; the layout hides one already.
     m_pBoxSwitch->hideAllWidget();
     bindWidgetTable(pRoot);

@@ -9,6 +9,7 @@
 #include "GameModule/GameShop/VipModel.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/CommonWidgetFrames.h"
 #include "GameUI/Component/GameLoadingBar.h"
 #include "cocos-ext.h"
@@ -33,8 +34,8 @@ bool VipProgress::bind(Widget* pRoot)
 {
     if (!bindWidgetTable(pRoot))
         return false;
-    if (!UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_vip_area", "box_vip_area") ||
-        !UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_vip_max", "box_vip_max"))
+    if (!bindWidget<Widget>(pRoot, "box_vip_area") ||
+        !bindWidget<Widget>(pRoot, "box_vip_max"))
         return false;
     CC_SAFE_RELEASE_NULL(m_pSwitch);
     m_pSwitch = CCWidgetBoxSwitch::create();

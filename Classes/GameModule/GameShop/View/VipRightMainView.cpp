@@ -5,11 +5,11 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "CoreData/KeyValue.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
@@ -20,6 +20,7 @@
 #include "GameUI/Bubble/PanelNpcView.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/ActionFactory.h"
 #include "GameUI/Component/GameResBar.h"
 #include "GameUI/Component/GoodsIcon.h"
@@ -55,8 +56,8 @@ bool VipRightMainView::init()
     Widget* pRoot = getRootUIWidget();
     const bool bBound = bindWidgetTable(pRoot);
     if (!bBound || !m_progress.bind(pRoot)) return false;
-    if (!UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_show_btnbuy", "box_show_btnbuy") ||
-        !UIHelperX::seekRequiredWidget<Widget>(pRoot, "box_hide_btnbuy", "box_hide_btnbuy"))
+    if (!bindWidget<Widget>(pRoot, "box_show_btnbuy") ||
+        !bindWidget<Widget>(pRoot, "box_hide_btnbuy"))
         return false;
     m_pLabelBuy->setVisible(false);
     m_pLabelBight->setVisible(false);
@@ -331,6 +332,6 @@ void VipRightMainView::onTouchEnd(RectTouchCheck*, bool bInside, const CCPoint&)
     if (!pItem) return;
     pItem->setCount(nOwned);
     Sound::playClick();
-    Singleton<GoodsInfoBoard>::instance()->openWithPage(GoodsInfoBoard::kPageItemCard, pItem, nullptr);
+    BoardRoutes::open(BoardName::kGoodsCard, BoardArg::goodsCard(GoodsCardPage::kItemCard, pItem));
 }
 

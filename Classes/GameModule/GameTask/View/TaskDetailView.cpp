@@ -4,13 +4,12 @@
 
 #include "Common/Common.h"
 #include "Common/Singleton.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameData/LanguageManager.h"
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
 #include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
-#include "GameModule/GameDrama/DramaBoard.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameModule/GameTask/TaskConfigModel.h"
@@ -365,9 +364,7 @@ void TaskDetailView::goBtnhandle(Button*)
 void TaskDetailView::replayBtnHandle(Button*)
 {
     if (!m_pCurrentTask) return;
-    DramaBoard* pDrama = Singleton<DramaBoard>::instance();
-    pDrama->showDialogueByIds(m_pCurrentTask->getDialogueGroup());
-    pDrama->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
+    BoardRoutes::open(BoardName::kStoryReplay, BoardArg::text(m_pCurrentTask->getDialogueGroup()));
 }
 
 void TaskDetailView::onSelectReward(CCObject* pSender, TouchEventType eType)
@@ -378,8 +375,8 @@ void TaskDetailView::onSelectReward(CCObject* pSender, TouchEventType eType)
     if (!pGoods || !pGoods->getGoodsVo()) return;
     Sound::playClick();
     const int nType = pGoods->getGoodsVo()->getGoodsType();
-    if (nType == kGoodsTypeEquip) Singleton<GoodsInfoBoard>::instanceInit()->openWithPage(4, pGoods, nullptr);
-    if (nType == kGoodsTypeItem) Singleton<GoodsInfoBoard>::instanceInit()->openWithPage(3, pGoods, nullptr);
+    if (nType == kGoodsTypeEquip) BoardRoutes::open(BoardName::kGoodsCard, BoardArg::goodsCard(GoodsCardPage::kEquipCard, pGoods));
+    if (nType == kGoodsTypeItem) BoardRoutes::open(BoardName::kGoodsCard, BoardArg::goodsCard(GoodsCardPage::kItemCard, pGoods));
 }
 
 void TaskDetailView::onCloseCallBack(Button*)

@@ -12,6 +12,7 @@
 #include "GameModule/GameTask/View/StoryBook.h"
 #include "GameModule/GameTask/View/Task.h"
 #include "GameModule/GameTask/View/TitleItem.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "UIButton.h"
 #include "UILabel.h"
@@ -62,8 +63,7 @@ bool TaskView::findWidgets()
     const bool bBound = bindWidgetTable(pRoot);
     bool bSlots = true;
     for (int i = 0; i < kSlots; ++i) {
-        m_pUiPanelList[i] = BoardWidgets::find<Widget>(pRoot, ("list_" + std::to_string(i + 1)).c_str(),
-                                                       "m_pUiPanelList[i]");
+        ::bindWidgets(pRoot, {{("list_" + std::to_string(i + 1)).c_str(), m_pUiPanelList[i]}});
         bSlots = bSlots && m_pUiPanelList[i];
     }
     return bSlots && bBound;

@@ -2,6 +2,7 @@
 
 #include "Common/Units/ColorUtils.h"
 #include "GameModule/GameSkill/SkillDataModel.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
@@ -25,7 +26,7 @@ SkillDetailComponent* SkillDetailComponent::create(Widget* pTitleBox, Widget* pC
 
 bool SkillDetailComponent::init()
 {
-    if (m_pTitleBox) m_pTitleLabel = BoardWidgets::find<Label>(m_pTitleBox, "lb_skill_name", "m_pTitleLabel");
+    if (m_pTitleBox) m_pTitleLabel = bindWidget<Label>(m_pTitleBox, "lb_skill_name");
     return true;
 }
 

@@ -7,13 +7,13 @@
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
 #include "Common/Units/RetainInto.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
 #include "GameModule/GameAchievement/AchievementManager.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameModule/GameBackpack/View/RoleAttributePanel.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameLogin/LoginManager.h"
@@ -30,6 +30,7 @@
 #include "GameModule/GameTeam/View/UpgradeQualityBoard.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GameResBar.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "GameUI/Component/HeadIconData.h"
@@ -221,8 +222,7 @@ void TeamPlayerPanel::onEnter()
     m_pAttributePanel->setRolePanelType(kRoleAttrPanelTeam);
     Singleton<AchievementManager>::instance()->reqSendGetPetAchievements();
     GameNotify::postNotification(GuideEvent::TeamPlayerPanel_onEnter_EquipTabButton,
-                                 rendererOf(UIHelperX::seekRequiredWidget<Widget>(getRootUIWidget(), "Label_RoleEquip",
-                                                                                  "pWidget")),
+                                 rendererOf(bindWidget<Widget>(getRootUIWidget(), "Label_RoleEquip")),
                                  nullptr);
 }
 
@@ -346,8 +346,7 @@ void TeamPlayerPanel::itemCellTouched(CellView*, Cell* pCell)
     TeamEquipCell* pEquip = dynamic_cast<TeamEquipCell*>(pCell);
     if (!pEquip || !pEquip->getGoods()) return;
     Sound::playClick();
-    Singleton<GoodsInfoBoard>::instance()->openWithPage(GoodsInfoBoard::kPageEquip, pEquip->getGoods(),
-                                                        nullptr);
+    BoardRoutes::open(BoardName::kGoodsCard, BoardArg::goodsCard(GoodsCardPage::kEquip, pEquip->getGoods()));
 }
 
 void TeamPlayerPanel::setTouchEnable(bool bEnable)
@@ -417,7 +416,7 @@ void TeamPlayerPanel::showUsefullEquip()
     if (m_pTabBar) m_pTabBar->setSelectPage(kTabEquip);
     GameNotify::postNotification(
         GuideEvent::TeamPlayerPanel_showUsefullEquip_TeamPlayerCell,
-        rendererOf(UIHelperX::seekRequiredWidget<Widget>(getRootUIWidget(), "Image_Guide", "pWidget")), nullptr);
+        rendererOf(bindWidget<Widget>(getRootUIWidget(), "Image_Guide")), nullptr);
 }
 
 void TeamPlayerPanel::initQualityUpgradeBoard()

@@ -315,8 +315,8 @@ void TeamPlayerAttrHelper::setAttribute(long long llUnitId, bool bIsRole)
     if (m_pPhyAtkImg) m_pPhyAtkImg->setVisible(bPhysical);
     if (m_pMagAtkImg) m_pMagAtkImg->setVisible(!bPhysical);
     for (int nKey : kFightAttributes) {
-        Label* pLabel = UIHelperX::seekRequiredWidget<Label>(getRootUIWidget(), ("Label_Atr" + std::to_string(nKey)).c_str(),
-                                                             "pLabel");
+        Label* pLabel = nullptr;
+        ::bindWidgets(getRootUIWidget(), {{("Label_Atr" + std::to_string(nKey)).c_str(), pLabel}});
         if (!pLabel) continue;
         // The first shows the current hit points.
         const int nValue = pValues->getIntAttribute(nKey == RoleKey::kHpMax ? RoleKey::kHp : nKey);

@@ -13,6 +13,7 @@
 #include "GameModule/GameMstKing/MstKingStarModel.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/BoxTable.h"
 #include "GameUI/Component/StarQualityComp.h"
 #include "GameUI/Figure/GameUnit.h"
@@ -50,7 +51,7 @@ bool UpgradeStarMax::initBoard(const char* pszLayout, SEL_InitButtonEvent select
     setWidgetLayer(CCAutoUILayer::create(pszLayout, this, selector));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
     bindWidgetTable(pRoot);
-    setCheckNode(UIHelperX::seekRequiredWidget<Widget>(pRoot, "Panel_2", "pCheckNode"));
+    setCheckNode(bindWidget<Widget>(pRoot, "Panel_2"));
     if (m_pPanelTable) {
         m_pTableView = addBoxTable(m_pPanelTable, this, this);
         m_pTableView->setPosition(CCPointZero);

@@ -23,13 +23,13 @@ const float kAttackFadeSeconds = 1.0f;
 ImageView* findCell(Widget* pGrid, const char* pszPrefix, int nSite)
 {
     const std::string strName = pszPrefix + Utils::convertToString(nSite);
-    return BoardWidgets::find<ImageView>(pGrid, strName.c_str(), "m_pImgPositionBg");
+    return bindWidget<ImageView>(pGrid, strName.c_str());
 }
 
 Widget* findHeadBox(Widget* pCell, const char* pszPrefix, int nSite)
 {
     const std::string strName = pszPrefix + Utils::convertToString(nSite);
-    return BoardWidgets::find<Widget>(pCell, strName.c_str(), "m_pHeadBox");
+    return bindWidget<Widget>(pCell, strName.c_str());
 }
 
 void placeHead(CCNode* pHead, Widget* pBox)

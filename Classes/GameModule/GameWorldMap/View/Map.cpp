@@ -16,6 +16,7 @@
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
 #include "GameModule/GameGoldMonster/View/EvilMonsterBadge.h"
+#include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/PositionModel.h"
@@ -211,7 +212,7 @@ void Map::onEnter()
     }
     Singleton<MainUITipManager>::instance()->m_tipEvents.addNotifyInterface(this);
     Singleton<GoldMstManager>::instance()->m_goldMstEvents.addNotifyInterface(this);
-    Singleton<UpgradeLevel>::instance()->m_upgradeEvents.addNotifyInterface(this);
+    Singleton<LoginManager>::instance()->m_levelUpEvents.addNotifyInterface(this);
     updateMainUITips();
     FramePanel::onEnter();
     GoldMstManager* pGoldMonsters = Singleton<GoldMstManager>::instance();
@@ -230,7 +231,7 @@ void Map::onExit()
     // The modules may have gone first at the end of the process.
     if (MainUITipManager* pTips = Singleton<MainUITipManager>::peekInstance()) pTips->m_tipEvents.removeNotifyInterface(this);
     if (GoldMstManager* pGold = Singleton<GoldMstManager>::peekInstance()) pGold->m_goldMstEvents.removeNotifyInterface(this);
-    if (UpgradeLevel* pUpgrade = Singleton<UpgradeLevel>::peekInstance()) pUpgrade->m_upgradeEvents.removeNotifyInterface(this);
+    if (LoginManager* pLogin = Singleton<LoginManager>::peekInstance()) pLogin->m_levelUpEvents.removeNotifyInterface(this);
     if (m_pButtonMenu) m_pButtonMenu->removeAllChildrenWithCleanup(true);
     m_pMonsterButton = nullptr;
     m_pMonsterBadge = nullptr;

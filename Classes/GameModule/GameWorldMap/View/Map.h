@@ -3,7 +3,7 @@
 
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
 #include "GameModule/GameGoldMonster/View/EvilMonsterBadge.h"
-#include "GameModule/GameLogin/UpgradeLevel.h"
+#include "GameModule/GameLogin/LoginEvents.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameUI/CommonUI/FramePanel.h"

@@ -2,6 +2,7 @@
 
 #include "Common/Common.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "UILabel.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -12,7 +13,7 @@ const char* const kRewardsProgressBarLayout = "Map/RewardsProgressBar";
 bool RewardsProgressBar::init()
 {
     if (!initWidgetLayer((std::string(kRewardsProgressBarLayout) + ejExtension).c_str(), nullptr, nullptr)) return false;
-    m_pPecent = UIHelperX::seekRequiredWidget<Label>(getRootUIWidget(), "lb_pecent", "m_pPecent");
+    ::bindWidgets(getRootUIWidget(), {{"lb_pecent", m_pPecent}});
     return m_pPecent != nullptr;
 }
 

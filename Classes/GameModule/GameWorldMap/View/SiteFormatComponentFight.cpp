@@ -20,6 +20,7 @@
 #include "GameModule/GameWorldMap/View/FormationSelfArea.h"
 #include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
 #include "GameModule/GameEquip/View/FormatCanUpTipsBoard.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameUI/Component/FightCapacityNodeHelper.h"
@@ -179,7 +180,8 @@ void SiteFormatComponent::onGameGuideOnEnter()
     CCNode* pFight = rendererOf(m_pBtnFight);
     GameNotify::postNotification(GuideEvent::SiteFormatComponent_onEnter_ChallengeUIButton, pFight, nullptr);
     Widget* pRoot = getRootUIWidget();
-    Widget* pGuideMax = BoardWidgets::find<Widget>(pRoot, "Image_guide_max", "pGuideMax");
+    Widget* pGuideMax = nullptr;
+    ::bindWidgets(pRoot, {{"Image_guide_max", pGuideMax}});
     CCNode* pGuideMaxRenderer = nullptr;
     if (pGuideMax) {
         pGuideMax->setVisible(false);
@@ -189,14 +191,16 @@ void SiteFormatComponent::onGameGuideOnEnter()
                                  nullptr);
     GameNotify::postNotification(GuideEvent::SiteFormatComponent_onEnter_Image_Guide_2, pGuideMaxRenderer,
                                  nullptr);
-    Widget* pGuidePos = BoardWidgets::find<Widget>(pRoot, "ImageGuider_pos", "pGuidePos");
+    Widget* pGuidePos = nullptr;
+    ::bindWidgets(pRoot, {{"ImageGuider_pos", pGuidePos}});
     if (pGuidePos) pGuidePos->setVisible(false);
     GameNotify::postNotification(GuideEvent::SiteFormatComponent_onEnter_ImageGuider_pos,
                                  pGuidePos ? pGuidePos->getVirtualRenderer() : nullptr, nullptr);
 
     const char* pszCell = guideCellName(kingJob(), Singleton<GameGuider>::instance()->getGuiderCurrentTaskId());
     if (!pszCell) return;
-    Widget* pCell = BoardWidgets::find<Widget>(pRoot, pszCell, "pGuideCell");
+    Widget* pCell = nullptr;
+    ::bindWidgets(pRoot, {{pszCell, pCell}});
     if (!pCell) return;
     m_pGuideCell = pCell;
     GameGuider* pGuider = Singleton<GameGuider>::instance();

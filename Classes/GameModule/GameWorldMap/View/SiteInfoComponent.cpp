@@ -16,7 +16,6 @@
 #include "GameGuider/GameNotify.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
-#include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameModule/GameGoldMonster/MonsterManager.h"
 #include "GameModule/GameGoldMonster/MonsterModel.h"
 #include "GameModule/GameLogin/LoginManager.h"
@@ -37,6 +36,7 @@
 #include "GameModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameUI/CommonUI/WaitNetTipPanel.h"
 #include "GameUI/Component/ComponentFactory.h"
@@ -137,7 +137,8 @@ void SiteInfoComponent::initDropItemList()
     m_pDropSlots->retain();
     for (int i = 1; i <= kDropSlots; ++i) {
         const std::string strName = "img_drop_item_" + std::to_string(i);
-        ImageView* pImage = UIHelperX::seekRequiredWidget<ImageView>(getRootUIWidget(), strName.c_str(), "pDropImage");
+        ImageView* pImage = nullptr;
+        ::bindWidgets(getRootUIWidget(), {{strName.c_str(), pImage}});
         m_pDropSlots->addObject(MissionDropItemComponent::create(pImage, i));
     }
 }
@@ -148,7 +149,7 @@ void SiteInfoComponent::initStarsList()
     m_pStars->retain();
     for (int i = 1; i <= kThreeStars; ++i) {
         const std::string strName = "img_star_" + std::to_string(i);
-        if (Widget* pStar = UIHelperX::seekRequiredWidget<Widget>(getRootUIWidget(), strName.c_str(), "pStarImage"))
+        if (Widget* pStar = bindWidget<Widget>(getRootUIWidget(), strName.c_str()))
             m_pStars->addObject(pStar);
     }
 }
@@ -418,9 +419,9 @@ void SiteInfoComponent::onTouchEnd(RectTouchCheck*, bool bInside, const CCPoint&
         if (!pGoods) return;
         Sound::playClick();
         const int nPage = pGoods->getGoodsVo() && pGoods->getGoodsVo()->getGoodsType() == kGoodsTypeItem
-                              ? GoodsInfoBoard::kPageItemCard
-                              : GoodsInfoBoard::kPageEquipCard;
-        Singleton<GoodsInfoBoard>::instance()->openWithPage(nPage, pGoods, nullptr);
+                              ? GoodsCardPage::kItemCard
+                              : GoodsCardPage::kEquipCard;
+        BoardRoutes::open(BoardName::kGoodsCard, BoardArg::goodsCard(nPage, pGoods));
         return;
     }
 }

@@ -2,10 +2,11 @@
 
 #include "CCConsole.h"
 #include "Common/Singleton.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameBackpack/View/UseItemGroupBoard.h"
-#include "GameModule/GameEquip/EquipCtrl.h"
 
 namespace {
 
@@ -53,8 +54,5 @@ void GoodsCardBackpack::openUseItemGroupBoard()
 
 void GoodsCardBackpack::openEquipCtrl(EquipMo* pEquip, int nEnterType)
 {
-    EquipCtrl* pCtrl = Singleton<EquipCtrl>::instanceInit();
-    pCtrl->setTargetEquip(pEquip);
-    pCtrl->setEnterType(nEnterType);
-    pCtrl->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
+    BoardRoutes::open(BoardName::kEquipmentOf, BoardArg::equipment(pEquip, nEnterType));
 }

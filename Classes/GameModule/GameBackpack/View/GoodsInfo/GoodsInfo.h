@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "CoreUI/BoardRoutes.h"
 #include "CoreUI/FocusedPageGroup.h"
 #include "GameModule/GameBackpack/View/GoodsInfo/GoodsCardBackpack.h"
 #include "GameUI/CommonUI/TipPanel.h"
@@ -21,14 +22,12 @@ class GoodsInfoItemBoxForChat;
 class GoodsInfoBoard : public TipPanel, public IPageGroup, public IGoodsInfoBoard
 {
 public:
-    // The player's own goods, with buttons.
-    static constexpr int kPageItem = 0;
-    static constexpr int kPageEquip = 1;
-    // Never asked for: the equipment page turns into it when there is a worn piece to compare with.
-    static constexpr int kPageCompare = 2;
-    // Pages without buttons, as links and other players' goods show them.
-    static constexpr int kPageItemCard = 3;
-    static constexpr int kPageEquipCard = 4;
+    // The pages, as the goods card's route names them.
+    static constexpr int kPageItem = GoodsCardPage::kItem;
+    static constexpr int kPageEquip = GoodsCardPage::kEquip;
+    static constexpr int kPageCompare = GoodsCardPage::kCompare;
+    static constexpr int kPageItemCard = GoodsCardPage::kItemCard;
+    static constexpr int kPageEquipCard = GoodsCardPage::kEquipCard;
 
     GoodsInfoBoard();
     ~GoodsInfoBoard() override;
