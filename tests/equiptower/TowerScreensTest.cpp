@@ -1,5 +1,6 @@
 // The tower's floor map, main view and boards on the shipped layouts, driven by the tower module.
 
+#include "CCKeepAlive.h"
 #include "TowerWorld.h"
 
 #include <algorithm>
@@ -305,6 +306,8 @@ TEST_F(TowerScreensTest, TheRewardsBoxClosesByItsButtonOnTheFrame)
     TowerAllRwdBoardToday* pBoard = new TowerAllRwdBoardToday();
     ASSERT_TRUE(pBoard->init());
     pBoard->autorelease();
+    // Read after it has closed, when the scene has let it go.
+    const CCKeepAlive keep(pBoard);
     std::vector<EquipTowerProtocol::RewardVO> rewards(5);
     for (EquipTowerProtocol::RewardVO& reward : rewards) {
         reward.present = 1;
