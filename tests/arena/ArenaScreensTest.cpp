@@ -5,6 +5,7 @@
 #include "ArenaWorld.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Common/Singleton.h"
@@ -26,6 +27,8 @@
 #include "GameModule/GameWorldMap/View/FormatVsBoard/FormatAlterTipBoard.h"
 #include "GameUI/CommonUI/AlertBoard.h"
 #include "UIButton.h"
+#include "render/CCOffscreenRenderer.h"
+#include "render/CCRenderImage.h"
 #include "UILabel.h"
 #include "support/BoardLooks.h"
 #include "support/BoardSteps.h"
@@ -454,6 +457,37 @@ TEST_F(ArenaScreensTest, ConfirmedRevengeClosesTheBoardBeforeTheListenersHearThe
     EXPECT_FALSE(listener.m_bBoardShownThen) << "closed before the listeners are told";
     EXPECT_TRUE(pBoard->getRecords().empty()) << "records cleared on exit";
     pBoard->m_recordContainer.removeNotifyInterface(&listener);
+    pBoard->release();
+}
+
+TEST_F(ArenaScreensTest, TheRevengeQuestionDrawsItsBoxOverTheRecords)
+{
+    ArenaRecordView* pBoard = ArenaRecordView::create();
+    ASSERT_NE(pBoard, nullptr);
+    pBoard->retain();
+    pBoard->setArenaFightData({record(2, 0, 1, 8, 7), record(1, 1, 1, 9, 3)});
+    pBoard->pushUIBoard(false, nullptr, true, true);
+    m_harness.step(20);
+    ArenaRecordCell* pRow = dynamic_cast<ArenaRecordCell*>(pBoard->getTable()->cellAtIndex(0));
+    ASSERT_NE(pRow, nullptr);
+    pRow->revengeCallback(nullptr);
+    m_harness.step(20);
+    ArenaAlertBoard* pConfirm = pBoard->getRevengeBoard();
+    ASSERT_TRUE(testsupport::isBoardShown(pConfirm));
+    ui::Widget* pBox = testsupport::widgetNamed(pConfirm, "Panel_89");
+    ASSERT_NE(pBox, nullptr);
+    // Beside the box's left edge, halfway up: the records board outside it, the box's own ground inside.
+    const CCPoint corner = pBox->convertToWorldSpace(CCPointZero);
+    const int nY = static_cast<int>(corner.y + pBox->getSize().height / 2);
+    const CCRenderImage image = CCOffscreenRenderer::renderScene();
+    ASSERT_FALSE(image.isEmpty());
+    const ccColor4B outside = image.pixelAt(static_cast<int>(corner.x) - 20, nY);
+    const ccColor4B inside = image.pixelAt(static_cast<int>(corner.x) + 20, nY);
+    EXPECT_NE(std::make_tuple(inside.r, inside.g, inside.b), std::make_tuple(outside.r, outside.g, outside.b))
+        << "the question's box shows the records board through it";
+    pConfirm->close();
+    pBoard->close();
+    m_harness.step(20);
     pBoard->release();
 }
 
