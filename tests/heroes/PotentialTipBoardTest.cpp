@@ -87,6 +87,30 @@ TEST_F(PotentialTipBoardTest, TheWalkBuysLevelsWhileGoldAndLevelLast)
     }
 }
 
+TEST_F(PotentialTipBoardTest, ALongAttributeNameEndsBeforeItsValueAndAShortOneKeepsItsSize)
+{
+    // The right edge of the name and the left edge of the value, in the screen's points.
+    const auto edges = [](PotentialTipBoard* pBoard, float& fNameRight, float& fValueLeft) {
+        cocos2d::ui::Label* pName = pBoard->boundWidget<cocos2d::ui::Label>("attr_name");
+        cocos2d::ui::Label* pValue = pBoard->boundWidget<cocos2d::ui::Label>("now_attr_num");
+        fNameRight = pName->convertToWorldSpace(cocos2d::CCPoint(pName->getContentSize().width, 0)).x;
+        fValueLeft = pValue->convertToWorldSpace(cocos2d::CCPointZero).x;
+        return pName->getScale();
+    };
+    float fNameRight = 0;
+    float fValueLeft = 0;
+    PotentialTipBoard* pLong = fill(1, 1);
+    ASSERT_NE(pLong, nullptr);
+    ASSERT_EQ(std::string(pLong->boundWidget<cocos2d::ui::Label>("attr_name")->getStringValue()), "Physical attack");
+    EXPECT_LT(edges(pLong, fNameRight, fValueLeft), 1.0f) << "the long name shrinks";
+    EXPECT_LE(fNameRight, fValueLeft) << "and ends before its value";
+    PotentialTipBoard* pShort = fill(3, 0);
+    ASSERT_NE(pShort, nullptr);
+    ASSERT_EQ(std::string(pShort->boundWidget<cocos2d::ui::Label>("attr_name")->getStringValue()), "Speed");
+    EXPECT_EQ(edges(pShort, fNameRight, fValueLeft), 1.0f);
+    EXPECT_LE(fNameRight, fValueLeft);
+}
+
 TEST_F(PotentialTipBoardTest, ALevelListedOutOfOrderIsWalkedInFileOrder)
 {
     // Talent 2 lists levels 2, 1, 3 at 50, 40, 60 gold: 90 buys the rows of levels 2 and 1.

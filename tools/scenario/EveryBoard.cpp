@@ -130,7 +130,6 @@ const std::vector<UnsweptLayout> kUnswept = {
     {"fight/fight_result/FightResultfailure", "a lost fight's result; no world loses a fight"},
     {"login2/CreateRole2", "role creation, before the main scene: 2-first-login.scenario shows it"},
     // Not reached yet by this run.
-    {"Potential/UpgradeTipBoard", "not reached yet: a talent's training, over the talents above"},
     {"EquipCtrl/FormatCanUpTips", "not reached yet: the formation's tip of equipment to upgrade, before a stage's fight"},
     {"EquipCtrl/UpgradeBlessValueResetTips", "not reached yet: asked when the upgrade tab is left with bless gathered"},
     {"GuiderDialogue/Dialogue", "not reached yet: a story's dialogue of a stage"},

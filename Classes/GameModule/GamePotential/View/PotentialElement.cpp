@@ -12,6 +12,7 @@
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GamePotential/PotentialManager.h"
 #include "GameModule/GamePotential/PotentialModel.h"
+#include "GameModule/GamePotential/View/AttributeNameFit.h"
 #include "GameModule/GamePotential/View/PotentialTipsBoard.h"
 #include "GameModule/GamePotential/View/PotentialViewConstants.h"
 #include "GameModule/GamePotential/View/PotentialWidgetLayer.h"
@@ -304,19 +305,10 @@ void PotentialElement::setAttrDetail()
     m_pAttrLabel->setAnchorPoint(ccp(0, 0.5f));
     m_pTalentAttrIcon->addNode(m_pAttrLabel);
     m_pLabelAttrNum->setText(strValue);
-    fitAttributeName();
+    fitAttributeNameBefore(m_pAttrLabel, m_pLabelAttrNum);
     showAttributeDisplay(true);
 }
 
-void PotentialElement::fitAttributeName()
-{
-    // A long name ("Physical defence") would run under the value beside it: it shrinks to the room left.
-    const float kGap = 6;
-    const CCPoint valueLeft = m_pTalentAttrIcon->convertToNodeSpace(m_pLabelAttrNum->convertToWorldSpace(CCPointZero));
-    const float fRoom = valueLeft.x - m_pAttrLabel->getPositionX() - kGap;
-    const float fWidth = m_pAttrLabel->getContentSize().width;
-    m_pAttrLabel->setScale(fWidth > fRoom && fRoom > 0 ? fRoom / fWidth : 1.0f);
-}
 
 void PotentialElement::onUIButton(Button* pButton)
 {

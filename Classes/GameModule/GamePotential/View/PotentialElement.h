@@ -51,7 +51,6 @@ public:
     cocos2d::CCLabelTTF* getAttrLabel() const { return m_pAttrLabel; }
 
 protected:
-    void fitAttributeName();
     bool bindWidgets();
     // The row of an index past the owner's talents: no name, level, attribute or panel.
     void showEmpty();

@@ -10,6 +10,7 @@
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GamePotential/PotentialManager.h"
 #include "GameModule/GamePotential/PotentialModel.h"
+#include "GameModule/GamePotential/View/AttributeNameFit.h"
 #include "GameModule/GamePotential/View/PotentialViewConstants.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
@@ -180,4 +181,5 @@ void PotentialTipBoard::setMaxDetail(int nTalentType, int nNowLevel)
     if (m_pLabelMaxLevel) m_pLabelMaxLevel->setText(Utils::convertToString(m_nMaxLevel));
     if (m_pLabelMaxAttr) m_pLabelMaxAttr->setText(strMaxValue);
     if (m_pLabelCost) m_pLabelCost->setText(Utils::convertToString(m_nCost));
+    fitAttributeNameBefore(m_pLabelAttrName, m_pLabelNowAttr);
 }
