@@ -497,12 +497,13 @@ Bytes arenaPageReply()
     return arenaPageReply({std::begin(kScriptedOpponents), std::end(kScriptedOpponents)}, 0, kScriptedArenaRank);
 }
 
-Bytes arenaPageReply(const std::vector<ScriptedOpponent>& opponents, int nFightsUsed, int nRank, int nFightsBought)
+Bytes arenaPageReply(const std::vector<ScriptedOpponent>& opponents, int nFightsUsed, int nRank, int nFightsBought,
+                     long long llNextFight)
 {
     // present, opponents, used, bought, next fight time, rank, cool-down price, slogan
     ReplyBody reply;
     arenaOpponents(reply.int8(1), opponents);
-    return reply.int32(nFightsUsed).int32(nFightsBought).int64(0).int32(nRank).int32(10).string(kScriptedArenaSlogan).bytes();
+    return reply.int32(nFightsUsed).int32(nFightsBought).int64(llNextFight).int32(nRank).int32(10).string(kScriptedArenaSlogan).bytes();
 }
 
 Bytes arenaOpponentsReply(const std::vector<ScriptedOpponent>& opponents)

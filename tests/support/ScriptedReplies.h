@@ -221,7 +221,9 @@ const ScriptedOpponent kScriptedOpponents[] = {
 };
 // The arena page with those opponents, fights used and bought today and the role's rank; the rest as
 // arenaPageReply.
-Bytes arenaPageReply(const std::vector<ScriptedOpponent>& opponents, int nFightsUsed, int nRank, int nFightsBought = 0);
+// llNextFight: when the role may fight again (server milliseconds; 0 when it may now).
+Bytes arenaPageReply(const std::vector<ScriptedOpponent>& opponents, int nFightsUsed, int nRank, int nFightsBought = 0,
+                     long long llNextFight = 0);
 // The opponents offered anew (16/3): those opponents, result 0.
 Bytes arenaOpponentsReply(const std::vector<ScriptedOpponent>& opponents);
 // The fightable check (16/14): 0, the opponent can be fought.

@@ -295,6 +295,12 @@ void StandInWorld::setVipLevel(int nVipLevel)
     m_nVipLevel = nVipLevel;
 }
 
+void StandInWorld::setKingStar(int nStar)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_nKingStar = nStar;
+}
+
 int StandInWorld::getVipLevel() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -102,6 +102,8 @@ public:
     // backpack (items join their stack, a new one for goods it holds none of); other kinds change nothing.
     void give(const WorldReward& reward);
     void setVipLevel(int nVipLevel);
+    // The king's star, as its rises left it.
+    void setKingStar(int nStar);
     int getVipLevel() const;
     void setCrystal(int nCrystal);
     // The experience the role holds in its level.

@@ -7,6 +7,7 @@
 
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "support/DefaultScript.h"
+#include "support/EdgeWorld.h"
 #include "support/GuideLateWorld.h"
 #include "support/GuideTeamWorld.h"
 #include "support/NewPlayerWorld.h"
@@ -66,6 +67,7 @@ bool installStandInWorld(ScriptedGameServer& server, const std::string& strWorld
     if (bNewPlayer) scriptNewPlayerWorld(server, pWorld, pushing);
     if (strWorld == "guide-team") scriptGuideTeamWorld(server, pWorld, pushing);
     if (strWorld == "guide-late") scriptGuideLateWorld(server, pushing);
+    if (strWorld == "edge") scriptEdgeWorld(server, pWorld, pushing);
     if (strWorld == "default") {
         pWorld->setVipLevel(kScriptedVipLevel);
         pWorld->setExperience(kDefaultWorldExperience);

@@ -16,6 +16,9 @@
 //                (support/GuideTeamWorld.h)
 //   guide-late   the role as the guide's summoning group leaves it, the guide resumed at the sixth stage
 //                (support/GuideLateWorld.h)
+//   edge         the default role at VIP level 3 at the edges play reaches: gold and crystals spent, the
+//                king at its top star, the arena's cool-down running, stage battles lost, a recharge
+//                credited at the next look at the VIP gift (support/EdgeWorld.h)
 
 #include <functional>
 #include <string>
@@ -26,7 +29,7 @@
 namespace testsupport {
 
 const char* const kStandInWorlds[] = {"default", "new-player", "vip", "grower", "guide-midway", "guide-team",
-                                      "guide-late"};
+                                      "guide-late", "edge"};
 // The names above, separated by "|", for usage lines.
 std::string standInWorldNames();
 bool isStandInWorld(const std::string& strWorld);

@@ -62,6 +62,7 @@ const struct
                {"result_encourage", "Victory!"},
                {"result_encourage_failure", "Defeated"},
                {"gain_title", "Rewards"},
+               {"newsystem_title", "New System"},
                {"btn_potential_once", "Train"},
                {"btn_potential_top", "To top"},
                {"btn_minus", "-"},

@@ -86,6 +86,13 @@ const std::vector<UnsweptLayout> kUnswept = {
     {"fight/fight_result/FightPlayBack", "shown in a fight, not in the main scene this run plays in: 5-replay.scenario sweeps it"},
     {"fight/fight_result/FightResultwin", "shown in a fight, not in the main scene this run plays in: 4-stage-fight.scenario sweeps it"},
     {"login2/login", "the login screen, before the main scene: 1-startup.scenario sweeps it"},
+    {"Shop/CrystalCostTipBoard", "a crystal purchase without the crystals, a state this run does not set up: edge-boards.scenario sweeps it"},
+    {"Shop/MoneyCostTipBoard", "a gold purchase without the gold, a state this run does not set up: edge-boards.scenario sweeps it"},
+    {"MainUI/PressDilaog", "the gold press without the crystals of a press, a state this run does not set up: edge-boards.scenario sweeps it"},
+    {"Arena/ArenaRemoveCd", "the arena's cool-down after a fight, a state this run does not set up: edge-boards.scenario sweeps it"},
+    {"Team/UpgradeStarMax", "the king's star rise at its top star, a state this run does not set up: edge-boards.scenario sweeps it"},
+    {"Upgrade/VIPUpgrade", "a recharge credited while the VIP page is open, a state this run does not set up: edge-boards.scenario sweeps it"},
+    {"fight/fight_result/FightResultfailure", "a lost stage battle, a state this run does not set up: edge-boards.scenario sweeps it"},
     // Parts drawn inside a board's own layer (a cell, a row, a sheet), not layers the sweep names: their
     // controls are pressed with the board that draws them.
     {"BackPackBoard/BackPackComponent", "part: the hero sheet inside the backpack and the team"},
@@ -104,7 +111,6 @@ const std::vector<UnsweptLayout> kUnswept = {
     {"fight/fight_result/FightFormatInfoNode", "part: a unit's row of a fight's result"},
     {"fight/fight_result/FightSkillTip", "part: a skill's tip in a fight"},
     // Boards no stand-in world can show.
-    {"Arena/ArenaRemoveCd", "opens only while the arena's cool-down after a fight runs; no world keeps one"},
     {"BackPackBoard/SellHighItemConfirm", "asked before selling goods of high value, which no world holds"},
     {"ClientSetConfig/ConfirmDilaog",
      "its OK leaves for the login, which waits for the network thread: a copy of the process (where the sweep "
@@ -120,22 +126,20 @@ const std::vector<UnsweptLayout> kUnswept = {
     {"Monster/MstReward", "a gold monster's rewards after a win, which no world plays"},
     {"Monster/MstSitLockTip", "a locked seat's tip, over the tower above"},
     {"MstKing/UnblockBorad", "a skin unlocked by the king's rise, which no world reaches"},
-    {"Team/UpgradeStarMax", "a hero at its top star, which no world holds"},
+    {"Upgrade/Upgrade",
+     "the level-up board plays under the touch lock and closes itself, with no control to press: "
+     "edge-boards.scenario and players-day.scenario photograph it"},
+    {"Upgrade/NewSystem",
+     "its OK flies the opened systems' icons home and closes the board after them, later than the sweep looks "
+     "for a change: edge-boards.scenario opens it, reads it and presses its OK"},
     {"UpdateDownloadUI/UpdateDownloadUI_1", "the update's download, before the login when the server offers a newer version; the update suite shows it"},
     {"login2/UpdateTipsBoard", "asked before an update's download; the update suite shows it"},
     {"login2/platform_borad", "the channel's own login, which the desktop's account service does not show"},
-    {"Upgrade/Upgrade", "the level-up board, after experience raises the level, which no world pushes"},
-    {"Upgrade/NewSystem", "a system opened by a level-up, which no world pushes"},
-    {"Upgrade/VIPUpgrade", "a VIP level-up, after a recharge no world answers with one"},
-    {"fight/fight_result/FightResultfailure", "a lost fight's result; no world loses a fight"},
     {"login2/CreateRole2", "role creation, before the main scene: 2-first-login.scenario shows it"},
     // Not reached yet by this run.
     {"EquipCtrl/FormatCanUpTips", "not reached yet: the formation's tip of equipment to upgrade, before a stage's fight"},
     {"EquipCtrl/UpgradeBlessValueResetTips", "not reached yet: asked when the upgrade tab is left with bless gathered"},
     {"GuiderDialogue/Dialogue", "not reached yet: a story's dialogue of a stage"},
-    {"MainUI/PressDilaog", "not reached yet: the gold press's dialogue, from the press board"},
-    {"Shop/CrystalCostTipBoard", "not reached yet: a crystal purchase's confirmation in a shop"},
-    {"Shop/MoneyCostTipBoard", "not reached yet: a gold purchase's confirmation in a shop"},
 };
 
 // A whole number of at most nine digits.

@@ -1,0 +1,30 @@
+#pragma once
+
+// The stand-in world "edge": the default role (level 15, fifty experience short of 16) at VIP level 3 at
+// the edges a player reaches in play, so that the boards they bring can be shown: its gold and crystals
+// spent, its king at the top star, the arena's cool-down after its last fight still running, its stage
+// battles lost, and a recharge made on the device that the server credits the next time the VIP page asks
+// for the gift's count (VIP level 4 and the crystals bought). Stage battles end in a loss: the arena's
+// battles are not played in this world.
+
+#include <functional>
+#include <memory>
+
+#include "support/ScriptedGameServer.h"
+#include "support/StandInWorld.h"
+
+namespace testsupport {
+
+// The king's top star (MstKingStarConfig of the sample tables).
+const int kEdgeKingStar = 5;
+// The arena's cool-down left at every look at the arena page.
+const long long kEdgeArenaCoolDownMs = 10 * 60 * 1000;
+// The recharge the server credits: the VIP level it reaches and the crystals it brings.
+const int kEdgeCreditedVipLevel = 4;
+const int kEdgeCreditedCrystal = 300;
+
+// Installs the world's own answers over the default script's.
+void scriptEdgeWorld(ScriptedGameServer& server, const std::shared_ptr<StandInWorld>& pWorld,
+                     const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap);
+
+}  // namespace testsupport
