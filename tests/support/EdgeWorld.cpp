@@ -14,6 +14,8 @@ namespace {
 
 // A battle's end mark of a loss (1 is a win).
 const int kBattleLost = 2;
+// The place of the default formation's first hero, left empty: a hero waits off the formation.
+const int kEmptyPlace = 11;
 
 }  // namespace
 
@@ -25,6 +27,7 @@ void scriptEdgeWorld(ScriptedGameServer& server, const std::shared_ptr<StandInWo
     pWorld->setCrystal(0);
     pWorld->setKingStar(kEdgeKingStar);
     pWorld->setExperience(kDefaultWorldExperience);
+    server.on(Module_Formation, 1, wrap(ScriptedGameServer::replyWith(formationsReply({{kEmptyPlace, 0}}))));
     // The stage battle's second round decides it against the role: no stars, no rewards taken.
     const LiveBattleAnswers lost = liveBattleAnswers(stageBattleStart(), {stageBattleRound(1), stageBattleRound(2, kBattleLost)});
     server.on(Module_Fight, 3, wrap(lost.start));

@@ -2,7 +2,7 @@
 
 // The stand-in world "edge": the default role (level 15, fifty experience short of 16) at VIP level 3 at
 // the edges a player reaches in play, so that the boards they bring can be shown: its gold and crystals
-// spent, its king at the top star, the arena's cool-down after its last fight still running, its stage
+// spent, a hero off its formation with a place free, its king at the top star, the arena's cool-down after its last fight still running, its stage
 // battles lost, and a recharge made on the device that the server credits the next time the VIP page asks
 // for the gift's count (VIP level 4 and the crystals bought). Stage battles end in a loss: the arena's
 // battles are not played in this world.

@@ -92,6 +92,7 @@ const std::vector<UnsweptLayout> kUnswept = {
     {"Arena/ArenaRemoveCd", "the arena's cool-down after a fight, a state this run does not set up: edge-boards.scenario sweeps it"},
     {"Team/UpgradeStarMax", "the king's star rise at its top star, a state this run does not set up: edge-boards.scenario sweeps it"},
     {"Upgrade/VIPUpgrade", "a recharge credited while the VIP page is open, a state this run does not set up: edge-boards.scenario sweeps it"},
+    {"EquipCtrl/FormatCanUpTips", "a fight with a hero off the formation and a place free, a state this run does not set up: edge-boards.scenario sweeps it"},
     {"fight/fight_result/FightResultfailure", "a lost stage battle, a state this run does not set up: edge-boards.scenario sweeps it"},
     // Parts drawn inside a board's own layer (a cell, a row, a sheet), not layers the sweep names: their
     // controls are pressed with the board that draws them.
@@ -137,7 +138,6 @@ const std::vector<UnsweptLayout> kUnswept = {
     {"login2/platform_borad", "the channel's own login, which the desktop's account service does not show"},
     {"login2/CreateRole2", "role creation, before the main scene: 2-first-login.scenario shows it"},
     // Not reached yet by this run.
-    {"EquipCtrl/FormatCanUpTips", "not reached yet: the formation's tip of equipment to upgrade, before a stage's fight"},
     {"EquipCtrl/UpgradeBlessValueResetTips", "not reached yet: asked when the upgrade tab is left with bless gathered"},
     {"GuiderDialogue/Dialogue", "not reached yet: a story's dialogue of a stage"},
 };
