@@ -316,6 +316,28 @@ TEST_F(ResultBoardTest, LossLayoutsByFightType)
     }
 }
 
+TEST_F(ResultBoardTest, ALostStagesAdviceStandsClearOfTheLeaveAndAgainButtons)
+{
+    ResultBoard* pBoard = show(FightManager::FightTypeMapStage, false, {});
+    runUntil([this, pBoard]() { return barShown(pBoard); }, 200);
+    // A widget's box on the screen.
+    const auto screenBox = [](Widget* pWidget) {
+        const CCPoint corner = pWidget->convertToWorldSpace(CCPointZero);
+        return CCRect(corner.x, corner.y, pWidget->getSize().width, pWidget->getSize().height);
+    };
+    for (const char* pszAdvice : {"Button_devils", "Button_team", "Button_forge", "Button_synthesis"}) {
+        for (const char* pszBar : {"ButtonComfirm", "ButtonAgain"}) {
+            Widget* pAdvice = widget(pBoard, pszAdvice);
+            Widget* pButton = UIHelperX::seekWidgetByName(pBoard->getButtonBar()->getRootUIWidget(), pszBar);
+            ASSERT_NE(pAdvice, nullptr) << pszAdvice;
+            ASSERT_NE(pButton, nullptr) << pszBar;
+            EXPECT_FALSE(screenBox(pAdvice).intersectsRect(screenBox(pButton))) << pszAdvice << " lies over " << pszBar;
+        }
+    }
+    pBoard->close();
+    runFrames(10);
+}
+
 TEST_F(ResultBoardTest, LeavingAStageGoesToTheWorldMap)
 {
     enterBattleScene();

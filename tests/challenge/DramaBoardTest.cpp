@@ -225,6 +225,25 @@ TEST_F(DramaBoardTest, ATapDuringTheWaitShowsTheNextLineAndItsOwnWaitStartsAgain
     EXPECT_EQ(m_nCompletions, 1);
 }
 
+TEST_F(DramaBoardTest, EachLineShowsUnderTheFrameOfTheSkipButton)
+{
+    selectStage(1010);
+    ASSERT_TRUE(m_pBoard->haveDialogToPlayBeforFight());
+    push();
+    for (int nLine = 1; nLine <= 2; ++nLine) {
+        CCNode* pLine = m_pBoard->getLineLayer();
+        CCNode* pFrame = m_pBoard->getDialogueFrame();
+        ASSERT_NE(pLine, nullptr);
+        ASSERT_NE(pFrame, nullptr);
+        ASSERT_EQ(pLine->getParent(), pFrame->getParent());
+        CCArray* pDrawn = pFrame->getParent()->getChildren();
+        EXPECT_LT(pDrawn->indexOfObject(pLine), pDrawn->indexOfObject(pFrame))
+            << "line " << nLine << " is drawn over the skip button";
+        m_touches.tap(ccp(300, 300));
+        m_harness.step(1);
+    }
+}
+
 TEST_F(DramaBoardTest, SkipButtonEndsTheDialogueAtOnce)
 {
     selectStage(1010);

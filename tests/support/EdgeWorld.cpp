@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <utility>
+#include <vector>
 
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "support/ScriptedReplies.h"
@@ -33,6 +34,13 @@ void scriptEdgeWorld(ScriptedGameServer& server, const std::shared_ptr<StandInWo
     server.on(Module_Fight, 3, wrap(lost.start));
     server.on(Module_Fight, 4, wrap(lost.choice));
     server.on(Module_Fight, 5, wrap(lost.end));
+    // The stage whose fights of the day are spent, the others' progress as the default world's.
+    server.on(Module_Map, 2, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
+        const std::vector<long long> asked = requestVarints(request.body);
+        const bool bSpent = !asked.empty() && asked[0] == kEdgeSpentStage;
+        out.frame(request.module, request.method,
+                  mapPositionInfoReply(request.body, pWorld->getStageStars(), bSpent ? kEdgeSpentFights : 0));
+    }));
     // The ladder as the default world's, the next fight ten minutes away from every look.
     server.on(Module_Arena, 1, wrap([](const ClientFrame& request, ServerOutput& out) {
         out.frame(request.module, request.method,

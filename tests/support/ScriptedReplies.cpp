@@ -403,11 +403,24 @@ std::vector<long long> requestVarints(const Bytes& body)
 
 Bytes mapPositionInfoReply(const Bytes& requestBody, const StageStars& stars)
 {
+    return mapPositionInfoReply(requestBody, stars, 0);
+}
+
+Bytes mapPositionInfoReply(const Bytes& requestBody, const StageStars& stars, int nFightsUsed)
+{
     const std::vector<long long> request = requestVarints(requestBody);
     const long long stage = request.empty() ? 0 : request[0];
     const auto won = stars.find(stage);
     // present, progress (present, fights used, stage id, purchases, stars), result
-    return ReplyBody().int8(1).int8(1).int32(0).int64(stage).int32(0).int32(won == stars.end() ? 0 : won->second).int32(0).bytes();
+    return ReplyBody()
+        .int8(1)
+        .int8(1)
+        .int32(nFightsUsed)
+        .int64(stage)
+        .int32(0)
+        .int32(won == stars.end() ? 0 : won->second)
+        .int32(0)
+        .bytes();
 }
 
 Bytes mapWipeoutReply(const Bytes& requestBody)

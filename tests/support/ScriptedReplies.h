@@ -177,6 +177,8 @@ Bytes mapStarRewardsReply(const StageStars& stars, const std::vector<int>& claim
 // The progress of the stage the request names: no fights or purchases used today, the stars it was won
 // with (none before a win).
 Bytes mapPositionInfoReply(const Bytes& requestBody, const StageStars& stars);
+// The same with that many of the stage's fights of the day used.
+Bytes mapPositionInfoReply(const Bytes& requestBody, const StageStars& stars, int nFightsUsed);
 // A sweep of the stage and count the request names: each fight gives a Stamina Potion (21001) and 100 gold.
 Bytes mapWipeoutReply(const Bytes& requestBody);
 // The strategies of any stage: a first clear, a perfect clear and one lowest-capacity clear.

@@ -93,6 +93,8 @@ const std::vector<UnsweptLayout> kUnswept = {
     {"Team/UpgradeStarMax", "the king's star rise at its top star, a state this run does not set up: edge-boards.scenario sweeps it"},
     {"Upgrade/VIPUpgrade", "a recharge credited while the VIP page is open, a state this run does not set up: edge-boards.scenario sweeps it"},
     {"EquipCtrl/FormatCanUpTips", "a fight with a hero off the formation and a place free, a state this run does not set up: edge-boards.scenario sweeps it"},
+    {"Map/BuyExtraCountBoard", "a stage whose fights of the day are spent, a state this run does not set up: edge-boards.scenario sweeps it"},
+    {"GuiderDialogue/Dialogue", "a stage's story before its fight, shown in a fight, not in the main scene this run plays in: edge-boards.scenario sweeps it"},
     {"fight/fight_result/FightResultfailure", "a lost stage battle, a state this run does not set up: edge-boards.scenario sweeps it"},
     // Parts drawn inside a board's own layer (a cell, a row, a sheet), not layers the sweep names: their
     // controls are pressed with the board that draws them.
@@ -116,7 +118,6 @@ const std::vector<UnsweptLayout> kUnswept = {
     {"ClientSetConfig/ConfirmDilaog",
      "its OK leaves for the login, which waits for the network thread: a copy of the process (where the sweep "
      "lifts the finger) has none and hangs; the main-scene suite's ClientSetConfigTest presses it"},
-    {"Map/BuyExtraCountBoard", "opens when a stage's fights of the day are spent; every world has fights left"},
     {"Equip/EquipSynthesisOpt/EquipSynthesisOpt",
      "a recipe box's board: the synthesis screen makes no recipe boxes, its only opener; the goods suite's "
      "SynthesisScreenTest opens it"},
@@ -139,7 +140,6 @@ const std::vector<UnsweptLayout> kUnswept = {
     {"login2/CreateRole2", "role creation, before the main scene: 2-first-login.scenario shows it"},
     // Not reached yet by this run.
     {"EquipCtrl/UpgradeBlessValueResetTips", "not reached yet: asked when the upgrade tab is left with bless gathered"},
-    {"GuiderDialogue/Dialogue", "not reached yet: a story's dialogue of a stage"},
 };
 
 // A whole number of at most nine digits.

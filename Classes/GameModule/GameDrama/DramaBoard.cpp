@@ -237,7 +237,14 @@ void DramaBoard::updateDialog()
     // Held while shown: the guider node that shows it may go first (the board outlives the scene at exit).
     pLayer->retain();
     m_pLineLayer = pLayer;
-    if (CCNode* pGuider = Singleton<UIController>::instance()->getGuiderNode()) pGuider->addChild(pLayer);
+    if (CCNode* pGuider = Singleton<UIController>::instance()->getGuiderNode()) {
+        pGuider->addChild(pLayer);
+        // The speaker's picture reaches the top right corner: the frame with the skip button stays above it.
+        if (m_pDialogueFrame && m_pDialogueFrame->getParent() == pGuider) {
+            m_pDialogueFrame->removeFromParentAndCleanup(false);
+            pGuider->addChild(m_pDialogueFrame);
+        }
+    }
     Widget* pRoot = pLayer->getRootUIWidget();
 
     const std::string strSide = placeFigure(pLayer, m_pCurPlot->getNPCImage());
