@@ -104,6 +104,16 @@ protected:
         if (ArenaPanel* pPanel = Singleton<ArenaPanel>::peekInstance()) pPanel->removeFromParentAndCleanup(true);
     }
 
+    // Presses the revenge of the board's first record: the question it shows, or null when none shows.
+    ArenaAlertBoard* askRevengeOnFirstRecord(ArenaRecordView* pBoard)
+    {
+        ArenaRecordCell* pRow = dynamic_cast<ArenaRecordCell*>(pBoard->getTable()->cellAtIndex(0));
+        if (!pRow) return nullptr;
+        pRow->revengeCallback(nullptr);
+        m_harness.step(20);
+        ArenaAlertBoard* pConfirm = pBoard->getRevengeBoard();
+        return testsupport::isBoardShown(pConfirm) ? pConfirm : nullptr;
+    }
     // Closes the boards on show from the top, one at a time: a closed board may take others with it.
     void closeBoards() { testsupport::closeShownBoards(m_harness); }
     void loadPage(const std::vector<ArenaProtocol::ArenaPlayerVO>& players, long long llNextFight = 0)
@@ -440,12 +450,8 @@ TEST_F(ArenaScreensTest, ConfirmedRevengeClosesTheBoardBeforeTheListenersHearThe
     ASSERT_TRUE(testsupport::isBoardShown(pBoard));
     EXPECT_EQ(pBoard->getTable()->getDataSource()->numberOfCellsInTableView(pBoard->getTable()), 2u);
 
-    ArenaRecordCell* pRow = dynamic_cast<ArenaRecordCell*>(pBoard->getTable()->cellAtIndex(0));
-    ASSERT_NE(pRow, nullptr);
-    pRow->revengeCallback(nullptr);
-    m_harness.step(20);
-    ArenaAlertBoard* pConfirm = pBoard->getRevengeBoard();
-    ASSERT_TRUE(testsupport::isBoardShown(pConfirm));
+    ArenaAlertBoard* pConfirm = askRevengeOnFirstRecord(pBoard);
+    ASSERT_NE(pConfirm, nullptr);
     pBoard->onArenaAlert(pConfirm, false);
     EXPECT_TRUE(listener.m_revenges.empty());
     EXPECT_TRUE(testsupport::isBoardShown(pBoard));
@@ -468,12 +474,8 @@ TEST_F(ArenaScreensTest, TheRevengeQuestionDrawsItsBoxOverTheRecords)
     pBoard->setArenaFightData({record(2, 0, 1, 8, 7), record(1, 1, 1, 9, 3)});
     pBoard->pushUIBoard(false, nullptr, true, true);
     m_harness.step(20);
-    ArenaRecordCell* pRow = dynamic_cast<ArenaRecordCell*>(pBoard->getTable()->cellAtIndex(0));
-    ASSERT_NE(pRow, nullptr);
-    pRow->revengeCallback(nullptr);
-    m_harness.step(20);
-    ArenaAlertBoard* pConfirm = pBoard->getRevengeBoard();
-    ASSERT_TRUE(testsupport::isBoardShown(pConfirm));
+    ArenaAlertBoard* pConfirm = askRevengeOnFirstRecord(pBoard);
+    ASSERT_NE(pConfirm, nullptr);
     ui::Widget* pBox = testsupport::widgetNamed(pConfirm, "Panel_89");
     ASSERT_NE(pBox, nullptr);
     // Beside the box's left edge, halfway up: the records board outside it, the box's own ground inside.

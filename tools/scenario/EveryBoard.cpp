@@ -114,13 +114,18 @@ const std::vector<UnsweptLayout> kUnswept = {
     {"fight/fight_result/FightFormatInfoNode", "part: a unit's row of a fight's result"},
     {"fight/fight_result/FightSkillTip", "part: a skill's tip in a fight"},
     // Boards no stand-in world can show.
-    {"BackPackBoard/SellHighItemConfirm", "asked before selling goods of high value, which no world holds"},
     {"ClientSetConfig/ConfirmDilaog",
      "its OK leaves for the login, which waits for the network thread: a copy of the process (where the sweep "
      "lifts the finger) has none and hangs; the main-scene suite's ClientSetConfigTest presses it"},
     {"Equip/EquipSynthesisOpt/EquipSynthesisOpt",
      "a recipe box's board: the synthesis screen makes no recipe boxes, its only opener; the goods suite's "
      "SynthesisScreenTest opens it"},
+    {"BackPackBoard/SellHighItemConfirm",
+     "asked before selling goods above purple quality: every sellable goods of the worlds is purple or below "
+     "(the dark shop's jade cannot be sold); the goods suite's SellBoardsTest opens it"},
+    {"EquipCtrl/UpgradeBlessValueResetTips",
+     "asked when the forge closes with bless gathered on a piece: no world's piece carries bless (its upgrades "
+     "all succeed); the goods suite's EquipCtrlTest opens it"},
     {"Monster/TowerMain", "the gold-monster tower: the battle hub's entry prepares it, and no screen shows it (gold-monster-tower.scenario)"},
     {"Monster/Illustration/Illustration_1", "the gold monster's handbook: no road of taps reaches it (its window test in the gold-monster suite)"},
     {"Monster/Illustration/Challenge_list", "a list of the handbook above"},
@@ -138,8 +143,6 @@ const std::vector<UnsweptLayout> kUnswept = {
     {"login2/UpdateTipsBoard", "asked before an update's download; the update suite shows it"},
     {"login2/platform_borad", "the channel's own login, which the desktop's account service does not show"},
     {"login2/CreateRole2", "role creation, before the main scene: 2-first-login.scenario shows it"},
-    // Not reached yet by this run.
-    {"EquipCtrl/UpgradeBlessValueResetTips", "not reached yet: asked when the upgrade tab is left with bless gathered"},
 };
 
 // A whole number of at most nine digits.
