@@ -75,8 +75,8 @@ const struct
                // The system bar's fold button: the folded panel comes in from the right, the open one goes.
                {"Components/btn_open", "<"},
                {"Components/btn_close", ">"},
-               // The system bar's module buttons (the synthesis button's frame is also the synthesis
-               // board's titled buttons, so only the bar's sheet spells it).
+               // The system bar's module buttons (the synthesis board's titled buttons have frames of their
+               // own, btn_synthesise: the frame cache keeps one picture a name).
                {"SystemBar0:btn_synthesis", "Synthesis"},
                {"btn_arena", "Arena"},
                {"btn_relic", "Tower"},
