@@ -24,6 +24,7 @@
 #include "GameModule/GameShop/ExchangeModel.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GoodsWorld.h"
+#include "UIButton.h"
 #include "cocos-ext.h"
 #include "render/CCOffscreenRenderer.h"
 #include "render/CCRenderImage.h"
@@ -32,6 +33,7 @@
 #include "support/RecordingRequestSink.h"
 #include "support/RenderChecks.h"
 #include "support/ShownTip.h"
+#include "support/WidgetNamed.h"
 #include "testing/Harness.h"
 #include "testing/TouchDriver.h"
 
@@ -265,6 +267,25 @@ TEST_F(SynthesisScreenTest, TheResourceBarKeepsClearOfTheTitleAndTheOptionBoardD
     m_harness.step(4);
     EXPECT_TRUE(testsupport::keepPicture(CCOffscreenRenderer::renderScene(), m_harness.writablePath(),
                                          "synthesis_option.png"));
+}
+
+TEST_F(SynthesisScreenTest, ItsSynthesiseButtonShowsItsOwnSheetThoughTheSystemBarsCameFirst)
+{
+    // The frame cache keeps the first picture of a name: the system bar's sheet, loaded on the home screen
+    // before this board's, must not lend it its own synthesis button.
+    CCSpriteFrameCache* pFrames = CCSpriteFrameCache::sharedSpriteFrameCache();
+    pFrames->removeSpriteFrames();
+    pFrames->addSpriteFramesWithFile("android/ui/ResBar/SystemBar0.plist");
+    pFrames->addSpriteFramesWithFile("android/ui/Equip/EquipSynthesis0.plist");
+    pFrames->addSpriteFramesWithFile("android/ui/Common/Common1.plist");
+    open();
+    Button* pButton = testsupport::widgetNamed<Button>(m_pScreen, "btn_sysnthesis");
+    ASSERT_NE(pButton, nullptr);
+    CCSpriteFrame* pShown = pFrames->spriteFrameByName(pButton->getCurrentTextureName().c_str());
+    CCSpriteFrame* pOwnSheet = pFrames->spriteFrameByName("btn_arrow_left.png");
+    ASSERT_NE(pShown, nullptr) << pButton->getCurrentTextureName();
+    ASSERT_NE(pOwnSheet, nullptr);
+    EXPECT_EQ(pShown->getTexture(), pOwnSheet->getTexture()) << pButton->getCurrentTextureName();
 }
 
 TEST_F(SynthesisScreenTest, TheReturnButtonClosesAfterTheAnimationAndTheWindowStopsListening)
