@@ -19,6 +19,10 @@ public:
 
     // Marks the node (a later mark replaces an earlier one).
     static void standFor(cocos2d::CCNode* pMarker, ControlLookup lookup);
+    // Marks the node as standing for the control a press at its centre reaches on the screen that holds
+    // it (pScreen, an ancestor of the marker): the topmost shown button there, whatever its state, or else
+    // the topmost shown widget that takes touches.
+    static void standForControlAt(cocos2d::CCNode* pMarker, cocos2d::CCNode* pScreen);
     // Whether the node is marked.
     static bool isMarked(cocos2d::CCNode* pMarker);
     // The control the marked node stands for now; null when it stands for nothing or is not running.

@@ -9,10 +9,12 @@
 #include "support/GameWorld.h"
 #include "support/ScopedTableRow.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
+#include "GameUI/Component/CommonWidgetFrames.h"
 #include "GameUI/Component/GameSystemBar.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "PanelTestSupport.h"
 #include "TestPaths.h"
+#include "CCSprite.h"
 #include "UIButton.h"
 #include "UIImageView.h"
 
@@ -203,3 +205,25 @@ TEST_F(GameSystemBarTest, HintsLightTheDotsWithTheirTags)
 }
 
 }  // namespace
+
+// Every sheet's frames join one cache by name, the latest sheet's replacing a frame of the same name. The
+// synthesis board's sheet is loaded over the bar's when a goods icon marks a short count (the quality rise's
+// stones); a bar made after it still shows its own button faces.
+TEST_F(GameSystemBarTest, ButtonsKeepTheirFacesAfterTheSynthesisSheetLoads)
+{
+    makeBar(GameSystemBar::kViewMain, true);
+    CCSprite* pBefore = dynamic_cast<CCSprite*>(m_pBar->getFuncButton(Bar::kBtnSynthesis)->getVirtualRenderer());
+    ASSERT_NE(pBefore, nullptr);
+    const CCSize face = pBefore->getTextureRect().size;
+    m_pBar->removeFromParent();
+    m_pBar = nullptr;
+    loadSheetForFrame("Equip/EquipSynthesis0", "grid_item.png");
+
+    makeBar(GameSystemBar::kViewMain, true);
+    for (int nButton : {Bar::kBtnSynthesis, Bar::kBtnTask, Bar::kBtnBackpack, Bar::kBtnTeam}) {
+        CCSprite* pFace = dynamic_cast<CCSprite*>(m_pBar->getFuncButton(nButton)->getVirtualRenderer());
+        ASSERT_NE(pFace, nullptr) << nButton;
+        EXPECT_TRUE(pFace->getTextureRect().size.equals(face))
+            << nButton << ": " << pFace->getTextureRect().size.width << "x" << pFace->getTextureRect().size.height;
+    }
+}

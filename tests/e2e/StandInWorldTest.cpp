@@ -293,7 +293,8 @@ TEST(StandInWorldTest, EveryAnswerOfTheDefaultWorldPaysAndGivesFromTheOneRoleAnd
         {"the king's quality: 1000 gold and a Luck Stone", 21, 5, "", "01 01 02 00", {{1800, 5}, {1030, 2}}, {{21002, 0}}},
         {"the next takes 2000 gold the role lacks", 21, 5, "", "01 01 02 EF FF FF FF 0F", {}, {}},
         {"a 500-gold forge upgrade with 5 gold", 13, 1, "A2 F7 36 02", "01 00 00 EF FF FF FF 0F 00", {}, {}},
-        {"the Iron Sword on the king raises its attack", 4, 66, "00", "", {{2000, 130}, {2001, 130}, {3002, 60}, {3008, 100}}, {}},
+        {"the Iron Sword and the gemmed Beast Collar on the king raise its attack and more by what they hold", 4, 66,
+         "00", "", {{2000, 230}, {2001, 230}, {3002, 192}, {3003, 98}, {3004, 48}, {3008, 100}}, {}},
         {"three sweeps: 18 stamina, 300 gold, three potions", 9, 5, "90 08 03", "", {{1800, 305}, {2012, 116}},
          {{21001, 3}}},
         {"ten sweeps of an elite stage take more stamina than the role holds", 9, 5, "DA 0F 0A", "01 04 00", {}, {}},
@@ -560,3 +561,41 @@ TEST(StandInWorldTest, TheArenaTakesAChallengeOfAShownOpponentAtItsRankAndAWonBa
 }
 
 }  // namespace
+
+namespace {
+// A piece of a package list reply by goods id, as the client reads it: "star refine attributes", or "none".
+std::string pieceIn(const Bytes& list, long long llGoodsId)
+{
+    ByteCompressReader reader(reinterpret_cast<const char*>(list.data()), list.size());
+    ItemProtocol::BackpackVO backpack;
+    protocol::readValue(reader, backpack);
+    for (const ItemProtocol::EquipVO& piece : backpack.equips)
+        if (piece.goods.goodsId == llGoodsId)
+            return std::to_string(piece.starLevel) + " " + std::to_string(piece.refineLevel) + " " + piece.attributes;
+    return "none";
+}
+}  // namespace
+
+// The forge's rises stay the piece's: its star, refine and the attributes the star gave (the base value
+// times the rise of the star's coefficient, at least 1) are what a later login's package list sends and
+// what the king takes on when it wears the piece.
+TEST(StandInWorldTest, APiecesRisesAreWhatALaterLoginAndTheKingRead)
+{
+    testsupport::ScriptedGameServer server;
+    installWorld(server, "grower");
+    EXPECT_EQ("0 0 1_3002_50", pieceIn(answer(server, 4, 1, "").reply, 900001));
+    const std::vector<std::pair<const char*, const char*>> rises = {
+        {"star 1: 50 gains 1.5 times 50", "1 0 1_3002_125"},
+        {"star 2: the coefficient stays, the gain is 1", "2 0 1_3002_126"},
+    };
+    for (const auto& rise : rises) {
+        answer(server, 13, 1, "A1 F7 36 01");
+        EXPECT_EQ(rise.second, pieceIn(answer(server, 4, 1, "").reply, 900001)) << rise.first;
+    }
+    answer(server, 13, 9, "A1 F7 36");
+    EXPECT_EQ("2 1 1_3002_126", pieceIn(answer(server, 4, 1, "").reply, 900001)) << "refined";
+    const Answer worn = answer(server, 4, 66, "00");
+    // The gemmed Beast Collar goes on with it, 132 attack of its own.
+    EXPECT_EQ(10 + 126 + 132, worn.pushed.at(3002)) << "the king's attack with the risen sword";
+    EXPECT_EQ(10 + 126 + 132, attributeOf(answer(server, 1, 4, "91 4E 00").reply, 3002)) << "after a login";
+}

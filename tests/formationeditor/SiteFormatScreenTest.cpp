@@ -7,6 +7,7 @@
 #include "Common/Units/Time.h"
 #include "CoreShared/Cocos2dEx/Nodes/TouchRouter.h"
 #include "GameGuider/GameGuider.h"
+#include "GameGuider/GuiderStep.h"
 #include "GameModule/GameEquip/View/FormatCanUpTipsBoard.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameUI/Component/HeadIconData.h"
@@ -338,6 +339,44 @@ TEST_F(SiteFormatScreenTest, ShippedLayoutsGiveEveryWidget)
     FormatCanUpTipsBoard* pTip = m_pEditor->getFormatTipsBoard();
     EXPECT_EQ(pTip->getSiteFormat(), m_pEditor);
     EXPECT_NE(widgetNamed<CheckBox>(pTip, "cb_no_tips"), nullptr);
+}
+
+// The editor's guide markers stand over the places: the control under a marker is the place the guide marks
+// for the king's job and the progress, none when it marks none, so a step whose marker leads nowhere lets go.
+TEST_F(SiteFormatScreenTest, GuideMarkersStandForThePlaceTheGuideMarks)
+{
+    const struct
+    {
+        int king;
+        int progress;
+        const char* marker;
+        bool hidePlace;
+        const char* why;
+    } cases[] = {
+        {10101, 6004, "Image_guide_max", false, ""},
+        {10103, 6004, "Image_guide_max", false, ""},
+        {10103, 6011, "Image_Guide_2", false, ""},
+        {10101, 6015, "ImageGuider_pos", false, ""},
+        {10101, 6006, "Image_guide_max", false, "over no control"},
+        {10101, 6004, "Image_guide_max", true, "over widget \"img_pos_32\", which is hidden"},
+    };
+    GameGuider* pGuider = Singleton<GameGuider>::instance();
+    pGuider->setGuideState(true);
+    for (const auto& row : cases) {
+        SCOPED_TRACE(std::string(row.marker) + " at " + std::to_string(row.progress));
+        setOwnAttribute(RoleKey::kKingId, row.king);
+        pGuider->setGuiderCurrentTaskId(row.progress);
+        showEditor(false);
+        if (std::string(row.marker) == "Image_Guide_2") m_pEditor->onUpdatePositionView();
+        Widget* pMarker = widgetNamed<Widget>(m_pEditor, row.marker);
+        ASSERT_NE(pMarker, nullptr);
+        if (row.hidePlace) widgetNamed<Widget>(m_pEditor, "img_pos_32")->setVisible(false);
+        EXPECT_EQ(GuiderStep::unpressable(pMarker->getVirtualRenderer()), row.why);
+        m_pEditor->removeFromParent();
+        m_pEditor->release();
+        m_pEditor = nullptr;
+    }
+    pGuider->setGuideState(false);
 }
 
 }  // namespace

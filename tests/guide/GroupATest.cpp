@@ -22,6 +22,7 @@
 #include "support/GameWorld.h"
 #include "gui/UIButton.h"
 #include "gui/UIImageView.h"
+#include "gui/UILayout.h"
 #include "testing/TouchDriver.h"
 
 namespace {
@@ -515,6 +516,68 @@ TEST_F(GroupATest, AStepWhoseTargetCannotBePressedLetsThePlayerGo)
         pTouches->removeDelegate(pGame);
         pGame->release();
         guider()->stopGuider();
+    }
+}
+
+// The shop's and the task books' markers stand for what a press at their centre reaches on their screen:
+// the topmost shown button there, whatever its state, or else a widget that takes touches; nothing there,
+// or the marker off its screen, leaves the step over no control.
+TEST_F(GroupATest, AMarkerOverAScreenStandsForTheControlAPressThereReaches)
+{
+    enum Under
+    {
+        kButton,
+        kTouchOffButton,
+        kHiddenButton,
+        kButtonAside,
+        kTouchablePanel,
+        kClippedAway,
+        kOffItsScreen,
+    };
+    const struct
+    {
+        Under under;
+        const char* pszWhy;
+    } cases[] = {
+        {kButton, ""},
+        {kTouchOffButton, "over widget \"btn_buy\", which is disabled"},
+        {kHiddenButton, "over no control"},
+        {kButtonAside, "over no control"},
+        {kTouchablePanel, ""},
+        {kClippedAway, "over no control"},
+        {kOffItsScreen, "over no control"},
+    };
+    cocos2d::CCNode* pRunning = cocos2d::CCDirector::sharedDirector()->getRunningScene();
+    for (const auto& row : cases) {
+        SCOPED_TRACE(static_cast<int>(row.under));
+        cocos2d::CCNode* pScreen = cocos2d::CCNode::create();
+        pRunning->addChild(pScreen);
+        // A list's frame, which clips what lies outside it, and a cell's button in it.
+        cocos2d::ui::Layout* pFrame = cocos2d::ui::Layout::create();
+        pFrame->setSize(cocos2d::CCSize(300, 200));
+        pFrame->setPosition(cocos2d::CCPoint(row.under == kClippedAway ? 400 : 100, 100));
+        pFrame->setClippingEnabled(true);
+        pFrame->setTouchEnabled(row.under == kTouchablePanel);
+        pScreen->addChild(pFrame);
+        cocos2d::ui::Button* pBuy = cocos2d::ui::Button::create();
+        pBuy->setName("btn_buy");
+        pBuy->setSize(cocos2d::CCSize(100, 40));
+        pBuy->setPosition(cocos2d::CCPoint(row.under == kButtonAside ? 250 : 100, 100));
+        pBuy->setTouchEnabled(row.under != kTouchOffButton);
+        pBuy->setVisible(row.under != kHiddenButton);
+        if (row.under != kTouchablePanel) pFrame->addChild(pBuy);
+        if (row.under == kClippedAway) pBuy->setPosition(cocos2d::CCPoint(-200, 100));
+        // The marker, hidden as the layouts ship it, over the button's place at 200, 200.
+        cocos2d::ui::ImageView* pMarker = cocos2d::ui::ImageView::create();
+        pMarker->setName("Image_Guide");
+        pMarker->setVisible(false);
+        pMarker->setPosition(cocos2d::CCPoint(200, 200));
+        (row.under == kOffItsScreen ? pRunning : pScreen)->addChild(pMarker);
+        GuideMark::standForControlAt(pMarker->getVirtualRenderer(), pScreen);
+
+        EXPECT_EQ(GuiderStep::unpressable(pMarker->getVirtualRenderer()), row.pszWhy);
+        pMarker->removeFromParent();
+        pScreen->removeFromParent();
     }
 }
 

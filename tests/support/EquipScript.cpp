@@ -1,11 +1,14 @@
 #include "support/EquipScript.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,23 +70,55 @@ WorldPrice upgradePrice(int nLevel, int nStar, int nPayMode)
     return price;
 }
 
-// The pieces of the package list, changed by the enhancements; what they cost the role's world pays.
+// The coefficient of a star (StarRuleConfig's increaseCoefficient) of a piece of that level; star 0 has
+// none.
+float starCoefficient(int nLevel, int nStar)
+{
+    static const float kLevelOne[kTopStar] = {1.5f, 1.5f, 1.5f, 1.6f, 1.7f, 1.8f, 1.9f, 2.0f, 2.1f, 2.2f};
+    static const float kHigher[kTopStar] = {1.15f, 1.3f, 1.45f, 1.6f, 1.75f, 1.9f, 2.05f, 2.2f, 2.35f, 2.5f};
+    if (nStar <= 0 || nStar > kTopStar) return 0.0f;
+    return (nLevel == 1 ? kLevelOne : kHigher)[nStar - 1];
+}
+
+// The attributes of a piece whose star just rose: each value its row gives (scriptedPieceAttributes) gains
+// the row's value times the rise of the coefficient, rounded, at least 1; a value of no row stays.
+std::string risenAttributes(const ItemProtocol::EquipVO& piece)
+{
+    const int nLevel = scriptedPieceLevel(piece.goods.baseId);
+    const float fStep =
+        starCoefficient(nLevel, piece.starLevel) - starCoefficient(nLevel, piece.starLevel - 1);
+    std::map<int, int> base;
+    std::istringstream row(scriptedPieceAttributes(piece.goods.baseId));
+    std::string strEntry;
+    int nIndex = 0;
+    int nKey = 0;
+    int nValue = 0;
+    while (std::getline(row, strEntry, '|'))
+        if (std::sscanf(strEntry.c_str(), "%d_%d_%d", &nIndex, &nKey, &nValue) == 3) base[nKey] = nValue;
+    std::istringstream held(piece.attributes);
+    std::string strRisen;
+    while (std::getline(held, strEntry, '|')) {
+        if (!strRisen.empty()) strRisen += "|";
+        if (std::sscanf(strEntry.c_str(), "%d_%d_%d", &nIndex, &nKey, &nValue) != 3 || !base.count(nKey)) {
+            strRisen += strEntry;
+            continue;
+        }
+        const int nGain = std::max(1, static_cast<int>(std::floor(static_cast<float>(base[nKey]) * fStep + 0.5f)));
+        strRisen += std::to_string(nIndex) + "_" + std::to_string(nKey) + "_" + std::to_string(nValue + nGain);
+    }
+    return strRisen;
+}
+
+// The enhancements of the role's pieces; what they cost the role's world pays.
 class EquipWorld
 {
 public:
-    explicit EquipWorld(std::shared_ptr<StandInWorld> pRole) : m_pRole(std::move(pRole))
-    {
-        const Bytes list = packageListReply();
-        ByteCompressReader reader(reinterpret_cast<const char*>(list.data()), list.size());
-        ItemProtocol::BackpackVO backpack;
-        protocol::readValue(reader, backpack);
-        for (const ItemProtocol::EquipVO& piece : backpack.equips) m_pieces[piece.goods.goodsId] = piece;
-    }
+    explicit EquipWorld(std::shared_ptr<StandInWorld> pRole) : m_pRole(std::move(pRole)) {}
 
     // The upgrade reply: the piece's star rises below the top.
     Bytes upgrade(const Bytes& request)
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::unique_lock<std::mutex> lock = m_pRole->lockPieces();
         EquipProtocol::StrongResultVO reply;
         reply.present = 1;
         ItemProtocol::EquipVO* pPiece = piece(request, "i i", 0);
@@ -99,6 +134,7 @@ public:
             return bodyOf(reply);
         }
         ++pPiece->starLevel;
+        pPiece->attributes = risenAttributes(*pPiece);
         pPiece->blessValue = 0;
         reply.starUp = 1;
         return bodyOf(reply);
@@ -107,7 +143,7 @@ public:
     // The refine's result; the piece raised is pushed.
     Bytes refine(const Bytes& request, std::vector<ItemProtocol::EquipVO>& changed)
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::unique_lock<std::mutex> lock = m_pRole->lockPieces();
         ItemProtocol::EquipVO* pPiece = piece(request, "i", 0);
         if (!pPiece || pPiece->refineLevel >= kTopRefine) return resultReply(kScriptedEquipRefused);
         ++pPiece->refineLevel;
@@ -118,7 +154,7 @@ public:
     // The transfer's result: the receiver takes the source's star and refine level, the source keeps none.
     Bytes transfer(const Bytes& request, std::vector<ItemProtocol::EquipVO>& changed)
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::unique_lock<std::mutex> lock = m_pRole->lockPieces();
         EquipProtocol::EquipTransferVO reply;
         reply.present = 1;
         ItemProtocol::EquipVO* pSource = piece(request, "i i", 0);
@@ -139,7 +175,7 @@ public:
     // The smelt's result; the pieces smelted leave the backpack.
     Bytes smelt(const Bytes& request, std::vector<ItemProtocol::EquipVO>& changed)
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::unique_lock<std::mutex> lock = m_pRole->lockPieces();
         EquipProtocol::SmeltVO reply;
         reply.present = 1;
         std::vector<std::string> fields;
@@ -150,17 +186,17 @@ public:
         // The list's element count is its field; the ids follow as the request's integers.
         std::vector<long long> ids = listedIds(request);
         for (long long llId : ids) {
-            auto found = m_pieces.find(llId);
-            if (found == m_pieces.end()) {
+            auto found = pieces().find(llId);
+            if (found == pieces().end()) {
                 reply.result = kScriptedEquipRefused;
                 return bodyOf(reply);
             }
         }
         for (long long llId : ids) {
-            ItemProtocol::EquipVO gone = m_pieces[llId];
+            ItemProtocol::EquipVO gone = pieces()[llId];
             gone.goods.count = 0;
             changed.push_back(gone);
-            m_pieces.erase(llId);
+            pieces().erase(llId);
         }
         reply.rewards.push_back(reward(kScriptedSmeltStone, kScriptedSmeltStones, kRewardItem));
         reply.rewards.push_back(reward(0, kScriptedSmeltGold, kRewardGold));
@@ -176,11 +212,11 @@ public:
     // The pieces the request's ids name that the world holds (4/61).
     Bytes queryPieces(const Bytes& request)
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::unique_lock<std::mutex> lock = m_pRole->lockPieces();
         std::vector<ItemProtocol::EquipVO> found;
         for (long long llId : listedIds(request)) {
-            auto piece = m_pieces.find(llId);
-            if (piece != m_pieces.end()) found.push_back(piece->second);
+            auto piece = pieces().find(llId);
+            if (piece != pieces().end()) found.push_back(piece->second);
         }
         return bodyOf(found);
     }
@@ -189,15 +225,15 @@ public:
     // slot comes off. Refused for a piece the world does not hold or one of no slot.
     Bytes dress(const Bytes& request, std::vector<ItemProtocol::EquipVO>& changed)
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::unique_lock<std::mutex> lock = m_pRole->lockPieces();
         std::vector<std::string> fields;
         if (!readBodyFields("i i", request, fields).empty()) return resultReply(kScriptedEquipRefused);
         const long long llUnit = std::stoll(fields[0]);
-        auto found = m_pieces.find(std::stoll(fields[1]));
-        const int nSlot = found == m_pieces.end() ? 0 : scriptedSlotOf(found->second.goods.baseId);
+        auto found = pieces().find(std::stoll(fields[1]));
+        const int nSlot = found == pieces().end() ? 0 : scriptedSlotOf(found->second.goods.baseId);
         if (nSlot == 0) return resultReply(kScriptedEquipRefused);
         const long long llWearer = wearerOf(llUnit);
-        for (auto& entry : m_pieces)
+        for (auto& entry : pieces())
             if (entry.second.wearerId == llWearer && scriptedSlotOf(entry.second.goods.baseId) == nSlot)
                 takeOff(entry.second, changed);
         takeOff(found->second, changed);
@@ -205,7 +241,7 @@ public:
         found->second.wearerId = llWearer;
         found->second.wearerType = llUnit == 0 ? 0 : kPetWearer;
         found->second.goods.packageType = kWornPackage;
-        if (llUnit == 0) m_pRole->wearOnKing(found->second.goods.baseId, 1);
+        if (llUnit == 0) m_pRole->wearOnKing(found->second.attributes, 1);
         changed.push_back(found->second);
         return resultReply(0);
     }
@@ -213,7 +249,7 @@ public:
     // A piece taken off (4/63); refused for one nobody wears.
     Bytes undress(const Bytes& request, std::vector<ItemProtocol::EquipVO>& changed)
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::unique_lock<std::mutex> lock = m_pRole->lockPieces();
         ItemProtocol::EquipVO* pPiece = piece(request, "i", 0);
         if (!pPiece || pPiece->wearerId <= 0) return resultReply(kScriptedEquipRefused);
         takeOff(*pPiece, changed);
@@ -226,7 +262,7 @@ public:
     // The pieces of two units swapped (4/67: the unit that wore them, the unit that takes them).
     Bytes exchange(const Bytes& request, std::vector<ItemProtocol::EquipVO>& changed)
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::unique_lock<std::mutex> lock = m_pRole->lockPieces();
         std::vector<std::string> fields;
         if (!readBodyFields("i i", request, fields).empty()) return resultReply(kScriptedEquipRefused);
         const long long llFrom = std::stoll(fields[0]);
@@ -234,13 +270,13 @@ public:
         const long long llFromWearer = wearerOf(llFrom);
         const long long llToWearer = wearerOf(llTo);
         if (llFromWearer == llToWearer) return resultReply(kScriptedEquipRefused);
-        for (auto& entry : m_pieces) {
+        for (auto& entry : pieces()) {
             ItemProtocol::EquipVO& piece = entry.second;
             const bool bFrom = piece.wearerId == llFromWearer;
             if (!bFrom && piece.wearerId != llToWearer) continue;
             const long long llUnit = bFrom ? llTo : llFrom;
-            if (bFrom ? llFrom == 0 : llTo == 0) m_pRole->wearOnKing(piece.goods.baseId, -1);
-            if (llUnit == 0) m_pRole->wearOnKing(piece.goods.baseId, 1);
+            if (bFrom ? llFrom == 0 : llTo == 0) m_pRole->wearOnKing(piece.attributes, -1);
+            if (llUnit == 0) m_pRole->wearOnKing(piece.attributes, 1);
             piece.wearerId = bFrom ? llToWearer : llFromWearer;
             piece.wearerType = llUnit == 0 ? 0 : kPetWearer;
             changed.push_back(piece);
@@ -257,7 +293,7 @@ private:
     using UnitStep = void (EquipWorld::*)(long long llUnit, std::vector<ItemProtocol::EquipVO>& moved);
     Bytes forUnit(const Bytes& request, UnitStep step)
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        std::unique_lock<std::mutex> lock = m_pRole->lockPieces();
         ItemProtocol::BulkOperationEquipVO reply;
         reply.present = 1;
         std::vector<std::string> fields;
@@ -273,9 +309,9 @@ private:
     {
         const long long llWearer = wearerOf(llUnit);
         std::set<int> taken;
-        for (const auto& entry : m_pieces)
+        for (const auto& entry : pieces())
             if (entry.second.wearerId == llWearer) taken.insert(scriptedSlotOf(entry.second.goods.baseId));
-        for (auto& entry : m_pieces) {
+        for (auto& entry : pieces()) {
             ItemProtocol::EquipVO& piece = entry.second;
             const int nSlot = scriptedSlotOf(piece.goods.baseId);
             if (piece.wearerId > 0 || nSlot == 0 || !taken.insert(nSlot).second) continue;
@@ -283,21 +319,21 @@ private:
             piece.wearerType = llUnit == 0 ? 0 : kPetWearer;
             piece.goods.packageType = kWornPackage;
             moved.push_back(piece);
-            if (llUnit == 0) m_pRole->wearOnKing(piece.goods.baseId, 1);
+            if (llUnit == 0) m_pRole->wearOnKing(piece.attributes, 1);
         }
     }
 
     void undressAllOf(long long llUnit, std::vector<ItemProtocol::EquipVO>& moved)
     {
         const long long llWearer = wearerOf(llUnit);
-        for (auto& entry : m_pieces)
+        for (auto& entry : pieces())
             if (entry.second.wearerId == llWearer) takeOff(entry.second, moved);
     }
 
     // A worn piece back in the main backpack, named in changed.
     void takeOff(ItemProtocol::EquipVO& piece, std::vector<ItemProtocol::EquipVO>& changed)
     {
-        if (piece.wearerId == kScriptedRoleId) m_pRole->wearOnKing(piece.goods.baseId, -1);
+        if (piece.wearerId == kScriptedRoleId) m_pRole->wearOnKing(piece.attributes, -1);
         piece.wearerId = 0;
         piece.wearerType = 0;
         piece.goods.packageType = 0;
@@ -319,8 +355,8 @@ private:
     {
         std::vector<std::string> fields;
         if (!readBodyFields(pszShape, request, fields).empty() || nField >= fields.size()) return nullptr;
-        auto found = m_pieces.find(std::stoll(fields[nField]));
-        return found == m_pieces.end() ? nullptr : &found->second;
+        auto found = pieces().find(std::stoll(fields[nField]));
+        return found == pieces().end() ? nullptr : &found->second;
     }
 
     static std::vector<long long> listedIds(const Bytes& request)
@@ -331,9 +367,10 @@ private:
         return ids;
     }
 
+    // The role's pieces; only under its lock.
+    StandInWorld::Pieces& pieces() { return m_pRole->heldPieces(); }
+
     std::shared_ptr<StandInWorld> m_pRole;
-    std::mutex m_mutex;
-    std::map<long long, ItemProtocol::EquipVO> m_pieces;
 };
 
 // The backpack push of the changed pieces.

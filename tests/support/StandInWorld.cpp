@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "CoreData/ByteCompressReader.h"
 #include "CoreNetwork/Protocol/ItemProtocol.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "CoreNetwork/Protocol/UserProtocol.h"
@@ -106,6 +107,11 @@ StandInWorld::StandInWorld(int nRoleLevel, bool bWithRole, int nVipLevel)
       m_nGold(kScriptedRoleGold)
 {
     m_stacks.assign(std::begin(kScriptedSoulStones), std::end(kScriptedSoulStones));
+    const Bytes list = testsupport::packageListReply();
+    ByteCompressReader reader(reinterpret_cast<const char*>(list.data()), list.size());
+    ItemProtocol::BackpackVO backpack;
+    protocol::readValue(reader, backpack);
+    for (const ItemProtocol::EquipVO& piece : backpack.equips) m_pieces[piece.goods.goodsId] = piece;
     m_stacks.push_back(kScriptedLuckStones);
     m_claimedChests.assign(std::begin(kScriptedClaimedChests), std::end(kScriptedClaimedChests));
     // A role yet to be created has won no stage: its guide starts at the campaign's first. A young role
@@ -147,10 +153,10 @@ Bytes StandInWorld::attributesReply(long long serverMilliseconds)
     return roleAttributesReply(serverMilliseconds, m_strRoleName, m_strGuidesPassed, values, m_strKingTalents);
 }
 
-void StandInWorld::wearOnKing(int nBaseId, int nSign)
+void StandInWorld::wearOnKing(const std::string& strAttributes, int nSign)
 {
     // index_key_value, "|" between.
-    std::istringstream attributes(scriptedPieceAttributes(nBaseId));
+    std::istringstream attributes(strAttributes);
     std::string strAttribute;
     std::lock_guard<std::mutex> lock(m_mutex);
     while (std::getline(attributes, strAttribute, '|')) {
@@ -327,6 +333,11 @@ void StandInWorld::setStacks(const std::vector<ScriptedStack>& stacks)
 
 Bytes StandInWorld::packageListReply() const
 {
+    std::vector<ItemProtocol::EquipVO> pieces;
+    {
+        std::unique_lock<std::mutex> piecesLock = lockPieces();
+        for (const auto& entry : m_pieces) pieces.push_back(entry.second);
+    }
     std::lock_guard<std::mutex> lock(m_mutex);
     std::vector<ScriptedStack> soulStones;
     std::vector<ScriptedStack> others;
@@ -336,7 +347,13 @@ Bytes StandInWorld::packageListReply() const
                                                  [&stack](const ScriptedStack& stones) { return stones.goodsId == stack.goodsId; });
         (bScriptedStones ? soulStones : others).push_back(stack);
     }
-    return testsupport::packageListReply(others, soulStones);
+    // The scripted list's stacks with the pieces as they stand.
+    const Bytes list = testsupport::packageListReply(others, soulStones);
+    ByteCompressReader reader(reinterpret_cast<const char*>(list.data()), list.size());
+    ItemProtocol::BackpackVO backpack;
+    protocol::readValue(reader, backpack);
+    backpack.equips = pieces;
+    return bodyOf(backpack);
 }
 
 Bytes StandInWorld::purchaseCountReply(const Bytes& request)

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "CoreNetwork/Protocol/FightProtocol.h"
+#include "CoreNetwork/Protocol/ItemProtocol.h"
 #include "support/ScriptedGameServer.h"
 #include "support/ActivityReplies.h"
 #include "support/ScriptedReplies.h"
@@ -146,9 +147,15 @@ public:
     // refusal when the role cannot pay or is at the top.
     Bytes riseKingQuality();
     Bytes riseKingStar();
-    // A piece put on the king (nSign 1) or taken off it (-1): its attributes (scriptedPieceAttributes)
-    // join the king's own or leave them, which the role's attributes carry.
-    void wearOnKing(int nBaseId, int nSign);
+    // A piece put on the king (nSign 1) or taken off it (-1): its attributes as the piece holds them now
+    // ("index_key_value", "|" between) join the king's own or leave them, which the role's attributes carry.
+    void wearOnKing(const std::string& strAttributes, int nSign);
+    // The equipment pieces of the backpack by goods id as they stand: star, refine, attributes and wearer.
+    // The forge's and the wearing answers change them and the package list sends them, so a login later
+    // reads what the role made of them. Read and changed only while lockPieces holds.
+    using Pieces = std::map<long long, ItemProtocol::EquipVO>;
+    std::unique_lock<std::mutex> lockPieces() const { return std::unique_lock<std::mutex>(m_piecesMutex); }
+    Pieces& heldPieces() { return m_pieces; }
     // The chests of the areas (9/9) with those claimed, and a chest claimed (9/10): once, when its area's
     // stars reach it; its rewards join the role's.
     Bytes starChestsReply() const;
@@ -222,6 +229,9 @@ private:
     void gainHeroLocked(int nBaseId);
 
     mutable std::mutex m_mutex;
+    // Apart from the counters': a forge's answer pays from the counters while it changes a piece.
+    mutable std::mutex m_piecesMutex;
+    Pieces m_pieces;
     int m_nRoleLevel;
     bool m_bHasRole;
     int m_nVipLevel;

@@ -9,6 +9,7 @@
 #include "GameData/TableNames.h"
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
+#include "GameGuider/GuideMark.h"
 #include "GameModule/GameActivity/ActivityEntry.h"
 #include "GameModule/GameActivity/ActivityModel.h"
 #include "GameModule/GameActivity/SignInReward.h"
@@ -130,6 +131,8 @@ void ActivityMainBorad::onEnter()
         m_pPageSwitch->hideAllWidget();
     Widget* pGuide = nullptr;
     ::bindWidgets(getRootUIWidget(), {{"Image_Guide", pGuide}});
+    // The marker stands over the task list's entry a press there opens.
+    if (pGuide) GuideMark::standForControlAt(pGuide->getVirtualRenderer(), this);
     GameNotify::postNotification(GuideEvent::ActivityMainBorad_onEnter_TaskUIImageView,
                                  pGuide ? pGuide->getVirtualRenderer() : nullptr, nullptr);
     updateActivityList();

@@ -7,6 +7,7 @@
 #include "CoreShared/Cocos2dEx/BaseObjcet/CountLock.h"
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
+#include "GameGuider/GuideMark.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
@@ -128,9 +129,12 @@ void ShopExchangeUIBoard::onEnter()
             pMain->m_backPackEvents.addNotifyInterface(this, false);
         m_bListening = true;
     }
-    if (m_pImageGuide)
+    if (m_pImageGuide) {
+        // The guide's marker stands over the goods list: a press there reaches the goods cell beneath.
+        GuideMark::standForControlAt(m_pImageGuide->getVirtualRenderer(), this);
         GameNotify::postNotification(GuideEvent::ShopExchangeUIBoard_onEnter_GuideUIButton, m_pImageGuide->getVirtualRenderer(),
                                      nullptr);
+    }
     Singleton<SoundManager>::instance()->playAudio(ShopViewConstants::kOpenAudio, false);
 }
 

@@ -8,6 +8,7 @@
 #include "GameData/LanguageManager.h"
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
+#include "GameGuider/GuideMark.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
@@ -115,6 +116,8 @@ void TaskDetailView::onEnter()
     StoryBook::startArrowBob(m_pBtnLeft, m_pBtnRight);
     Widget* pTab = getChildUIWidgetByName("Image_Tab");
     if (!pTab) CCLog("TaskDetailView: the layout %s has no \"Image_Tab\"; the guide is told of no node", kTaskDetailViewLayout);
+    // The marker stands over the tab a press there selects.
+    if (pTab) GuideMark::standForControlAt(pTab->getVirtualRenderer(), this);
     GameNotify::postNotification(GuideEvent::TaskView_onEnter_Image_Tab, pTab ? pTab->getVirtualRenderer() : nullptr,
                                  nullptr);
     GameNotify::postNotification(GuideEvent::TaskView_onEnter_BtnRevice, m_pBtnRevice->getVirtualRenderer(), nullptr);

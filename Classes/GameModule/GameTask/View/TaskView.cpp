@@ -8,6 +8,7 @@
 #include "Common/Singleton.h"
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
+#include "GameGuider/GuideMark.h"
 #include "GameModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/View/StoryBook.h"
 #include "GameModule/GameTask/View/Task.h"
@@ -82,6 +83,8 @@ void TaskView::onEnter()
     StoryBook::startArrowBob(m_pBtnLeft, m_pBtnRight);
     Widget* pItem = getChildUIWidgetByName("Image_Item");
     if (!pItem) CCLog("TaskView: the layout %s has no \"Image_Item\"; the guide is told of no node", kTaskViewLayout);
+    // The marker stands over the book's first task, which a press there opens.
+    if (pItem) GuideMark::standForControlAt(pItem->getVirtualRenderer(), this);
     GameNotify::postNotification(GuideEvent::TaskView_onEnter_Image_Item, pItem ? pItem->getVirtualRenderer() : nullptr,
                                  nullptr);
 }

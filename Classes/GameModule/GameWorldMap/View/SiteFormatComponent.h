@@ -68,6 +68,8 @@ public:
     virtual void updateMyPower();
     // Points the tutorial at the fight button, its guide images and the cell the current task wants.
     virtual void onGameGuideOnEnter();
+    // Tells the guide that a press on the marker reaches the place it marks (GuideMark).
+    void markGuidePlace(cocos2d::CCNode* pMarker);
     virtual void delayTimeCallback() {}
     virtual long long getPositionId() const { return m_llPositionId; }
     virtual void setPositionId(long long llPositionId) { m_llPositionId = llPositionId; }

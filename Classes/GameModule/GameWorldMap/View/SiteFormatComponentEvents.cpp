@@ -94,7 +94,10 @@ void SiteFormatComponent::onUpdatePositionView()
     GameNotify::postNotification(GuideEvent::SiteFormatComponent_onUpdatePositionView__UpdatePosition,
                                  nullptr, nullptr);
     Widget* pGuide = getChildUIWidgetByName("Image_Guide_2");
-    if (pGuide) pGuide->setVisible(false);
+    if (pGuide) {
+        pGuide->setVisible(false);
+        markGuidePlace(pGuide->getVirtualRenderer());
+    }
     GameNotify::postNotification(GuideEvent::SiteFormatComponent_onEnter_Image_Guide_2,
                                  pGuide ? pGuide->getVirtualRenderer() : nullptr, nullptr);
     GameNotify::postNotification(GuideEvent::SiteFormatComponent_onUpdatePositionView__UpdatePosition_Front,

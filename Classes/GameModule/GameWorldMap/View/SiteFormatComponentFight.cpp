@@ -3,6 +3,7 @@
 #include "Common/Units/Utils.h"
 #include "GameGuider/GameGuider.h"
 #include "GameGuider/GuideEventNames.h"
+#include "GameGuider/GuideMark.h"
 #include "GameGuider/GameNotify.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameMstKing/MstKingModel.h"
@@ -186,6 +187,7 @@ void SiteFormatComponent::onGameGuideOnEnter()
     if (pGuideMax) {
         pGuideMax->setVisible(false);
         pGuideMaxRenderer = pGuideMax->getVirtualRenderer();
+        markGuidePlace(pGuideMaxRenderer);
     }
     GameNotify::postNotification(GuideEvent::SiteFormatComponent_onEnter_Image_Guide, pGuideMaxRenderer,
                                  nullptr);
@@ -193,7 +195,10 @@ void SiteFormatComponent::onGameGuideOnEnter()
                                  nullptr);
     Widget* pGuidePos = nullptr;
     ::bindWidgets(pRoot, {{"ImageGuider_pos", pGuidePos}});
-    if (pGuidePos) pGuidePos->setVisible(false);
+    if (pGuidePos) {
+        pGuidePos->setVisible(false);
+        markGuidePlace(pGuidePos->getVirtualRenderer());
+    }
     GameNotify::postNotification(GuideEvent::SiteFormatComponent_onEnter_ImageGuider_pos,
                                  pGuidePos ? pGuidePos->getVirtualRenderer() : nullptr, nullptr);
 
@@ -207,6 +212,13 @@ void SiteFormatComponent::onGameGuideOnEnter()
     pGuider->setSpecialObject(pCell);
     // The place the guide's words call marked shows it while a guide runs.
     if (m_pFormationSelfArea && pGuider->getGuideState()) m_pFormationSelfArea->markGuideCell(pCell);
+}
+
+void SiteFormatComponent::markGuidePlace(CCNode* pMarker)
+{
+    // The guide's markers stand over the places: what the step asks for lands on the place the guide marks
+    // for the king's job and the progress, which none may be.
+    GuideMark::standFor(pMarker, [this]() -> CCNode* { return m_pGuideCell; });
 }
 
 void SiteFormatComponent::delayTimeGudie()
