@@ -43,8 +43,6 @@ const IdleControl kIdle[] = {
     // Faults of their screens still to mend.
     {"Mail/CommonFriendItem", "btn_head_click", "the head takes the row's press and does nothing with it"},
     {"MainUI/MainUI", "btnOnOff", "it flips a switch that nothing reads"},
-    {"ClientSetConfig/ClientConfigItem", "btn_buttom",
-     "the music and sound switches turn the sound off and on, but their knob drawn does not move"},
     // Waiting for a service the desktop has not.
     {"ClientSetConfig/ClientConfigItem", "btn_accountCenter",
      "the desktop's account service has no account centre and says so in the log; a phone's channel shows its own"},

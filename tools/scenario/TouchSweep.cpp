@@ -23,6 +23,7 @@
 #include "Common/Singleton.h"
 #include "CoreController/GameController.h"
 #include "CoreController/UIController.h"
+#include "CoreNetwork/Net.h"
 #include "CoreNetwork/Protocol/Kernel/RequestSink.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCCellView.h"
 #include "CoreShared/Cocos2dEx/Nodes/ControlMark.h"
@@ -499,10 +500,10 @@ bool isDrawnNow(CCNode* pNode)
 }
 
 const char* const kUnhandled = "unhandler button event";
-// A press that has not told what became of it within this time hangs (or met a lock another thread held
-// when it began); it is made again, up to kPressTries times.
+// A press that has not told what became of it within this time hangs; it is made again, up to kPressTries
+// times.
 const int kPressMs = 5000;
-const int kPressTries = 3;
+const int kPressTries = 2;
 // Frames a release that changed nothing at once is given to act, about half a second.
 const int kLaterFrames = 16;
 // A swipe's moves: the finger slides a third of the control's width to the left.
@@ -702,19 +703,28 @@ void Press::reportNotTaken(Report& lines) const
 
 // Runs the step in a copy of this process, which writes its report to a pipe and ends. The copy has only
 // this thread, and its log goes nowhere; what it sends to the server is caught (RequestCatcher), as the
-// network thread is not there to send it. False when no copy could be made or none reported in time.
+// network thread is not there to send it. The client's other threads (the network's, and those that log)
+// hold none of the locks the copy takes: the network controller's are held here across the fork and the
+// log's by its own fork handlers, and the copy's network goes on without its thread (a close asked for
+// there is done there, not waited for). The C library keeps its allocator and files whole across a fork;
+// the servers' threads share nothing with the client. False when no copy could be made or none reported
+// in time.
 bool inCopy(const std::function<Report()>& step, Report& report)
 {
     int fds[2];
     if (pipe(fds) != 0) return false;
     std::fflush(nullptr);
+    NetWorkCtrl* pNet = Singleton<NetWorkCtrl>::peekInstance();
+    if (pNet) pNet->lockForFork();
     const pid_t pid = fork();
+    if (pid != 0 && pNet) pNet->unlockAfterFork();
     if (pid < 0) {
         close(fds[0]);
         close(fds[1]);
         return false;
     }
     if (pid == 0) {
+        if (pNet) pNet->goOnWithoutThread();
         close(fds[0]);
         const int nQuiet = open("/dev/null", O_WRONLY);
         if (nQuiet >= 0) {
@@ -759,7 +769,8 @@ bool inCopy(const std::function<Report()>& step, Report& report)
     return true;
 }
 
-// The step made in a copy, again when a copy hangs (or met a lock another thread held when it was made).
+// The step made in a copy, again once when a copy ends without a report (a copy killed from outside): a
+// press that hangs twice waits for what the copy cannot give it, a fault of its own.
 Report madeInCopy(const std::function<Report()>& step, const std::string& strControl)
 {
     Report report;
