@@ -9,12 +9,7 @@ namespace ShopViewParts {
 
 PanelNpcView* mountKeeper(cocos2d::ui::Widget* pHolder, int nPanelId)
 {
-    PanelNpcView* pNpc = PanelNpcView::create(nPanelId);
-    if (!pNpc || !pHolder) return pNpc;
-    const cocos2d::CCSize box = pHolder->getSize();
-    pNpc->setPosition(cocos2d::CCPoint(box.width / 2, box.height / 2));
-    pHolder->addNode(pNpc);
-    return pNpc;
+    return PanelNpcView::createInBox(nPanelId, pHolder);
 }
 
 GameResBar* mountResBar(cocos2d::ui::Widget* pHolder)
