@@ -52,8 +52,6 @@ const IdleControl kIdle[] = {
     {"AchievementBoard/SelectedPetElement", "btn_getReward", "not looked into: a reward row's receive button"},
     {"Shop/ShopStar", "btn_que_shopmst", "not looked into: the shop's question mark"},
     {"Shop/ExchangeMainView", "btn_que_shopmst", "not looked into: the shop's question mark"},
-    {"InputFrame/InputFrame", "btn_confirm", "not looked into: the typing bar's OK"},
-    {"InputFrame/InputFrame", "btn_cancel", "not looked into: the typing bar's cancel"},
     {"Map", "PressScaleMenuItem", "not looked into: a menu item of the world map"},
     {"Map", "CCMenuItemImage", "not looked into: a menu item of the world map"},
 };
