@@ -50,8 +50,6 @@ const IdleControl kIdle[] = {
     {"Mail/MailWriteBoard", "PressScaleMenuItem", "not looked into: a theme list's item"},
     {"Monster/MonsterList", "box_btnGetAll", "not looked into: collect all, with nothing to collect in the world"},
     {"AchievementBoard/SelectedPetElement", "btn_getReward", "not looked into: a reward row's receive button"},
-    {"Shop/ShopStar", "btn_que_shopmst", "not looked into: the shop's question mark"},
-    {"Shop/ExchangeMainView", "btn_que_shopmst", "not looked into: the shop's question mark"},
     {"Map", "PressScaleMenuItem", "not looked into: a menu item of the world map"},
     {"Map", "CCMenuItemImage", "not looked into: a menu item of the world map"},
 };
