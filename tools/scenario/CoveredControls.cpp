@@ -40,6 +40,8 @@ const IdleControl kIdle[] = {
     {"Arena/ArenaSlogan", "CCTextInputBox", "the keyboard is up for the box already"},
     {"Mail/MailMainView", "btnRefresh", "a box listed today asks nothing new and shows what it holds"},
     {"*", "PanelNpcView", "the figure's line for the half touched is shown already, or the table has none"},
+    {"Map", "CCMenuItemImage",
+     "the world map's page arrows wait while the map or its hero moves (the guide's last steps walk the hero)"},
     // Faults of their screens still to mend.
     {"Monster/MonsterList", "box_btnGetAll",
      "collect all, bright while the list's flag says rewards wait, asks for nothing: the protocol's receive-all "
