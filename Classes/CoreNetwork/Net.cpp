@@ -359,6 +359,25 @@ void NetWorkCtrl::postNetTask(Task task)
     wakeNetThread();
 }
 
+void NetWorkCtrl::lockForFork()
+{
+    std::lock(m_netTaskMutex, m_mainTaskMutex, m_rawDataMutex, m_recvDataMutex, m_connectMutex, m_canSendMutex,
+              m_closeMutex, m_mainWorkMutex);
+}
+
+void NetWorkCtrl::unlockAfterFork()
+{
+    for (std::mutex* pMutex : {&m_netTaskMutex, &m_mainTaskMutex, &m_rawDataMutex, &m_recvDataMutex, &m_connectMutex,
+                               &m_canSendMutex, &m_closeMutex, &m_mainWorkMutex})
+        pMutex->unlock();
+}
+
+void NetWorkCtrl::goOnWithoutThread()
+{
+    unlockAfterFork();
+    m_bWithoutThread = true;
+}
+
 void NetWorkCtrl::wakeNetThread()
 {
     if (m_aWakePipe[1] < 0) return;

@@ -104,6 +104,14 @@ public:
     void startNet();
     void startNet(const NetSettings& settings);
     bool isStarted() const { return m_netThread.joinable(); }
+    // A copy of the process made by fork (a tool pressing a control in a copy) has only the thread that
+    // made it. Around the fork that thread holds every lock of the controller (lockForFork), so the network
+    // thread holds none in the copy; the parent lets them go after it (unlockAfterFork), and the copy calls
+    // goOnWithoutThread first: it lets them go and works without the network thread, so a close is done
+    // where it is asked, not waited for. The copy shares the socket with the parent and must send nothing.
+    void lockForFork();
+    void unlockAfterFork();
+    void goOnWithoutThread();
     // Stops and joins the network thread, closes the socket, unschedules and
     // leaves the request seam and the user module's listeners. Idempotent.
     void shutdown();
@@ -352,6 +360,8 @@ private:
     int m_nHeardConnectionId = 0;
     std::thread m_netThread;
     std::atomic<bool> m_bStopThread{false};
+    // In a copy of the process, which has no network thread (goOnWithoutThread).
+    bool m_bWithoutThread = false;
     // Written by any thread to end the network thread's rest.
     int m_aWakePipe[2] = {-1, -1};
     std::atomic<int> m_nLoopIntervalMs{100};

@@ -194,7 +194,7 @@ void NetWorkCtrl::allowSend()
 void NetWorkCtrl::closeNet()
 {
     ++m_nConnectionId;
-    if (!m_netThread.joinable()) {
+    if (!m_netThread.joinable() || m_bWithoutThread) {
         closeSocket();
         return;
     }

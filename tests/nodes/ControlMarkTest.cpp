@@ -37,4 +37,22 @@ TEST(ControlMarkTest, AMarkFollowsItsStateAndStaysWithItsNode)
     EXPECT_FALSE(isMarkedControl(nullptr));
 }
 
+TEST(ControlMarkTest, AMarkTellsHowItsNodeIsPressedAndAMarkAgainChangesIt)
+{
+    cocos2d::testing::Harness harness;
+    CCNode* pSheet = CCNode::create();
+    CCNode* pMarker = CCNode::create();
+    markAsControl(pSheet, true, ControlPress::kSwipe);
+    markAsControl(pMarker);
+    EXPECT_EQ(markedPress(pSheet), ControlPress::kSwipe);
+    EXPECT_EQ(markedPress(pMarker), ControlPress::kTap);
+    markAsControl(pSheet);
+    EXPECT_EQ(markedPress(pSheet), ControlPress::kTap);
+    // Unmarked, a node is pressed as anything is: tapped.
+    markAsControl(pSheet, true, ControlPress::kSwipe);
+    markAsControl(pSheet, false);
+    EXPECT_FALSE(isMarkedControl(pSheet));
+    EXPECT_EQ(markedPress(pSheet), ControlPress::kTap);
+}
+
 }  // namespace

@@ -110,6 +110,9 @@ TEST_F(ExchangeShopTest, TheJadeShopShowsItsTitleIconAndTheJadeHeld)
     ASSERT_NE(pBoard, nullptr);
     EXPECT_STREQ(pBoard->getModeuleName(), "ShopJadeTitle");
     EXPECT_EQ(pBoard->getCurrencyIcon(), "icon_res_jade.png");
+    Widget* pQuestion = pBoard->getWidgetLayer()->getChildUIWidgetByName("btn_que_shopmst");
+    ASSERT_NE(pQuestion, nullptr);
+    EXPECT_FALSE(pQuestion->isVisible()) << "no rules stand behind the shop's question mark";
     EXPECT_EQ(std::string(pBoard->boundWidget<Label>("lb_money_count")->getStringValue()), "17");
     // Tab 2 of the jade shop, for a level-30 role of the first vocation.
     EXPECT_EQ(pBoard->getDataSource().getIds(), (std::vector<int>{102, 201, 202}));

@@ -95,6 +95,10 @@ TEST_F(StarShopTest, CellsShowTheCountsOfTheirOrderAndASoldOutItemSaysSo)
     EXPECT_EQ(counts, (std::vector<std::string>{"Left today: 5/5", "Left today: 3/5", "Left today: 0/3", "Left today: 9/10"}));
     EXPECT_EQ(covers, (std::vector<bool>{false, false, true, false}));
     EXPECT_EQ(std::string(pView->getCells()[2]->getNameLabel()->getStringValue()), "Jade x5");
+    // No rules stand behind the shop's question mark: it is not drawn to be pressed for nothing.
+    Widget* pQuestion = pView->getWidgetLayer()->getChildUIWidgetByName("btn_que_shopmst");
+    ASSERT_NE(pQuestion, nullptr);
+    EXPECT_FALSE(pQuestion->isVisible());
 
     StarGoodsItem* pSoldOut = pView->getCells()[2];
     testsupport::takeShownTip();

@@ -132,6 +132,27 @@ TEST_F(TextInputTest, InputBarLaysOutItsFrameAndReportsItsButtons)
     pBar->listeners.removeNotifyInterface(&recorder);
 }
 
+TEST_F(TextInputTest, EitherButtonOfTheInputBarClosesTheKeyboardKeepingTheText)
+{
+    GameInputBar* pBar = GameInputBar::create();
+    ASSERT_NE(pBar, nullptr);
+    m_pRoute->addChild(pBar);
+    CCTextInputBox* pBox = CCTextInputBox::textFieldWithPlaceHolder(CCSize(200, 40), "", "", 20, kCCTextAlignmentLeft);
+    m_pRoute->addChild(pBox);
+    for (const char* pszButton : {"btn_confirm", "btn_cancel"}) {
+        ASSERT_TRUE(pBox->attachWithIME());
+        KeyboardKeys::type("hi");
+        // No screen listens: the button alone ends the typing.
+        m_touches.tap(worldCentre(pBar->getChildUIWidgetByName(pszButton)));
+        EXPECT_FALSE(keyboardOpen()) << pszButton;
+        pBox->setString("");
+    }
+    ASSERT_TRUE(pBox->attachWithIME());
+    KeyboardKeys::type("kept");
+    m_touches.tap(worldCentre(pBar->getChildUIWidgetByName("btn_confirm")));
+    EXPECT_STREQ(pBox->getString(), "kept");
+}
+
 TEST_F(TextInputTest, InputBarTextKeepsItsLimit)
 {
     GameInputBar* pBar = GameInputBar::create();

@@ -40,24 +40,20 @@ const IdleControl kIdle[] = {
     {"Arena/ArenaSlogan", "CCTextInputBox", "the keyboard is up for the box already"},
     {"Mail/MailMainView", "btnRefresh", "a box listed today asks nothing new and shows what it holds"},
     {"*", "PanelNpcView", "the figure's line for the half touched is shown already, or the table has none"},
+    {"Map", "CCMenuItemImage",
+     "the world map's page arrows wait while the map or its hero moves (the guide's last steps walk the hero)"},
     // Faults of their screens still to mend.
+    {"Monster/MonsterList", "box_btnGetAll",
+     "collect all, bright while the list's flag says rewards wait, asks for nothing: the protocol's receive-all "
+     "request is wired to no screen yet"},
+    {"AchievementBoard/SelectedPetElement", "btn_getReward",
+     "a step not reached (or a hero not owned) keeps its receive button bright, and a press of it does nothing; "
+     "it should be greyed until the step is reached"},
     {"Mail/CommonFriendItem", "btn_head_click", "the head takes the row's press and does nothing with it"},
     {"MainUI/MainUI", "btnOnOff", "it flips a switch that nothing reads"},
-    {"ClientSetConfig/ClientConfigItem", "btn_buttom",
-     "the music and sound switches turn the sound off and on, but their knob drawn does not move"},
     // Waiting for a service the desktop has not.
     {"ClientSetConfig/ClientConfigItem", "btn_accountCenter",
      "the desktop's account service has no account centre and says so in the log; a phone's channel shows its own"},
-    // Not looked into yet: the release changes nothing the sweep sees in these worlds.
-    {"Mail/MailWriteBoard", "PressScaleMenuItem", "not looked into: a theme list's item"},
-    {"Monster/MonsterList", "box_btnGetAll", "not looked into: collect all, with nothing to collect in the world"},
-    {"AchievementBoard/SelectedPetElement", "btn_getReward", "not looked into: a reward row's receive button"},
-    {"Shop/ShopStar", "btn_que_shopmst", "not looked into: the shop's question mark"},
-    {"Shop/ExchangeMainView", "btn_que_shopmst", "not looked into: the shop's question mark"},
-    {"InputFrame/InputFrame", "btn_confirm", "not looked into: the typing bar's OK"},
-    {"InputFrame/InputFrame", "btn_cancel", "not looked into: the typing bar's cancel"},
-    {"Map", "PressScaleMenuItem", "not looked into: a menu item of the world map"},
-    {"Map", "CCMenuItemImage", "not looked into: a menu item of the world map"},
 };
 
 const IdleControl kInert[] = {

@@ -79,6 +79,9 @@ std::uint64_t lookOf(CCNode* pNode)
         hash.add(pWidget->isTouchEnabled());
         if (ui::CheckBox* pCheck = dynamic_cast<ui::CheckBox*>(pNode)) hash.add(pCheck->getSelectedState());
         if (ui::LoadingBar* pBar = dynamic_cast<ui::LoadingBar*>(pNode)) hash.add(pBar->getPercent());
+    } else if (extension::CCArmature* pFigure = dynamic_cast<extension::CCArmature*>(pNode)) {
+        // A figure's bones move as it plays: what it plays is its look.
+        if (pFigure->getAnimation()) hash.add(pFigure->getAnimation()->getCurrentMovementID());
     } else if (CCSprite* pSprite = dynamic_cast<CCSprite*>(pNode)) {
         hash.add(reinterpret_cast<long long>(pSprite->getTexture()));
         const CCRect& rect = pSprite->getTextureRect();
@@ -106,6 +109,20 @@ ScreenLook ScreenLook::now()
 {
     ScreenLook look;
     forEachShownNode([&look](CCNode* pNode) { look.m_marks.push_back({pNode, &typeid(*pNode), lookOf(pNode)}); });
+    return look;
+}
+
+ScreenLook ScreenLook::of(CCNode* pNode)
+{
+    ScreenLook look;
+    forEachShownNodeIn(pNode, [&look, pNode](CCNode* pShown) {
+        // A figure stands for its bones, which move as it plays whatever the player does.
+        for (CCNode* pUp = pShown->getParent(); pShown != pNode && pUp; pUp = pUp->getParent()) {
+            if (dynamic_cast<extension::CCArmature*>(pUp)) return;
+            if (pUp == pNode) break;
+        }
+        look.m_marks.push_back({pShown, &typeid(*pShown), lookOf(pShown)});
+    });
     return look;
 }
 

@@ -2,7 +2,7 @@
 
 // What the running screen shows, node by node, as the touch sweep compares it before and after a press: the
 // nodes drawn, where each stands, and what each shows (a text, a picture, a colour, a check box's tick, a
-// bar's fill, a button's face and whether it takes touches). A page or tab shown, a label or picture
+// bar's fill, a button's face and whether it takes touches, the movement a figure plays). A page or tab shown, a label or picture
 // changed, a tip put up: each is a difference.
 
 #include <cstdint>
@@ -21,6 +21,8 @@ class ScreenLook
 public:
     // The running scene as it is drawn now.
     static ScreenLook now();
+    // One node and what it holds, as drawn now.
+    static ScreenLook of(cocos2d::CCNode* pNode);
 
     // The first difference from the earlier look in drawing order, "" for none: a node that came into sight
     // or changed (named with what it shows now), or how many went out of sight. Only nodes still drawn are

@@ -191,6 +191,11 @@ void forEachShownNode(const std::function<void(CCNode*)>& visit)
     walkShown(CCDirector::sharedDirector()->getRunningScene(), visit);
 }
 
+void forEachShownNodeIn(CCNode* pRoot, const std::function<void(CCNode*)>& visit)
+{
+    walkShown(pRoot, visit);
+}
+
 namespace {
 
 // The frame pixel of the centre of a box of the node, when it lies in the window.

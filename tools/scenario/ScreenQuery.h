@@ -53,6 +53,8 @@ std::vector<std::string> shownTexts(CCWidgetLayer* pLayer, size_t nMost);
 // Every node drawn in the running scene (visible, and for widgets enabled, up to the scene), depth first
 // in drawing order.
 void forEachShownNode(const std::function<void(cocos2d::CCNode*)>& visit);
+// The same for the shown nodes of one subtree, from its root.
+void forEachShownNodeIn(cocos2d::CCNode* pRoot, const std::function<void(cocos2d::CCNode*)>& visit);
 
 // Taps the widget at the pixel of its centre through the screen, as a finger would: the touch goes
 // wherever the dispatch sends it (a board on top takes it first). False, with why in strWhy, when the

@@ -23,6 +23,7 @@
 #include "Common/Singleton.h"
 #include "CoreController/GameController.h"
 #include "CoreController/UIController.h"
+#include "CoreNetwork/Net.h"
 #include "CoreNetwork/Protocol/Kernel/RequestSink.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCCellView.h"
 #include "CoreShared/Cocos2dEx/Nodes/ControlMark.h"
@@ -71,6 +72,8 @@ struct Control
     bool bMustAct = true;
     // It acts as the finger goes down, not as it comes up.
     bool bActsOnDown = false;
+    // It acts on a finger sliding across it, not on a tap (ControlMark.h).
+    bool bSwipe = false;
 };
 
 // A box of the node in world points.
@@ -148,7 +151,8 @@ bool markedControlOf(CCNode* pNode, Control& control)
     control.pTaker = takerOfMarked(pNode);
     // With nothing to hear it, the press fails as a control that took no touch.
     if (!control.pTaker) control.pTaker = pNode;
-    control.strKind = "marked control";
+    control.bSwipe = markedPress(pNode) == ControlPress::kSwipe;
+    control.strKind = control.bSwipe ? "swiped control" : "marked control";
     control.strName = shortClassName(pNode);
     control.bActsOnDown = true;
     return true;
@@ -496,12 +500,15 @@ bool isDrawnNow(CCNode* pNode)
 }
 
 const char* const kUnhandled = "unhandler button event";
-// A press that has not told what became of it within this time hangs (or met a lock another thread held
-// when it began); it is made again, up to kPressTries times.
+// A press that has not told what became of it within this time hangs; it is made again, up to kPressTries
+// times.
 const int kPressMs = 5000;
-const int kPressTries = 3;
+const int kPressTries = 2;
 // Frames a release that changed nothing at once is given to act, about half a second.
 const int kLaterFrames = 16;
+// A swipe's moves: the finger slides a third of the control's width to the left.
+const int kSwipeMoves = 4;
+const float kSwipeShare = 1.0f / 3;
 
 // What became of one press, line by line as the press tells it: each line a kind and a text.
 enum ReportKind : char
@@ -563,6 +570,9 @@ private:
     CCPoint m_pixel;
     GameState m_before;
     ScreenLook m_lookBefore;
+    // The control and what it holds: what its release changes there a few frames later (a knob that
+    // slides) is its own doing, whatever moves elsewhere on the screen.
+    ScreenLook m_ownLookBefore;
     std::unique_ptr<RequestCatcher> m_pRequests;
     std::vector<CCNode*> m_takers;
     bool m_bSwallowed = false;
@@ -573,7 +583,10 @@ bool Press::down()
 {
     m_pixel = framePixelOf(m_centre);
     m_before = GameState::now();
-    if (m_control.bMustAct) m_lookBefore = ScreenLook::now();
+    if (m_control.bMustAct) {
+        m_lookBefore = ScreenLook::now();
+        m_ownLookBefore = ScreenLook::of(m_control.pNode);
+    }
     m_newLogLines();
     m_pRequests.reset(new RequestCatcher());
     TouchWitness first(INT_MIN);
@@ -622,7 +635,16 @@ Report Press::delegatesUnder() const
 Report Press::lift()
 {
     Report lines;
-    touchScreenUp(m_pixel.x, m_pixel.y);
+    CCPoint up = m_pixel;
+    if (m_control.bSwipe) {
+        const CCRect box = worldBox(m_control.pNode);
+        const CCPoint end = framePixelOf(CCPoint(m_centre.x - box.size.width * kSwipeShare, m_centre.y));
+        for (int nMove = 1; nMove <= kSwipeMoves; ++nMove) {
+            up = m_pixel + (end - m_pixel) * (static_cast<float>(nMove) / kSwipeMoves);
+            touchScreenMove(up.x, up.y);
+        }
+    }
+    touchScreenUp(up.x, up.y);
     const bool bIdle = idleOnPurpose(boardOf(m_control.pNode), m_control.strName) != nullptr;
     for (const std::string& strLine : m_newLogLines())
         if (strLine.find(kUnhandled) != std::string::npos && !bIdle)
@@ -630,11 +652,17 @@ Report Press::lift()
     if (!m_control.bMustAct || bIdle) return lines;
     std::string strChange = changeNow();
     if (strChange.empty()) strChange = ScreenLook::now().changeFrom(m_lookBefore);
-    // A release may act a moment later (a frame's close after its button's animation): the copy lets a few
-    // frames pass, watching what the screen's own motion cannot change.
+    // A release may act a moment later (a frame's close after its button's animation, a switch's knob
+    // sliding): the copy lets a few frames pass, watching what the screen's own motion cannot change, and
+    // the control itself.
     for (int nFrame = 0; strChange.empty() && nFrame < kLaterFrames; ++nFrame) {
         CCDirector::sharedDirector()->mainLoop();
         strChange = changeNow();
+        // The control is kept alive by the press: one taken off the screen (a list's row drawn again as
+        // chosen) went with what its release did.
+        if (strChange.empty())
+            strChange = isDrawnNow(m_control.pNode) ? ScreenLook::of(m_control.pNode).changeFrom(m_ownLookBefore)
+                                                    : "it went out of sight";
     }
     if (strChange.empty()) report(lines, kFaultLine, m_strControl + ": nothing changed after its release");
     return lines;
@@ -675,19 +703,28 @@ void Press::reportNotTaken(Report& lines) const
 
 // Runs the step in a copy of this process, which writes its report to a pipe and ends. The copy has only
 // this thread, and its log goes nowhere; what it sends to the server is caught (RequestCatcher), as the
-// network thread is not there to send it. False when no copy could be made or none reported in time.
+// network thread is not there to send it. The client's other threads (the network's, and those that log)
+// hold none of the locks the copy takes: the network controller's are held here across the fork and the
+// log's by its own fork handlers, and the copy's network goes on without its thread (a close asked for
+// there is done there, not waited for). The C library keeps its allocator and files whole across a fork;
+// the servers' threads share nothing with the client. False when no copy could be made or none reported
+// in time.
 bool inCopy(const std::function<Report()>& step, Report& report)
 {
     int fds[2];
     if (pipe(fds) != 0) return false;
     std::fflush(nullptr);
+    NetWorkCtrl* pNet = Singleton<NetWorkCtrl>::peekInstance();
+    if (pNet) pNet->lockForFork();
     const pid_t pid = fork();
+    if (pid != 0 && pNet) pNet->unlockAfterFork();
     if (pid < 0) {
         close(fds[0]);
         close(fds[1]);
         return false;
     }
     if (pid == 0) {
+        if (pNet) pNet->goOnWithoutThread();
         close(fds[0]);
         const int nQuiet = open("/dev/null", O_WRONLY);
         if (nQuiet >= 0) {
@@ -732,7 +769,8 @@ bool inCopy(const std::function<Report()>& step, Report& report)
     return true;
 }
 
-// The step made in a copy, again when a copy hangs (or met a lock another thread held when it was made).
+// The step made in a copy, again once when a copy ends without a report (a copy killed from outside): a
+// press that hangs twice waits for what the copy cannot give it, a fault of its own.
 Report madeInCopy(const std::function<Report()>& step, const std::string& strControl)
 {
     Report report;

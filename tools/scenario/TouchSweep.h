@@ -4,7 +4,8 @@
 // widget that hears its touches such as a tab, list cell, picker item, link, and a node of its own drawing
 // that its feature marks as a control (ControlMark.h), such as a king's skin head or a map's stage marker,
 // which hears its touches itself or through the node that draws it) is pressed at the pixel of its centre
-// through the screen, as a finger would: put down, and lifted again.
+// through the screen, as a finger would: put down, and lifted again (a node marked as swiped slides a third
+// of its width to the left before it is lifted).
 //
 // Down, the control must take the touch itself: the dispatch decides who takes it by its own road, and the
 // sweep reads the takers while the finger is down. A control that another node takes the touch of is a
@@ -24,7 +25,8 @@
 // release opened, sent or switched dies with the copy, so every control is pressed from the screen as the
 // scenario left it, and the scenario goes on from there (the finger put down here is taken away). The
 // copy catches the requests the press sends before they reach the network, and lets a few frames pass for
-// a release that acts late; the scenario spends no frame. A node of its own drawing, which may act as the
+// a release that acts late, watching the control itself then too (a switch's knob slides); the scenario
+// spends no frame. A node of its own drawing, which may act as the
 // finger goes down, is pressed wholly in a copy. To keep the sweep cheap, a control lifted once in a run
 // is not lifted again where it stands, and a list's cell or a plate is not lifted at all.
 //

@@ -7,6 +7,7 @@
 #include "GameData/PanelNpcVo.h"
 #include "GameUI/Bubble/BubbleManager.h"
 #include "GameUI/Bubble/BubbleView.h"
+#include "UIWidget.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
@@ -25,6 +26,16 @@ PanelNpcView* PanelNpcView::create(int nPanelId)
         return NULL;
     }
     pView->autorelease();
+    return pView;
+}
+
+PanelNpcView* PanelNpcView::createInBox(int nPanelId, cocos2d::ui::Widget* pBox)
+{
+    PanelNpcView* pView = create(nPanelId);
+    if (!pView || !pBox) return pView;
+    const CCSize box = pBox->getSize();
+    pView->setPosition(ccp(box.width / 2, box.height / 2));
+    pBox->addNode(pView);
     return pView;
 }
 

@@ -4,6 +4,11 @@
 #include "cocos2d.h"
 
 class BubbleView;
+namespace cocos2d {
+namespace ui {
+class Widget;
+}
+}  // namespace cocos2d
 
 // The character beside a module panel. A touch on it says one of the panel's lines (bubble type = panel
 // id) for 4 seconds; a line for the upper area when the touch ends there. Not driven by the 7-second tick.
@@ -14,6 +19,8 @@ public:
 
     // Null, logged, for a panel without a figure row or picture.
     static PanelNpcView* create(int nPanelId);
+    // The same, standing in the middle of the layout's box for it (the figure is placed by its middle).
+    static PanelNpcView* createInBox(int nPanelId, cocos2d::ui::Widget* pBox);
 
     virtual bool init(int nPanelId);
     virtual int getPanelId() { return m_nPanelId; }

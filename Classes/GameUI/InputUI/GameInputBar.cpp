@@ -1,4 +1,5 @@
 #include "GameUI/InputUI/GameInputBar.h"
+#include "GameUI/InputUI/KeyboardKeys.h"
 
 #include <algorithm>
 
@@ -78,12 +79,16 @@ void GameInputBar::onClickCancel(Button* pButton)
 {
     CC_UNUSED_PARAM(pButton);
     listeners.notifyInterface([](IUpdateInputText* pListener) { pListener->onClickCancel(); });
+    // Whatever its listeners did, the typing is over: a keyboard still up closes.
+    KeyboardKeys::escape();
 }
 
 void GameInputBar::onClickConfirm(Button* pButton)
 {
     CC_UNUSED_PARAM(pButton);
     listeners.notifyInterface([](IUpdateInputText* pListener) { pListener->onClickConfirm(); });
+    // The text stays as typed; a keyboard still up closes.
+    KeyboardKeys::escape();
 }
 
 void GameInputBar::setInputText(const char* pszText)

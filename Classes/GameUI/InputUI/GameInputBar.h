@@ -18,7 +18,8 @@ public:
 };
 
 // The bar shown above the keyboard while the player types: a copy of the text with its length limit,
-// and cancel and confirm buttons reported to the listeners. Shown, it lies over the screen outside its
+// and cancel and confirm buttons reported to the listeners. Either button ends the typing: after its
+// listeners (a name box takes back its name on cancel), a keyboard still up closes, the text kept. Shown, it lies over the screen outside its
 // board's area, where the board's outside-touch check would take a tap away (or close the board): so it
 // hears touches from the dispatcher ahead of the screen, and a touch on it is its own alone.
 class GameInputBar : public CCWidgetLayer

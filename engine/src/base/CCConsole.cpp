@@ -6,7 +6,10 @@
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
+#include <new>
 #include <vector>
+
+#include <pthread.h>
 
 namespace cocos2d {
 
@@ -15,6 +18,14 @@ namespace {
 std::recursive_mutex& sinkMutex()
 {
     static std::recursive_mutex mutex;
+    // A copy of the process made by fork has only the thread that made it. The log is held across the
+    // fork, so no other thread is halfway through a line when the copy is made, and the copy starts with
+    // the log free (a lock held by the parent's thread cannot be let go from the copy's).
+    static const bool s_bHeldAcrossFork = [] {
+        return pthread_atfork([] { sinkMutex().lock(); }, [] { sinkMutex().unlock(); },
+                              [] { new (&sinkMutex()) std::recursive_mutex(); }) == 0;
+    }();
+    (void)s_bHeldAcrossFork;
     return mutex;
 }
 

@@ -4,7 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 USING_NS_CC;
@@ -109,6 +116,40 @@ TEST(ConsoleAndTimeStandaloneTest, HarnessRestoresTheSystemClockAndHandlers)
     }
     EXPECT_EQ(CCTime::getTimeSource(), pBefore);
     EXPECT_GT(CCTime::now(), 1.6e9);  // the real wall clock again
+}
+
+TEST(ConsoleAndTimeStandaloneTest, ACopyMadeWhileAnotherThreadWritesALineCanWriteItsOwn)
+{
+    // Each line keeps the log a while: the other thread holds it most of the time a copy is made.
+    CCLogSink previous = setLogSink([](const char*) { std::this_thread::sleep_for(std::chrono::microseconds(300)); });
+    std::atomic<bool> bStop{false};
+    std::thread writer([&bStop]() {
+        while (!bStop) CCLog("a line of another thread");
+    });
+    int nHung = 0;
+    for (int nCopy = 0; nCopy < 10; ++nCopy) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            CCLog("a line of the copy");
+            _exit(0);
+        }
+        ASSERT_GT(pid, 0);
+        int nStatus = 0;
+        bool bEnded = false;
+        for (int nWait = 0; nWait < 500 && !bEnded; ++nWait) {
+            bEnded = waitpid(pid, &nStatus, WNOHANG) == pid;
+            if (!bEnded) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        if (!bEnded) {
+            ++nHung;
+            kill(pid, SIGKILL);
+            waitpid(pid, &nStatus, 0);
+        }
+    }
+    bStop = true;
+    writer.join();
+    setLogSink(previous);
+    EXPECT_EQ(nHung, 0) << "copies waited for a log the other thread held when they were made";
 }
 
 }  // namespace

@@ -12,7 +12,18 @@ class CCNode;
 // press every shown control find it by, and a press of it must change something a player can tell. A node
 // whose press acts only in some states is marked in those (false takes the mark away). The mark holds no
 // reference and ends with the node.
-void markAsControl(cocos2d::CCNode* pNode, bool bControl = true);
+//
+// Most are tapped. A node that acts only on a finger sliding across it (a sheet paged by a swipe) is
+// marked as swiped: a press of it slides from its centre to the left by a third of its width.
+enum class ControlPress
+{
+    kTap,
+    kSwipe,
+};
+
+void markAsControl(cocos2d::CCNode* pNode, bool bControl = true, ControlPress press = ControlPress::kTap);
 bool isMarkedControl(const cocos2d::CCNode* pNode);
+// How a marked node is pressed (a tap for a node not marked).
+ControlPress markedPress(const cocos2d::CCNode* pNode);
 
 #endif

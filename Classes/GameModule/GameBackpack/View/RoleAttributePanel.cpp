@@ -2,6 +2,7 @@
 
 #include "Common/Common.h"
 #include "Common/Singleton.h"
+#include "CoreShared/Cocos2dEx/Nodes/ControlMark.h"
 #include "Common/Units/Utils.h"
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
@@ -286,6 +287,17 @@ void RoleAttributePanel::showPagingArrows()
 {
     const bool bNoPaging = m_nCurrentIndex == -1 || m_idVec.size() < 2;
     m_pChangeSwitch->switchToWidgetByName(bNoPaging ? "box_btns_change_empty" : "box_btns_change_pet");
+    // The sheet lies over its scroll area, where a swipe pages it: a control swiped while there is a page
+    // to go to.
+    CCNode* pHolder = getParent();
+    if (pHolder && m_pScrollWidget) {
+        const CCSize size = m_pScrollWidget->getSize();
+        const CCPoint from = pHolder->convertToNodeSpace(m_pScrollWidget->convertToWorldSpace(CCPointZero));
+        const CCPoint to = pHolder->convertToNodeSpace(m_pScrollWidget->convertToWorldSpace(ccp(size.width, size.height)));
+        setPosition(from);
+        setContentSize(CCSize(to.x - from.x, to.y - from.y));
+    }
+    markAsControl(this, !bNoPaging, ControlPress::kSwipe);
 }
 
 void RoleAttributePanel::hideRoleUpgradeComp()

@@ -4,6 +4,7 @@
 
 #include "Common/Singleton.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
+#include "CoreShared/Cocos2dEx/Nodes/ControlMark.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCAutoState.h"
 #include "GameModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFight/FightManager.h"
@@ -83,7 +84,40 @@ void MultiStateButton::setImageByIndex(int nIndex, bool bNotify)
     m_pShownImage = getImage(nIndex);
     if (m_pShownImage) m_pShownImage->setVisible(true);
     if (nIndex != 0) m_nCurrentState = nIndex;
+    coverShownImage();
     if (bNotify) onStateChange(nIndex);
+}
+
+void MultiStateButton::coverShownImage()
+{
+    if (m_pShownImage && m_pShownImage->getParent() == getParent()) {
+        const CCSize size = m_pShownImage->getSize();
+        const float fWidth = size.width * m_pShownImage->getScaleX();
+        const float fHeight = size.height * m_pShownImage->getScaleY();
+        const CCPoint anchor = m_pShownImage->getAnchorPoint();
+        const CCPoint at = m_pShownImage->getPosition();
+        setPosition(ccp(at.x - anchor.x * fWidth, at.y - anchor.y * fHeight));
+        setContentSize(CCSize(fWidth, fHeight));
+    }
+    markAsControl(this, m_pShownImage && m_bEnable && !m_bUnused && isTouchEnabled());
+}
+
+void MultiStateButton::setupTouch()
+{
+    setTouchEnabled(true);
+    coverShownImage();
+}
+
+void MultiStateButton::releaseTouch()
+{
+    setTouchEnabled(false);
+    coverShownImage();
+}
+
+void MultiStateButton::setUnused(bool bUnused)
+{
+    m_bUnused = bUnused;
+    coverShownImage();
 }
 
 void MultiStateButton::setEnable(bool bEnable)

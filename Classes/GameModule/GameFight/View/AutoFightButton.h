@@ -7,8 +7,9 @@
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 
 // A button that steps through its states 1..n on each tap, showing one image of its layout box per state
-// ("img_<prefix>_<index>"); image 0 is the unusable look. It lives as a node beside its images, so the
-// scene's touch route reaches it while its touch is on.
+// ("img_<prefix>_<index>"); image 0 is the unusable look. It lives as a node beside its images, over the
+// image on show, so the scene's touch route reaches it while its touch is on; usable and taking touches,
+// it is a control (ControlMark.h).
 class MultiStateButton : public CCWidgetLayer
 {
 public:
@@ -30,10 +31,10 @@ public:
     void ccTouchEnded(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
 
     void setButtonCallBack(const StateCallback& callback) { m_stateCallback = callback; }
-    void setupTouch() { setTouchEnabled(true); }
-    void releaseTouch() { setTouchEnabled(false); }
+    void setupTouch();
+    void releaseTouch();
     // The image on show stays until the next setImageByIndex or setEnable.
-    void setUnused(bool bUnused) { m_bUnused = bUnused; }
+    void setUnused(bool bUnused);
     bool isEnable() const { return m_bEnable; }
     int getCurrentState() const { return m_nCurrentState; }
     cocos2d::ui::Widget* getImage(int nIndex) const;
@@ -43,6 +44,8 @@ protected:
     // Plays the tap sound and shows the next state, 1, 2, ..., n, 1, with notification.
     void stepState();
     bool isOnShownImage(cocos2d::CCTouch* pTouch) const;
+    // Lies over the image on show, and is marked a control while a tap steps it.
+    void coverShownImage();
     template <class T>
     static T* attachButton(T* pButton, cocos2d::ui::Widget* pRoot, const char* pszBox, const char* pszPrefix);
 

@@ -129,6 +129,7 @@ public:
     void checkBtnHideNew();
     // Rebuilds the hero figures when none is shown or the formation's units changed.
     void addTouchDelegate();
+    void markFigures();
     void setPlayerDetails();
     void setPlayerLevelAndExp(int nLevel, int nExp);
     void setMonthCardAndFight();
@@ -213,6 +214,8 @@ private:
     std::vector<cocos2d::ui::Layout*> m_modelBoxes;
     cocos2d::ui::Widget* m_pModelBase = nullptr;
     GameUnitWithStar* m_pTouchedFigure = nullptr;
+    // Each figure's hit box, a node of the figure: marked as a control while the screen takes touches.
+    std::vector<cocos2d::CCNode*> m_figureHits;
     cocos2d::ui::Widget* m_pBtnVip = nullptr;
     cocos2d::ui::Widget* m_pMonthCard = nullptr;
     cocos2d::ui::Label* m_pTxtName = nullptr;

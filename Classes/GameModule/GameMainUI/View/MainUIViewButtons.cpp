@@ -432,6 +432,7 @@ void MainUIView::setTouchEnable(bool bEnable)
 {
     m_bTouchEnable = bEnable;
     addTouchDelegate();
+    markFigures();
     TaskManager* pTask = Singleton<TaskManager>::instance();
     if (bEnable && pTask->checkReqTimeOutofdate()) {
         pTask->reqSendPostSevenLoginTask();

@@ -7,6 +7,7 @@
 #include "Common/Units/ColorUtils.h"
 #include "Common/Units/Time.h"
 #include "Common/Units/Utils.h"
+#include "CoreShared/Cocos2dEx/Nodes/ControlMark.h"
 #include "GameModule/GameAchievement/AchievementManager.h"
 #include "GameModule/GameAchievement/AchievementModel.h"
 #include "GameModule/GameAudio/SoundManager.h"
@@ -72,6 +73,7 @@ void MainUIView::clearFigures()
 {
     for (Layout* pBox : m_modelBoxes) pBox->removeAllNodes();
     m_figures.clear();
+    m_figureHits.clear();
     m_pTouchedFigure = nullptr;
 }
 
@@ -144,8 +146,21 @@ void MainUIView::addTouchDelegate()
         pFigure->adjustTitleBgPosition();
         pBox->addNode(pFigure);
         m_figures.push_back(pFigure);
+        // A tap on the figure plays its attack: its hit box, as a node, is the control the player sees.
+        CCNode* pHit = CCNode::create();
+        const CCRect hitBox = pFigure->getUnitRect();
+        pHit->setPosition(hitBox.origin);
+        pHit->setContentSize(hitBox.size);
+        pFigure->addChild(pHit);
+        m_figureHits.push_back(pHit);
     }
     pPanel->setModelListChanged(false);
+    markFigures();
+}
+
+void MainUIView::markFigures()
+{
+    for (CCNode* pHit : m_figureHits) markAsControl(pHit, m_bTouchEnable);
 }
 
 bool MainUIView::ccTouchBegan(CCTouch* pTouch, CCEvent*)

@@ -42,8 +42,8 @@ bool PotentialMainView::init()
         pResBar->setAnchorPoint(CCPointZero);
         m_pBoxRes->addNode(pResBar);
     }
-    m_pNpcView = PanelNpcView::create(kNpcPanelId);
-    if (m_pNpcView) m_pBoxNpc->addNode(m_pNpcView);
+    // The figure stands in the middle of its box, clear of the window's edges.
+    m_pNpcView = PanelNpcView::createInBox(kNpcPanelId, m_pBoxNpc);
 
     if (Layout* pLayout = dynamic_cast<Layout*>(m_pSkillBox)) pLayout->setClippingEnabled(true);
     m_pTableView = CCTableViewEx::create(this, m_pSkillBox->getSize());

@@ -105,6 +105,7 @@ bool ShopExchangeUIBoard::init()
     m_pTabBar->retain();
     m_pTabBar->update();
     m_pTabBar->m_tabBarEvent.addNotifyInterface(this, false);
+    ShopViewParts::hideQuestionMark(pRoot);
     return true;
 }
 

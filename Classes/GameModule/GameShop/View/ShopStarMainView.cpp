@@ -68,6 +68,7 @@ bool ShopStarMainView::init()
     m_pNpc = ShopViewParts::mountKeeper(m_pBoxNpc, kShopStarMainViewNpcPanel);
     m_pResBar = ShopViewParts::mountResBar(m_pBoxResShop);
     m_pBtnRefresh->setVisible(false);
+    ShopViewParts::hideQuestionMark(pRoot);
     return true;
 }
 

@@ -4,17 +4,21 @@
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/Component/GameResBar.h"
 #include "UIWidget.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
 
 namespace ShopViewParts {
 
 PanelNpcView* mountKeeper(cocos2d::ui::Widget* pHolder, int nPanelId)
 {
-    PanelNpcView* pNpc = PanelNpcView::create(nPanelId);
-    if (!pNpc || !pHolder) return pNpc;
-    const cocos2d::CCSize box = pHolder->getSize();
-    pNpc->setPosition(cocos2d::CCPoint(box.width / 2, box.height / 2));
-    pHolder->addNode(pNpc);
-    return pNpc;
+    return PanelNpcView::createInBox(nPanelId, pHolder);
+}
+
+void hideQuestionMark(cocos2d::ui::Widget* pRoot)
+{
+    cocos2d::ui::Widget* pQuestion = pRoot ? UIHelperX::seekWidgetByName(pRoot, "btn_que_shopmst") : nullptr;
+    if (!pQuestion) return;
+    pQuestion->setVisible(false);
+    pQuestion->setTouchEnabled(false);
 }
 
 GameResBar* mountResBar(cocos2d::ui::Widget* pHolder)

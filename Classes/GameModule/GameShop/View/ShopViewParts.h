@@ -14,6 +14,9 @@ namespace ShopViewParts {
 PanelNpcView* mountKeeper(cocos2d::ui::Widget* pHolder, int nPanelId);
 // The gold and crystal boxes at the holder's corner.
 GameResBar* mountResBar(cocos2d::ui::Widget* pHolder);
+// The shop's question mark "btn_que_shopmst" is not drawn: no rules stand behind it, and a bright button
+// that shows nothing is no button.
+void hideQuestionMark(cocos2d::ui::Widget* pRoot);
 // A retained switch of the two countdown boxes "box_space_cd" and "box_dark_cd", both hidden.
 CCWidgetBoxSwitch* makeCountdownSwitch(cocos2d::ui::Widget* pRoot);
 

@@ -62,13 +62,8 @@ bool VipRightMainView::init()
     m_pLabelBuy->setVisible(false);
     m_pLabelBight->setVisible(false);
 
-    m_pNpc = PanelNpcView::create(kNpcPanelId);
-    if (m_pNpc) {
-        const CCSize npcBox = m_pBoxNpc->getSize();
-        m_pNpc->setPosition(ccp(npcBox.width / 2, npcBox.height / 2));
-        m_pBoxNpc->addNode(m_pNpc);
-        m_pNpc->setNpcScale(kNpcScale, kNpcScale);
-    }
+    m_pNpc = PanelNpcView::createInBox(kNpcPanelId, m_pBoxNpc);
+    if (m_pNpc) m_pNpc->setNpcScale(kNpcScale, kNpcScale);
     // The gold and crystal boxes.
     m_pResBar = GameResBar::create(ResBarBoxes().gold().crystal());
     if (m_pResBar) m_pBoxResCharge->addNode(m_pResBar);

@@ -2,10 +2,9 @@
 
 #include "CCSprite.h"
 #include "Common/Common.h"
+#include "CoreShared/Cocos2dEx/Nodes/ControlMark.h"
 #include "GameModule/GameSkill/SkillDataModel.h"
 #include "GameUI/Component/ComponentFactory.h"
-#include "CCDirector.h"
-#include "CCTouchDispatcher.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -57,19 +56,36 @@ bool TeamPlayerSkill::initWithSkillVo(SkillBaseVo* pSkill)
         m_pTitle->setPosition(ccp(0, -kIconSize / 2.0f));
         addChild(m_pTitle);
     }
+    if (!m_pHitArea) {
+        m_pHitArea = CCNode::create();
+        m_pHitArea->setContentSize(CCSize(kIconSize, kIconSize));
+        m_pHitArea->setPosition(ccp(-kIconSize / 2.0f, -kIconSize / 2.0f));
+        addChild(m_pHitArea);
+    }
     m_nSkillBaseId = pSkill->getSkillId();
     setContentSize(CCSize(kIconSize, kIconSize));
+    // A new skill's light is off.
+    m_bSelected = false;
+    markPress();
     return true;
 }
 
 void TeamPlayerSkill::setSkillSelect(bool bSelect)
 {
+    m_bSelected = bSelect;
     if (m_pLight) m_pLight->setVisible(bSelect);
+    markPress();
+}
+
+void TeamPlayerSkill::markPress()
+{
+    // The chosen skill's detail is shown already: a tap on it changes nothing.
+    markAsControl(m_pHitArea, m_bRegistered && !isSkillSelected());
 }
 
 bool TeamPlayerSkill::isSkillSelected() const
 {
-    return m_pLight && m_pLight->isVisible();
+    return m_bSelected;
 }
 
 bool TeamPlayerSkill::hasConditionMark() const
@@ -81,12 +97,8 @@ void TeamPlayerSkill::setTouchRegistered(bool bOn)
 {
     if (bOn == m_bRegistered) return;
     m_bRegistered = bOn;
-    CCTouchDispatcher* pDispatcher = CCDirector::sharedDirector()->getTouchDispatcher();
-    if (!pDispatcher) return;
-    if (bOn)
-        pDispatcher->addTargetedDelegate(this, 0, true);
-    else
-        pDispatcher->removeDelegate(this);
+    setTouchEnabled(bOn);
+    markPress();
 }
 
 bool TeamPlayerSkill::ccTouchBegan(CCTouch* pTouch, CCEvent*)

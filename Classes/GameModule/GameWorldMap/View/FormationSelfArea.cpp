@@ -3,6 +3,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
 #include "Common/Units/Utils.h"
+#include "CoreShared/Cocos2dEx/Nodes/ControlMark.h"
 #include "GameData/LanguageManager.h"
 #include "GameGuider/GameGuider.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
@@ -96,6 +97,10 @@ void FormationSelfComp::setPositionDetail(long long llTargetId, int nType)
     m_nTargetType = nType;
     m_pHeadComp->setVisible(false);
     loadBackground(nType == kUnitRole ? kKingCellFrame : kCellFrame);
+    // A unit on the grid is picked up by a press on its cell, and put down where the finger comes up: a
+    // tap puts it back on its own site, which the server is asked to do. While the guide leads, the editor
+    // takes only the touches the guide points at: no cell is a control of its own then.
+    markAsControl(m_pImgPositionBg, llTargetId != 0 && !Singleton<GameGuider>::instance()->getGuideState());
     if (llTargetId == 0) return;
     HeadIconData* pData = HeadIconData::create();
     fillHeadData(pData);

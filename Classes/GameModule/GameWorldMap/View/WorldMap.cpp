@@ -268,6 +268,7 @@ void WorldMap::initMap(int nWorldMapId)
     loadWorldMap(nWorldMapId);
     loadWorldPosition(nWorldMapId);
     addNextPositionToList(nWorldMapId);
+    markStages();
     addHeroElement(nWorldMapId);
     const int nAreaId = worldMapMapManager()->getAreaIdByWorldMapIdAndIndex(nWorldMapId, m_nAreaIndex);
     setStarRewardMenu(nAreaId);
@@ -404,7 +405,7 @@ void WorldMap::onExit()
 
 void WorldMap::setEnable(bool bEnable)
 {
-    m_bTouchAllowed = bEnable;
+    allowTouch(bEnable);
     if (m_pLeftButton) m_pLeftButton->setTouchEnabled(bEnable);
     if (m_pRightButton) m_pRightButton->setTouchEnabled(bEnable);
     m_pTypeMenu->setTouchEnabled(bEnable);
@@ -436,13 +437,13 @@ void WorldMap::onGetPositionInfo(const MapProtocol::SinglePositionInfoVO& reply)
 {
     Map* pPanel = Singleton<Map>::peekInstance();
     if (pPanel && pPanel->getTargetStonePosId() != reply.positionInfo.positionId) pPanel->setTargetStonePosId(0);
-    m_bTouchAllowed = true;
+    allowTouch(true);
     if (reply.present && reply.result == 0 && pPanel) pPanel->openChallenge();
 }
 
 void WorldMap::onPositionInfoRefused(int)
 {
-    m_bTouchAllowed = true;
+    allowTouch(true);
 }
 
 void WorldMap::onChallenge(int nResult)

@@ -132,6 +132,11 @@ private:
     void setAreaName(int nAreaId);
     void setStarRewardMenu(int nAreaId);
     void setMenusTouch(bool bEnable);
+    // The map takes touches, and stands still: its stage markers act on a tap only then, and are marked
+    // as controls then alone (ControlMark.h).
+    void allowTouch(bool bAllowed);
+    void setMoving(bool bMoving);
+    void markStages();
 
     // Chapter list and kind toggles (WorldMapChapters.cpp).
     void initUIPopList();

@@ -84,7 +84,7 @@ void WorldMap::addHeroElement(int nWorldMapId)
         centreArea(pNext->getMapAreaId());
     } else if (bWalkFlag && llCurrent != 0) {
         if (Map* pPanel = Singleton<Map>::peekInstance()) pPanel->doDisable();
-        m_bMoving = true;
+        setMoving(true);
         PositionVo* pFought = pMap->getSelectPositon();
         centreArea(pFought ? pFought->getMapAreaId() : pCurrent->getMapAreaId());
         runAction(CCSequence::create(CCDelayTime::create(kTransferDelay),
@@ -123,7 +123,7 @@ void WorldMap::heroMovePosList(const std::vector<CCPoint>& points)
     m_pHero->runAction(CCSequence::create(pActions));
     m_pHero->playMovement(1);
     Singleton<SoundManager>::instance()->playAudio(kWalkSound, false);
-    m_bMoving = true;
+    setMoving(true);
 }
 
 void WorldMap::setHeroFlixDirection(CCObject* pDirection)
@@ -136,7 +136,7 @@ void WorldMap::setHeroFlixDirection(CCObject* pDirection)
 
 void WorldMap::heroMoveOverEvent()
 {
-    m_bMoving = false;
+    setMoving(false);
     m_pHero->playMovement(0);
     worldMapHeroMapManager()->setHeroUnitMove(false);
     showChallengeMarker();
@@ -175,7 +175,7 @@ void WorldMap::overTransfer(CCArmature* pArmature, MovementEventType eType, cons
         pArmature->removeFromParentAndCleanup(false);
         pMap->setHeroUnitMove(false);
         showChallengeMarker();
-        m_bMoving = false;
+        setMoving(false);
         if (Map* pPanel = Singleton<Map>::peekInstance()) pPanel->doEnable();
     }
 }
@@ -188,7 +188,7 @@ void WorldMap::changeMapTick(float)
 void WorldMap::changeMap()
 {
     MapManager* pMap = worldMapHeroMapManager();
-    m_bMoving = true;
+    setMoving(true);
     m_pTypeMenu->setTouchEnabled(false);
     m_nAreaIndex = 0;
     PositionVo* pNext = pMap->getNexChallengetPosition();
@@ -220,7 +220,7 @@ void WorldMap::arriveIfTransferring()
     m_pTransfer->setPosition(m_pHero->getPosition());
     m_pMapLayer->addChild(m_pTransfer);
     m_pTransfer->setTag(kArrivalTag);
-    m_bMoving = true;
+    setMoving(true);
     m_pTransfer->getAnimation()->setMovementEventCallFunc(this, movementEvent_selector(WorldMap::overTransfer));
     if (!playFirstMovement(m_pTransfer)) overTransfer(m_pTransfer, COMPLETE, "");
 }

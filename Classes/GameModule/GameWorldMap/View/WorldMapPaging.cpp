@@ -2,6 +2,7 @@
 
 #include "Common/Singleton.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
+#include "CoreShared/Cocos2dEx/Nodes/ControlMark.h"
 #include "GameGuider/GameGuider.h"
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
@@ -78,12 +79,29 @@ void WorldMap::onBtnRightCallback(CCObject*)
 void WorldMap::setMenusTouch(bool bEnable)
 {
     m_pTypeMenu->setTouchEnabled(bEnable);
-    m_bTouchAllowed = bEnable;
+    allowTouch(bEnable);
+}
+
+void WorldMap::allowTouch(bool bAllowed)
+{
+    m_bTouchAllowed = bAllowed;
+    markStages();
+}
+
+void WorldMap::setMoving(bool bMoving)
+{
+    m_bMoving = bMoving;
+    markStages();
+}
+
+void WorldMap::markStages()
+{
+    for (SiteMonster* pMarker : m_monsters) markAsControl(pMarker->getIcon(), m_bTouchAllowed && !m_bMoving);
 }
 
 void WorldMap::moveLayer()
 {
-    m_bMoving = true;
+    setMoving(true);
     setMenusTouch(false);
     if (m_pStarBar) m_pStarBar->setEnable(false);
     MapManager* pMap = Singleton<MapManager>::instance();
@@ -96,7 +114,7 @@ void WorldMap::moveLayer()
 
 void WorldMap::moveOverEvent()
 {
-    m_bMoving = false;
+    setMoving(false);
     setMenusTouch(true);
     arriveIfTransferring();
     const int nAreaId = Singleton<MapManager>::instance()->getAreaIdByWorldMapIdAndIndex(m_nWorldMapId, m_nAreaIndex);
@@ -120,7 +138,7 @@ void WorldMap::tapStage(SiteMonster* pMarker)
     pMap->reqSendGetPositionInfo(llPositionId);
     pMap->reqSendViewTips(llPositionId);
     // No other touch until the position reply.
-    m_bTouchAllowed = false;
+    allowTouch(false);
 }
 
 void WorldMap::setAreaName(int nAreaId)
