@@ -29,6 +29,7 @@ const char* const kWidgetTreeKey = "\"widgetTree\"";
 
 const std::vector<UnsweptLayout> kUnswept = {
     // Swept by the scenarios that reach them, each in the state it needs.
+    {"ClientSetConfig/ConfirmDilaog", "its OK leaves this run's world for the login: home-screen.scenario sweeps it"},
     {"AchievementBoard/Combination", "reached by taps from a board, in a state this run does not set up: pet-achievements.scenario sweeps it"},
     {"Activity/LoopTaskItem", "reached by taps from a board, in a state this run does not set up: daily-tasks.scenario sweeps it"},
     {"Activity/LoopTaskNode", "reached by taps from a board, in a state this run does not set up: daily-tasks.scenario sweeps it"},
@@ -114,9 +115,6 @@ const std::vector<UnsweptLayout> kUnswept = {
     {"fight/fight_result/FightFormatInfoNode", "part: a unit's row of a fight's result"},
     {"fight/fight_result/FightSkillTip", "part: a skill's tip in a fight"},
     // Boards no stand-in world can show.
-    {"ClientSetConfig/ConfirmDilaog",
-     "its OK leaves for the login, which waits for the network thread: a copy of the process (where the sweep "
-     "lifts the finger) has none and hangs; the main-scene suite's ClientSetConfigTest presses it"},
     {"Equip/EquipSynthesisOpt/EquipSynthesisOpt",
      "a recipe box's board: the synthesis screen makes no recipe boxes, its only opener; the goods suite's "
      "SynthesisScreenTest opens it"},
