@@ -61,6 +61,19 @@ std::vector<Picture> shownPictures()
     return pictures;
 }
 
+// The pixels of the middle half of the image that are the picture's own (opaque enough): a pixel tells
+// the picture from what lies under it only among these, so with too few of them the board is not drawn.
+int countOpaque(const CCRenderImage& alone)
+{
+    const int w = alone.getWidth();
+    const int h = alone.getHeight();
+    int nOpaque = 0;
+    for (int y = h / 4; y < h - h / 4; ++y)
+        for (int x = w / 4; x < w - w / 4; ++x)
+            if (alone.pixelAtTopLeft(x, y).a >= kOwnAlpha) ++nOpaque;
+    return nOpaque;
+}
+
 // The pixels of the middle of the picture's box that tell it from what lies under it, and those of them
 // where the shown board kept what lies under it; from the top left of the frame.
 void judgePixels(const Picture& picture, CCNode* pBoard, const PixelBox& box, int& nTelling,
@@ -70,6 +83,7 @@ void judgePixels(const Picture& picture, CCNode* pBoard, const PixelBox& box, in
     const int h = box.height();
     // The image or sprite with what stands on it: a widget draws its renderer only as part of itself.
     const CCRenderImage alone = CCOffscreenRenderer::renderNodeInBox(picture.pOwner, box.left, box.top, w, h);
+    if (alone.isEmpty() || countOpaque(alone) < kFewestTelling) return;
     picture.pOwner->setVisible(false);
     const CCRenderImage without = CCOffscreenRenderer::renderNodeInBox(pBoard, box.left, box.top, w, h);
     picture.pOwner->setVisible(true);
