@@ -21,6 +21,8 @@ const char* const kTitle = "Card game client";
 // before it shown meanwhile; past half of it the drawing waits for the next frame. Decoding them in the
 // frame that draws them had made that one frame more than a frame's budget.
 const double kDecodeSecondsPerFrame = 0.010;
+// A scene that keeps bringing new pictures is still drawn after this many frames held for them.
+const unsigned int kMostFramesHeld = 6;
 // Changed areas are drawn in at most this many boxes: each box visits the scene's fills once more in
 // Cairo's clip, while a box joining two far apart draws what lies between.
 const std::size_t kMaxBoxes = 4;
@@ -233,11 +235,13 @@ void DesktopWindow::showFrame()
         m_bShowAgain = false;
         return;
     }
-    if (!bWhole && !decodeAhead()) {
+    if (!bWhole && m_nFramesHeld < kMostFramesHeld && !decodeAhead()) {
+        ++m_nFramesHeld;
         if (m_bShowAgain) present();
         m_bShowAgain = false;
         return;
     }
+    m_nFramesHeld = 0;
     std::vector<CCPixelBox> boxes;
     if (bWhole) {
         boxes.push_back({0, 0, m_nWidth, m_nHeight});

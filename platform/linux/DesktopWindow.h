@@ -95,6 +95,8 @@ private:
     // The pictures this frame would paint that are not decoded yet.
     std::vector<cocos2d::CCTexture2D*> m_undecoded;
     unsigned long m_nFramesDecodedAhead = 0;
+    // Frames in a row not drawn while pictures were decoded.
+    unsigned int m_nFramesHeld = 0;
     // The window system lost what the window showed: the picture goes up again.
     bool m_bShowAgain = false;
     unsigned long m_nFramesDrawn = 0;

@@ -67,6 +67,16 @@ protected:
         return shown;
     }
 
+    // A screen of one colour, running and drawn in the window.
+    CCScene* showPlainScreen()
+    {
+        CCScene* pScene = CCScene::create();
+        pScene->addChild(CCLayerColor::create(ccc4(20, 40, 60, 255), kWidth, kHeight));
+        m_harness.runScene(pScene);
+        m_pWindow->showFrame();
+        return pScene;
+    }
+
     cocos2d::testing::Harness m_harness;
     windowtest::VirtualDisplay m_display;
     std::unique_ptr<DesktopWindow> m_pWindow;
@@ -150,10 +160,7 @@ private:
 // meanwhile, so that decoding and drawing do not fall in one frame.
 TEST_F(WindowFrameTest, ANewScreensPicturesAreDecodedInAFrameBeforeItIsDrawn)
 {
-    CCScene* pScene = CCScene::create();
-    pScene->addChild(CCLayerColor::create(ccc4(20, 40, 60, 255), 960, 640));
-    m_harness.runScene(pScene);
-    m_pWindow->showFrame();
+    CCScene* pScene = showPlainScreen();
     ASSERT_EQ(1u, m_pWindow->getFramesDrawn());
 
     CCSprite* pFill = CCSprite::create("android/ui/Loading2/progress_fill.png");
@@ -190,6 +197,29 @@ TEST_F(WindowFrameTest, ANewScreensPicturesAreDecodedInAFrameBeforeItIsDrawn)
     m_pWindow->showFrame();
     CCTime::setTimeSource(pBefore);
     EXPECT_EQ(3u, m_pWindow->getFramesDrawn());
+}
+
+// A scene that brings a new picture every frame, each taking most of a frame to decode, is still drawn
+// after a few frames: the window never stops showing the game.
+TEST_F(WindowFrameTest, AScreenThatKeepsBringingNewPicturesIsStillDrawn)
+{
+    CCScene* pScene = showPlainScreen();
+    ASSERT_EQ(1u, m_pWindow->getFramesDrawn());
+    SteppingClock clock(0.006);
+    CCTimeSource* pBefore = CCTime::setTimeSource(&clock);
+    unsigned long nFrames = 0;
+    for (; nFrames < 20 && m_pWindow->getFramesDrawn() == 1; ++nFrames) {
+        CCSprite* pGlow = CCSprite::create("android/ui/Loading2/progress_glow.png");
+        ASSERT_NE(nullptr, pGlow);
+        // Out of the cache, so that the next frame's sprite brings a texture of its own.
+        CCTextureCache::sharedTextureCache()->removeTexture(pGlow->getTexture());
+        pGlow->setPosition(ccp(100 + 20 * nFrames, 300));
+        pScene->addChild(pGlow);
+        m_pWindow->showFrame();
+    }
+    CCTime::setTimeSource(pBefore);
+    EXPECT_EQ(2u, m_pWindow->getFramesDrawn()) << "the window stopped drawing a screen of ever new pictures";
+    EXPECT_LE(nFrames, 7u);
 }
 
 }  // namespace
