@@ -17,9 +17,12 @@ USING_NS_CC;
 namespace {
 
 const char* const kTitle = "Card game client";
-// The whole picture is still drawn this often (seconds): pixels changed inside a texture that stays the
-// same one leave the digest as it was.
-const double kIdleRedrawSeconds = 1.0;
+// A new screen's pictures are decoded for this long a frame (seconds) before it is drawn, the picture
+// before it shown meanwhile; past half of it the drawing waits for the next frame. Decoding them in the
+// frame that draws them had made that one frame more than a frame's budget.
+const double kDecodeSecondsPerFrame = 0.010;
+// A scene that keeps bringing new pictures is still drawn after this many frames held for them.
+const unsigned int kMostFramesHeld = 6;
 // Changed areas are drawn in at most this many boxes: each box visits the scene's fills once more in
 // Cairo's clip, while a box joining two far apart draws what lies between.
 const std::size_t kMaxBoxes = 4;
@@ -223,28 +226,31 @@ void DesktopWindow::showFrame()
 {
     // Nobody sees a minimised window.
     if (m_lifecycle.isInBackground()) return;
-    const double dNow = CCTime::monotonic();
-    const std::uint64_t uDigest = CCOffscreenRenderer::sceneDigest(&m_fills);
-    const bool bWhole = !m_bDrawn || dNow - m_dWholeAt >= kIdleRedrawSeconds;
+    // The digest names every picture by its texture's serial, so an unchanged digest is an unchanged
+    // picture and nothing is drawn again on a timer.
+    const std::uint64_t uDigest = CCOffscreenRenderer::sceneDigest(&m_fills, &m_reach, &m_undecoded);
+    const bool bWhole = !m_bDrawn;
     if (!bWhole && uDigest == m_uShownDigest) {
         if (m_bShowAgain) present();
         m_bShowAgain = false;
         return;
     }
+    if (!bWhole && m_nFramesHeld < kMostFramesHeld && !decodeAhead()) {
+        ++m_nFramesHeld;
+        if (m_bShowAgain) present();
+        m_bShowAgain = false;
+        return;
+    }
+    m_nFramesHeld = 0;
     std::vector<CCPixelBox> boxes;
     if (bWhole) {
         boxes.push_back({0, 0, m_nWidth, m_nHeight});
-        // Drawn over the picture shown, in place: a new frame-sized image would be mapped and faulted in
-        // afresh every second.
-        if (!m_bDrawn || !CCOffscreenRenderer::renderSceneInBoxes(m_frame, boxes)) {
-            m_frame = CCOffscreenRenderer::renderScene();
-            if (m_frame.getWidth() != m_nWidth || m_frame.getHeight() != m_nHeight) return;
-        }
-        m_dWholeAt = dNow;
+        m_frame = CCOffscreenRenderer::renderScene();
+        if (m_frame.getWidth() != m_nWidth || m_frame.getHeight() != m_nHeight) return;
         ++m_nWholeFramesDrawn;
     } else {
         boxes = changedBoxes(m_shownFills, m_fills, m_nWidth, m_nHeight, kMaxBoxes);
-        if (!CCOffscreenRenderer::renderSceneInBoxes(m_frame, boxes)) return;
+        if (!CCOffscreenRenderer::renderSceneInBoxes(m_frame, boxes, &m_reach)) return;
     }
     show(boxes);
     m_bDrawn = true;
@@ -252,6 +258,21 @@ void DesktopWindow::showFrame()
     m_uShownDigest = uDigest;
     m_shownFills.swap(m_fills);
     ++m_nFramesDrawn;
+}
+
+bool DesktopWindow::decodeAhead()
+{
+    if (m_undecoded.empty()) return true;
+    ++m_nFramesDecodedAhead;
+    const double dStart = CCTime::monotonic();
+    double dSpent = 0;
+    for (std::size_t i = 0; i < m_undecoded.size(); ++i) {
+        // At least one a frame, so a picture that alone takes longer still comes.
+        if (i > 0 && dSpent >= kDecodeSecondsPerFrame) return false;
+        m_undecoded[i]->getPixels();
+        dSpent = CCTime::monotonic() - dStart;
+    }
+    return dSpent < kDecodeSecondsPerFrame / 2;
 }
 
 void DesktopWindow::show(const std::vector<CCPixelBox>& boxes)

@@ -3,8 +3,8 @@
 
 // The client in a desktop window (--window): the engine's off-screen render of a frame is copied to the
 // window when the picture changed (the scene's digest tells, at a small part of a render's cost) or the
-// window needs it again. Only the areas of the fills that changed are drawn again and copied, and the
-// whole frame at least once a second; only those areas go to the window system too, through the window's
+// window needs it again. Only the areas of the fills that changed are drawn again and copied; only those
+// areas go to the window system too, through the window's
 // own surface (no renderer: a renderer copies and hands over the whole window each frame). The mouse is the player's one finger (button
 // down, drag, up), the keyboard types into the text box that has the phone's keyboard (KeyboardKeys.h),
 // and the window's focus and minimising are the phone's lifecycle events. SDL draws the window; it is
@@ -21,6 +21,9 @@
 #include "ClientShell.h"
 #include "WindowLifecycle.h"
 
+namespace cocos2d {
+class CCTexture2D;
+}
 struct SDL_Rect;
 struct SDL_Surface;
 struct SDL_Window;
@@ -43,6 +46,8 @@ public:
     // Of those, the frames drawn whole, and the pixels drawn over all frames.
     unsigned long getWholeFramesDrawn() const { return m_nWholeFramesDrawn; }
     unsigned long long getPixelsDrawn() const { return m_ullPixelsDrawn; }
+    // Frames that decoded pictures of the scene before drawing it.
+    unsigned long getFramesDecodedAhead() const { return m_nFramesDecodedAhead; }
 
 private:
     DesktopWindow(int nWidth, int nHeight);
@@ -54,6 +59,9 @@ private:
     void handleMouse(const SDL_Event& event);
     void handleKey(const SDL_Event& event);
     void change(WindowChange change);
+    // Decodes the pictures the frame would paint undecoded, for at most about a frame's share of time;
+    // false when the frame is not to be drawn yet (pictures left, or the frame's time spent on them).
+    bool decodeAhead();
     // Copies the boxes of the frame to the window and shows them; the whole frame when the window lost its
     // picture or has another size.
     void show(const std::vector<cocos2d::CCPixelBox>& boxes);
@@ -76,13 +84,19 @@ private:
     int m_nShownWidth;
     int m_nShownHeight;
     WindowLifecycle m_lifecycle;
-    // The picture shown, its digest and fills, and when it was last drawn whole; none before the first.
+    // The picture shown, its digest and fills; none before the first.
     bool m_bDrawn = false;
     cocos2d::CCRenderImage m_frame;
     std::uint64_t m_uShownDigest = 0;
     std::vector<cocos2d::CCDrawnFill> m_shownFills;
     std::vector<cocos2d::CCDrawnFill> m_fills;
-    double m_dWholeAt = 0;
+    // What each node of the scene painted in this frame's digest: the boxes are drawn without the rest.
+    std::vector<cocos2d::CCNodeReach> m_reach;
+    // The pictures this frame would paint that are not decoded yet.
+    std::vector<cocos2d::CCTexture2D*> m_undecoded;
+    unsigned long m_nFramesDecodedAhead = 0;
+    // Frames in a row not drawn while pictures were decoded.
+    unsigned int m_nFramesHeld = 0;
     // The window system lost what the window showed: the picture goes up again.
     bool m_bShowAgain = false;
     unsigned long m_nFramesDrawn = 0;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "CCOffscreenRenderer.h"
+#include "CCTexturePixels.h"
 #include "Common/Common.h"
 #include "DesktopWindow.h"
 #include "TestPaths.h"
@@ -66,6 +67,16 @@ protected:
         return shown;
     }
 
+    // A screen of one colour, running and drawn in the window.
+    CCScene* showPlainScreen()
+    {
+        CCScene* pScene = CCScene::create();
+        pScene->addChild(CCLayerColor::create(ccc4(20, 40, 60, 255), kWidth, kHeight));
+        m_harness.runScene(pScene);
+        m_pWindow->showFrame();
+        return pScene;
+    }
+
     cocos2d::testing::Harness m_harness;
     windowtest::VirtualDisplay m_display;
     std::unique_ptr<DesktopWindow> m_pWindow;
@@ -98,9 +109,8 @@ TEST_F(WindowFrameTest, TheWindowShowsTheOffScreenRenderOfTheFrame)
     EXPECT_LE(windowtest::countDifferentPixels(next, showAndCapture(next), kTolerance), kPixelsAllowed);
 }
 
-// An idle window draws nothing new: the frame is drawn when the picture changes, only where it changed,
-// and whole again once a second.
-TEST_F(WindowFrameTest, TheWindowDrawsAFrameOnlyWhenThePictureChangesOrASecondHasPassed)
+// An idle window draws nothing new: the frame is drawn when the picture changes, and only where it changed.
+TEST_F(WindowFrameTest, TheWindowDrawsAFrameOnlyWhenThePictureChanges)
 {
     CCScene* pScene = CCScene::create();
     CCLayerColor* pBand = CCLayerColor::create(ccc4(200, 40, 90, 255), 400, 120);
@@ -125,9 +135,91 @@ TEST_F(WindowFrameTest, TheWindowDrawsAFrameOnlyWhenThePictureChangesOrASecondHa
     const CCRenderImage moved = CCOffscreenRenderer::renderScene();
     EXPECT_LE(windowtest::countDifferentPixels(moved, showAndCapture(moved), kTolerance), kPixelsAllowed);
 
-    m_harness.advance(1.0);
+    for (int nFrame = 0; nFrame < 40; ++nFrame) {
+        m_harness.advance(1.0 / 30);
+        m_pWindow->showFrame();
+    }
+    EXPECT_EQ(2u, m_pWindow->getFramesDrawn()) << "an unchanged picture was drawn again";
+    EXPECT_EQ(1u, m_pWindow->getWholeFramesDrawn());
+}
+
+// A monotonic clock that moves on at every reading, as decoding a picture takes time.
+class SteppingClock : public CCTimeSource
+{
+public:
+    explicit SteppingClock(double dStep) : m_dStep(dStep) {}
+    double now() override { return 1700000000.0; }
+    double monotonic() override { return m_dSeconds += m_dStep; }
+
+private:
+    double m_dStep;
+    double m_dSeconds = 0;
+};
+
+// A new screen's pictures are decoded before the frame that draws it, the picture before it shown
+// meanwhile, so that decoding and drawing do not fall in one frame.
+TEST_F(WindowFrameTest, ANewScreensPicturesAreDecodedInAFrameBeforeItIsDrawn)
+{
+    CCScene* pScene = showPlainScreen();
+    ASSERT_EQ(1u, m_pWindow->getFramesDrawn());
+
+    CCSprite* pFill = CCSprite::create("android/ui/Loading2/progress_fill.png");
+    CCSprite* pBack = CCSprite::create("android/ui/Loading2/progress_bg.png");
+    ASSERT_TRUE(pFill && pBack);
+    ASSERT_FALSE(ccTextureHasPixels(pFill->getTexture()));
+    ASSERT_FALSE(ccTextureHasPixels(pBack->getTexture()));
+    pFill->setPosition(ccp(300, 300));
+    pBack->setPosition(ccp(600, 300));
+    pScene->addChild(pFill);
+    pScene->addChild(pBack);
+    // Each picture takes 6 ms: both fit in a frame's share, but leave no time to draw in it.
+    SteppingClock clock(0.006);
+    CCTimeSource* pBefore = CCTime::setTimeSource(&clock);
     m_pWindow->showFrame();
-    EXPECT_EQ(3u, m_pWindow->getFramesDrawn()) << "a second passed without the picture drawn again";
+    const unsigned long nDrawnWhileDecoding = m_pWindow->getFramesDrawn();
+    const bool bDecoded = ccTextureHasPixels(pFill->getTexture()) && ccTextureHasPixels(pBack->getTexture());
+    m_pWindow->showFrame();
+    CCTime::setTimeSource(pBefore);
+    EXPECT_TRUE(bDecoded) << "the new pictures were not decoded ahead";
+    EXPECT_EQ(1u, nDrawnWhileDecoding) << "the frame that decoded the pictures drew them too";
+    EXPECT_EQ(1u, m_pWindow->getFramesDecodedAhead());
+    EXPECT_EQ(2u, m_pWindow->getFramesDrawn()) << "the decoded pictures were not drawn in the next frame";
+    const CCRenderImage shown = CCOffscreenRenderer::renderScene();
+    EXPECT_LE(windowtest::countDifferentPixels(shown, showAndCapture(shown), kTolerance), kPixelsAllowed);
+
+    // A picture decoded quickly is drawn in the frame that decoded it.
+    CCSprite* pDigits = CCSprite::create("android/ui/Loading2/num_percent.png");
+    ASSERT_TRUE(pDigits && !ccTextureHasPixels(pDigits->getTexture()));
+    pDigits->setPosition(ccp(480, 100));
+    pScene->addChild(pDigits);
+    SteppingClock quick(0.001);
+    pBefore = CCTime::setTimeSource(&quick);
+    m_pWindow->showFrame();
+    CCTime::setTimeSource(pBefore);
+    EXPECT_EQ(3u, m_pWindow->getFramesDrawn());
+}
+
+// A scene that brings a new picture every frame, each taking most of a frame to decode, is still drawn
+// after a few frames: the window never stops showing the game.
+TEST_F(WindowFrameTest, AScreenThatKeepsBringingNewPicturesIsStillDrawn)
+{
+    CCScene* pScene = showPlainScreen();
+    ASSERT_EQ(1u, m_pWindow->getFramesDrawn());
+    SteppingClock clock(0.006);
+    CCTimeSource* pBefore = CCTime::setTimeSource(&clock);
+    unsigned long nFrames = 0;
+    for (; nFrames < 20 && m_pWindow->getFramesDrawn() == 1; ++nFrames) {
+        CCSprite* pGlow = CCSprite::create("android/ui/Loading2/progress_glow.png");
+        ASSERT_NE(nullptr, pGlow);
+        // Out of the cache, so that the next frame's sprite brings a texture of its own.
+        CCTextureCache::sharedTextureCache()->removeTexture(pGlow->getTexture());
+        pGlow->setPosition(ccp(100 + 20 * nFrames, 300));
+        pScene->addChild(pGlow);
+        m_pWindow->showFrame();
+    }
+    CCTime::setTimeSource(pBefore);
+    EXPECT_EQ(2u, m_pWindow->getFramesDrawn()) << "the window stopped drawing a screen of ever new pictures";
+    EXPECT_LE(nFrames, 7u);
 }
 
 }  // namespace

@@ -379,6 +379,7 @@ void CCNode::visit()
 {
     if (!m_bVisible) return;
     CCRenderNodeScope renderScope(this);
+    if (renderScope.paintsNothing()) return;
     sortAllChildren();
     // Drawing changes no node tree, so the children are walked as they stand: a snapshot retaining each
     // of them cost 10,000 nodes a fifth of their frame (1.7-2.2 % of the budget against 1.5 %). The size

@@ -7,6 +7,7 @@
 
 #include "CCPlatformMacros.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -31,6 +32,16 @@ struct CCDrawnFill
 {
     std::uint64_t digest;
     CCPixelBox box;
+};
+
+// What one node's visit painted in a digest, in the order nodes were entered: the pixels its subtree's
+// fills may touch and the index past its subtree's last entry. A render in boxes leaves out a subtree
+// whose pixels touch none of them.
+struct CCNodeReach
+{
+    const void* node;
+    CCPixelBox box;
+    std::size_t end;
 };
 
 // The boxes to draw again so that the picture of `before` becomes that of `after`, cut to the frame

@@ -20,6 +20,7 @@
 NS_CC_BEGIN
 
 CCOffscreenRenderer* CCOffscreenRenderer::s_pCurrent = NULL;
+std::vector<CCTexture2D*>* CCOffscreenRenderer::s_pUndecoded = NULL;
 
 namespace {
 
@@ -153,6 +154,9 @@ CCOffscreenRenderer::CCOffscreenRenderer(CCRenderImage& image)
       m_nTop(0),
       m_nFrameHeight(image.getHeight()),
       m_nFlatDepth(0),
+      m_pReachOut(NULL),
+      m_pReachIn(NULL),
+      m_nReachNext(0),
       m_bCoverageOnly(false),
       m_bCrispEdges(false),
       m_bDigesting(false),
@@ -198,17 +202,24 @@ std::uint64_t CCOffscreenRenderer::sceneDigest()
     return sceneDigest(NULL);
 }
 
-std::uint64_t CCOffscreenRenderer::sceneDigest(std::vector<CCDrawnFill>* fills)
+std::uint64_t CCOffscreenRenderer::sceneDigest(std::vector<CCDrawnFill>* fills, std::vector<CCNodeReach>* reach,
+                                               std::vector<CCTexture2D*>* undecoded)
 {
     if (fills) fills->clear();
+    if (reach) reach->clear();
+    if (undecoded) undecoded->clear();
+    if (s_pCurrent) undecoded = NULL;
     // The frame's matrices on an image of one pixel: nothing is painted, so its size does not matter.
     const PixelArea corner = {0, 0, 1, 1};
     std::uint64_t digest = 0;
-    render(CCDirector::sharedDirector()->getRunningScene(), true, &corner, &digest, fills);
+    s_pUndecoded = undecoded;
+    render(CCDirector::sharedDirector()->getRunningScene(), true, &corner, &digest, fills, fills ? reach : NULL);
+    s_pUndecoded = NULL;
     return digest;
 }
 
-bool CCOffscreenRenderer::renderSceneInBoxes(CCRenderImage& image, const std::vector<CCPixelBox>& boxes)
+bool CCOffscreenRenderer::renderSceneInBoxes(CCRenderImage& image, const std::vector<CCPixelBox>& boxes,
+                                             const std::vector<CCNodeReach>* reach)
 {
     if (s_pCurrent) {
         CCLOG("cocos2d: CCOffscreenRenderer: a render was asked for inside another one; refused");
@@ -221,12 +232,19 @@ bool CCOffscreenRenderer::renderSceneInBoxes(CCRenderImage& image, const std::ve
     const PixelArea whole = {0, 0, image.getWidth(), image.getHeight()};
     if (boxes.empty()) return true;
     return paintInto(CCDirector::sharedDirector()->getRunningScene(), image, whole, image.getHeight(), true, &boxes,
-                     NULL, NULL);
+                     NULL, NULL, NULL, reach);
 }
 
 void CCOffscreenRenderer::digest(const void* bytes, std::size_t count)
 {
     digestBytes(bytes, count, m_uDigest, m_bFillOpen ? &m_fill.digest : NULL);
+}
+
+void CCOffscreenRenderer::noteUndecoded(CCTexture2D* texture)
+{
+    if (!s_pUndecoded || !m_bDigesting) return;
+    if (std::find(s_pUndecoded->begin(), s_pUndecoded->end(), texture) == s_pUndecoded->end())
+        s_pUndecoded->push_back(texture);
 }
 
 void CCOffscreenRenderer::closeFill()
@@ -285,7 +303,13 @@ void pathExtents(cairo_t* cr, double strokeWidth, double& x0, double& y0, double
 void CCOffscreenRenderer::addFillBox(const void* matrix, double x0, double y0, double x1, double y1)
 {
     CCPixelBox box;
-    if (pixelBoxOf(matrix, x0, y0, x1, y1, box)) m_fill.box = m_fill.box.joined(box);
+    if (!pixelBoxOf(matrix, x0, y0, x1, y1, box)) return;
+    m_fill.box = m_fill.box.joined(box);
+    // The node painting it; its parents take its box when it is left.
+    if (m_pReachOut && !m_entered.empty()) {
+        CCPixelBox& reach = (*m_pReachOut)[m_entered.back().reach].box;
+        reach = reach.joined(box);
+    }
 }
 
 bool CCOffscreenRenderer::pixelBoxOf(const void* matrix, double x0, double y0, double x1, double y1, CCPixelBox& box)
@@ -321,6 +345,12 @@ bool CCOffscreenRenderer::missesBoxes(double strokeWidth)
     pathExtents(cr, strokeWidth, x0, y0, x1, y1);
     CCPixelBox box;
     if (!pixelBoxOf(&m, x0, y0, x1, y1, box)) return true;
+    return missesBoxes(box);
+}
+
+bool CCOffscreenRenderer::missesBoxes(const CCPixelBox& box) const
+{
+    if (box.isEmpty()) return true;
     for (const CCPixelBox& drawn : *m_pBoxes) {
         const CCPixelBox inImage = {drawn.left - m_nLeft, drawn.top - m_nTop, drawn.right - m_nLeft,
                                     drawn.bottom - m_nTop};
@@ -415,7 +445,8 @@ bool CCOffscreenRenderer::saveScreenshot(const std::string& path)
 }
 
 CCRenderImage CCOffscreenRenderer::render(CCNode* node, bool opaqueBlack, const PixelArea* area,
-                                          std::uint64_t* digestOut, std::vector<CCDrawnFill>* fills)
+                                          std::uint64_t* digestOut, std::vector<CCDrawnFill>* fills,
+                                          std::vector<CCNodeReach>* reach)
 {
     if (s_pCurrent) {
         CCLOG("cocos2d: CCOffscreenRenderer: a render was asked for inside another one; refused");
@@ -439,18 +470,21 @@ CCRenderImage CCOffscreenRenderer::render(CCNode* node, bool opaqueBlack, const 
         if (painted.width <= 0 || painted.height <= 0) return CCRenderImage();
     }
     CCRenderImage image(painted.width, painted.height);
-    paintInto(node, image, painted, height, opaqueBlack, NULL, digestOut, fills);
+    paintInto(node, image, painted, height, opaqueBlack, NULL, digestOut, fills, reach, NULL);
     return image;
 }
 
 bool CCOffscreenRenderer::paintInto(CCNode* node, CCRenderImage& image, const PixelArea& painted, int height,
                                     bool opaqueBlack, const std::vector<CCPixelBox>* boxes,
-                                    std::uint64_t* digestOut, std::vector<CCDrawnFill>* fills)
+                                    std::uint64_t* digestOut, std::vector<CCDrawnFill>* fills,
+                                    std::vector<CCNodeReach>* reachOut, const std::vector<CCNodeReach>* reachIn)
 {
     CCEGLView* view = CCEGLView::sharedOpenGLView();
     CCOffscreenRenderer renderer(image);
     renderer.m_bDigesting = digestOut != NULL;
     renderer.m_pFills = digestOut ? fills : NULL;
+    renderer.m_pReachOut = renderer.m_pFills ? reachOut : NULL;
+    renderer.m_pReachIn = boxes && !digestOut ? reachIn : NULL;
     renderer.m_nLeft = painted.left;
     renderer.m_nTop = painted.top;
     renderer.m_nFrameHeight = height;
@@ -504,23 +538,54 @@ bool CCOffscreenRenderer::childMatrix(CCNode* node, void* matrix)
 
 void CCOffscreenRenderer::enterNode(CCNode* node)
 {
-    drawLibs().cairo_save(m_pContext);
+    Entered entered = {false, 0, 0};
+    if (m_pReachOut) {
+        entered.reach = m_pReachOut->size();
+        m_pReachOut->push_back({node, {0, 0, 0, 0}, 0});
+    }
+    if (m_pReachIn) {
+        const std::size_t index = m_nReachNext++;
+        if (index < m_pReachIn->size() && (*m_pReachIn)[index].node == node) {
+            // Not while a stencil is recorded: its shapes reach the boxes through the content they clip.
+            const CCNodeReach& reach = (*m_pReachIn)[index];
+            if (m_nFlatDepth == 0 && m_pContext == m_pImageContext && missesBoxes(reach.box))
+                entered.skipTo = reach.end;
+        } else {
+            // Visited otherwise than the digest listed: nothing more is left out on its word.
+            m_pReachIn = NULL;
+        }
+    }
     cairo_matrix_t matrix;
-    const bool flat = m_nFlatDepth > 0 || !childMatrix(node, &matrix);
-    if (flat) {
+    entered.flat = m_nFlatDepth > 0 || entered.skipTo > 0 || !childMatrix(node, &matrix);
+    if (entered.flat) {
+        // Nothing inside paints, so nothing changes the context's state.
         ++m_nFlatDepth;
     } else {
+        drawLibs().cairo_save(m_pContext);
         drawLibs().cairo_set_matrix(m_pContext, &matrix);
     }
-    m_enteredFlat.push_back(flat);
+    m_entered.push_back(entered);
 }
 
 void CCOffscreenRenderer::leaveNode()
 {
-    if (m_enteredFlat.empty()) return;
-    if (m_enteredFlat.back()) --m_nFlatDepth;
-    m_enteredFlat.pop_back();
-    drawLibs().cairo_restore(m_pContext);
+    if (m_entered.empty()) return;
+    const Entered entered = m_entered.back();
+    m_entered.pop_back();
+    if (entered.flat) {
+        --m_nFlatDepth;
+    } else {
+        drawLibs().cairo_restore(m_pContext);
+    }
+    if (m_pReachOut) {
+        CCNodeReach& reach = (*m_pReachOut)[entered.reach];
+        reach.end = m_pReachOut->size();
+        if (!m_entered.empty()) {
+            CCPixelBox& parent = (*m_pReachOut)[m_entered.back().reach].box;
+            parent = parent.joined(reach.box);
+        }
+    }
+    if (entered.skipTo > 0) m_nReachNext = entered.skipTo;
 }
 
 void CCOffscreenRenderer::drawNode(CCNode* node)

@@ -23,6 +23,7 @@ typedef struct _cairo_surface cairo_surface_t;
 NS_CC_BEGIN
 
 class CCNode;
+class CCTexture2D;
 
 class CCOffscreenRenderer
 {
@@ -46,17 +47,26 @@ public:
     // only pixels changed inside a texture that stays the same one go unseen. 0 when nothing can be visited.
     static std::uint64_t sceneDigest();
     // [H] The same, with each fill it would paint listed in fills (emptied first) in draw order. What a
-    // clip or stencil shows of its content counts as one fill.
-    static std::uint64_t sceneDigest(std::vector<CCDrawnFill>* fills);
+    // clip or stencil shows of its content counts as one fill. With reach, each node visited is listed
+    // there too (emptied first), for renderSceneInBoxes of the same scene.
+    // With undecoded, the textures it would paint whose pixels are not decoded yet are listed there
+    // (emptied first), once each: a caller can decode them before the frame that paints them.
+    static std::uint64_t sceneDigest(std::vector<CCDrawnFill>* fills, std::vector<CCNodeReach>* reach = NULL,
+                                     std::vector<CCTexture2D*>* undecoded = NULL);
     // [H] Paints the running scene over a frame-sized image inside the boxes only (frame pixels, rows
     // from the top), leaving its other pixels as they were: with the boxes changedBoxes gives between the
     // image's picture and the scene's, the image then equals renderScene(). False, with nothing painted,
-    // for an image of another size or inside another render.
-    static bool renderSceneInBoxes(CCRenderImage& image, const std::vector<CCPixelBox>& boxes);
+    // for an image of another size or inside another render. With the reach of a digest of the scene as it
+    // stands, the subtrees that paint nothing inside the boxes are not visited; a scene visited otherwise
+    // than that digest listed is drawn whole from where it parts.
+    static bool renderSceneInBoxes(CCRenderImage& image, const std::vector<CCPixelBox>& boxes,
+                                   const std::vector<CCNodeReach>* reach = NULL);
 
     // While a digest is taken painters feed it what they would paint instead of painting it.
     bool isDigesting() const { return m_bDigesting; }
     void digest(const void* bytes, std::size_t count);
+    // A texture painted with its pixels not decoded yet, noted while a digest lists them.
+    void noteUndecoded(CCTexture2D* texture);
     // The place, the clip and the shape (in the current node space) of a fill, which starts the fill's own
     // digest; a line of the given width along the path when above 0.
     void digestFill(const std::function<void(cairo_t*)>& path, double strokeWidth = 0);
@@ -69,6 +79,9 @@ public:
     // Called by CCNode::visit around a node, and by CCNode::draw to paint it.
     void enterNode(CCNode* node);
     void leaveNode();
+    // Nothing of the node entered last is painted (it is flattened to nothing, inside such a node, or
+    // outside the boxes being drawn): its children need no visit.
+    bool paintsNothing() const { return m_nFlatDepth > 0; }
     void drawNode(CCNode* node);
 
     // Clipping hooks. The content callback visits the node the usual way (its transform included).
@@ -120,12 +133,15 @@ private:
     // area's pixels (the whole frame when none is given).
     // With digestOut the render paints nothing and gives the digest of what it would paint there.
     static CCRenderImage render(CCNode* node, bool opaqueBlack, const PixelArea* area = NULL,
-                                std::uint64_t* digestOut = NULL, std::vector<CCDrawnFill>* fills = NULL);
+                                std::uint64_t* digestOut = NULL, std::vector<CCDrawnFill>* fills = NULL,
+                                std::vector<CCNodeReach>* reach = NULL);
     // Visits the node into the image, which stands at (left, top) of a frame of that height; only inside
     // the boxes when given. False when the node cannot be placed.
+    // The reach is listed while digesting with fills, and read while painting in boxes.
     static bool paintInto(CCNode* node, CCRenderImage& image, const PixelArea& painted, int frameHeight,
                           bool opaqueBlack, const std::vector<CCPixelBox>* boxes, std::uint64_t* digestOut,
-                          std::vector<CCDrawnFill>* fills);
+                          std::vector<CCDrawnFill>* fills, std::vector<CCNodeReach>* reachOut,
+                          const std::vector<CCNodeReach>* reachIn);
     // The listed fill being digested ends (when one is open) and another begins; within a group the
     // group's one fill goes on instead.
     void closeFill();
@@ -141,12 +157,16 @@ private:
     // Whether the path just built (a line of that width along it when above 0) touches none of the boxes
     // being drawn, so that its fill can be left out; false when drawing whole.
     bool missesBoxes(double strokeWidth);
+    // Whether a box of the image's pixels touches none of the boxes being drawn.
+    bool missesBoxes(const CCPixelBox& box) const;
     void digestPattern(cairo_pattern_t* pattern);
     void applyScissor();
     // The matrix of the node's space under the current one; false when it flattens the node to nothing.
     bool childMatrix(CCNode* node, void* matrix);
 
     static CCOffscreenRenderer* s_pCurrent;
+    // Where the digest taken now lists undecoded textures; NULL when not asked for.
+    static std::vector<CCTexture2D*>* s_pUndecoded;
 
     int m_nWidth;
     int m_nHeight;
@@ -158,9 +178,19 @@ private:
     cairo_t* m_pContext;
     // The image's own context, which m_pContext is but while a stencil is recorded.
     cairo_t* m_pImageContext;
-    // Per entered node: whether it changed the transform (a flattened node skips its subtree).
-    std::vector<bool> m_enteredFlat;
+    // Per entered node: whether it paints nothing (flattened, inside such a node or outside the boxes) and
+    // so saved no state, the index of its reach listed, and past a subtree left out the reach read next.
+    struct Entered
+    {
+        bool flat;
+        std::size_t reach;
+        std::size_t skipTo;
+    };
+    std::vector<Entered> m_entered;
     int m_nFlatDepth;
+    std::vector<CCNodeReach>* m_pReachOut;
+    const std::vector<CCNodeReach>* m_pReachIn;
+    std::size_t m_nReachNext;
     bool m_bCoverageOnly;
     bool m_bCrispEdges;
     bool m_bDigesting;
@@ -188,6 +218,8 @@ public:
     {
         if (m_pRenderer) m_pRenderer->leaveNode();
     }
+    // A render runs and nothing of the node's subtree is painted in it.
+    bool paintsNothing() const { return m_pRenderer && m_pRenderer->paintsNothing(); }
     CCRenderNodeScope(const CCRenderNodeScope&) = delete;
     CCRenderNodeScope& operator=(const CCRenderNodeScope&) = delete;
 

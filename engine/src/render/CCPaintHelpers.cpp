@@ -100,13 +100,16 @@ void paintRegion(CCOffscreenRenderer& renderer, const CCTextureRegion& region, c
 {
     if (!region.texture || look.opacity <= 0) return;
     if (renderer.isDigesting()) {
-        // The texture's area stands for its pixels: the pattern over it is made anew for every paint.
+        // The texture's picture and area stand for its pixels: the pattern over it is made anew for every
+        // paint.
         renderer.digestRectFill(quad);
-        const CCTexture2D* texture = region.texture;
-        renderer.digest(&texture, sizeof(texture));
+        if (!ccTextureHasPixels(region.texture)) renderer.noteUndecoded(region.texture);
+        const unsigned long long serial = ccTexturePictureSerial(region.texture);
+        renderer.digest(&serial, sizeof(serial));
         const double area[] = {region.rect.origin.x, region.rect.origin.y, region.rect.size.width,
                                region.rect.size.height, region.rotated ? 1.0 : 0.0, look.opacity,
-                               look.flipX ? 1.0 : 0.0, look.flipY ? 1.0 : 0.0, static_cast<double>(look.blend)};
+                               look.flipX ? 1.0 : 0.0, look.flipY ? 1.0 : 0.0, static_cast<double>(look.blend),
+                               region.texture->isAntiAlias() ? 1.0 : 0.0};
         renderer.digest(area, sizeof(area));
         const unsigned char color[] = {look.color.r, look.color.g, look.color.b};
         renderer.digest(color, sizeof(color));

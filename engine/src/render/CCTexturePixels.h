@@ -14,6 +14,8 @@ typedef struct _cairo_surface cairo_surface_t;
 
 NS_CC_BEGIN
 
+class CCTexture2D;
+
 class CCTexturePixels
 {
 public:
@@ -36,6 +38,12 @@ private:
     std::map<unsigned int, cairo_surface_t*> m_tinted;
     bool m_bPlaceholder;
 };
+
+// Names the picture a texture holds, unique for the process: another picture (the texture set up again)
+// gets another number, and so does a texture made where a freed one stood.
+unsigned long long ccTexturePictureSerial(const CCTexture2D* texture);
+// Whether the texture's pixels are decoded already: the first paint of one that is not pays its decoding.
+bool ccTextureHasPixels(const CCTexture2D* texture);
 
 // A checkered magenta and black picture marking a missing image.
 cairo_surface_t* createPlaceholderSurface(int width, int height);

@@ -6,12 +6,33 @@
 #include "CCTexturePixels.h"
 
 #include <cstdio>
+#include <unordered_map>
 
 NS_CC_BEGIN
 
 namespace {
 
 CCTexture2DPixelFormat g_defaultAlphaPixelFormat = kCCTexture2DPixelFormat_Default;
+// The picture each texture holds and whether its pixels are decoded, beside the class so that what the
+// renderer asks of it is no part of every file that includes a texture. Textures live on the main thread.
+struct TexturePicture
+{
+    unsigned long long serial;
+    bool decoded;
+};
+
+std::unordered_map<const CCTexture2D*, TexturePicture>& texturePictures()
+{
+    static std::unordered_map<const CCTexture2D*, TexturePicture> s_pictures;
+    return s_pictures;
+}
+
+// A new picture in the texture: another serial, not decoded.
+void newPicture(const CCTexture2D* texture)
+{
+    static unsigned long long s_ullLastSerial = 0;
+    texturePictures()[texture] = {++s_ullLastSerial, false};
+}
 
 void resetDefaultAlphaPixelFormat()
 {
@@ -21,11 +42,18 @@ void resetDefaultAlphaPixelFormat()
 }  // namespace
 
 CCTexture2D::CCTexture2D()
-    : m_uPixelsWide(0), m_uPixelsHigh(0), m_ePixelFormat(g_defaultAlphaPixelFormat), m_bAntiAlias(true)
+    : m_uPixelsWide(0),
+      m_uPixelsHigh(0),
+      m_ePixelFormat(g_defaultAlphaPixelFormat),
+      m_bAntiAlias(true)
 {
+    newPicture(this);
 }
 
-CCTexture2D::~CCTexture2D() {}
+CCTexture2D::~CCTexture2D()
+{
+    texturePictures().erase(this);
+}
 
 bool CCTexture2D::initWithImageFile(const std::string& fullPath)
 {
@@ -46,8 +74,23 @@ bool CCTexture2D::initWithImageFile(const std::string& fullPath)
 
 CCTexturePixels* CCTexture2D::getPixels()
 {
-    if (!m_pPixels) m_pPixels.reset(new CCTexturePixels(m_strFilePath, m_uPixelsWide, m_uPixelsHigh));
+    if (!m_pPixels) {
+        m_pPixels.reset(new CCTexturePixels(m_strFilePath, m_uPixelsWide, m_uPixelsHigh));
+        texturePictures()[this].decoded = true;
+    }
     return m_pPixels.get();
+}
+
+unsigned long long ccTexturePictureSerial(const CCTexture2D* texture)
+{
+    const auto found = texturePictures().find(texture);
+    return found == texturePictures().end() ? 0 : found->second.serial;
+}
+
+bool ccTextureHasPixels(const CCTexture2D* texture)
+{
+    const auto found = texturePictures().find(texture);
+    return found != texturePictures().end() && found->second.decoded;
 }
 
 bool CCTexture2D::initWithSize(unsigned int pixelsWide, unsigned int pixelsHigh)
@@ -60,6 +103,7 @@ bool CCTexture2D::initWithSize(unsigned int pixelsWide, unsigned int pixelsHigh)
 void CCTexture2D::setSize(unsigned int wide, unsigned int high)
 {
     m_pPixels.reset();
+    newPicture(this);
     m_uPixelsWide = wide;
     m_uPixelsHigh = high;
     m_tContentSize = CCSize(static_cast<float>(wide), static_cast<float>(high));

@@ -5,10 +5,12 @@
 #include "CCClippingNode.h"
 #include "CCDrawNode.h"
 #include "CCEGLView.h"
+#include "CCFileUtils.h"
 #include "CCLabelTTF.h"
 #include "CCLayer.h"
 #include "CCProgressTimer.h"
 #include "CCSprite.h"
+#include "CCTexture2D.h"
 #include "RenderFixture.h"
 
 #include <functional>
@@ -96,6 +98,14 @@ TEST_F(SceneDigestTest, EveryChangeAPlayerSeesChangesTheDigestAndNothingElseDoes
         {"the same text set again", [](SceneDigestTest& t) { t.m_pLabel->setString("Arena"); }, false},
         {"the same place set again", [](SceneDigestTest& t) { t.m_pSprite->setPosition(CCPoint(100, 100)); }, false},
         {"a node that draws nothing added", [](SceneDigestTest& t) { t.m_pScene->addChild(CCNode::create()); }, false},
+        // Last: these change the cached texture the scene is built with.
+        {"another picture in the same texture",
+         [](SceneDigestTest& t) {
+             t.m_pSprite->getTexture()->initWithImageFile(CCFileUtils::sharedFileUtils()->fullPathForFilename(
+                 t.m_strOther.c_str()));
+         },
+         true},
+        {"a picture's smoothing", [](SceneDigestTest& t) { t.m_pSprite->getTexture()->setAliasTexParameters(); }, true},
     };
     for (const Case& c : cases) {
         build();
@@ -113,8 +123,10 @@ TEST_F(SceneDigestTest, EveryChangeAPlayerSeesChangesTheDigestAndNothingElseDoes
             EXPECT_EQ(before, after) << c.what << " changed the digest";
         }
         // Drawing again only where changed fills were or are gives the picture a whole render gives.
+        // What each node painted, so that the render in boxes leaves out the nodes outside them.
         std::vector<CCDrawnFill> fillsAfter;
-        EXPECT_EQ(after, CCOffscreenRenderer::sceneDigest(&fillsAfter)) << c.what;
+        std::vector<CCNodeReach> reach;
+        EXPECT_EQ(after, CCOffscreenRenderer::sceneDigest(&fillsAfter, &reach)) << c.what;
         const CCSize frame = CCEGLView::sharedOpenGLView()->getFrameSize();
         const std::vector<CCPixelBox> boxes = changedBoxes(fillsBefore, fillsAfter, static_cast<int>(frame.width),
                                                            static_cast<int>(frame.height), 4);
@@ -122,8 +134,12 @@ TEST_F(SceneDigestTest, EveryChangeAPlayerSeesChangesTheDigestAndNothingElseDoes
         long changed = 0;
         for (const CCPixelBox& box : boxes) changed += box.area();
         EXPECT_LT(changed, frame.width * frame.height / 4) << c.what << ": more was drawn again than changed";
-        ASSERT_TRUE(CCOffscreenRenderer::renderSceneInBoxes(image, boxes)) << c.what;
-        EXPECT_TRUE(image == CCOffscreenRenderer::renderScene()) << c.what << ": the boxes missed a change";
+        CCRenderImage withoutReach = image;
+        ASSERT_TRUE(CCOffscreenRenderer::renderSceneInBoxes(image, boxes, &reach)) << c.what;
+        const CCRenderImage whole = CCOffscreenRenderer::renderScene();
+        EXPECT_TRUE(image == whole) << c.what << ": the boxes missed a change";
+        ASSERT_TRUE(CCOffscreenRenderer::renderSceneInBoxes(withoutReach, boxes)) << c.what;
+        EXPECT_TRUE(withoutReach == whole) << c.what << ": the boxes missed a change (every node visited)";
     }
 }
 
