@@ -121,15 +121,6 @@ void GoldMstManager::resetFightFightEvilVo()
     monster.evilMstId = 0;
 }
 
-int GoldMstManager::countLiveEvilMonsters(const GoldMstProtocol::EvilMstsShow& monsters, long long llNowSeconds)
-{
-    int nLive = 0;
-    for (const GoldMstProtocol::EvilMstVO& monster : monsters.evilMsts) {
-        if (monster.hp != 0 && monster.endTime / 1000 > llNowSeconds) ++nLive;
-    }
-    return nLive;
-}
-
 void GoldMstManager::repsSendGetLatestEndMst(const GoldMstProtocol::EvilMstDesktopNoticeVO& notice)
 {
     stopTick();

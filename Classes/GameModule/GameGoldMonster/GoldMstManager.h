@@ -103,10 +103,6 @@ public:
     void resetFightFightEvilVo();
     void setFightMstInfoVo(const GoldMstProtocol::EvilMstInfoVO& info) { m_account.fightMst = info; }
 
-    // The monsters of the list with hit points left whose end time (milliseconds) lies after the moment
-    // (seconds); those are the ones a badge counts.
-    static int countLiveEvilMonsters(const GoldMstProtocol::EvilMstsShow& monsters, long long llNowSeconds);
-
     // A model id of 1 or more means a monster is pending.
     monsterImformation getMonster() const { return m_account.monster; }
     // 0 clears the pending monster.

@@ -7,13 +7,13 @@
 #include "Common/Units/Utils.h"
 #include "GameData/TimeFormat.h"
 #include "GameModule/FormulaNumber.h"
-#include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameRole/RoleManager.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/ActionFactory.h"
+#include "GameUI/Component/ResBarSource.h"
 #include "UILabel.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -174,7 +174,7 @@ void InterActTimeTip::updateCurrentTime(float)
     }
     if (m_nInterval > 0) {
         const long long llLast = pRole->getLongAttribute(nTimeKey) / 1000;
-        Singleton<LoginManager>::instance()->updateCountDownCallback(m_nAttributeKey, nTimeKey, m_nInterval);
+        resBarSource().regenerate(m_nAttributeKey, nTimeKey, m_nInterval);
         const long long llLeft = llLast + m_nInterval - pClock->getServerUtcTimeNow();
         m_pNextTimeLabel->setText(getTimeFormate(static_cast<long>(llLeft > 0 ? llLeft : 0), 0));
     }

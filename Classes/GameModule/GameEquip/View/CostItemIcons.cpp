@@ -1,14 +1,12 @@
 #include "GameModule/GameEquip/View/CostItemIcons.h"
 
-#include "Common/Singleton.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "CoreUI/BoardRoutes.h"
 #include "GameData/CostPairs.h"
 #include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameBackpack/BackpackManager.h"
-#include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameEquip/View/GoodsIconSyn.h"
+#include "GameUI/Component/GoodsPackages.h"
 #include "UIButton.h"
 #include "UITouchGroup.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
@@ -20,7 +18,7 @@ std::vector<Entry> fill(CCAlignNode* pRow, const std::string& strCosts, float fS
 {
     std::vector<Entry> shown;
     if (!pRow) return shown;
-    GridBackpack* pMain = Singleton<BackpackManager>::instance()->getPackage(kPackageMain);
+    IGoodsPackages& packages = goodsPackages();
     for (const CostPair& pair : CostPairs::parse(strCosts, pszOwner)) {
         ItemVo* pItem = ItemTable::indexRecordForKey(std::to_string(pair.nFirst).c_str());
         if (!pItem) {
@@ -45,8 +43,8 @@ std::vector<Entry> fill(CCAlignNode* pRow, const std::string& strCosts, float fS
         pIcon->addChild(pGroup);
         pRow->addChild(pIcon);
 
-        const Entry entry = {nBaseId, pMain ? pMain->getGoodsNumBaseId(kGoodsTypeItem, nBaseId) : 0, pair.nCount,
-                             pIcon, pButton};
+        const Entry entry = {nBaseId, packages.mainPackageCount(kGoodsTypeItem, nBaseId), pair.nCount, pIcon,
+                             pButton};
         if (bShowCounts) pIcon->setNum(entry.nHave, entry.nNeed);
         shown.push_back(entry);
     }

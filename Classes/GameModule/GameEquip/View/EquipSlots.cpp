@@ -1,10 +1,8 @@
 #include "GameModule/GameEquip/View/EquipSlots.h"
 
-#include "Common/Singleton.h"
-#include "GameModule/GameBackpack/BackpackManager.h"
-#include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameEquip/View/EquipItemWidget.h"
+#include "GameUI/Component/GoodsPackages.h"
 
 void showWornEquipment(const std::vector<EquipItemWidget*>& slots, const std::vector<EquipMo*>& pieces,
                        bool bMarkUsable, int nJob, int nLevel, const char* pszOwner)
@@ -22,13 +20,10 @@ void showWornEquipment(const std::vector<EquipItemWidget*>& slots, const std::ve
         slots[nType - 1]->setEquipMo(pPiece);
     }
     if (!bMarkUsable) return;
-    GridBackpack* pMain = Singleton<BackpackManager>::instance()->getPackage(kPackageMain);
-    if (!pMain) return;
+    IGoodsPackages& packages = goodsPackages();
     for (int n = 1; n <= nSlots; ++n) {
         EquipItemWidget* pSlot = slots[n - 1];
-        if (!pSlot || pSlot->getEquipMo()) continue;
-        std::vector<Goods*> usable;
-        pMain->getEquipTypeInBackpack(n, usable, nJob, nLevel);
-        if (!usable.empty()) pSlot->setEquipUsefullFlag(true);
+        if (pSlot && !pSlot->getEquipMo() && packages.mainPackageHoldsEquipment(n, nJob, nLevel))
+            pSlot->setEquipUsefullFlag(true);
     }
 }

@@ -4,7 +4,7 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/Time.h"
-#include "GameModule/GameGoldMonster/GoldMstManager.h"
+#include "CoreNetwork/Protocol/GoldMstProtocol.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -13,6 +13,17 @@ const char* const kBadgeImage = "android/ui/MainUI/MainUI/NEW2.png";
 const int kFontSize = 14;
 const ccColor3B kCountColor = {255, 223, 166};
 const int kFirstShownCount = 2;
+
+// The monsters of the list with hit points left whose end time (milliseconds) lies after the moment
+// (seconds).
+int countLiveEvilMonsters(const GoldMstProtocol::EvilMstsShow& monsters, long long llNowSeconds)
+{
+    int nLive = 0;
+    for (const GoldMstProtocol::EvilMstVO& monster : monsters.evilMsts) {
+        if (monster.hp != 0 && monster.endTime / 1000 > llNowSeconds) ++nLive;
+    }
+    return nLive;
+}
 }  // namespace
 
 bool EvilMonsterBadge::init()
@@ -33,8 +44,7 @@ bool EvilMonsterBadge::init()
 int EvilMonsterBadge::showLiveCount(const GoldMstProtocol::EvilMstsShow& monsters)
 {
     // End times are the server's, so the device clock must not decide which monsters are gone.
-    const int nLive =
-        GoldMstManager::countLiveEvilMonsters(monsters, Singleton<Clock>::instance()->getServerUtcTimeNow());
+    const int nLive = countLiveEvilMonsters(monsters, Singleton<Clock>::instance()->getServerUtcTimeNow());
     m_pCountLabel->setString(std::to_string(nLive).c_str());
     const bool bShown = nLive >= kFirstShownCount;
     setVisible(bShown);

@@ -3,8 +3,7 @@
 #include <string>
 
 #include "Common/Common.h"
-#include "Common/Singleton.h"
-#include "GameModule/GameShop/View/ChargePanel.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
@@ -45,7 +44,5 @@ void SweepTipBoard::onUIButton(Button* pButton)
     const std::string strName = pButton->getName();
     close();
     // The recharge window opens on whichever page it showed last.
-    if (strName == "btn_goto_vip")
-        Singleton<ChargePanel>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
-                                                            Push::kLoadNextFrame);
+    if (strName == "btn_goto_vip") BoardRoutes::open(BoardName::kChargeOver);
 }

@@ -7,7 +7,6 @@
 #include "Common/Units/ColorUtils.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameTeam/PetModel.h"
-#include "GameModule/GameTeam/Team.h"
 #include "GameUI/Figure/GameUnit.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "cocos-ext.h"
@@ -186,8 +185,7 @@ void AcquirePetAniBoard::onClose()
     }
     setTouch(false);
     m_bHasPet = false;
-    // Opened from the world map before any team window, there is no guide to point at.
-    if (Team* pTeam = Singleton<Team>::peekInstance()) pTeam->showGuide();
+    continueTeamGuideAfterAcquire();
 }
 
 void AcquirePetAniBoard::doEnable()

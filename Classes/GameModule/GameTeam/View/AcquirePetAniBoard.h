@@ -6,6 +6,10 @@
 
 class GameUnit;
 
+// Lets the team window's guide go on when the board closes, if the window is there (the board opened from
+// the world map comes before any). Defined by the composition root, which knows the team.
+void continueTeamGuideAfterAcquire();
+
 // The board that celebrates a hero just won: a turning halo, the hero's figure growing in and a star
 // burst; for a hero already owned, the has-pet text with its soul-stone number. Taps wait for the star
 // burst; the first one after it closes the board. Its opener keeps it and reuses it for the next hero.

@@ -1,10 +1,9 @@
 #include "GameModule/GameTeam/View/FormationComponent.h"
 
-#include "Common/Singleton.h"
-#include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "GameUI/Component/HeadCompTeamPet.h"
 #include "GameUI/Component/HeadIconData.h"
+#include "GameUI/Component/UnitRecords.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const float PetListBaseCell::kWidth = 86;
@@ -84,7 +83,7 @@ void FriendPetIntListCell::updateCellDetail()
     }
     setVisible(true);
     HeadIconData* pData = HeadIconData::create();
-    Singleton<PetEnlistManager>::instance()->changeViewOtherPetHeadData(pData, m_llTargetId, m_eTargetType, 0);
+    unitRecords().fillOtherPlayerHead(pData, m_llTargetId, m_eTargetType);
     HeadCompForTeamPet* pHead = HeadCompForTeamPet::create();
     pHead->setAnchorPoint(CCPoint(0.5f, 0.5f));
     pHead->setPosition(CCPointZero);

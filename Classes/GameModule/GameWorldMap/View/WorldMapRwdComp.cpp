@@ -1,17 +1,16 @@
 #include "GameModule/GameWorldMap/View/WorldMapRwdComp.h"
 
-#include "Common/Singleton.h"
 #include "Common/Units/RetainInto.h"
 #include "CoreNetwork/Protocol/FightProtocol.h"
 #include "GameModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameReward/RewardManager.h"
 #include "GameModule/GameReward/RewardVo.h"
-#include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameUI/Component/HeadIconData.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "GameUI/Component/HeadCompBase.h"
 #include "GameUI/Component/IconParts.h"
 #include "GameUI/Component/ResourcesIcon.h"
+#include "GameUI/Component/UnitRecords.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
@@ -58,7 +57,7 @@ void WorldMapRwdComp::setRewardsDetail(const CRewardVo& reward)
     switch (reward.getKind()) {
     case kRewardHero: {
         HeadIconData* pData = HeadIconData::create();
-        Singleton<PetEnlistManager>::instance()->changePetHeadDataByBase(pData, reward.getBaseId());
+        unitRecords().fillHeroHead(pData, reward.getBaseId());
         setPetHeadData(pData);
         break;
     }
