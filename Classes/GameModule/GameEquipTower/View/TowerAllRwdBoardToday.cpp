@@ -13,8 +13,8 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const int kRewardItem = 0;
-const int kRewardEquipment = 1;
+const int kTowerRewardItem = 0;
+const int kTowerRewardEquipment = 1;
 const float kRowPitch = 110;
 const char* const kCloseNormal = "btn_cross_1_defalut.png";
 const char* const kClosePressed = "btn_cross_1_down.png";
@@ -98,13 +98,13 @@ CCPoint TowerAllRwdBoardToday::getRwdCellPos(int nIndex, int nCount, float, floa
 
 CCNode* TowerAllRwdBoardToday::goodsIcon(int nKind, int nId, int nStar, int nCount)
 {
-    if (nKind == kRewardEquipment) {
+    if (nKind == kTowerRewardEquipment) {
         EquipMo* pEquip = EquipMo::create(nId);
         pEquip->setStarLevel(static_cast<signed char>(nStar));
         pEquip->setCount(nCount);
         return GoodsIcon::create(pEquip);
     }
-    if (nKind == kRewardItem) {
+    if (nKind == kTowerRewardItem) {
         ItemMo* pItem = ItemMo::create(nId);
         pItem->setCount(nCount);
         return GoodsIcon::create(pItem);
