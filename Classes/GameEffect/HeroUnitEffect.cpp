@@ -8,9 +8,9 @@
 #include "GameEffect/StateCreate.h"
 #include "Common/Units/Utils.h"
 #include "GameEffect/EffectPosition.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFight/FightFace.h"
-#include "GameModule/GameSkill/SkillDataModel.h"
+#include "SharedModule/GameSkill/SkillDataModel.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "GameModule/GameActivity/View/WeekLogin.h"
 #include "GameModule/GameArena/ArenaFace.h"
 #include "GameModule/GameBackpack/BackpackFace.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBattelspace/BattlespaceFace.h"
 #include "GameModule/GameChat/ChatFace.h"
 #include "GameModule/GameClientConfig/ClientConfigFace.h"

@@ -2,18 +2,18 @@
 
 #include <vector>
 
-#include "GameModule/GameArena/View/InterActTimeTip.h"
+#include "GameUI/SharedViews/InterActTimeTip.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameModule/GameFight/View/ValueProgress.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameShop/View/ChargePanel.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
-#include "GameModule/GameTeam/PetModel.h"
+#include "SharedModule/GameTeam/PetModel.h"
 #include "GameModule/GameTeam/Team.h"
-#include "GameModule/GameTeam/View/AcquirePetAniBoard.h"
+#include "GameUI/SharedViews/AcquirePetAniBoard.h"
 #include "GameUI/Component/GoodsPackages.h"
 #include "GameUI/Component/HeadHpBars.h"
 #include "GameUI/Component/ResBarSource.h"

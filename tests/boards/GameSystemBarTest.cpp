@@ -10,7 +10,7 @@
 #include "support/ScopedTableRow.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameUI/Component/GameSystemBar.h"
-#include "GameModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
 #include "PanelTestSupport.h"
 #include "TestPaths.h"
 #include "UIButton.h"

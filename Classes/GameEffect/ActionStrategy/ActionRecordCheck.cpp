@@ -8,7 +8,7 @@
 #include "Common/Units/Utils.h"
 #include "GameEffect/ActionStrategy/ActionStrategyConstants.h"
 #include "GameModule/GameFight/FightFace.h"
-#include "GameModule/GameSkill/SkillManager.h"
+#include "SharedModule/GameSkill/SkillManager.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 using namespace FightProtocol;

@@ -9,8 +9,8 @@
 #include "GameEffect/ActionStrategy/ActionStrategyConstants.h"
 #include "GameEffect/HeroUnitEffect.h"
 #include "GameModule/GameFight/FightFace.h"
-#include "GameModule/GameSkill/SkillDataModel.h"
-#include "GameModule/GameSkill/SkillManager.h"
+#include "SharedModule/GameSkill/SkillDataModel.h"
+#include "SharedModule/GameSkill/SkillManager.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 using namespace FightProtocol;

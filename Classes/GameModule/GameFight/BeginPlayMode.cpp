@@ -7,7 +7,7 @@
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
 #include "GameLoadTask/ModuleLoadTask.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFight/PlayModeSteps.h"
 #include "GameModule/GameFight/View/FightLayer.h"

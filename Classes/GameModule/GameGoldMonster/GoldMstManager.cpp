@@ -9,8 +9,8 @@
 #include "Common/Units/Time.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameGoldMonster/GoldMstEventSkins.h"
-#include "GameModule/GameGoldMonster/MonsterModel.h"
-#include "GameModule/RecordLookup.h"
+#include "SharedModule/GameGoldMonster/MonsterModel.h"
+#include "SharedModule/RecordLookup.h"
 
 USING_NS_CC;
 

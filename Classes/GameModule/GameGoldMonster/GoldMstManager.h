@@ -7,7 +7,7 @@
 #include "CoreNetwork/Protocol/GoldMstProtocol.h"
 #include "Common/CommonImp.h"
 #include "Common/Notify.h"
-#include "GameModule/GameGoldMonster/GoldMstRecords.h"
+#include "SharedModule/GameGoldMonster/GoldMstRecords.h"
 
 class GoldMstMgrHelper;
 class TaskGoldMstLoad;

@@ -1,7 +1,7 @@
 #ifndef GAMEUI_COMPONENT_GOODSPACKAGES_H
 #define GAMEUI_COMPONENT_GOODSPACKAGES_H
 
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 
 // The player's packages as the goods icons, cells and cards read them; the backpack feeds it.
 class IGoodsPackages

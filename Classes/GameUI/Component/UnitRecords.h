@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "GameModule/GameTeam/UnitType.h"
+#include "SharedModule/GameTeam/UnitType.h"
 
 class HeadIconData;
 
