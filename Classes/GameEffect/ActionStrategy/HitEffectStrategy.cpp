@@ -19,7 +19,7 @@
 #include "GameEffect/GameEffect.h"
 #include "GameEffect/HeroUnitEffect.h"
 #include "GameEffect/ShouJiArmatureEffect.h"
-#include "GameModule/GameFight/FightFace.h"
+#include "GameModule/GameFight/BattleEffectsFace.h"
 #include "SharedModule/GameSkill/SkillDataModel.h"
 #include "SharedModule/GameSkill/SkillManager.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
