@@ -141,7 +141,8 @@ function(game_unity_build target)
 endfunction()
 
 # The game's sources compiled a batch at a time when GAME_UNITY_BUILD is on, each batch taken from one
-# folder: a feature's (GameModule/<Feature>, its views included) or a top folder of Classes/. A name of
+# folder: a feature's (GameModule/<Feature>, its views included), a shared record folder
+# (SharedModule/<Folder>), the shared views (GameUI/SharedViews) or a top folder of Classes/. A name of
 # a source's own (a constant or a helper in an anonymous namespace) must then differ from those of the
 # other sources of its folder only, and a new source moves the batches of its own folder only. A folder
 # of n sources makes ceil(n / GAME_UNITY_BATCH) batches of even size; GAME_UNITY_BATCH=0 makes one batch
@@ -159,9 +160,11 @@ function(game_unity_build_by_folder target root)
     string(REPLACE "/" ";" parts "${relative}")
     list(LENGTH parts depth)
     list(GET parts 0 folder)
-    if(folder STREQUAL "GameModule" AND depth GREATER 2)
+    if((folder STREQUAL "GameModule" OR folder STREQUAL "SharedModule") AND depth GREATER 2)
       list(GET parts 1 feature)
       string(APPEND folder "_${feature}")
+    elseif(relative MATCHES "^GameUI/SharedViews/")
+      set(folder "GameUI_SharedViews")
     endif()
     list(APPEND folders ${folder})
     list(APPEND sources_of_${folder} "${source}")

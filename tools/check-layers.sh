@@ -2,8 +2,9 @@
 # Fails, naming each file and line, when a file under Classes/ includes a header from a floor above
 # its own. The floors and the few exceptions the design fixes are declared in tools/layers.txt.
 # An exception that no longer matches an include is reported too, so the list stays true. A feature folder
-# that other features reach declares its faces there and is reached through them only; a header under
-# another feature's View/ folder is never one of them (its boards open by route). Includes
+# that other features reach has a face, a header named <Name>Face.h at its top, and is reached through the
+# headers at its top only; a header in one of its folders, its View/ above all, is its own (its boards open
+# by route). Includes
 # written with angle brackets or with a path relative to the file ("../") are held to the same rules, and
 # a class's member functions are defined on the floor of the header that declares the class.
 # Usage: check-layers.sh [SOURCE_ROOT [LAYERS_FILE]]
@@ -74,10 +75,7 @@ function largest_circle(    u, v, w, size, best) {
   return best
 }
 # Whether two paths lie in one feature folder under GameModule/.
-function same_feature(a, b) {
-  if (!match(a, /^Classes\/GameModule\/[^\/]+\//)) return 0
-  return index(b, substr(a, 1, RLENGTH)) == 1
-}
+function same_feature(a, b) { return feature_folder(a) != "" && index(b, feature_folder(a)) == 1 }
 function own_name(path) { sub(/^.*\//, "", path); sub(/\.[^.]*$/, "", path); return path }
 function dirname(path) { sub(/\/[^\/]*$/, "", path); return path }
 # The path with its "." and ".." steps taken.
@@ -92,23 +90,25 @@ function normalise(path,    n, w, i, out, k) {
   for (i = 1; i <= k; ++i) path = path (i > 1 ? "/" : "") out[i]
   return path
 }
-# The face a feature-floor header stands behind when the including file is outside its folder; "" if none.
-# The composition root, which lists every feature, reaches past the faces.
+# The feature folder under GameModule/ a path lies in ("Classes/GameModule/<Feature>/"), "" if none.
+function feature_folder(path) { return match(path, /^Classes\/GameModule\/[^\/]+\//) ? substr(path, 1, RLENGTH) : "" }
+# The face a feature-floor header stands behind when the including file is outside its folder and the
+# header lies in one of the folder'"'"'s own folders; "" if none. The headers at the top of a folder with a
+# face are its faces. The composition root, which lists every feature, reaches past the faces.
 function face_past(file, target,    p) {
   if (rank[floor_of(target)] < rank["features"] || floor_of(file) == "root") return ""
-  for (p in face)
-    if (index(target, p) == 1 && index(file, p) != 1 && !(target in is_face) && !(target in is_view)) return face[p]
-  return ""
+  p = feature_folder(target)
+  if (p == "" || !(p in face) || index(file, p) == 1 || (target in is_view)) return ""
+  return index(substr(target, length(p) + 1), "/") ? face[p] : ""
 }
 # Whether a path lies in the folder of views (View/ or view/) of a feature folder.
 function in_views(path) { return path ~ /^Classes\/GameModule\/[^\/]+\/(.*\/)?[Vv]iew\// }
 # The feature folder under GameModule/ that a feature-floor header lies in when the including file is outside
-# it and the folder declares no face; "" otherwise. A folder another feature reaches needs a face.
+# it and the folder has no face; "" otherwise. A folder another feature reaches needs a face.
 function faceless(file, target,    d) {
   if (rank[floor_of(target)] < rank["features"] || floor_of(file) == "root") return ""
-  if (!match(target, /^Classes\/GameModule\/[^\/]+\//)) return ""
-  d = substr(target, 1, RLENGTH)
-  return (index(file, d) == 1 || (d in face)) ? "" : d
+  d = feature_folder(target)
+  return (d == "" || index(file, d) == 1 || (d in face)) ? "" : d
 }
 BEGIN {
   status = 0; nfloors = 0
@@ -120,12 +120,6 @@ BEGIN {
     if (w[1] == "floor" && n >= 2) {
       if (!(w[2] in rank)) rank[w[2]] = nfloors++
       for (i = 3; i <= n; ++i) prefix_floor["Classes/" w[i]] = w[2]
-    } else if (w[1] == "face" && n == 3) {
-      # A folder may declare several small faces; the first names the folder in messages.
-      if (!(("Classes/" w[2]) in face)) { face["Classes/" w[2]] = "Classes/" w[2] w[3]; ++faces }
-      is_face["Classes/" w[2] w[3]] = 1; face_line["Classes/" w[2] w[3]] = lineno
-      if (in_views("Classes/" w[2] w[3]))
-        fail(layers ":" lineno " names a view as a face: " w[2] w[3] "; another feature opens its boards by route")
     } else if (w[1] == "view" && n == 2) {
       is_view["Classes/" w[2]] = 1; view_line["Classes/" w[2]] = lineno; view_used["Classes/" w[2]] = 0
     } else if (w[1] == "circle" && n == 2 && w[2] ~ /^[0-9]+$/) {
@@ -140,7 +134,15 @@ BEGIN {
   }
   if (!("engine" in rank)) { print "check-layers: " layers " declares no engine floor"; status = 2; exit }
 }
-$1 == "F" { exists[$2] = 1; ++checked; if (floor_of($2) == "features") units[unit($2)] = 1; next }
+$1 == "F" {
+  exists[$2] = 1; ++checked
+  if (floor_of($2) == "features") units[unit($2)] = 1
+  # A folder'"'"'s face, the header named <Name>Face.h at its top, names the folder in messages.
+  if (floor_of($2) == "features" && $2 ~ /^Classes\/GameModule\/[^\/]+\/[^\/]+Face\.h$/ && !(feature_folder($2) in face)) {
+    face[feature_folder($2)] = $2; ++faces
+  }
+  next
+}
 $1 == "C" { declared[$3] = declared[$3] " " $2; next }
 $1 == "M" { ++defs; def_file[defs] = $2; def_line[defs] = $3; def_class[defs] = $4; next }
 $1 == "I" {
@@ -200,9 +202,6 @@ END {
     (circle_limit ? " (at most " circle_limit ")" : "")
   if (circle_limit && largest > circle_limit)
     fail(layers ":" circle_line " holds the feature floor'"'"'s include circle to " circle_limit " units; it has " largest)
-  for (h in is_face)
-    if (whole && !(h in exists))
-      fail(layers ":" face_line[h] " names a face that is missing: " substr(h, 9))
   for (h in is_view)
     if (whole && view_used[h] == 0)
       fail(layers ":" view_line[h] " lists a view no other feature includes any more: " substr(h, 9))

@@ -123,6 +123,9 @@ const char* const kStoryAfterWin = "story.afterwin";
 // The world map again, over the screen, when it was the map that opened the gold monster; nothing opens
 // otherwise.
 const char* const kMapBackFromMonster = "map.back.goldmonster";
+// The short animation between the opening battle and the first home screen, over the screen; the home
+// screen's guide starts when it ends.
+const char* const kOpenEyes = "openeyes";
 }  // namespace BoardName
 
 // The pages of the goods card.

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "GameEffect/EffectState.h"
-#include "GameModule/GameFight/FightFace.h"
+#include "GameModule/GameFight/BattleEffectsFace.h"
 
 class UnitPosition;
 

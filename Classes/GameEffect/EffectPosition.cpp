@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "Common/Units/Utils.h"
-#include "GameModule/GameFight/FightFace.h"
+#include "GameModule/GameFight/BattleEffectsFace.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {

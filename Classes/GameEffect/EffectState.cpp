@@ -3,7 +3,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
 #include "GameEffect/EffectPosition.h"
-#include "GameModule/GameFight/FightFace.h"
+#include "GameModule/GameFight/BattleEffectsFace.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 EffectState::EffectState(IEffectPosition* pPosition, EffectLayer eLayer)
@@ -55,9 +55,8 @@ std::string EffectState::getStateArguments() const
 
 CCNode* EffectState::getEffectLayer()
 {
-    FightLayer* pField = Singleton<FightLayer>::instance();
-    if (m_layerType == BOTTOM_LAYER) return pField->getGroundLayer();
-    if (m_layerType == TOP_LAYER) return pField->getSkyLayer();
+    if (m_layerType == BOTTOM_LAYER) return battleStage().groundLayer();
+    if (m_layerType == TOP_LAYER) return battleStage().skyLayer();
     CCLog("Assert failed: %s", "EffectLayer error, find Planners");
     CCAssert(false, "EffectLayer error, find Planners");
     return NULL;

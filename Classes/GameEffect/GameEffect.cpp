@@ -4,7 +4,7 @@
 
 #include "Common/Singleton.h"
 #include "GameEffect/StateCreate.h"
-#include "GameModule/GameFight/FightFace.h"
+#include "GameModule/GameFight/BattleEffectsFace.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
@@ -173,8 +173,8 @@ const char* ScreenMove::getStateName()
 void ScreenMove::startStateAction()
 {
     CCAutoState::startStateAction();
-    FightLayer* pField = Singleton<FightLayer>::instance();
-    m_homePosition = pField->getOrgPosition();
+    CCNode* pField = battleStage().field();
+    m_homePosition = battleStage().fieldHome();
     const CCPoint left = ccp(m_homePosition.x - kShakeOffset, m_homePosition.y);
     const CCPoint right = ccp(m_homePosition.x + kShakeOffset, m_homePosition.y);
     CCFiniteTimeAction* pSwing =
@@ -192,7 +192,7 @@ void ScreenMove::onShakeEnd()
 
 void ScreenMove::restoreHome()
 {
-    Singleton<FightLayer>::instance()->setPosition(m_homePosition);
+    battleStage().field()->setPosition(m_homePosition);
 }
 
 void ScreenMove::stateComplete()
@@ -203,7 +203,7 @@ void ScreenMove::stateComplete()
 
 void ScreenMove::stopState()
 {
-    FightLayer* pField = Singleton<FightLayer>::instance();
+    CCNode* pField = battleStage().field();
     battleClock()->removeAllActionsFromTarget(pField);
     pField->stopAllActions();
     restoreHome();

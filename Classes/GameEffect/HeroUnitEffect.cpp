@@ -8,9 +8,9 @@
 #include "GameEffect/StateCreate.h"
 #include "Common/Units/Utils.h"
 #include "GameEffect/EffectPosition.h"
-#include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameFight/FightFace.h"
-#include "GameModule/GameSkill/SkillDataModel.h"
+#include "SharedModule/GameAudio/SoundManager.h"
+#include "GameModule/GameFight/BattleEffectsFace.h"
+#include "SharedModule/GameSkill/SkillDataModel.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
@@ -62,7 +62,7 @@ std::string siteKey(FightSite* pSite)
 // Null while the HUD is not in a scene: it builds a bar each time it joins one.
 SkillOptBar* skillBar()
 {
-    return Singleton<UIFight>::instance()->getSkillOptBar();
+    return battleStage().skillBar();
 }
 
 std::string joinInts(std::initializer_list<int> values)
@@ -409,10 +409,10 @@ void AttackEffectStunt::onAnimationFrame(CCBone*, const char* pszEvent, int, int
     if (!pszEvent) return;
     const std::string strEvent = pszEvent;
     if (strEvent == kBlackStartEvent) {
-        Singleton<FightLayer>::instance()->blackLayer(true);
+        battleStage().shade(true);
         getStateEventSlot()->triggerStateEvents(m_strBlackEvent.c_str());
     } else if (strEvent == kBlackEndEvent) {
-        Singleton<FightLayer>::instance()->blackLayer(false);
+        battleStage().shade(false);
         fireAttackEvent(m_strEventName);
     } else if (strEvent == kAttackFrameEvent) {
         fireAttackEvent(m_strEventName);
@@ -421,7 +421,7 @@ void AttackEffectStunt::onAnimationFrame(CCBone*, const char* pszEvent, int, int
 
 void AttackEffectStunt::stopState()
 {
-    Singleton<FightLayer>::instance()->blackLayer(false);
+    battleStage().shade(false);
     BodyMovementEffect::stopState();
 }
 
@@ -528,16 +528,7 @@ void UnitHPMPChange::updateBars()
     if (m_nMaxValue == kKeepValue) fMax = pBar ? pBar->getMaxHp() : 0.0f;
 
     if (m_eType == HP) {
-        UIFight* pHud = Singleton<UIFight>::instance();
-        UnitBloodProgress* pHudBar = NULL;
-        if (m_pHeroUnit->getType() == 0) {
-            pHudBar = pHud->getUnitProgressLeft();
-        } else if (m_pHeroUnit->getType() == 1) {
-            pHudBar = pHud->getUnitProgressRight();
-        } else if (m_pHeroUnit->isBoss()) {
-            pHudBar = pHud->getUnitProgressBoss();
-        }
-        if (pHudBar) pHudBar->updateBossHP(fValue, fMax, true);
+        if (UnitBloodProgress* pHudBar = battleStage().topHpBar(m_pHeroUnit)) pHudBar->updateBossHP(fValue, fMax, true);
         if (m_nValue != kKeepValue) m_pHeroUnit->setHitPoint(m_nValue);
     }
     if (!pBar) return;
@@ -695,7 +686,7 @@ const char* CallUpUnitsEffect::getStateName()
 void CallUpUnitsEffect::prepareSummonedSite(FightSite* pSite)
 {
     if (!pSite) return;
-    Singleton<FightLayer>::instance()->placeFightSite(pSite);
+    battleStage().placeSite(pSite);
     pSite->getUnitStatusBar()->setVisible(false);
     HeroUnit* pUnit = pSite->getHeroUnit();
     if (!pUnit) return;
@@ -809,11 +800,11 @@ LastFightState* LastFightState::create()
 
 void LastFightState::startStateAction()
 {
-    FightLayer* pField = Singleton<FightLayer>::instance();
-    for (int nSide = 0; nSide < FightLayer::kSideCount; ++nSide) {
-        for (int nRow = 0; nRow < FightLayer::kGridSize; ++nRow) {
-            for (int nColumn = 0; nColumn < FightLayer::kGridSize; ++nColumn) {
-                FightSite* pSite = pField->getFightSiteByIndex(nSide, nColumn, nRow);
+    IBattleStage& stage = battleStage();
+    for (int nSide = 0; nSide < IBattleStage::kSideCount; ++nSide) {
+        for (int nRow = 0; nRow < IBattleStage::kGridSize; ++nRow) {
+            for (int nColumn = 0; nColumn < IBattleStage::kGridSize; ++nColumn) {
+                FightSite* pSite = stage.siteAt(nSide, nColumn, nRow);
                 if (!pSite || !pSite->getHeroUnit()) continue;
                 pSite->getHeroUnit()->playBodyMovement(STAND);
                 FightSiteNode* pNode = pSite->getFightSiteNode();
@@ -919,7 +910,7 @@ void JiNengMingZiState::startStateAction()
 {
     CCAutoState::startStateAction();
     completeAtOnce(this, [this] {
-        Singleton<UIFight>::instance()->showSkillName(m_pSite, m_nSkillId, m_bRight, FihtSlideBarSkillName);
+        battleStage().showSkillName(m_pSite, m_nSkillId, m_bRight);
     });
 }
 

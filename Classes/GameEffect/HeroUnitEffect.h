@@ -6,7 +6,7 @@
 
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCAutoState.h"
 #include "GameEffect/EffectState.h"
-#include "GameModule/GameFight/FightFace.h"
+#include "GameModule/GameFight/BattleEffectsFace.h"
 #include "cocos-ext.h"
 
 class FightSite;

@@ -11,9 +11,9 @@
 #include "GameGuider/GuideModel.h"
 #include "GameGuider/GuiderAbstract.h"
 #include "GameGuider/GuiderStep.h"
-#include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameRole/RoleDefaultsKey.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleDefaultsKey.h"
+#include "SharedModule/GameRole/RoleManager.h"
 
 GameGuider::~GameGuider()
 {

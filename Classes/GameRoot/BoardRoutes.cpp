@@ -13,7 +13,7 @@
 #include "GameModule/GameActivity/View/WeekLogin.h"
 #include "GameModule/GameArena/ArenaFace.h"
 #include "GameModule/GameBackpack/BackpackFace.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBattelspace/BattlespaceFace.h"
 #include "GameModule/GameChat/ChatFace.h"
 #include "GameModule/GameClientConfig/ClientConfigFace.h"
@@ -28,6 +28,7 @@
 #include "GameModule/GameMail/MailFace.h"
 #include "GameModule/GameMail/View/MailPanel.h"
 #include "GameModule/GameMainUI/View/MainUIPanel.h"
+#include "GameModule/GameMainUI/View/OpenEyesBorad.h"
 #include "GameModule/GameMainUI/View/PressBorad.h"
 #include "GameModule/GameMstKing/MstKingFace.h"
 #include "GameModule/GameOtherPlayer/OtherPlayerFace.h"
@@ -315,6 +316,11 @@ bool BoardRoutes::open(const char* pszName, const BoardArg& arg)
              pMaps->reqSendPlayerEnter(false, pMaps->getMapCurPositionType());
              pMap->setMapEnterance(false);
              return true;
+         }},
+        {BoardName::kOpenEyes,
+         [](const BoardArg&) {
+             if (OpenEyesBorad* pBoard = OpenEyesBorad::create())
+                 pBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
          }},
     };
     for (const Route& route : s_routes) {

@@ -27,7 +27,7 @@
 #include "GameModule/GameTeam/TeamFace.h"
 #include "GameModule/GameWorldMap/GameWorldMapEvent.h"
 #include "GameModule/GameWorldMap/MapManager.h"
-#include "GameModule/GameWorldMap/PositionModel.h"
+#include "SharedModule/GameWorldMap/PositionModel.h"
 #include "GameModule/GameWorldMap/View/Map.h"
 #include "GameUI/Component/GameSystemBar.h"
 #include "GameUI/Component/SystemBarSource.h"

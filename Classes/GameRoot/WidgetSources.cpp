@@ -1,14 +1,19 @@
 // The features behind the shared widgets' sources.
 
-#include "GameModule/GameArena/View/InterActTimeTip.h"
+#include <vector>
+
+#include "GameUI/SharedViews/InterActTimeTip.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameModule/GameFight/View/ValueProgress.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameShop/View/ChargePanel.h"
-#include "GameModule/GameTeam/PetModel.h"
+#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "SharedModule/GameTeam/PetModel.h"
+#include "GameModule/GameTeam/Team.h"
+#include "GameUI/SharedViews/AcquirePetAniBoard.h"
 #include "GameUI/Component/GoodsPackages.h"
 #include "GameUI/Component/HeadHpBars.h"
 #include "GameUI/Component/ResBarSource.h"
@@ -43,6 +48,15 @@ public:
     {
         GridBackpack* pMain = backpack()->getPackage(kPackageMain);
         return pMain ? pMain->getGoodsNumBaseId(nGoodsType, nBaseId) : 0;
+    }
+
+    bool mainPackageHoldsEquipment(int nEquipType, int nJob, int nLevel) const override
+    {
+        GridBackpack* pMain = backpack()->getPackage(kPackageMain);
+        if (!pMain) return false;
+        std::vector<Goods*> pieces;
+        pMain->getEquipTypeInBackpack(nEquipType, pieces, nJob, nLevel);
+        return !pieces.empty();
     }
 
 private:
@@ -81,6 +95,11 @@ public:
     }
 
     cocos2d::CCNode* createRecoverTip(int nAttributeKey) override { return InterActTimeTip::create(nAttributeKey); }
+
+    void regenerate(int nValueKey, int nTimeKey, int nPeriod) override
+    {
+        Singleton<LoginManager>::instance()->updateCountDownCallback(nValueKey, nTimeKey, nPeriod);
+    }
 };
 
 class TeamUnitRecords : public IUnitRecords
@@ -100,6 +119,16 @@ public:
         PetBaseAttrVo* pHero = PetBaseAttrTable::getPetBaseAttrVoByStoneId(nStoneId);
         if (!pHero) return std::nullopt;
         return pHero->getStarCount();
+    }
+
+    void fillHeroHead(HeadIconData* pData, int nBaseId) const override
+    {
+        Singleton<PetEnlistManager>::instance()->changePetHeadDataByBase(pData, nBaseId);
+    }
+
+    void fillOtherPlayerHead(HeadIconData* pData, long long llTargetId, UnitType type) const override
+    {
+        Singleton<PetEnlistManager>::instance()->changeViewOtherPetHeadData(pData, llTargetId, type, 0);
     }
 };
 
@@ -141,6 +170,12 @@ IUnitRecords& unitRecords()
 {
     static TeamUnitRecords* s_pRecords = new TeamUnitRecords();
     return *s_pRecords;
+}
+
+void continueTeamGuideAfterAcquire()
+{
+    // Opened from the world map before any team window, there is no guide to point at.
+    if (Team* pTeam = Singleton<Team>::peekInstance()) pTeam->showGuide();
 }
 
 IHeadHpBars& headHpBars()

@@ -9,8 +9,8 @@
 #include "GameData/LanguageManager.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
-#include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleManager.h"
 
 namespace {
 

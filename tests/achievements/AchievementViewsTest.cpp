@@ -12,7 +12,7 @@
 #include "GameModule/GameAchievement/View/CombinationHead.h"
 #include "GameModule/GameAchievement/View/RaceTypeListComp.h"
 #include "GameModule/GameAchievement/View/RewardElement.h"
-#include "GameModule/RecordLookup.h"
+#include "SharedModule/RecordLookup.h"
 #include "GameUI/Component/MoneyBar.h"
 #include "UIButton.h"
 #include "UILabel.h"

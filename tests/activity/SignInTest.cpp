@@ -10,7 +10,7 @@
 #include "GameModule/GameActivity/View/ActivityMainBorad.h"
 #include "GameModule/GameActivity/View/SignInView.h"
 #include "GameModule/GameActivity/View/SinInCell.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameModule/GameShop/View/ChargePanel.h"
 #include "GameModule/GameTask/TaskConfigModel.h"

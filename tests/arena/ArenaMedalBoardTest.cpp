@@ -6,7 +6,7 @@
 #include "GameData/TableNames.h"
 #include "GameModule/GameArena/View/ArenaMedalBoard.h"
 #include "GameModule/GameArena/View/ArenaMedalItem.h"
-#include "GameModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
 #include "GameUI/Component/GameLoadingBar.h"
 #include "UILabel.h"
 #include "UIWidget.h"

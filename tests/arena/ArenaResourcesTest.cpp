@@ -8,7 +8,7 @@
 #include "GameData/LanguageManager.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameArena/PrestigeModel.h"
-#include "GameModule/RecordLookup.h"
+#include "SharedModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "cocos-ext.h"

@@ -21,7 +21,7 @@
 #include "GameModule/GameArena/View/ArenaPlayer.h"
 #include "GameModule/GameArena/View/ArenaRecordView.h"
 #include "GameModule/GameArena/View/ArenaRecordCell.h"
-#include "GameModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameShop/ChargeManager.h"
 #include "GameModule/GameShop/View/ChargePanel.h"
 #include "GameModule/GameWorldMap/View/FormatVsBoard/FormatAlterTipBoard.h"

@@ -10,7 +10,7 @@
 #include "GameEffect/ArmatureLabelEffect.h"
 #include "GameEffect/ArmatureLabelFactory.h"
 #include "GameEffect/EffectPosition.h"
-#include "GameModule/GameFight/View/HeroUnit.h"
+#include "GameUI/SharedViews/HeroUnit.h"
 #include "cocos-ext.h"
 
 USING_NS_CC;

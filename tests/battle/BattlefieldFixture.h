@@ -5,7 +5,7 @@
 #include "BattleWorld.h"
 #include "GameModule/GameFight/View/FightLayer.h"
 #include "GameModule/GameFight/View/FightSite.h"
-#include "GameModule/GameFight/View/HeroUnit.h"
+#include "GameUI/SharedViews/HeroUnit.h"
 #include "RecordingPlayMode.h"
 #include "gtest/gtest.h"
 

@@ -12,7 +12,7 @@
 #include "GameModule/GameFight/SceneFight.h"
 #include "GameModule/GameFight/View/FightLayer.h"
 #include "GameModule/GameFight/View/FightSite.h"
-#include "GameModule/GameFight/View/HeroUnit.h"
+#include "GameUI/SharedViews/HeroUnit.h"
 #include "GameModule/GameFight/View/UnitStatusBar.h"
 #include "GameModule/GameFight/View/ValueProgress.h"
 #include "support/RenderChecks.h"

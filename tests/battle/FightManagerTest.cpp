@@ -11,7 +11,7 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCAutoState.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFight/View/UIFight.h"
 #include "SimpleAudioEngine.h"
 #include "GameModule/GameWorldMap/MapManager.h"

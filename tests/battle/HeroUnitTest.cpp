@@ -8,7 +8,7 @@
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCAutoState.h"
 #include "GameEffect/ArmatureLabelEffect.h"
 #include "GameEffect/EffectPosition.h"
-#include "GameModule/GameFight/View/HeroUnit.h"
+#include "GameUI/SharedViews/HeroUnit.h"
 #include "RecordingPlayMode.h"
 #include "cocos-ext.h"
 #include "support/ArmatureFixture.h"

@@ -10,7 +10,7 @@
 #include "GameCache/ArmatureCache.h"
 #include "GameLoadTask/ModuleLoadTask.h"
 #include "GameModule/GameArena/ArenaManager.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameDrama/DramaBoard.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameFight/View/ResultBoard.h"

@@ -8,7 +8,7 @@
 #include "BattleWorld.h"
 #include "Common/Singleton.h"
 #include "CoreShared/Cocos2dEx/Nodes/TouchRouter.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFight/PlayFightMode.h"
 #include "GameModule/GameFight/View/AutoFightButton.h"
 #include "GameModule/GameWorldMap/MapManager.h"

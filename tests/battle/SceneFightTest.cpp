@@ -10,7 +10,7 @@
 #include "CoreController/UIController.h"
 #include "CoreNetwork/Net.h"
 #include "GameCache/ArmatureCache.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFight/SceneFight.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLogin/SceneLogin.h"

@@ -11,7 +11,7 @@
 #include "CoreData/KeyValue.h"
 #include "GameModule/GameFight/PlayFightMode.h"
 #include "GameModule/GameFight/View/UIFight.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/PositionElementVo.h"
 #include "RecordingPlayMode.h"

@@ -18,7 +18,7 @@
 #include "GameModule/GameFight/View/UnitBloodProgress.h"
 #include "GameModule/GameFight/View/UnitStatusBar.h"
 #include "GameModule/GameFight/View/ValueProgress.h"
-#include "GameModule/GameSkill/SkillDataModel.h"
+#include "SharedModule/GameSkill/SkillDataModel.h"
 #include "SimpleAudioEngine.h"
 #include "StateFixture.h"
 #include "cocos-ext.h"

@@ -11,7 +11,7 @@
 #include "GameModule/GameFight/View/FightSite.h"
 #include "GameModule/GameFight/View/UnitStatusBar.h"
 #include "GameModule/GameFight/View/ValueProgress.h"
-#include "GameModule/GameSkill/SkillDataModel.h"
+#include "SharedModule/GameSkill/SkillDataModel.h"
 #include "cocos-ext.h"
 #include "support/ScopedTableRow.h"
 

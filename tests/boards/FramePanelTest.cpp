@@ -3,7 +3,7 @@
 #include "Common/Common.h"
 #include "CoreController/UIController.h"
 #include "Common/Singleton.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameUI/CommonUI/AudioFramePanel.h"
 #include "GameUI/CommonUI/FramePanel.h"
 #include "GameUI/CommonUI/TipPanel.h"

@@ -3,10 +3,10 @@
 
 #include "Common/Singleton.h"
 #include "CoreData/KeyValue.h"
-#include "GameModule/GameArena/View/InterActTimeTip.h"
+#include "GameUI/SharedViews/InterActTimeTip.h"
 #include "GameModule/GameLogin/LoginManager.h"
-#include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/View/ChargePanel.h"
 #include "GameUI/Component/GameResBar.h"
 #include "PanelTestSupport.h"

@@ -11,7 +11,7 @@
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameUI/Component/CommonWidgetFrames.h"
 #include "GameUI/Component/GameSystemBar.h"
-#include "GameModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
 #include "PanelTestSupport.h"
 #include "TestPaths.h"
 #include "CCSprite.h"

@@ -5,7 +5,7 @@
 #include "Common/Singleton.h"
 #include "CoreController/GameController.h"
 #include "CoreController/UIController.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "SimpleAudioEngine.h"
 #include "support/AudioCalls.h"
 #include "support/BoardWorld.h"

@@ -7,7 +7,7 @@
 #include "CampaignWorld.h"
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
-#include "GameModule/GameWorldMap/PositionModel.h"
+#include "SharedModule/GameWorldMap/PositionModel.h"
 #include "GameModule/GameWorldMap/WorldMapModel.h"
 #include "testing/Harness.h"
 

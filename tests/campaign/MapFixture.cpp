@@ -6,7 +6,7 @@
 #include "CampaignWorld.h"
 #include "CoreController/UIController.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
-#include "GameModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/PositionElementVo.h"
 #include "GameUI/CommonUI/TipNode.h"

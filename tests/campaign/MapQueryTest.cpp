@@ -5,13 +5,13 @@
 #include "CCDictionary.h"
 #include "CCUserDefault.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
 #include "CoreNetwork/Protocol/ItemProtocol.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/PositionElementVo.h"
-#include "GameModule/GameWorldMap/PositionModel.h"
+#include "SharedModule/GameWorldMap/PositionModel.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/PositionElementVo.h"
-#include "GameModule/GameWorldMap/PositionModel.h"
+#include "SharedModule/GameWorldMap/PositionModel.h"
 
 using testsupport::toHex;
 

@@ -22,7 +22,7 @@
 #include "GameScene/SceneSwitchLoad.h"
 #include "GameScene/TouchModel.h"
 #include "GameUI/CommonUI/NetTipBoard.h"
-#include "GameModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "cocos-ext.h"
 #include "support/JsonRow.h"

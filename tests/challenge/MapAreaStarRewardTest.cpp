@@ -5,7 +5,7 @@
 
 #include "CoreController/UIController.h"
 #include "GameData/TableNames.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameShop/ShopModel.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/PositionElementVo.h"
@@ -15,7 +15,7 @@
 #include "GameModule/GameWorldMap/View/TipsBoardTitle.h"
 #include "GameModule/GameWorldMap/View/WorldMapRewardAutosizeNode.h"
 #include "GameModule/GameWorldMap/View/WorldMapRewardsBoard.h"
-#include "GameModule/GameWorldMap/View/WorldMapRwdComp.h"
+#include "GameUI/SharedViews/WorldMapRwdComp.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "GameUI/Component/HeadCompBase.h"
 #include "GameUI/Component/ResourcesIcon.h"

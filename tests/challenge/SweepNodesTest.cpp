@@ -2,7 +2,7 @@
 
 #include "ChallengeWorld.h"
 
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameWorldMap/View/MissionDropItemComponent.h"
 #include "GameModule/GameWorldMap/View/SweepFinishNode.h"
 #include "GameModule/GameWorldMap/View/SweepRewardNode.h"

@@ -13,7 +13,7 @@
 #include "GameModule/GameMainUI/View/MainUIPanel.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameUI/InputUI/CCTextInputBox.h"
 #include "GameUI/InputUI/GameInputBar.h"

@@ -3,7 +3,7 @@
 #include "FriendWorld.h"
 
 #include "Common/Singleton.h"
-#include "GameModule/GameChat/DirtyWordFilterManager.h"
+#include "SharedModule/GameChat/DirtyWordFilterManager.h"
 #include "support/ScopedTableRow.h"
 
 namespace {

@@ -10,11 +10,11 @@
 #include "GameData/DataRecordFactory.h"
 #include "GameData/RecordField.h"
 #include "GameData/TableNames.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameDrama/DramaModel.h"
-#include "GameModule/GameReward/RewardManager.h"
-#include "GameModule/GameReward/RewardVo.h"
-#include "GameModule/RecordText.h"
+#include "SharedModule/GameReward/RewardManager.h"
+#include "SharedModule/GameReward/RewardVo.h"
+#include "SharedModule/RecordText.h"
 #include "SampleWorldRules.h"
 
 namespace {

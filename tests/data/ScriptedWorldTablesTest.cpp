@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "GameData/TableNames.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
-#include "GameModule/GameWorldMap/PositionModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameWorldMap/PositionModel.h"
 #include "GameModule/GameWorldMap/WorldMapModel.h"
-#include "GameModule/RecordLookup.h"
+#include "SharedModule/RecordLookup.h"
 #include "support/ScriptedReplies.h"
 #include "support/StageBattle.h"
 #include "support/StandInWorld.h"

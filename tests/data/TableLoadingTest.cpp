@@ -10,7 +10,7 @@
 #include "GameData/RecordField.h"
 #include "GameData/DataRecordFactory.h"
 #include "GameData/TableNames.h"
-#include "GameModule/GameChat/MaskWordModel.h"
+#include "SharedModule/GameChat/MaskWordModel.h"
 #include "ScopedRecordClass.h"
 #include "testing/Harness.h"
 #include "TestPaths.h"

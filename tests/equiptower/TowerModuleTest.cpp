@@ -8,7 +8,7 @@
 #include "GameModule/GameEquipTower/EquipTowerModel.h"
 #include "GameModule/GameEquipTower/FriendTowerData.h"
 #include "GameModule/GameEquipTower/View/EquipTowerPanel.h"
-#include "GameModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
 #include "support/BoardLooks.h"
 #include "support/ScopedTableRow.h"
 

@@ -10,7 +10,7 @@
 #include "FormationFixture.h"
 #include "GameModule/GameTeam/PetElementVo.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
-#include "GameModule/GameTeam/PetModel.h"
+#include "SharedModule/GameTeam/PetModel.h"
 #include "support/ScriptedReplies.h"
 
 using testsupport::concat;

@@ -13,7 +13,7 @@
 #include "GameModule/GameMstKing/MstKingModel.h"
 #include "GameModule/GameMstKing/MstKingSkillModel.h"
 #include "GameModule/GameMstKing/MstKingStarModel.h"
-#include "GameModule/GameTeam/PetModel.h"
+#include "SharedModule/GameTeam/PetModel.h"
 #include "testing/Harness.h"
 #include "TestPaths.h"
 

@@ -9,8 +9,8 @@
 #include "GameModule/GameTeam/FormationElementVo.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
-#include "GameModule/GameTeam/UnitType.h"
-#include "GameModule/GameWorldMap/PositionModel.h"
+#include "SharedModule/GameTeam/UnitType.h"
+#include "SharedModule/GameWorldMap/PositionModel.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "Common/Singleton.h"
 #include "CoreData/KeyValue.h"
-#include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/FormationElementVo.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"

@@ -7,7 +7,7 @@
 #include "GameGuider/GameGuider.h"
 #include "GameUI/Component/HeadIconData.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
-#include "GameModule/GameTeam/UnitType.h"
+#include "SharedModule/GameTeam/UnitType.h"
 #include "GameModule/GameWorldMap/View/FormatHeadListHelperMgr.h"
 #include "GameModule/GameWorldMap/View/FormatPetHead.h"
 #include "GameModule/GameWorldMap/View/FormatPetListComp.h"

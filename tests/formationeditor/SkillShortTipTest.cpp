@@ -5,9 +5,9 @@
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
 #include "CoreController/UIController.h"
-#include "GameModule/GameSkill/SkillDataModel.h"
-#include "GameModule/GameTeam/View/SkillDetailComponent.h"
-#include "GameModule/GameTeam/View/TeamPlayerSkill.h"
+#include "SharedModule/GameSkill/SkillDataModel.h"
+#include "GameUI/SharedViews/SkillDetailComponent.h"
+#include "GameUI/SharedViews/TeamPlayerSkill.h"
 #include "GameModule/GameWorldMap/View/SkillShortTipBoard.h"
 #include "cocos-ext.h"
 

@@ -16,7 +16,7 @@
 #include "GameModule/GameOtherPlayer/View/OtherPlayerMainView.h"
 #include "GameModule/GameOtherPlayer/View/OtherPlayerPanel.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
-#include "GameModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameTeam/FormationElementVo.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/PetElementVo.h"

@@ -11,7 +11,7 @@
 #include "Common/Units/Time.h"
 #include "CoreController/UIController.h"
 #include "GameData/LanguageManager.h"
-#include "GameModule/GameArena/View/InterActTimeTip.h"
+#include "GameUI/SharedViews/InterActTimeTip.h"
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
 #include "GameModule/GameGoldMonster/View/GoldMonst.h"
 #include "GameModule/GameGoldMonster/View/GoldMstFightList.h"

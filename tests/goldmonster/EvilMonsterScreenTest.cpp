@@ -16,7 +16,7 @@
 #include "GameModule/GameGoldMonster/View/GoldMstListPanel.h"
 #include "GameModule/GameGoldMonster/View/VariationMstView.h"
 #include "GameModule/GameGoldMonster/View/VariationMstWidget.h"
-#include "GameModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameWorldMap/View/FormatVsBoard/FormatAlterTipBoard.h"
 #include "GameUI/Component/GameLoadingBar.h"
 #include "TestPaths.h"

@@ -14,7 +14,7 @@
 #include "CoreNetwork/Protocol/Kernel/ProtocolValue.h"
 #include "GameGuider/GameNotify.h"
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
-#include "GameModule/GameGoldMonster/View/EvilMonster.h"
+#include "GameUI/SharedViews/EvilMonster.h"
 #include "GameModule/GameGoldMonster/View/GoldMonst.h"
 #include "GameModule/GameGoldMonster/View/GoldMstListPanel.h"
 #include "GameModule/GameGoldMonster/View/IllustratedHandbook.h"

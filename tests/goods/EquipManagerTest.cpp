@@ -10,7 +10,7 @@
 #include "GameData/TableNames.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameEquip/EquipManager.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"

@@ -7,7 +7,7 @@
 #include "GameData/RecordField.h"
 #include "GameData/RecordRow.h"
 #include "GameData/TableNames.h"
-#include "GameModule/GameEquip/EquipModel.h"
+#include "SharedModule/GameEquip/EquipModel.h"
 #include "GoodsWorld.h"
 #include "support/JsonRow.h"
 #include "testing/Harness.h"

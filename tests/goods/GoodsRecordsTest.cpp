@@ -4,7 +4,7 @@
 #include <string>
 
 #include "GameData/TableNames.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GoodsWorld.h"
 #include "support/JsonRow.h"
 #include "support/ScopedTableRow.h"

@@ -1,7 +1,7 @@
 #include "GoodsWorld.h"
 
 #include "Common/Singleton.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameShop/ExchangeModel.h"
 #include "cocos2d.h"

@@ -10,7 +10,7 @@
 #include "GameModule/GameBackpack/View/RoleAttributePanel.h"
 #include "GameModule/GameGoldMonster/View/GoldMonst.h"
 #include "GameModule/GameLimitActivity/View/LimitActivity.h"
-#include "GameModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameShop/View/MallShopPanel.h"
 #include "GameModule/GameShop/View/ShopExchangeUIBoard.h"

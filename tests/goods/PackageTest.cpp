@@ -5,7 +5,7 @@
 
 #include "Common/Singleton.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GoodsWorld.h"
 #include "testing/Harness.h"

@@ -6,7 +6,7 @@
 #include "Common/Singleton.h"
 #include "CoreController/UIController.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameBackpack/View/SellItemTipBoard.h"
 #include "GameModule/GameBackpack/View/SellValueGoodsTipsBoard.h"

@@ -5,9 +5,9 @@
 
 #include "Common/Singleton.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
 #include "GameUI/CommonUI/GainRewarAct.h"
 #include "GoodsWorld.h"
 #include "SimpleAudioEngine.h"

@@ -5,7 +5,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/Time.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameUI/GoodsInfo/EquipAttrWidgets.h"
 #include "GameUI/GoodsInfo/EquipInfoNodePage.h"
 #include "GameUI/GoodsInfo/GoodsInfoBodyNode.h"

@@ -4,7 +4,7 @@
 #include "Common/Singleton.h"
 #include "GameCache/GUIFileCache.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "GameUI/GoodsInfo/GoodsInfoHeadNode.h"

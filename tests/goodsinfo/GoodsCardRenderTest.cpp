@@ -1,7 +1,7 @@
 // A goods card of an item and one of a worn piece draw on screen from the shipped layouts and sheets.
 
 #include "CCOffscreenRenderer.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameUI/GoodsInfo/EquipInfoNodePage.h"
 #include "GameUI/GoodsInfo/ItemInfoNodePage.h"
 #include "GoodsCardWorld.h"

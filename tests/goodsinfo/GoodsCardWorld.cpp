@@ -6,7 +6,7 @@
 #include "Common/Singleton.h"
 #include "CoreShared/Cocos2dEx/Nodes/TouchRouter.h"
 #include "GameCache/GUIFileCache.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "TestPaths.h"
 #include "UILabel.h"
 #include "UIWidget.h"

@@ -16,7 +16,7 @@
 #include "GameGuider/GuideMark.h"
 #include "GameGuider/GuideModel.h"
 #include "GameGuider/GuiderStep.h"
-#include "GameModule/GameBattelspace/ConditionModel.h"
+#include "SharedModule/GameBattelspace/ConditionModel.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "ScriptWorld.h"
 #include "support/GameWorld.h"

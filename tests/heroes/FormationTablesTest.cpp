@@ -4,7 +4,7 @@
 #include "GameData/TableNames.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/FormationModel.h"
-#include "GameModule/RecordLookup.h"
+#include "SharedModule/RecordLookup.h"
 #include "HeroWorld.h"
 #include "support/ScopedTableRow.h"
 #include "testing/Harness.h"

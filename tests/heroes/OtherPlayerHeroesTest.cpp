@@ -8,7 +8,7 @@
 #include "GameUI/Component/HeadIconData.h"
 #include "GameModule/GameTeam/PetElementVo.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
-#include "GameModule/GameTeam/PetModel.h"
+#include "SharedModule/GameTeam/PetModel.h"
 #include "HeroTestSupport.h"
 #include "HeroWorld.h"
 #include "support/Hex.h"

@@ -13,7 +13,7 @@
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/PetElementVo.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
-#include "GameModule/GameTeam/PetModel.h"
+#include "SharedModule/GameTeam/PetModel.h"
 #include "GameModule/GameTeam/SummonPetVo.h"
 #include "HeroTestSupport.h"
 #include "HeroWorld.h"

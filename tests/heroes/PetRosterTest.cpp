@@ -13,7 +13,7 @@
 #include "GameModule/GameTeam/PetElementVo.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCTask.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
-#include "GameModule/GameTeam/PetModel.h"
+#include "SharedModule/GameTeam/PetModel.h"
 #include "HeroTestSupport.h"
 #include "HeroWorld.h"
 #include "support/Hex.h"

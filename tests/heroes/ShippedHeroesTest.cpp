@@ -6,7 +6,7 @@
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
 #include "GameRoot/GameDataSetup.h"
-#include "GameModule/GameTeam/PetModel.h"
+#include "SharedModule/GameTeam/PetModel.h"
 #include "testing/Harness.h"
 #include "TestPaths.h"
 

@@ -8,7 +8,7 @@
 #include "CoreNetwork/Protocol/PetProtocol.h"
 #include "GameModule/GamePotential/PotentialManager.h"
 #include "GameModule/GamePotential/PotentialModel.h"
-#include "GameModule/RecordLookup.h"
+#include "SharedModule/RecordLookup.h"
 #include "GameData/TableNames.h"
 #include "HeroTestSupport.h"
 #include "HeroWorld.h"

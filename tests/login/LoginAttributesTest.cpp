@@ -8,8 +8,8 @@
 #include "GameGuider/GameGuider.h"
 #include "GameModule/GameMainUI/SceneMain.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
-#include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameScene/SceneSwitchLoad.h"
 #include "support/ScopedTableRow.h"
 

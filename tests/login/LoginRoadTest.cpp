@@ -6,7 +6,7 @@
 #include "Common/Units/Time.h"
 #include "CoreData/ByteCompressReader.h"
 #include "CoreNetwork/Net.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "SharedModule/GameRole/RoleManager.h"
 
 using testsupport::Bytes;
 using testsupport::fromHex;

@@ -4,7 +4,7 @@
 
 #include "CoreData/ByteCompressReader.h"
 #include "GameData/TableNames.h"
-#include "GameModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
 #include "support/GameWorld.h"
 #include "support/ScopedTableRow.h"
 

@@ -6,7 +6,7 @@
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameMainUI/NoticeManager.h"
-#include "GameModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
 #include "support/ScriptedReplies.h"
 #include "support/ScopedTableRow.h"
 

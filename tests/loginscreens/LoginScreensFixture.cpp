@@ -5,7 +5,7 @@
 #include "GameAccount/AccountManager.h"
 #include "GameData/GameData.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameChat/ChatManager.h"
 #include "support/GameWorld.h"
 #include "GameModule/GameLogin/SceneLogin.h"

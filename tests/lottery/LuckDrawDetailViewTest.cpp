@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "Common/Singleton.h"
-#include "GameModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
 #include "CoreController/UIController.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameBackpack/BackpackManager.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "Common/Singleton.h"
-#include "GameModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
 #include "Common/Units/ColorUtils.h"
 #include "CoreController/UIController.h"
 #include "GameData/TableNames.h"

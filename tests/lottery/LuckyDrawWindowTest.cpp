@@ -3,7 +3,7 @@
 #include "LotteryWorld.h"
 
 #include "Common/Singleton.h"
-#include "GameModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
 #include "Common/Units/ColorUtils.h"
 #include "GameModule/GameActivity/View/DailyTaskBoard.h"
 #include "GameModule/GameLuckDraw/View/LuckDrawDetailView.h"

@@ -12,7 +12,7 @@
 #include "GameModule/GameArena/ArenaManager.h"
 #include "GameModule/GameArena/View/ArenaPanel.h"
 #include "GameModule/GameBattelspace/Battlespace.h"
-#include "GameModule/GameBattelspace/ConditionModel.h"
+#include "SharedModule/GameBattelspace/ConditionModel.h"
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
 #include "GameModule/GameGoldMonster/View/GoldMonst.h"
 #include "UIButton.h"

@@ -24,7 +24,7 @@
 #include "GameModule/GameEquip/View/EquipSynthesis.h"
 #include "GameModule/GameFriend/View/FriendPanel.h"
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
-#include "GameModule/GameGoldMonster/View/EvilMonsterBadge.h"
+#include "GameUI/SharedViews/EvilMonsterBadge.h"
 #include "GameModule/GameGoldMonster/View/GoldMonst.h"
 #include "GameModule/GameLimitActivity/View/LimitActivity.h"
 #include "GameModule/GameLogin/LoginManager.h"

@@ -8,7 +8,7 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "CoreNetwork/Protocol/PetProtocol.h"
-#include "GameModule/GameMainUI/View/GameUnitWithStar.h"
+#include "GameUI/SharedViews/GameUnitWithStar.h"
 #include "GameModule/GameMainUI/View/MainUIPanel.h"
 #include "GameModule/GameMainUI/View/MainUIView.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"

@@ -10,7 +10,7 @@
 #include "GameModule/GameMainUI/View/BuyTiliTipBoard.h"
 #include "GameModule/GameMainUI/View/MainUIView.h"
 #include "GameModule/GameMainUI/View/PressBorad.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameUI/Component/GameResBar.h"
 #include "GameUI/Component/Head.h"
 #include "HomeScreenFixture.h"

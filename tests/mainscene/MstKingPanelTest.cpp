@@ -13,7 +13,7 @@
 #include "GameModule/GameMstKing/MstKingModel.h"
 #include "GameModule/GameMstKing/View/MstKing.h"
 #include "GameModule/GameMstKing/View/MstKingMainView.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/Component/GameLoadingBar.h"
 #include "MainSceneFixture.h"

@@ -14,7 +14,7 @@
 #include "GameModule/GamePotential/View/PotentialMainView.h"
 #include "GameModule/GamePotential/View/PotentialTipsBoard.h"
 #include "GameModule/GamePotential/View/PotentialWidgetLayer.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "MainSceneFixture.h"

@@ -12,7 +12,7 @@
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameMainUI/View/PressBorad.h"
 #include "GameModule/GameMainUI/View/PressDialog.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/View/ChargePanel.h"
 #include "MainSceneFixture.h"
 #include "UIButton.h"

@@ -10,7 +10,7 @@
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameMainUI/View/BuyTiliTipBoard.h"
 #include "GameModule/GameMainUI/View/PressBorad.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "MainSceneFixture.h"
 #include "render/CCOffscreenRenderer.h"
 #include "render/CCRenderImage.h"

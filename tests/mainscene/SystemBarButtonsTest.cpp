@@ -11,7 +11,7 @@
 #include "GameModule/GameActivity/View/DailyTaskBoard.h"
 #include "GameModule/GameArena/View/ArenaPanel.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameBackpack/View/BackPackPanel.h"
 #include "GameModule/GameEquip/EquipCtrl.h"

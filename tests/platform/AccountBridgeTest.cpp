@@ -10,7 +10,7 @@
 #include "GameAccount/AccountManager.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameGuider/GameGuider.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFight/View/UIFight.h"
 #include "GameModule/GameLogin/LoginManager.h"

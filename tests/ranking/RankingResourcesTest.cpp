@@ -10,7 +10,7 @@
 #include "GameModule/GameRanking/RankingModel.h"
 #include "GameModule/GameRanking/View/RankingElement.h"
 #include "GameModule/GameRanking/View/RankingMainView.h"
-#include "GameModule/RecordLookup.h"
+#include "SharedModule/RecordLookup.h"
 #include "cocos2d.h"
 
 USING_NS_CC;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "Common/Singleton.h"
-#include "GameModule/GameBattelspace/ConditionModel.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "SharedModule/GameBattelspace/ConditionModel.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "RecordWorld.h"
 #include "testing/Harness.h"
 

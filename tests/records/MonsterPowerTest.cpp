@@ -6,9 +6,9 @@
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
 #include "GameLuaExport/FormulaModel.h"
-#include "GameModule/GameGoldMonster/MonsterManager.h"
-#include "GameModule/GameGoldMonster/MonsterModel.h"
-#include "GameModule/GameTeam/PetModel.h"
+#include "SharedModule/GameGoldMonster/MonsterManager.h"
+#include "SharedModule/GameGoldMonster/MonsterModel.h"
+#include "SharedModule/GameTeam/PetModel.h"
 #include "RecordWorld.h"
 #include "testing/Harness.h"
 

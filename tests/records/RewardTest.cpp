@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "Common/Singleton.h"
-#include "GameModule/GameReward/RewardManager.h"
-#include "GameModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameReward/RewardManager.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameTask/TaskModel.h"
 #include "RecordWorld.h"
 #include "testing/Harness.h"

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "Common/Singleton.h"
-#include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "RecordWorld.h"
 #include "testing/Harness.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Common/Singleton.h"
-#include "GameModule/GameSkill/SkillDataModel.h"
-#include "GameModule/GameSkill/SkillManager.h"
+#include "SharedModule/GameSkill/SkillDataModel.h"
+#include "SharedModule/GameSkill/SkillManager.h"
 #include "RecordWorld.h"
 #include "testing/Harness.h"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "CCUserDefault.h"
-#include "GameModule/GameAudio/AudioModel.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/AudioModel.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "RecordWorld.h"
 #include "SimpleAudioEngine.h"
 #include "testing/Harness.h"

@@ -7,7 +7,7 @@
 #include <deque>
 
 #include "GameData/TableNames.h"
-#include "GameModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameShop/ChargeModel.h"
 #include "GameModule/GameShop/VipModel.h"
 #include "support/ScopedTableRow.h"

@@ -8,7 +8,7 @@
 #include "GameData/TableNames.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLogin/VIPUpgradeLevel.h"
-#include "GameModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameShop/View/ChargeMainView.h"
 #include "GameModule/GameShop/View/ChargePanel.h"
 #include "GameModule/GameShop/View/ChargeTypeListCell.h"

@@ -10,7 +10,7 @@
 #include "Common/Units/Time.h"
 #include "CoreController/UIController.h"
 #include "GameData/Countdown.h"
-#include "GameModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameShop/MallShopManager.h"
 #include "GameModule/GameShop/ShopModel.h"
 #include "GameModule/GameShop/View/ChargePanel.h"

@@ -5,7 +5,7 @@
 
 #include "Common/Singleton.h"
 #include "CoreController/UIController.h"
-#include "GameModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameShop/MallShopManager.h"
 #include "GameModule/GameShop/ShopModel.h"
 #include "GameModule/GameShop/View/MallShopPanel.h"

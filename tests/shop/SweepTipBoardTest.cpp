@@ -7,7 +7,7 @@
 #include "CoreController/UIController.h"
 #include "GameModule/GameShop/View/ChargeMainView.h"
 #include "GameModule/GameShop/View/ChargePanel.h"
-#include "GameModule/GameShop/View/SweepTipBoard.h"
+#include "GameUI/SharedViews/SweepTipBoard.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "UIButton.h"
 #include "support/BoardLooks.h"

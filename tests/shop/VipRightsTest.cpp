@@ -8,7 +8,7 @@
 #include "CoreController/UIController.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
-#include "GameModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameShop/View/ChargePanel.h"
 #include "GameModule/GameShop/View/VipRightCell.h"
 #include "GameModule/GameShop/View/VipRightMainView.h"

@@ -6,7 +6,7 @@
 #include "GameModule/GameWorldBoss/WorldBossManager.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/PositionElementVo.h"
-#include "GameModule/GameWorldMap/PositionModel.h"
+#include "SharedModule/GameWorldMap/PositionModel.h"
 #include "StartupFixture.h"
 #include "support/Hex.h"
 

@@ -11,7 +11,7 @@
 #include "GameAccount/AccountMode.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameClientConfig/view/ClientConfirm.h"
 #include "GameModule/GameLogin/LoginManager.h"

@@ -8,7 +8,7 @@
 #include "GameModule/GameFight/View/ClipXXProgress.h"
 #include "GameModule/GameFight/View/FightLayer.h"
 #include "GameModule/GameFight/View/FightSite.h"
-#include "GameModule/GameFight/View/HeroUnit.h"
+#include "GameUI/SharedViews/HeroUnit.h"
 #include "GameModule/GameFight/View/SkillButton.h"
 #include "GameModule/GameFight/View/SkillNameBar.h"
 #include "GameModule/GameFight/View/SkillOptBar.h"

@@ -7,7 +7,7 @@
 #include "CoreData/KeyValue.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/TaskManager.h"
 #include "support/TablesOnce.h"

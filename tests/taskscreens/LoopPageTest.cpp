@@ -3,7 +3,7 @@
 #include "TaskScreenWorld.h"
 
 #include "Common/Singleton.h"
-#include "GameModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
 #include "CoreController/UIController.h"
 #include "GameModule/GameActivity/View/DailyTaskBoard.h"
 #include "GameModule/GameActivity/View/DailyTaskView.h"
@@ -11,7 +11,7 @@
 #include "GameModule/GameActivity/View/LoopTaskCell.h"
 #include "GameModule/GameActivity/View/LoopTaskNodeView.h"
 #include "GameModule/GameActivity/View/LoopTaskPhaseRwdBoard.h"
-#include "GameModule/GameEquipTower/View/TowerRewardAutosizeNode.h"
+#include "GameUI/SharedViews/TowerRewardAutosizeNode.h"
 #include "GameModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/TaskManager.h"
 #include "GameUI/CommonUI/GainRewarAct.h"

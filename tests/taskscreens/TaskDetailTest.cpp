@@ -5,7 +5,7 @@
 #include "Common/Singleton.h"
 #include "CoreController/UIController.h"
 #include "GameData/TableNames.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameDrama/DramaBoard.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameTask/TaskConfigModel.h"

@@ -27,7 +27,7 @@
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameTeam/Team.h"
 #include "GameModule/GameWorldMap/View/Map.h"
-#include "GameModule/RecordLookup.h"
+#include "SharedModule/RecordLookup.h"
 #include "GameModule/GameTask/TaskConfigModel.h"
 #include "GameData/TableNames.h"
 #include "support/AudioCalls.h"

@@ -19,7 +19,7 @@
 #include "GameModule/GameLimitActivity/View/LimitActivityView.h"
 #include "GameModule/GameLimitActivity/View/LimitCell.h"
 #include "GameModule/GameWorldMap/View/FormatVsBoard/FormatAlterTipBoard.h"
-#include "GameModule/RecordLookup.h"
+#include "SharedModule/RecordLookup.h"
 #include "UILabel.h"
 #include "cocos-ext.h"
 #include "support/BoardLooks.h"

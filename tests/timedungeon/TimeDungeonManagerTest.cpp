@@ -9,8 +9,8 @@
 #include "GameData/TableNames.h"
 #include "GameModule/GameLimitActivity/TimeDungeonManager.h"
 #include "GameModule/GameLimitActivity/TimeDungeonModel.h"
-#include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/RecordLookup.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
+#include "SharedModule/RecordLookup.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "GameData/TipVo.h"
 

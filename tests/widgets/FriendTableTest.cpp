@@ -4,7 +4,7 @@
 #include "CoreData/KeyValue.h"
 #include "GameModule/GameFriend/FriendElementVo.h"
 #include "GameModule/GameFriend/FriendManager.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
 #include "GameUI/CocoStudioUI/TouchControlCell.h"
 #include "GameModule/GameFriend/View/CCFriendTable.h"

@@ -3,7 +3,7 @@
 
 #include "Common/Units/Time.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameUI/Component/GoodsCell.h"
 #include "GameUI/Component/GoodsIcon.h"

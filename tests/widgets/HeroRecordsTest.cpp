@@ -4,7 +4,7 @@
 #include "CSJsonReader.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
-#include "GameModule/GameTeam/PetModel.h"
+#include "SharedModule/GameTeam/PetModel.h"
 #include "WidgetWorld.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "CCOffscreenRenderer.h"
 #include "support/RenderChecks.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameFriend/FriendElementVo.h"
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameUI/Component/HeadIconData.h"

@@ -5,7 +5,7 @@
 
 #include "Common/Singleton.h"
 #include "GameModule/GameWorldMap/MapManager.h"
-#include "GameModule/GameWorldMap/PositionModel.h"
+#include "SharedModule/GameWorldMap/PositionModel.h"
 #include "GameModule/GameWorldMap/View/ChallengeSiteBoard.h"
 #include "GameModule/GameWorldMap/View/Map.h"
 #include "GameModule/GameWorldMap/View/SiteMonster.h"

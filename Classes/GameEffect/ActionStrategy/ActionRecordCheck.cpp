@@ -7,8 +7,8 @@
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
 #include "GameEffect/ActionStrategy/ActionStrategyConstants.h"
-#include "GameModule/GameFight/FightFace.h"
-#include "GameModule/GameSkill/SkillManager.h"
+#include "GameModule/GameFight/BattleEffectsFace.h"
+#include "SharedModule/GameSkill/SkillManager.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 using namespace FightProtocol;
@@ -116,7 +116,7 @@ bool isNoUnit(const UnitIdVO& unit)
 FightSite* findUnitSite(const UnitIdVO& unit)
 {
     if (!isBattleUnitType(unit.unitType)) return nullptr;
-    return Singleton<FightLayer>::instance()->findFightSiteByID(makeUnitID(unit.unitType, unit.unitId));
+    return battleStage().siteOfUnit(makeUnitID(unit.unitType, unit.unitId));
 }
 
 bool isUsableArmatureName(const std::string& strName, const char* pszContext, int nId)

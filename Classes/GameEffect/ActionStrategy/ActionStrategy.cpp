@@ -13,11 +13,11 @@
 #include "GameEffect/EffectPosition.h"
 #include "GameEffect/GameEffect.h"
 #include "GameEffect/HeroUnitEffect.h"
-#include "GameModule/GameFight/FightFace.h"
-#include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameRole/RoleManager.h"
-#include "GameModule/GameSkill/SkillDataModel.h"
-#include "GameModule/GameSkill/SkillManager.h"
+#include "GameModule/GameFight/BattleEffectsFace.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleManager.h"
+#include "SharedModule/GameSkill/SkillDataModel.h"
+#include "SharedModule/GameSkill/SkillManager.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -93,8 +93,9 @@ void doMakeFightEventActionOnce(const UnitActionEventVO& source, CCSerialState* 
         rounds[action.round] = true;
     }
     const bool bOwnRole = isOwnRole(action.unit);
-    FightLayer* pLayer = Singleton<FightLayer>::instance();
-    if (bOwnRole) pSerial->addChildState(CallFuncState::create(pLayer, callfunc_selector(FightLayer::onLeaderAttackStart)));
+    IBattleStage* pStage = &battleStage();
+    if (bOwnRole)
+        pSerial->addChildState(CallFuncState::create(pStage, callfunc_selector(IBattleStage::leaderAttackStarted)));
 
     if (action.skillId != 0) {
         addIfAny(pSerial, makeActiveUnitAction(action, true));
@@ -106,7 +107,8 @@ void doMakeFightEventActionOnce(const UnitActionEventVO& source, CCSerialState* 
     }
     pSerial->addChildState(AttackSiteState::create());
     if (bOwnRole)
-        pSerial->addChildStateToFront(CallFuncState::create(pLayer, callfunc_selector(FightLayer::onLeaderAttackFinish)));
+        pSerial->addChildStateToFront(
+            CallFuncState::create(pStage, callfunc_selector(IBattleStage::leaderAttackFinished)));
 
     pManager->endFightMode();
     cocos2d::CCLogDetail("----------------------------");
@@ -125,7 +127,7 @@ CCSerialState* makeActiveUnitAction(const UnitActionEventVO& action, bool)
 
     const int nIconType = pSkill->getSkillIconType();
     if (isOwnRole(action.unit) && (nIconType == kIconTypeKing || nIconType == kIconTypeStunt)) {
-        SkillOptBar* pBar = Singleton<UIFight>::instance()->getSkillOptBar();
+        SkillOptBar* pBar = battleStage().skillBar();
         if (pBar) pBar->setCD(action.skillId, static_cast<short>(action.coolDown + 1));
     }
 
@@ -276,7 +278,7 @@ CCAutoState* makeBulletEffect(HeroUnit* pAttacker, int nSkillId, const SkillEffe
 CCAutoState* makeSummonAction(const std::vector<ActionEffectCallUpVO>& callUps)
 {
     FightManager* pManager = Singleton<FightManager>::instance();
-    FightLayer* pLayer = Singleton<FightLayer>::instance();
+    IBattleStage& stage = battleStage();
     CCArray* pSites = CCArray::create();
     for (const ActionEffectCallUpVO& callUp : callUps) {
         for (const UnitAttributesVO& summoned : callUp.units) {
@@ -288,8 +290,7 @@ CCAutoState* makeSummonAction(const std::vector<ActionEffectCallUpVO>& callUps)
             pUnit->setLeftTORight(callUp.ownSide != 0);
             const int nPosition = attributes[ActionStrategyConstants::kPositionKey];
             const int nSide = callUp.ownSide != 0 ? 0 : 1;
-            FightSite* pSite =
-                pLayer->generateFightSiteByHeroUnit(pUnit, nSide, nPosition / 10 - 1, nPosition % 10 - 1, false);
+            FightSite* pSite = stage.makeSite(pUnit, nSide, nPosition / 10 - 1, nPosition % 10 - 1);
             if (pSite) pSites->addObject(pSite);
         }
     }

@@ -8,9 +8,9 @@
 #include "GameEffect/ActionStrategy/ActionStrategy.h"
 #include "GameEffect/ActionStrategy/ActionStrategyConstants.h"
 #include "GameEffect/HeroUnitEffect.h"
-#include "GameModule/GameFight/FightFace.h"
-#include "GameModule/GameSkill/SkillDataModel.h"
-#include "GameModule/GameSkill/SkillManager.h"
+#include "GameModule/GameFight/BattleEffectsFace.h"
+#include "SharedModule/GameSkill/SkillDataModel.h"
+#include "SharedModule/GameSkill/SkillManager.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 using namespace FightProtocol;
@@ -64,9 +64,9 @@ void setupFightEventFinishCallBack(int nResult, CCSerialState* pTree)
     Singleton<FightManager>::instance()->setIsWin(nResult == 1);
     CCCallFunc* pCallBack = nullptr;
     if (nResult == 1)
-        pCallBack = CCCallFunc::create(Singleton<FightLayer>::instance(), callfunc_selector(FightLayer::onWin));
+        pCallBack = CCCallFunc::create(&battleStage(), callfunc_selector(IBattleStage::won));
     else if (nResult != 0)
-        pCallBack = CCCallFunc::create(Singleton<FightLayer>::instance(), callfunc_selector(FightLayer::onLost));
+        pCallBack = CCCallFunc::create(&battleStage(), callfunc_selector(IBattleStage::lost));
     else
         pCallBack = CCCallFunc::create(Singleton<FightManager>::instance(),
                                        callfunc_selector(FightManager::onPlayFightEventActionFinish));

@@ -19,9 +19,9 @@
 #include "GameEffect/GameEffect.h"
 #include "GameEffect/HeroUnitEffect.h"
 #include "GameEffect/ShouJiArmatureEffect.h"
-#include "GameModule/GameFight/FightFace.h"
-#include "GameModule/GameSkill/SkillDataModel.h"
-#include "GameModule/GameSkill/SkillManager.h"
+#include "GameModule/GameFight/BattleEffectsFace.h"
+#include "SharedModule/GameSkill/SkillDataModel.h"
+#include "SharedModule/GameSkill/SkillManager.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 using namespace FightProtocol;

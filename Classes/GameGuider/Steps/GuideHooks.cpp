@@ -11,14 +11,14 @@
 #include "GameData/TableNames.h"
 #include "GameGuider/GameGuider.h"
 #include "GameGuider/Steps/GroupA.h"
-#include "GameModule/GameBattelspace/ConditionModel.h"
+#include "SharedModule/GameBattelspace/ConditionModel.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
-#include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameRole/RoleDefaultsKey.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleDefaultsKey.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameWorldMap/MapManager.h"
-#include "GameModule/RecordText.h"
+#include "SharedModule/RecordText.h"
 
 namespace GuideHooks {
 

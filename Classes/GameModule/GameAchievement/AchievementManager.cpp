@@ -12,8 +12,8 @@
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameTeam/PetElementVo.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
-#include "GameModule/GameTeam/PetModel.h"
-#include "GameModule/RecordLookup.h"
+#include "SharedModule/GameTeam/PetModel.h"
+#include "SharedModule/RecordLookup.h"
 #include "GameUI/CommonUI/TipsManager.h"
 
 namespace {

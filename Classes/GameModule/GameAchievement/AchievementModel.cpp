@@ -3,7 +3,7 @@
 #include "Common/Units/Utils.h"
 #include "GameData/DataRecordFactory.h"
 #include "GameData/RecordField.h"
-#include "GameModule/RecordText.h"
+#include "SharedModule/RecordText.h"
 
 using RecordField::readInt;
 

@@ -7,8 +7,8 @@
 #include "GameModule/GameActivity/ActivityModel.h"
 #include "GameModule/GameMainUI/NoticeElement.h"
 #include "GameModule/GameMainUI/NoticeManager.h"
-#include "GameModule/RecordLookup.h"
-#include "GameModule/RecordText.h"
+#include "SharedModule/RecordLookup.h"
+#include "SharedModule/RecordText.h"
 
 const char* const ActivityEntry::kDefaultImage = "item/sw1";
 

@@ -4,8 +4,8 @@
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
 #include "GameData/TableNames.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
-#include "GameModule/GameReward/RewardManager.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameReward/RewardManager.h"
 #include "GameModule/GameTask/TaskConfigModel.h"
 
 bool SignInReward::readFirst(const SignInConfigVo* pRow, SignInReward& reward)

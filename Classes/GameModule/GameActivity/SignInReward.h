@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "GameModule/GameReward/RewardVo.h"
+#include "SharedModule/GameReward/RewardVo.h"
 
 class Goods;
 class SignInConfigVo;

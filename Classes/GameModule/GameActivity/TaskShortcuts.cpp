@@ -6,7 +6,7 @@
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
 #include "GameModule/GameActivity/View/DailyTaskBoard.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLuckDraw/LuckDrawManager.h"

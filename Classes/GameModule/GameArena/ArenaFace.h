@@ -6,8 +6,8 @@
 
 #include "GameModule/GameArena/ArenaManager.h"
 #include "GameModule/GameArena/PrestigeModel.h"
-#include "GameModule/GameArena/View/ArenaAlertBoard.h"
-#include "GameModule/GameArena/View/InterActTimeTip.h"
+#include "GameUI/SharedViews/ArenaAlertBoard.h"
+#include "GameUI/SharedViews/InterActTimeTip.h"
 #include "GameModule/GameArena/View/ArenaPanel.h"
 
 #endif

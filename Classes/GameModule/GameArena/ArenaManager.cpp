@@ -6,11 +6,11 @@
 #include "GameData/LanguageManager.h"
 #include "GameData/TableNames.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
-#include "GameModule/FormulaNumber.h"
+#include "SharedModule/FormulaNumber.h"
 #include "GameModule/GameArena/ArenaMgrEventSkin.h"
 #include "GameModule/GameArena/ArenaModel.h"
 #include "GameModule/GameRanking/RankingModel.h"
-#include "GameModule/RecordLookup.h"
+#include "SharedModule/RecordLookup.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "cocos2d.h"
 

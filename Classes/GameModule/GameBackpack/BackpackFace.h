@@ -9,7 +9,7 @@
 #include "GameModule/GameBackpack/CostCheck.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
-#include "GameModule/GameBackpack/View/ObtainWays.h"
+#include "GameUI/SharedViews/ObtainWays.h"
 #include "GameModule/GameBackpack/View/BackPackPanel.h"
 #include "GameModule/GameBackpack/View/RoleAttributePanel.h"
 

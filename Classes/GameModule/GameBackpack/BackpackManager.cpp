@@ -4,13 +4,13 @@
 
 #include "CCConsole.h"
 #include "CoreNetwork/Protocol/Kernel/ReplyToAnyState.h"
-#include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
-#include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameUI/CommonUI/TipsManager.h"
 

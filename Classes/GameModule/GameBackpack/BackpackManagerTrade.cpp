@@ -4,10 +4,10 @@
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameLuaExport/FormulaModel.h"
 #include "GameLuaExport/LuaExpActuator.h"
-#include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameReward/RewardManager.h"
+#include "SharedModule/GameReward/RewardManager.h"
 #include "GameUI/CommonUI/GainRewarAct.h"
 #include "GameUI/CommonUI/TipsManager.h"
 

@@ -7,7 +7,7 @@
 #include "CCConsole.h"
 #include "Common/Singleton.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameEquip/EquipManager.h"
-#include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameUI/CommonUI/TipsManager.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/RetainInto.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameEquip/EquipManager.h"
 #include "GameModule/GameEquip/View/EquipCtrlMainView.h"
 #include "GameModule/GameEquip/View/EquipCtrlQuitBlessTipBoard.h"

@@ -7,15 +7,15 @@
 
 #include "GameModule/GameEquip/EquipCtrl.h"
 #include "GameModule/GameEquip/EquipManager.h"
-#include "GameModule/GameEquip/View/CostItemIcons.h"
-#include "GameModule/GameEquip/View/EquipItemWidget.h"
-#include "GameModule/GameEquip/View/EquipSlots.h"
+#include "GameUI/SharedViews/CostItemIcons.h"
+#include "GameUI/SharedViews/EquipItemWidget.h"
+#include "GameUI/SharedViews/EquipSlots.h"
 #include "GameModule/GameEquip/View/EquipSynthesis.h"
 #include "GameModule/GameEquip/View/FormatCanUpTipsBoard.h"
-#include "GameModule/GameEquip/View/GoodsIconSyn.h"
-#include "GameModule/GameEquip/View/PetPotentialComp.h"
-#include "GameModule/GameEquip/View/RuleRemarkScroll.h"
-#include "GameModule/GameEquip/View/UpgradeGlow.h"
+#include "GameUI/SharedViews/GoodsIconSyn.h"
+#include "GameUI/SharedViews/PetPotentialComp.h"
+#include "GameUI/SharedViews/RuleRemarkScroll.h"
+#include "GameUI/SharedViews/UpgradeGlow.h"
 #include "GameModule/GameEquip/View/RoleUpgradeStateComp.h"
 
 #endif

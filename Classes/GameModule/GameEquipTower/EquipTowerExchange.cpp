@@ -9,13 +9,13 @@
 #include "GameData/TableNames.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
-#include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/ExchangeModel.h"
-#include "GameModule/RecordLookup.h"
+#include "SharedModule/RecordLookup.h"
 #include "GameUI/CommonUI/TipsManager.h"
 
 namespace {

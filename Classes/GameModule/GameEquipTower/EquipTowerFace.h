@@ -6,8 +6,8 @@
 
 #include "GameModule/GameEquipTower/IGameEquipTowerEvent.h"
 #include "GameModule/GameEquipTower/View/EquipTowerPanel.h"
-#include "GameModule/GameEquipTower/View/TowerAllRwdBoardToday.h"
-#include "GameModule/GameEquipTower/View/TowerRewardAutosizeNode.h"
+#include "GameUI/SharedViews/TowerAllRwdBoardToday.h"
+#include "GameUI/SharedViews/TowerRewardAutosizeNode.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
 
 #endif

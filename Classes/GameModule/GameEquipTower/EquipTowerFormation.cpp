@@ -9,14 +9,14 @@
 #include "GameModule/GameEquipTower/EquipTowerHpClass.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameEquipTower/EquipTowerModel.h"
-#include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/FormationElementVo.h"
 #include "GameModule/GameTeam/FormationEvents.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/PetElementVo.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
-#include "GameModule/RecordLookup.h"
+#include "SharedModule/RecordLookup.h"
 #include "GameUI/CommonUI/TipsManager.h"
 
 namespace {

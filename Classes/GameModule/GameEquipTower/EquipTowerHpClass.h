@@ -2,7 +2,7 @@
 #define GAMEMODULE_GAMEEQUIPTOWER_EQUIPTOWERHPCLASS_H
 
 #include "CCObject.h"
-#include "GameModule/GameTeam/UnitType.h"
+#include "SharedModule/GameTeam/UnitType.h"
 
 // The hit points one unit has kept between the fights of the equipment tower.
 class EquipTowerHpClass : public cocos2d::CCObject

@@ -9,11 +9,11 @@
 #include "GameModule/GameEquipTower/EquipTowerModel.h"
 #include "GameModule/GameEquipTower/FriendTowerData.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
-#include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/VipModel.h"
 #include "GameModule/GameTeam/FormationManager.h"
-#include "GameModule/RecordLookup.h"
+#include "SharedModule/RecordLookup.h"
 #include "GameUI/CommonUI/TipsManager.h"
 
 using namespace EquipTowerProtocol;

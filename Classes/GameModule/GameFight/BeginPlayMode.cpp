@@ -7,7 +7,7 @@
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
 #include "GameLoadTask/ModuleLoadTask.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFight/PlayModeSteps.h"
 #include "GameModule/GameFight/View/FightLayer.h"
@@ -15,7 +15,6 @@
 #include "GameModule/GameFight/View/UIFight.h"
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameMainUI/SceneMain.h"
-#include "GameModule/GameMainUI/View/OpenEyesBorad.h"
 #include "GameScene/SceneSwitchLoad.h"
 #include "UIWidget.h"
 
@@ -213,10 +212,7 @@ void BeginPlayMode::openMainSence()
     beginPlayModeFightManager()->setBeginPlayBack(false);
     Singleton<FightLayer>::instance()->resetFightSite();
     SceneMain* pScene = Singleton<SceneMain>::instance();
-    pScene->setCallFunc([]() {
-        if (OpenEyesBorad* pBoard = OpenEyesBorad::create())
-            pBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
-    });
+    pScene->setCallFunc([]() { BoardRoutes::open(BoardName::kOpenEyes); });
     Singleton<SceneNormalTrs>::instance()->changeToScene(pScene, GameLoadTask::create());
     Singleton<FriendManager>::instance()->reqSendFriendList();
 }

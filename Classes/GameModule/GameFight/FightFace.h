@@ -1,9 +1,10 @@
 #ifndef GAMEMODULE_GAMEFIGHT_FIGHTFACE_H
 #define GAMEMODULE_GAMEFIGHT_FIGHTFACE_H
 
-// What the other features and the battle's effects use of this one: the battle manager and its play modes,
-// the event trees, the battle layer, field and HUD, the units and their bars. They include this header only;
-// the composition root reaches past it.
+// What the other features use of this one: the battle manager and its play modes, the event trees, the
+// battle layer, field and HUD, the units and their bars. They include this header only (the battle's effects
+// include BattleEffectsFace.h, which leaves out the battle layer and the HUD); the composition root reaches
+// past it.
 
 #include "GameModule/GameFight/BeginPlayMode.h"
 #include "GameModule/GameFight/FightEventTrees.h"
@@ -14,8 +15,8 @@
 #include "GameModule/GameFight/View/FightLayer.h"
 #include "GameModule/GameFight/View/FightSite.h"
 #include "GameModule/GameFight/View/FightSiteNode.h"
-#include "GameModule/GameFight/View/HeroUnit.h"
-#include "GameModule/GameFight/View/HpLayerValue.h"
+#include "GameUI/SharedViews/HeroUnit.h"
+#include "GameUI/SharedViews/HpLayerValue.h"
 #include "GameModule/GameFight/View/SkillOptBar.h"
 #include "GameModule/GameFight/View/UnitBloodProgress.h"
 #include "GameModule/GameFight/View/UnitStatusBar.h"

@@ -11,18 +11,18 @@
 #include "GameModule/GameFight/FightUnitKind.h"
 #include "GameModule/GameFight/View/FightLayer.h"
 #include "GameModule/GameFight/View/FightSite.h"
-#include "GameModule/GameFight/View/HeroUnit.h"
+#include "GameUI/SharedViews/HeroUnit.h"
 #include "GameModule/GameFight/View/UIFight.h"
 #include "GameModule/GameFight/View/UnitBloodProgress.h"
 #include "GameModule/GameFight/View/UnitStatusBar.h"
 #include "GameModule/GameFight/View/ValueProgress.h"
-#include "GameModule/GameGoldMonster/MonsterManager.h"
-#include "GameModule/GameGoldMonster/MonsterModel.h"
+#include "SharedModule/GameGoldMonster/MonsterManager.h"
+#include "SharedModule/GameGoldMonster/MonsterModel.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameMstKing/MstKingStarModel.h"
-#include "GameModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameTeam/FormatPetDataVo.h"
-#include "GameModule/GameTeam/PetModel.h"
+#include "SharedModule/GameTeam/PetModel.h"
 
 USING_NS_CC;
 

@@ -1,7 +1,7 @@
 #ifndef GAMEMODULE_GAMEFIGHT_FIGHTUNITKIND_H
 #define GAMEMODULE_GAMEFIGHT_FIGHTUNITKIND_H
 
-#include "GameModule/GameTeam/UnitType.h"
+#include "SharedModule/GameTeam/UnitType.h"
 
 // The kinds of unit a battle's records name: a formation's kinds, with the other side's role beside the
 // player's own.

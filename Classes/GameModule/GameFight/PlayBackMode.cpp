@@ -3,7 +3,7 @@
 #include "Common/Singleton.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCAutoState.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFight/FightReturnRoute.h"
 #include "GameModule/GameFight/PlayModeSteps.h"
 #include "GameModule/GameFight/View/HudWidgets.h"

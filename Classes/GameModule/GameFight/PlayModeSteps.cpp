@@ -10,7 +10,7 @@
 #include "GameModule/GameWorldMap/CustomSecondTimer.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/PositionElementVo.h"
-#include "GameModule/GameWorldMap/PositionModel.h"
+#include "SharedModule/GameWorldMap/PositionModel.h"
 #include "GameScene/SceneSwitchLoad.h"
 #include "GameUI/CommonUI/AlertBoard.h"
 

@@ -7,7 +7,7 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "GameCache/ArmatureCache.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFight/FightStartTask.h"
 #include "GameModule/GameFight/View/FightLayer.h"
 #include "GameModule/GameFight/View/UIFight.h"

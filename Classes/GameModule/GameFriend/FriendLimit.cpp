@@ -2,9 +2,9 @@
 
 #include "CCConsole.h"
 #include "GameData/TableNames.h"
-#include "GameModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameShop/VipModel.h"
-#include "GameModule/RecordLookup.h"
+#include "SharedModule/RecordLookup.h"
 
 int friendLimit(int nLevel, int nVip, int* pLevelSize)
 {

@@ -12,8 +12,8 @@
 #include "GameModule/GameFriend/FriendEvent.h"
 #include "GameModule/GameFriend/LeaveMsgClientVo.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
-#include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/FormationManager.h"
 
 namespace {

@@ -6,10 +6,10 @@
 // root reaches past it.
 
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
-#include "GameModule/GameGoldMonster/MonsterManager.h"
-#include "GameModule/GameGoldMonster/MonsterModel.h"
-#include "GameModule/GameGoldMonster/View/EvilMonster.h"
-#include "GameModule/GameGoldMonster/View/EvilMonsterBadge.h"
+#include "SharedModule/GameGoldMonster/MonsterManager.h"
+#include "SharedModule/GameGoldMonster/MonsterModel.h"
+#include "GameUI/SharedViews/EvilMonster.h"
+#include "GameUI/SharedViews/EvilMonsterBadge.h"
 #include "GameModule/GameGoldMonster/View/GoldMonst.h"
 
 #endif

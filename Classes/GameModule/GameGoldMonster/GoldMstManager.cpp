@@ -9,8 +9,8 @@
 #include "Common/Units/Time.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameGoldMonster/GoldMstEventSkins.h"
-#include "GameModule/GameGoldMonster/MonsterModel.h"
-#include "GameModule/RecordLookup.h"
+#include "SharedModule/GameGoldMonster/MonsterModel.h"
+#include "SharedModule/RecordLookup.h"
 
 USING_NS_CC;
 
@@ -119,15 +119,6 @@ void GoldMstManager::resetFightFightEvilVo()
     monster.hp = 0;
     monster.maxHp = 0;
     monster.evilMstId = 0;
-}
-
-int GoldMstManager::countLiveEvilMonsters(const GoldMstProtocol::EvilMstsShow& monsters, long long llNowSeconds)
-{
-    int nLive = 0;
-    for (const GoldMstProtocol::EvilMstVO& monster : monsters.evilMsts) {
-        if (monster.hp != 0 && monster.endTime / 1000 > llNowSeconds) ++nLive;
-    }
-    return nLive;
 }
 
 void GoldMstManager::repsSendGetLatestEndMst(const GoldMstProtocol::EvilMstDesktopNoticeVO& notice)

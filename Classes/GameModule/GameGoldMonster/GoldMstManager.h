@@ -7,7 +7,7 @@
 #include "CoreNetwork/Protocol/GoldMstProtocol.h"
 #include "Common/CommonImp.h"
 #include "Common/Notify.h"
-#include "GameModule/GameGoldMonster/GoldMstRecords.h"
+#include "SharedModule/GameGoldMonster/GoldMstRecords.h"
 
 class GoldMstMgrHelper;
 class TaskGoldMstLoad;
@@ -102,10 +102,6 @@ public:
     // Clears the fight record's monster id, hit points, maximum and fight key.
     void resetFightFightEvilVo();
     void setFightMstInfoVo(const GoldMstProtocol::EvilMstInfoVO& info) { m_account.fightMst = info; }
-
-    // The monsters of the list with hit points left whose end time (milliseconds) lies after the moment
-    // (seconds); those are the ones a badge counts.
-    static int countLiveEvilMonsters(const GoldMstProtocol::EvilMstsShow& monsters, long long llNowSeconds);
 
     // A model id of 1 or more means a monster is pending.
     monsterImformation getMonster() const { return m_account.monster; }

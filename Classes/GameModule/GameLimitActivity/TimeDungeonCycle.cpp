@@ -8,7 +8,7 @@
 #include "Common/Units/Utils.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameLimitActivity/TimeDungeonModel.h"
-#include "GameModule/RecordText.h"
+#include "SharedModule/RecordText.h"
 
 namespace {
 const long kSecondsPerHour = 3600;

@@ -10,8 +10,8 @@
 #include "GameData/TableNames.h"
 #include "GameModule/GameLimitActivity/TimeDungeonCycle.h"
 #include "GameModule/GameLimitActivity/TimeDungeonModel.h"
-#include "GameModule/GameRole/RoleManager.h"
-#include "GameModule/RecordLookup.h"
+#include "SharedModule/GameRole/RoleManager.h"
+#include "SharedModule/RecordLookup.h"
 #include "GameUI/CommonUI/TipsManager.h"
 
 using TimeDungeonProtocol::TimeDungeonCustomVO;

@@ -10,17 +10,17 @@
 #include "GameData/TableNames.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameLuaExport/FormulaModel.h"
-#include "GameModule/FormulaNumber.h"
-#include "GameModule/GameBattelspace/ConditionModel.h"
+#include "SharedModule/FormulaNumber.h"
+#include "SharedModule/GameBattelspace/ConditionModel.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameMstKing/MstKingModel.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
-#include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameTask/TaskManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
-#include "GameModule/RecordLookup.h"
+#include "SharedModule/RecordLookup.h"
 
 namespace {
 

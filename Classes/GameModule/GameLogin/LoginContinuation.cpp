@@ -11,9 +11,9 @@
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameMainUI/SceneMain.h"
-#include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameRole/RoleDefaultsKey.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleDefaultsKey.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameScene/SceneSwitchLoad.h"
 
 namespace {

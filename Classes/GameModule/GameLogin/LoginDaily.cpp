@@ -8,7 +8,7 @@
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameLogin/LoginManager.h"
-#include "GameModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameTask/TaskConfigModel.h"
 
 USING_NS_CC;

@@ -7,7 +7,7 @@
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
 #include "GameData/LanguageManager.h"
-#include "GameModule/GameChat/DirtyWordFilterManager.h"
+#include "SharedModule/GameChat/DirtyWordFilterManager.h"
 #include "GameModule/GameLogin/LoginConstants.h"
 #include "GameUI/CommonUI/TipsManager.h"
 

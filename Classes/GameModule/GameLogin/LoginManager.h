@@ -11,7 +11,7 @@
 #include "CoreNetwork/NetEvent.h"
 #include "CoreNetwork/Protocol/TaskProtocol.h"
 #include "CoreNetwork/Protocol/UserProtocol.h"
-#include "GameModule/GameLogin/LoginEvents.h"
+#include "SharedModule/GameLogin/LoginEvents.h"
 
 class RoleDataEntry;
 

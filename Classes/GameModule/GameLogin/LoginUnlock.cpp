@@ -5,13 +5,13 @@
 #include "Common/Units/Utils.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
-#include "GameModule/GameBattelspace/ConditionModel.h"
+#include "SharedModule/GameBattelspace/ConditionModel.h"
 #include "GameModule/GameLogin/LoginConstants.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameUI/CommonUI/TipsManager.h"
-#include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameRole/RoleManager.h"
-#include "GameModule/RecordText.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleManager.h"
+#include "SharedModule/RecordText.h"
 
 namespace {
 const int kGuideStateKey = 1025;

@@ -2,7 +2,7 @@
 #define GAMEMODULE_GAMELOGIN_SCENELOGIN_H
 
 #include "CoreUI/UIFace.h"
-#include "GameModule/GameLogin/LoginEvents.h"
+#include "SharedModule/GameLogin/LoginEvents.h"
 #include "GameScene/TGameScene.h"
 #include "GameScene/TouchModel.h"
 

@@ -7,7 +7,7 @@
 #include "GameData/TableNames.h"
 #include "GameModule/GameLuckDraw/LotteryModel.h"
 #include "GameModule/GameMstKing/MstKingModel.h"
-#include "GameModule/RecordLookup.h"
+#include "SharedModule/RecordLookup.h"
 
 namespace LotteryHotRewards {
 

@@ -15,8 +15,8 @@
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameMail/MailModel.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
-#include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameUI/CommonUI/TipsManager.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "Common/CommonImp.h"
 #include "Common/Notify.h"
 #include "CoreNetwork/Protocol/MailProtocol.h"
-#include "GameModule/GameLogin/LoginEvents.h"
+#include "SharedModule/GameLogin/LoginEvents.h"
 #include "GameModule/GameMainUI/HomeDotSource.h"
 
 class MailElementVo;

@@ -13,7 +13,7 @@
 #include "GameData/TableNames.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameMstKing/MstKingStarModel.h"
-#include "GameModule/GameReward/RewardManager.h"
+#include "SharedModule/GameReward/RewardManager.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameMainUI/NoticeElement.h"
 #include "GameModule/GameMainUI/NoticeManager.h"
-#include "GameModule/GameMainUI/View/GameUnitWithStar.h"
+#include "GameUI/SharedViews/GameUnitWithStar.h"
 #include "GameModule/GameMainUI/View/OpenEyesBorad.h"
 #include "GameModule/GameMainUI/SceneMain.h"
 #include "GameModule/GameMainUI/View/MainUIPanel.h"

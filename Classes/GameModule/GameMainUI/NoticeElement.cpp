@@ -10,7 +10,7 @@
 #include "Common/Units/Utils.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameTask/TaskConfigModel.h"
-#include "GameModule/RecordLookup.h"
+#include "SharedModule/RecordLookup.h"
 #include "GameUI/RichText/CCSymbolParser.h"
 
 namespace {

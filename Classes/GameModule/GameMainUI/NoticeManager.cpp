@@ -8,8 +8,8 @@
 #include "CCScheduler.h"
 #include "Common/Units/Time.h"
 #include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
-#include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleManager.h"
 
 USING_NS_CC;
 

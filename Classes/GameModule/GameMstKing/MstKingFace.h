@@ -11,7 +11,7 @@
 #include "GameModule/GameMstKing/MstKingSkillModel.h"
 #include "GameModule/GameMstKing/MstKingStarModel.h"
 #include "GameModule/GameMstKing/View/MstKing.h"
-#include "GameModule/GameMstKing/View/MstKingSkill.h"
-#include "GameModule/GameMstKing/View/MstKingSkillTipPanel.h"
+#include "GameUI/SharedViews/MstKingSkill.h"
+#include "GameUI/SharedViews/MstKingSkillTipPanel.h"
 
 #endif

@@ -7,7 +7,7 @@
 #include "GameModule/GameFriend/FriendElementVo.h"
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameFriend/LeaveMsgClientVo.h"
-#include "GameModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameTeam/FormationElementVo.h"
 #include "GameModule/GameTeam/PetElementVo.h"
 

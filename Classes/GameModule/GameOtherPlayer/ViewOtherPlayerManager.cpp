@@ -16,7 +16,7 @@
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerTasks.h"
 #include "GameModule/GameTeam/FormationElementVo.h"
 #include "GameModule/GameTeam/PetElementVo.h"
-#include "GameModule/GameTeam/PetModel.h"
+#include "SharedModule/GameTeam/PetModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "GameData/GameData.h"
 #include "GameData/RecordField.h"
 #include "GameData/TableNames.h"
-#include "GameModule/RecordLookup.h"
-#include "GameModule/RecordText.h"
+#include "SharedModule/RecordLookup.h"
+#include "SharedModule/RecordText.h"
 
 RankArenaVo::RankArenaVo(const RecordRow& row)
 {

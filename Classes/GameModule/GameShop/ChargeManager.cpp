@@ -10,10 +10,10 @@
 #include "GameData/LanguageManager.h"
 #include "GameData/TableNames.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/ChargeModel.h"
 #include "GameModule/GameShop/VipModel.h"
-#include "GameModule/RecordLookup.h"
+#include "SharedModule/RecordLookup.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "cocos2d.h"
 

@@ -10,10 +10,10 @@
 #include "GameData/LanguageManager.h"
 #include "GameData/TableNames.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
-#include "GameModule/FormulaNumber.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/FormulaNumber.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameShop/ShopModel.h"
-#include "GameModule/RecordLookup.h"
+#include "SharedModule/RecordLookup.h"
 #include "GameUI/CommonUI/TipsManager.h"
 #include "cocos2d.h"
 

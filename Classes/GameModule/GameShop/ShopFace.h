@@ -11,7 +11,7 @@
 #include "GameModule/GameShop/ShopModel.h"
 #include "GameModule/GameShop/View/ChargePanel.h"
 #include "GameModule/GameShop/View/MallShopPanel.h"
-#include "GameModule/GameShop/View/SweepTipBoard.h"
+#include "GameUI/SharedViews/SweepTipBoard.h"
 #include "GameModule/GameShop/VipModel.h"
 
 #endif

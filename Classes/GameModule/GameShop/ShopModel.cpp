@@ -4,8 +4,8 @@
 #include "Common/Units/Utils.h"
 #include "GameData/DataRecordFactory.h"
 #include "GameData/TableNames.h"
-#include "GameModule/GameReward/RewardTables.h"
-#include "GameModule/RecordLookup.h"
+#include "SharedModule/GameReward/RewardTables.h"
+#include "SharedModule/RecordLookup.h"
 
 bool ShopMstGoodsElementVo::parseMallGoodsElementVoByMst(const ShopProtocol::MysticalShopGoodsVO& goods)
 {

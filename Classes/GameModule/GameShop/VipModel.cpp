@@ -3,7 +3,7 @@
 #include "GameData/DataRecordFactory.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameShop/ChargeModel.h"
-#include "GameModule/RecordLookup.h"
+#include "SharedModule/RecordLookup.h"
 
 VipConfigVo* findVipConfig(int nVipLevel)
 {

@@ -8,15 +8,15 @@
 #include "Common/Units/Utils.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameArena/PrestigeModel.h"
-#include "GameModule/GameBattelspace/ConditionModel.h"
+#include "SharedModule/GameBattelspace/ConditionModel.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameMainUI/NoticeManager.h"
-#include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/TaskMrgEventSkin.h"
-#include "GameModule/RecordLookup.h"
+#include "SharedModule/RecordLookup.h"
 
 using TaskProtocol::TaskUnitVO;
 

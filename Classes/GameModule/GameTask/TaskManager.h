@@ -14,7 +14,7 @@
 #include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
 #include "CoreNetwork/Protocol/TaskProtocol.h"
 #include "GameModule/GameMainUI/HomeDotSource.h"
-#include "GameModule/GameReward/RewardVo.h"
+#include "SharedModule/GameReward/RewardVo.h"
 #include "GameModule/GameTask/TaskEvents.h"
 #include "GameUI/CommonUI/AlertBoard.h"
 

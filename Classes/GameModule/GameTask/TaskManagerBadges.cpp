@@ -7,8 +7,8 @@
 #include "Common/Singleton.h"
 #include "Common/Units/Time.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
-#include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameTask/TaskConfigModel.h"
 
 namespace {

@@ -11,11 +11,11 @@
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameMainUI/NoticeManager.h"
-#include "GameModule/GameReward/RewardManager.h"
+#include "SharedModule/GameReward/RewardManager.h"
 #include "GameModule/GameShop/ShopModel.h"
 #include "GameModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/TaskModel.h"
-#include "GameModule/RecordLookup.h"
+#include "SharedModule/RecordLookup.h"
 #include "GameUI/CommonUI/TipsManager.h"
 
 namespace {

@@ -1,15 +1,15 @@
 #include "GameModule/GameTask/TaskModel.h"
 
 #include "GameData/TableNames.h"
-#include "GameModule/GameReward/RewardTables.h"
+#include "SharedModule/GameReward/RewardTables.h"
 #include "GameModule/GameTask/TaskConfigModel.h"
 
 #include "CCConsole.h"
 #include "Common/Units/Utils.h"
 #include "GameData/DataRecordFactory.h"
 #include "GameData/RecordField.h"
-#include "GameModule/RecordLookup.h"
-#include "GameModule/RecordText.h"
+#include "SharedModule/RecordLookup.h"
+#include "SharedModule/RecordText.h"
 
 TaskDropConfigVo::TaskDropConfigVo(const RecordRow& row)
     : m_nJob(-1),

@@ -8,15 +8,15 @@
 #include "Common/Units/Utils.h"
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
-#include "GameModule/GameGoldMonster/MonsterManager.h"
-#include "GameModule/GameGoldMonster/MonsterModel.h"
-#include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "SharedModule/GameGoldMonster/MonsterManager.h"
+#include "SharedModule/GameGoldMonster/MonsterModel.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/FormationElementVo.h"
 #include "GameModule/GameTeam/PetElementVo.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
-#include "GameModule/GameTeam/UnitType.h"
-#include "GameModule/GameWorldMap/PositionModel.h"
+#include "SharedModule/GameTeam/UnitType.h"
+#include "SharedModule/GameWorldMap/PositionModel.h"
 
 FormatSpeedData* FormatSpeedData::create()
 {

@@ -8,13 +8,13 @@
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameMstKing/MstKingModel.h"
 #include "GameModule/GameMstKing/MstKingStarModel.h"
-#include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/FormatPetDataVo.h"
 #include "GameModule/GameTeam/PetElementVo.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
-#include "GameModule/GameTeam/PetModel.h"
-#include "GameModule/GameTeam/UnitType.h"
+#include "SharedModule/GameTeam/PetModel.h"
+#include "SharedModule/GameTeam/UnitType.h"
 
 const char* const kFormationSites[9] = {"11", "12", "13", "21", "22", "23", "31", "32", "33"};
 

@@ -1,8 +1,8 @@
 #include "GameModule/GameTeam/FormationLoadTask.h"
 
 #include "CoreNetwork/Protocol/Kernel/ReplyToAnyState.h"
-#include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/FormationManager.h"
 
 void TaskLoadFormation::startTaskAction()

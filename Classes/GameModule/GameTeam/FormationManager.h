@@ -12,7 +12,7 @@
 #include "CoreNetwork/NetEventJoin.h"
 #include "GameModule/GameTeam/FormatSpeedHelper.h"
 #include "GameModule/GameTeam/FormationEvents.h"
-#include "GameModule/GameTeam/UnitType.h"
+#include "SharedModule/GameTeam/UnitType.h"
 
 class FormationElementVo;
 class PositionVo;

@@ -2,7 +2,7 @@
 #define GAMEMODULE_GAMETEAM_PETCHANGEHELPERRECORD_H
 
 #include "CCObject.h"
-#include "GameModule/GameTeam/UnitType.h"
+#include "SharedModule/GameTeam/UnitType.h"
 
 // One unit whose equipment or site changed, as the formation head caches keep it.
 class PetChangeHelperRecord : public cocos2d::CCObject

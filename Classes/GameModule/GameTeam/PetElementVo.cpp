@@ -5,8 +5,8 @@
 #include "GameLuaExport/PowerFormula.h"
 #include "GameModule/GameTeam/FormationElementVo.h"
 #include "GameModule/GameTeam/FormationManager.h"
-#include "GameModule/GameTeam/PetModel.h"
-#include "GameModule/GameTeam/UnitType.h"
+#include "SharedModule/GameTeam/PetModel.h"
+#include "SharedModule/GameTeam/UnitType.h"
 
 PetElementVo::PetElementVo(PetBaseAttrVo* pClientData)
     : pPetClientData(pClientData),

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "CoreNetwork/Protocol/PetProtocol.h"
-#include "GameModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
 
 class PetBaseAttrVo;
 

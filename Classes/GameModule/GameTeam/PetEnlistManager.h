@@ -11,7 +11,7 @@
 #include "CoreData/DataStore.h"
 #include "CoreNetwork/Protocol/PetProtocol.h"
 #include "GameModule/GameMainUI/HomeDotSource.h"
-#include "GameModule/GameTeam/UnitType.h"
+#include "SharedModule/GameTeam/UnitType.h"
 
 class FormationElementVo;
 class HeadIconData;

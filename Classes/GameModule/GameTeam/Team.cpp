@@ -5,7 +5,7 @@
 #include "CoreController/UIController.h"
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameTeam/View/NewTeamPanel.h"
 #include "GameModule/GameTeam/View/TeamPlayerPanel.h"
 #include "UIButton.h"

@@ -5,11 +5,11 @@
 // detail, the formation grid and the new-hero animation. Only the screens that hold one include it.
 
 #include "GameModule/GameTeam/TeamFace.h"
-#include "GameModule/GameTeam/View/AcquirePetAniBoard.h"
-#include "GameModule/GameTeam/View/FormationComponent.h"
-#include "GameModule/GameTeam/View/SkillDetailComponent.h"
+#include "GameUI/SharedViews/AcquirePetAniBoard.h"
+#include "GameUI/SharedViews/FormationComponent.h"
+#include "GameUI/SharedViews/SkillDetailComponent.h"
 #include "GameModule/GameTeam/View/TeamPlayerPanelHelper.h"
-#include "GameModule/GameTeam/View/TeamPlayerSkill.h"
+#include "GameUI/SharedViews/TeamPlayerSkill.h"
 #include "GameModule/GameTeam/View/UpgradeQualityBoard.h"
 #include "GameModule/GameTeam/View/UpgradeStarNormal.h"
 

@@ -1,7 +1,7 @@
 #ifndef GAMEMODULE_GAMETEAM_TEAMEVENTS_H
 #define GAMEMODULE_GAMETEAM_TEAMEVENTS_H
 
-#include "GameModule/GameTeam/UnitType.h"
+#include "SharedModule/GameTeam/UnitType.h"
 
 class TeamHeadsVo;
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "GameModule/GameTeam/UnitType.h"
+#include "SharedModule/GameTeam/UnitType.h"
 
 class FormationElementVo;
 class PetElementVo;

@@ -11,14 +11,14 @@
 #include "GameData/TableNames.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
-#include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameRole/RoleDefaultsKey.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleDefaultsKey.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameWorldMap/PositionElementVo.h"
-#include "GameModule/GameWorldMap/PositionModel.h"
+#include "SharedModule/GameWorldMap/PositionModel.h"
 #include "GameModule/GameWorldMap/WorldMapConstants.h"
-#include "GameModule/RecordLookup.h"
+#include "SharedModule/RecordLookup.h"
 
 namespace {
 // Stage positions are measured from the top of a map this high.

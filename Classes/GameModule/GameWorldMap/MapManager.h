@@ -7,8 +7,8 @@
 #include "CCGeometry.h"
 #include "Common/CommonImp.h"
 #include "Common/Notify.h"
-#include "GameModule/GameReward/RewardVo.h"
-#include "GameModule/GameWorldMap/GamePositionType.h"
+#include "SharedModule/GameReward/RewardVo.h"
+#include "SharedModule/GameWorldMap/GamePositionType.h"
 #include "GameModule/GameWorldMap/GameWorldMapEvent.h"
 #include "GameModule/GameWorldMap/WorldMapModel.h"
 

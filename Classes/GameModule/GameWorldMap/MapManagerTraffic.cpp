@@ -9,11 +9,11 @@
 #include "GameData/LanguageManager.h"
 #include "GameData/TableNames.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameWorldMap/PositionElementVo.h"
-#include "GameModule/GameWorldMap/PositionModel.h"
+#include "SharedModule/GameWorldMap/PositionModel.h"
 #include "GameModule/GameWorldMap/WorldMapConstants.h"
-#include "GameModule/RecordLookup.h"
+#include "SharedModule/RecordLookup.h"
 #include "GameUI/CommonUI/TipsManager.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "GameData/GameData.h"
 #include "GameData/RecordField.h"
 #include "GameData/TableNames.h"
-#include "GameModule/GameReward/RewardTables.h"
-#include "GameModule/GameWorldMap/PositionModel.h"
-#include "GameModule/RecordLookup.h"
+#include "SharedModule/GameReward/RewardTables.h"
+#include "SharedModule/GameWorldMap/PositionModel.h"
+#include "SharedModule/RecordLookup.h"
 
 using RecordField::readInt;
 

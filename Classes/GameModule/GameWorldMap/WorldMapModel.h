@@ -8,7 +8,7 @@
 #include "GameData/RecordFields.h"
 #include "GameData/RecordRow.h"
 #include "GameData/TableText.h"
-#include "GameModule/GameWorldMap/GamePositionType.h"
+#include "SharedModule/GameWorldMap/GamePositionType.h"
 
 class PositionVo;
 

@@ -8,7 +8,7 @@
 #include "GameData/BubbleVo.h"
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
-#include "GameModule/RecordLookup.h"
+#include "SharedModule/RecordLookup.h"
 #include "cocos2d.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 

@@ -1,7 +1,7 @@
 #include "GameUI/CommonUI/AlertBoard.h"
 
 #include "Common/Singleton.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"

@@ -1,8 +1,8 @@
 #include "GameUI/CommonUI/AudioFramePanel.h"
 
 #include "Common/Singleton.h"
-#include "GameModule/GameAudio/AudioModel.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/AudioModel.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 
 void AudioFramePanel::onOpen()
 {

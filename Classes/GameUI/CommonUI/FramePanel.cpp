@@ -8,7 +8,7 @@
 #include "CoreShared/Cocos2dEx/BaseObjcet/CountLock.h"
 #include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GameNotify.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameScene/SceneBackground.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Common/Notify.h"
-#include "GameModule/GameReward/RewardVo.h"
+#include "SharedModule/GameReward/RewardVo.h"
 #include "GameUI/CommonUI/FramePanel.h"
 #include "cocos-ext.h"
 #include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"

@@ -1,7 +1,7 @@
 #include "GameUI/CommonUI/TipPanel.h"
 
 #include "Common/Singleton.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/CommonUI/PopupMotion.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"

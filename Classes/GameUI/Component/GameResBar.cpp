@@ -4,9 +4,9 @@
 
 #include "Common/Singleton.h"
 #include "CoreController/UIController.h"
-#include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/ActionFactory.h"

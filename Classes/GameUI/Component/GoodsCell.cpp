@@ -1,6 +1,6 @@
 #include "GameUI/Component/GoodsCell.h"
 
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "GameUI/Component/GoodsPackages.h"
 #include "ccCreateHelpers.h"

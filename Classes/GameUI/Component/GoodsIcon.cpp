@@ -2,7 +2,7 @@
 
 #include "Common/Common.h"
 #include "Common/Units/Time.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameUI/Component/GoodsPackages.h"
 #include "GameUI/Component/IconParts.h"
 #include "GameUI/Component/StarSmallListForHead.h"

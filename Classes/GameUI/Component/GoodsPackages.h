@@ -1,7 +1,7 @@
 #ifndef GAMEUI_COMPONENT_GOODSPACKAGES_H
 #define GAMEUI_COMPONENT_GOODSPACKAGES_H
 
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 
 // The player's packages as the goods icons, cells and cards read them; the backpack feeds it.
 class IGoodsPackages
@@ -17,6 +17,8 @@ public:
     virtual Goods* currentGoods(int nGridIndex) const = 0;
     // How many of the goods the main package holds.
     virtual int mainPackageCount(int nGoodsType, int nBaseId) const = 0;
+    // Whether the main package holds a piece of the equipment type that the job (0: any) wears at the level.
+    virtual bool mainPackageHoldsEquipment(int nEquipType, int nJob, int nLevel) const = 0;
 };
 
 // Defined by the composition root, which knows the feature behind it.

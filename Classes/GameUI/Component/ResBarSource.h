@@ -5,8 +5,9 @@
 
 class IUpdateAttribute;
 
-// What the resource bar asks of the features behind its numbers and buttons: the login's attribute
-// events and counted purchases, the shop's top-up board and the arena's recovery tip.
+// What the resource bar and its recovery tip ask of the features behind their numbers and buttons: the
+// login's attribute events, regeneration and counted purchases, the shop's top-up board and the recovery
+// tip itself.
 class IResBarSource
 {
 public:
@@ -23,6 +24,8 @@ public:
     virtual void openGoodsCard(int nGoodsId, int nCount) = 0;
     // The tip of a regenerating attribute's next gain and full time.
     virtual cocos2d::CCNode* createRecoverTip(int nAttributeKey) = 0;
+    // Regenerates the own role's value by the whole periods passed since its time (seconds per period).
+    virtual void regenerate(int nValueKey, int nTimeKey, int nPeriod) = 0;
 };
 
 // Defined by the composition root, which knows the features behind it.

@@ -6,7 +6,7 @@
 #include "GameData/CommonModel.h"
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/ComponentFactory.h"

@@ -8,7 +8,7 @@
 #include "GameData/LanguageManager.h"
 #include "GameLuaExport/FormulaModel.h"
 #include "GameLuaExport/LuaExpActuator.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "GameUI/GoodsInfo/EquipAttrWidgets.h"
 #include "GameUI/GoodsInfo/GoodsCardAsk.h"

@@ -2,7 +2,7 @@
 
 #include "Common/Singleton.h"
 #include "GameData/LanguageManager.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/GoodsIcon.h"

@@ -1,7 +1,7 @@
 #include "GameUI/GoodsInfo/GoodsInfoNodeBase.h"
 
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "cocos-ext.h"
 #include "GameUI/GoodsInfo/GoodsCardAsk.h"

@@ -2,7 +2,7 @@
 
 #include "Common/Singleton.h"
 #include "GameData/LanguageManager.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "GameUI/GoodsInfo/GoodsCardAsk.h"
 #include "GameUI/GoodsInfo/GoodsInfoStyle.h"

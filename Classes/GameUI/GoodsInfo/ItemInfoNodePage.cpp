@@ -3,7 +3,7 @@
 #include "Common/Singleton.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "GameData/LanguageManager.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "GameUI/Component/GoodsPackages.h"
 #include "GameUI/GoodsInfo/GoodsCardAsk.h"

@@ -5,7 +5,7 @@
 #include "Common/Common.h"
 #include "Common/Units/ColorUtils.h"
 #include "Common/Units/Utils.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "cocos-ext.h"
 #include "GameUI/GoodsInfo/GoodsCardAsk.h"

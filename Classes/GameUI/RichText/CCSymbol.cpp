@@ -5,7 +5,7 @@
 #include "Common/Common.h"
 #include "Common/Units/Utf16.h"
 #include "CoreData/ByteStream.h"
-#include "GameModule/GameChat/DirtyWordFilterManager.h"
+#include "SharedModule/GameChat/DirtyWordFilterManager.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 const ccColor4B CCSymbolText::kDefaultColor = {242, 202, 145, 255};

@@ -4,7 +4,7 @@
 #include "Common/Units/Utf16.h"
 #include "CoreData/ByteStream.h"
 #include "GameData/LanguageManager.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameUI/RichText/CCLinkNode.h"
 
 #include <algorithm>

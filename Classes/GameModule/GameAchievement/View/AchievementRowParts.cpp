@@ -1,7 +1,7 @@
 #include "GameModule/GameAchievement/View/AchievementRowParts.h"
 
 #include "Common/Units/ColorUtils.h"
-#include "GameModule/GameEquip/View/UpgradeGlow.h"
+#include "GameUI/SharedViews/UpgradeGlow.h"
 #include "GameUI/Component/MoneyBar.h"
 #include "UIWidget.h"
 #include "cocos-ext.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "GameModule/GameActivity/View/NoticeActivityCell.h"
-#include "GameModule/GameLogin/LoginEvents.h"
+#include "SharedModule/GameLogin/LoginEvents.h"
 #include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameModule/GameTask/TaskEvents.h"
 #include "GameUI/CommonUI/SideListBoard.h"

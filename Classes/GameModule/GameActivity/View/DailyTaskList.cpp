@@ -7,14 +7,14 @@
 #include "Common/Units/Utils.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameArena/PrestigeModel.h"
-#include "GameModule/GameReward/RewardManager.h"
-#include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "SharedModule/GameReward/RewardManager.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/ShopModel.h"
 #include "GameModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/TaskModel.h"
-#include "GameModule/RecordLookup.h"
-#include "GameModule/RecordText.h"
+#include "SharedModule/RecordLookup.h"
+#include "SharedModule/RecordText.h"
 
 namespace DailyTaskList {
 

@@ -18,7 +18,7 @@
 #include "GameModule/GameLuckDraw/LuckDrawManager.h"
 #include "GameModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/TaskManager.h"
-#include "GameModule/RecordLookup.h"
+#include "SharedModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "UILabel.h"

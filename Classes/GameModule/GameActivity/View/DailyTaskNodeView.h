@@ -5,7 +5,7 @@
 
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
 #include "GameModule/GameArena/ArenaManager.h"
-#include "GameModule/GameLogin/LoginEvents.h"
+#include "SharedModule/GameLogin/LoginEvents.h"
 #include "GameModule/GameLuckDraw/LuckDrawManager.h"
 #include "GameModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/TaskEvents.h"

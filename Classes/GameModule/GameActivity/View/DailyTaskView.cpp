@@ -4,7 +4,7 @@
 #include "Common/Units/ColorUtils.h"
 #include "GameModule/GameActivity/View/DailyTaskNodeView.h"
 #include "GameModule/GameActivity/View/LoopTaskNodeView.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameTask/TaskManager.h"
 #include "GameUI/Bubble/PanelNpcView.h"

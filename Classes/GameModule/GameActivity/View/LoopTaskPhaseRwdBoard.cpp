@@ -1,7 +1,7 @@
 #include "GameModule/GameActivity/View/LoopTaskPhaseRwdBoard.h"
 
-#include "GameModule/GameEquipTower/View/TowerAllRwdBoardToday.h"
-#include "GameModule/GameEquipTower/View/TowerRewardAutosizeNode.h"
+#include "GameUI/SharedViews/TowerAllRwdBoardToday.h"
+#include "GameUI/SharedViews/TowerRewardAutosizeNode.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 void LoopTaskPhaseRwdBoard::setRwdList(std::vector<CRewardVo>& rewards)

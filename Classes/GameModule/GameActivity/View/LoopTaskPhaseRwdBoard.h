@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "GameModule/GameEquipTower/View/TowerAllRwdBoardToday.h"
-#include "GameModule/GameReward/RewardVo.h"
+#include "GameUI/SharedViews/TowerAllRwdBoardToday.h"
+#include "SharedModule/GameReward/RewardVo.h"
 
 // What a loop phase's box holds, shown before the phase is reached: the goods in rows of four under a
 // title, in the tower's reward frame; a tap outside it closes it.

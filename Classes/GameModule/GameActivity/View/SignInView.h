@@ -5,7 +5,7 @@
 
 #include "CoreShared/Cocos2dEx/Nodes/CCCellView.h"
 #include "CoreShared/Cocos2dEx/UICtrl/PageCtrl.h"
-#include "GameModule/GameLogin/LoginEvents.h"
+#include "SharedModule/GameLogin/LoginEvents.h"
 #include "GameUI/CommonUI/AlertBoard.h"
 
 class SignInConfigVo;

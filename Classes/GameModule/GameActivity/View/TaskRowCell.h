@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "GameModule/GameActivity/TaskShortcuts.h"
-#include "GameModule/GameReward/RewardVo.h"
+#include "SharedModule/GameReward/RewardVo.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/RichText/CCSymbolParser.h"
 #include "cocos-ext.h"

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "GameModule/GameReward/RewardVo.h"
-#include "GameModule/GameWorldMap/View/WorldMapRwdComp.h"
+#include "SharedModule/GameReward/RewardVo.h"
+#include "GameUI/SharedViews/WorldMapRwdComp.h"
 
 class TaskConfig;
 

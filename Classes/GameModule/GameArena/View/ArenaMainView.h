@@ -8,7 +8,7 @@
 #include "GameModule/GameArena/ArenaManager.h"
 #include "GameModule/GameArena/View/ArenaPlayer.h"
 #include "GameModule/GameArena/View/ArenaRecordView.h"
-#include "GameModule/GameLogin/LoginEvents.h"
+#include "SharedModule/GameLogin/LoginEvents.h"
 #include "GameModule/GameTeam/FormationEvents.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CommonUI/AlertBoard.h"

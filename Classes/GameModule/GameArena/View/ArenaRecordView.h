@@ -6,7 +6,7 @@
 #include "Common/Notify.h"
 #include "CoreNetwork/Protocol/ArenaProtocol.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
-#include "GameModule/GameArena/View/ArenaAlertBoard.h"
+#include "GameUI/SharedViews/ArenaAlertBoard.h"
 #include "GameModule/GameArena/View/ArenaRecordCell.h"
 #include "GameUI/CommonUI/FloatTouchBoard.h"
 #include "GameUI/Component/ListTableSource.h"

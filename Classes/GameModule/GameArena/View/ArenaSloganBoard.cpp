@@ -7,7 +7,7 @@
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameArena/ArenaManager.h"
 #include "GameModule/GameChat/ChatManager.h"
-#include "GameModule/GameChat/DirtyWordFilterManager.h"
+#include "SharedModule/GameChat/DirtyWordFilterManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/InputUI/CCTextInputBox.h"

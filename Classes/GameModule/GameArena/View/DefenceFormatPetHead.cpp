@@ -1,10 +1,10 @@
 #include "GameModule/GameArena/View/DefenceFormatPetHead.h"
 
 #include "Common/Singleton.h"
-#include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
-#include "GameModule/GameTeam/UnitType.h"
+#include "SharedModule/GameTeam/UnitType.h"
 #include "GameUI/Component/HeadCompTeamPet.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 

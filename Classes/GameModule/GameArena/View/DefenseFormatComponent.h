@@ -2,7 +2,7 @@
 #define GAMEMODULE_GAMEARENA_VIEW_DEFENSEFORMATCOMPONENT_H
 
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameLogin/LoginEvents.h"
+#include "SharedModule/GameLogin/LoginEvents.h"
 #include "GameModule/GameTeam/FormationEvents.h"
 #include "GameModule/GameWorldMap/View/FormatHeadListHelperMgr.h"
 #include "GameModule/GameWorldMap/View/FormationEditorLayer.h"

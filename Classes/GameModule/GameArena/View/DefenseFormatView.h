@@ -1,8 +1,8 @@
 #ifndef GAMEMODULE_GAMEARENA_VIEW_DEFENSEFORMATVIEW_H
 #define GAMEMODULE_GAMEARENA_VIEW_DEFENSEFORMATVIEW_H
 
-#include "GameModule/GameArena/View/ArenaAlertBoard.h"
-#include "GameModule/GameLogin/LoginEvents.h"
+#include "GameUI/SharedViews/ArenaAlertBoard.h"
+#include "SharedModule/GameLogin/LoginEvents.h"
 #include "GameModule/GameTeam/FormationEvents.h"
 #include "GameModule/GameArena/View/DefenseFormatComponent.h"
 #include "GameUI/CommonUI/EditorHostPanel.h"

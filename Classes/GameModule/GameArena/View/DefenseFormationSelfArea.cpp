@@ -9,7 +9,7 @@
 #include "GameModule/GameTeam/FormationElementVo.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
-#include "GameModule/GameWorldMap/View/FormationGridParts.h"
+#include "GameUI/SharedViews/FormationGridParts.h"
 #include "GameModule/GameWorldMap/View/FormationSelfArea.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 

@@ -1,7 +1,7 @@
 #ifndef GAMEMODULE_GAMEBACKPACK_VIEW_ROLEATTROBTAINITEMCELL_H
 #define GAMEMODULE_GAMEBACKPACK_VIEW_ROLEATTROBTAINITEMCELL_H
 
-#include "GameModule/GameBackpack/View/ObtainWays.h"
+#include "GameUI/SharedViews/ObtainWays.h"
 #include "GameUI/CocoStudioUI/TouchControlCell.h"
 #include "cocos-fwd.h"
 

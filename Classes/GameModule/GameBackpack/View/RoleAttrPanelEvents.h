@@ -3,7 +3,7 @@
 
 // Apart from the sheet itself, so a host names what it hears without the sheet's whole header.
 
-#include "GameModule/GameTeam/UnitType.h"
+#include "SharedModule/GameTeam/UnitType.h"
 
 // Which screen hosts the hero sheet.
 enum eRoleAttrPanelType

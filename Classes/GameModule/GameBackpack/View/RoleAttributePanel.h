@@ -9,11 +9,11 @@
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameBackpack/View/RoleAttrPanelEvents.h"
-#include "GameModule/GameLogin/LoginEvents.h"
+#include "SharedModule/GameLogin/LoginEvents.h"
 #include "GameModule/GameTask/TaskEvents.h"
 #include "GameModule/GameTeam/FormationEvents.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
-#include "GameModule/GameTeam/PetModel.h"
+#include "SharedModule/GameTeam/PetModel.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "cocos-fwd.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "Common/Singleton.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"

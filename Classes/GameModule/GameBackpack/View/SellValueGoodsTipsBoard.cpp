@@ -4,7 +4,7 @@
 #include "Common/Units/RetainInto.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameBackpack/View/SellItemTipBoard.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"

@@ -7,7 +7,7 @@
 #include "CoreShared/Cocos2dEx/Nodes/CCAlign.h"
 #include "CoreShared/Cocos2dEx/Nodes/PressScaleMenuItem.h"
 #include "GameData/LanguageManager.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameUI/Component/CommonWidgetFrames.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "cocos-ext.h"

@@ -6,7 +6,7 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "GameData/LanguageManager.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameBackpack/View/BackPackPanel.h"

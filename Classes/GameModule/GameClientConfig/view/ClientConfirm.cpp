@@ -5,7 +5,7 @@
 #include "CoreNetwork/Net.h"
 #include "GameAccount/AccountManager.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLogin/SceneLogin.h"

@@ -3,7 +3,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
 #include "GameData/LanguageManager.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"

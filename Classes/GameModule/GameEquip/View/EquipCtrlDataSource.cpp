@@ -6,7 +6,7 @@
 #include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameEquip/EquipManager.h"
 #include "GameModule/GameEquip/View/EquipCtrlCompCell.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"

@@ -4,7 +4,7 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameEquip/EquipCtrl.h"
 #include "GameModule/GameEquip/EquipManager.h"
 #include "GameModule/GameEquip/View/EquipCtrlRefineComp.h"

@@ -4,7 +4,7 @@
 
 #include "Common/Singleton.h"
 #include "GameData/LanguageManager.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameEquip/EquipCtrl.h"
 #include "GameModule/GameEquip/EquipManager.h"
 #include "GameUI/RichText/CCSymbolParser.h"

@@ -1,6 +1,6 @@
 #include "GameModule/GameEquip/View/EquipCtrlRuleRemarkBoard.h"
 
-#include "GameModule/GameEquip/View/RuleRemarkScroll.h"
+#include "GameUI/SharedViews/RuleRemarkScroll.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"

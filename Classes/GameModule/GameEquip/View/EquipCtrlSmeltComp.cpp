@@ -4,10 +4,10 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
-#include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameEquip/View/EquipCtrlCompCell.h"
-#include "GameModule/GameReward/RewardManager.h"
+#include "SharedModule/GameReward/RewardManager.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/GainRewarAct.h"

@@ -1,7 +1,7 @@
 #include "GameModule/GameEquip/View/EquipSynthesisCell.h"
 
 #include "Common/Singleton.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameEquip/EquipManager.h"
 #include "GameModule/GameEquip/SynthesisRecipes.h"
 #include "GameModule/GameShop/ExchangeModel.h"

@@ -4,7 +4,7 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"

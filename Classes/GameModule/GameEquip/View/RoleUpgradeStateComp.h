@@ -5,7 +5,7 @@
 
 #include "UIWidget.h"
 #include "cocos2d.h"
-#include "GameModule/GameTeam/UnitType.h"
+#include "SharedModule/GameTeam/UnitType.h"
 #include "cocos-fwd.h"
 #include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 

@@ -11,7 +11,7 @@
 #include "GameModule/GameEquipTower/FriendTowerData.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameMstKing/MstKingStarModel.h"
-#include "GameModule/GameTeam/PetModel.h"
+#include "SharedModule/GameTeam/PetModel.h"
 #include "GameUI/Component/Head.h"
 #include "UIWidget.h"
 #include "cocos-ext.h"

@@ -5,7 +5,7 @@
 #include "GameModule/GameTeam/FormationElementVo.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
-#include "GameModule/GameTeam/UnitType.h"
+#include "SharedModule/GameTeam/UnitType.h"
 #include "GameUI/Component/HeadCompTeamPet.h"
 #include "GameUI/Component/HeadIconData.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"

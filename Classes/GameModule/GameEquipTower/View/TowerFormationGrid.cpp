@@ -7,7 +7,7 @@
 #include "GameModule/GameTeam/FormationElementVo.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameWorldMap/View/FormatPlayerEnemyArea.h"
-#include "GameModule/GameWorldMap/View/FormationGridParts.h"
+#include "GameUI/SharedViews/FormationGridParts.h"
 #include "GameModule/GameWorldMap/View/FormationSelfArea.h"
 #include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
 #include "GameUI/CommonUI/AlertBoard.h"

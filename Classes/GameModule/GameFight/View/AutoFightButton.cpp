@@ -6,7 +6,7 @@
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "CoreShared/Cocos2dEx/Nodes/ControlMark.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCAutoState.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFight/PlayFightMode.h"
 #include "GameModule/GameFight/View/HudWidgets.h"

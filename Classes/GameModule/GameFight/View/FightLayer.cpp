@@ -12,7 +12,7 @@
 #include "GameModule/GameFight/View/FightSite.h"
 #include "GameModule/GameFight/View/FightSiteNode.h"
 #include "GameModule/GameFight/View/FightSkillLayer.h"
-#include "GameModule/GameFight/View/HeroUnit.h"
+#include "GameUI/SharedViews/HeroUnit.h"
 #include "GameModule/GameFight/View/UnitStatusBar.h"
 #include "GameModule/GameFight/View/UIFight.h"
 #include "GameModule/GameWorldMap/MapManager.h"

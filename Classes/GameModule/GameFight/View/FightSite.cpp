@@ -3,7 +3,7 @@
 #include "Common/Singleton.h"
 #include "GameModule/GameFight/View/FightLayer.h"
 #include "GameModule/GameFight/View/FightSiteNode.h"
-#include "GameModule/GameFight/View/HeroUnit.h"
+#include "GameUI/SharedViews/HeroUnit.h"
 #include "GameModule/GameFight/View/UnitStatusBar.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 

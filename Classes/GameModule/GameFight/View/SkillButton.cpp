@@ -10,7 +10,7 @@
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFight/View/HudWidgets.h"
 #include "GameModule/GameMstKing/MstKingSkillModel.h"
-#include "GameModule/GameSkill/SkillDataModel.h"
+#include "SharedModule/GameSkill/SkillDataModel.h"
 #include "GameUI/Component/IconParts.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"

@@ -7,7 +7,7 @@
 #include "GameModule/GameFight/View/SkillDescNode.h"
 #include "GameModule/GameMstKing/MstKingModel.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
-#include "GameModule/GameTeam/PetModel.h"
+#include "SharedModule/GameTeam/PetModel.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {

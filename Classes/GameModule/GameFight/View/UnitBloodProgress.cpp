@@ -7,7 +7,7 @@
 #include "Common/Common.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCClippedNode.h"
 #include "GameModule/GameFight/View/FightViewConstants.h"
-#include "GameModule/GameFight/View/HpLayerValue.h"
+#include "GameUI/SharedViews/HpLayerValue.h"
 #include "GameModule/GameFight/View/HudWidgets.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "cocos-ext.h"

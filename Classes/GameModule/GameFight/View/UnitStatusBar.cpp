@@ -8,8 +8,8 @@
 #include "GameModule/GameFight/View/ClipXXProgress.h"
 #include "GameModule/GameFight/View/FightSite.h"
 #include "GameModule/GameFight/View/ValueProgress.h"
-#include "GameModule/GameSkill/SkillDataModel.h"
-#include "GameModule/GameSkill/SkillManager.h"
+#include "SharedModule/GameSkill/SkillDataModel.h"
+#include "SharedModule/GameSkill/SkillManager.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 #include "GameModule/GameFight/View/FieldLock.h"
 #include "GameModule/GameFight/View/FightViewConstants.h"
-#include "GameModule/GameFight/View/HpLayerValue.h"
+#include "GameUI/SharedViews/HpLayerValue.h"
 #include "GameUI/Component/IconParts.h"
 #include "UILoadingBar.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"

@@ -6,7 +6,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
 #include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFriend/FriendElementVo.h"
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameFriend/View/FriendPanel.h"

@@ -7,7 +7,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
 #include "GameData/LanguageManager.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFight/PlayFightMode.h"
 #include "GameModule/GameFriend/FriendElementVo.h"

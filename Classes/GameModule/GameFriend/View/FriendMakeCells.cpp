@@ -4,7 +4,7 @@
 
 #include "Common/Common.h"
 #include "Common/Singleton.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFriend/FriendElementVo.h"
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameFriend/View/FriendConfirmBoards.h"

@@ -4,7 +4,7 @@
 
 #include "Common/Singleton.h"
 #include "CoreUI/BoardRoutes.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFriend/FriendElementVo.h"
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameFriend/View/FriendViewParts.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFriend/FriendLimit.h"
 #include "GameUI/CommonUI/ViewParts.h"
 #include "cocos2d.h"

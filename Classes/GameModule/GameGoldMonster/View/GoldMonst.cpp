@@ -4,7 +4,7 @@
 #include "CoreUI/BoardRoutes.h"
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameGoldMonster/View/GoldMstListPanel.h"
 #include "GameModule/GameGoldMonster/View/VariationMstView.h"
 #include "GameUI/Component/GameSystemBar.h"

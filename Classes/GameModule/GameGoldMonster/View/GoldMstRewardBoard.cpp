@@ -5,7 +5,7 @@
 #include "Common/Units/ColorUtils.h"
 #include "CoreNetwork/Protocol/FightProtocol.h"
 #include "GameData/LanguageManager.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
@@ -15,7 +15,7 @@
 #include "UILabel.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
-#include "GameModule/GameReward/RewardManager.h"
+#include "SharedModule/GameReward/RewardManager.h"
 
 const char* const GoldMstRewardBoard::kArmatureFile = "android/ui/Monster/box_open/box_open.ExportJson";
 

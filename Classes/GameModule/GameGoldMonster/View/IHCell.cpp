@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Common/Singleton.h"
-#include "GameModule/GameGoldMonster/MonsterManager.h"
-#include "GameModule/GameGoldMonster/MonsterModel.h"
+#include "SharedModule/GameGoldMonster/MonsterManager.h"
+#include "SharedModule/GameGoldMonster/MonsterModel.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "CoreShared/Cocos2dEx/Nodes/CCCellView.h"
-#include "GameModule/GameGoldMonster/GoldMstRecords.h"
+#include "SharedModule/GameGoldMonster/GoldMstRecords.h"
 #include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 // One monster of the handbook's grid: its head when collected (the not-activated picture otherwise) in

@@ -8,7 +8,7 @@
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
 #include "GameModule/GameGoldMonster/View/GoldMstRewardBoard.h"
-#include "GameModule/GameLogin/LoginEvents.h"
+#include "SharedModule/GameLogin/LoginEvents.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"

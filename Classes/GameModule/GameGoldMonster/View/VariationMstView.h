@@ -5,7 +5,7 @@
 
 #include "CoreShared/Cocos2dEx/Utils/StageTick.h"
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
-#include "GameModule/GameLogin/LoginEvents.h"
+#include "SharedModule/GameLogin/LoginEvents.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "UIWidget.h"
 #include "cocos-fwd.h"

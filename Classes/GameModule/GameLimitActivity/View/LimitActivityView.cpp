@@ -1,7 +1,7 @@
 #include "GameModule/GameLimitActivity/View/LimitActivityView.h"
 
 #include "Common/Singleton.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameLimitActivity/TimeDungeonModel.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"

@@ -1,7 +1,7 @@
 #ifndef GAMEMODULE_GAMELOGIN_VIEW_AUTOSIZENODEWITHBUTTON_H
 #define GAMEMODULE_GAMELOGIN_VIEW_AUTOSIZENODEWITHBUTTON_H
 
-#include "GameModule/GameEquipTower/View/TowerRewardAutosizeNode.h"
+#include "GameUI/SharedViews/TowerRewardAutosizeNode.h"
 #include "UIWidget.h"
 #include "cocos-fwd.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameMstKing/MstKingModel.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"

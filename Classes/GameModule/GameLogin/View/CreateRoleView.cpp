@@ -10,7 +10,7 @@
 #include "GameData/TableNames.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameGuider/GameGuider.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameChat/ChatManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLogin/View/Login.h"

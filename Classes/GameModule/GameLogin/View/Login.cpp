@@ -1,6 +1,6 @@
 #include "GameModule/GameLogin/View/Login.h"
 
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLogin/View/CreateRoleView.h"
 #include "GameModule/GameLogin/View/LoginModel.h"

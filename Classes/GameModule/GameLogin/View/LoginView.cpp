@@ -8,7 +8,7 @@
 #include "GameData/LanguageManager.h"
 #include "GameData/SettingsFile.h"
 #include "GameGuider/GameGuider.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLogin/View/Login.h"
 #include "GameModule/GameLogin/View/LoginModel.h"

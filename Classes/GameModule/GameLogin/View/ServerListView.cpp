@@ -4,7 +4,7 @@
 #include "Common/Units/ColorUtils.h"
 #include "GameData/LanguageManager.h"
 #include "GameGuider/GameGuider.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameLogin/View/LoginModel.h"
 #include "GameModule/GameLogin/View/ServerCell.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"

@@ -8,7 +8,7 @@
 #include "Common/Units/Time.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameLuckDraw/LuckDrawManager.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameUI/Component/UICoolDown.h"
 #include "UILabel.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "GameModule/GameLogin/LoginEvents.h"
+#include "SharedModule/GameLogin/LoginEvents.h"
 #include "GameModule/GameLuckDraw/LuckDrawManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/Component/UICoolDown.h"

@@ -5,7 +5,7 @@
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
 #include "CoreUI/BoardRoutes.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameLuckDraw/LuckDrawManager.h"
 #include "GameModule/GameLuckDraw/View/LuckDrawDetailView.h"
 #include "GameModule/GameLuckDraw/View/LuckDrawModuleView.h"

@@ -6,7 +6,7 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameMail/MailModel.h"
 #include "GameModule/GameMail/View/MailCountLabel.h"
 #include "GameModule/GameMail/View/MailPanel.h"

@@ -2,7 +2,7 @@
 
 #include "Common/Common.h"
 #include "Common/Singleton.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameMail/MailModel.h"
 #include "GameModule/GameMail/View/MailMainView.h"

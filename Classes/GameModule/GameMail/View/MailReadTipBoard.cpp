@@ -4,8 +4,8 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/RetainInto.h"
-#include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameChat/DirtyWordFilterManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameChat/DirtyWordFilterManager.h"
 #include "GameModule/GameMail/MailModel.h"
 #include "GameModule/GameMail/View/MailPanel.h"
 #include "GameModule/GameMail/View/MailReadParts.h"

@@ -6,7 +6,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/Utf8Text.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameChat/ChatManager.h"
 #include "GameModule/GameFriend/FriendElementVo.h"
 #include "GameModule/GameFriend/FriendLimit.h"

@@ -1,7 +1,7 @@
 #ifndef GAMEMODULE_GAMEMAINUI_VIEW_PRESSBORAD_H
 #define GAMEMODULE_GAMEMAINUI_VIEW_PRESSBORAD_H
 
-#include "GameModule/GameLogin/LoginEvents.h"
+#include "SharedModule/GameLogin/LoginEvents.h"
 #include "GameUI/CommonUI/FramePanel.h"
 #include "cocos-ext.h"
 

@@ -2,7 +2,7 @@
 
 #include "Common/Units/ColorUtils.h"
 #include "Common/Units/Utils.h"
-#include "GameModule/GameTeam/PetModel.h"
+#include "SharedModule/GameTeam/PetModel.h"
 
 ViewedQuality::ViewedQuality(int nQualityIdentity, const char* pszWhose)
     : m_pRecord(QualityUpgradeClientTable::indexRecord(nQualityIdentity))

@@ -8,7 +8,7 @@
 #include "Common/Units/ColorUtils.h"
 #include "Common/Units/Utils.h"
 #include "GameData/LanguageManager.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameRanking/RankingModel.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "GameModule/GameLogin/LoginEvents.h"
+#include "SharedModule/GameLogin/LoginEvents.h"
 #include "GameUI/CommonUI/FramePanel.h"
 
 class ChargeMainView;

@@ -3,7 +3,7 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "GameCache/SpriteFramePlistCache.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameShop/MallShopManager.h"
 #include "GameModule/GameShop/View/ShopExchangeBuyPage.h"

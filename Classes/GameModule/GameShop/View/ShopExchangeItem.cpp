@@ -7,7 +7,7 @@
 #include "Common/Singleton.h"
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameShop/ExchangeModel.h"
 #include "GameModule/GameShop/View/MallShopPanel.h"

@@ -6,7 +6,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/Time.h"
 #include "GameData/Countdown.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameShop/View/MallShopPanel.h"
 #include "GameModule/GameShop/View/ShopMstGoodsComp.h"
 #include "GameModule/GameShop/View/ShopViewConstants.h"

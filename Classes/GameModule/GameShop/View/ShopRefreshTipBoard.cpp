@@ -5,7 +5,7 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/MallShopManager.h"
 #include "GameModule/GameShop/View/CrystalCostTipBoard.h"
 #include "GameModule/GameShop/View/MallShopPanel.h"

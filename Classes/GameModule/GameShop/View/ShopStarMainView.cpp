@@ -9,7 +9,7 @@
 #include "GameModule/GameShop/ShopModel.h"
 #include "GameModule/GameShop/View/ShopViewParts.h"
 #include "GameModule/GameShop/View/StarGoodsItem.h"
-#include "GameModule/RecordLookup.h"
+#include "SharedModule/RecordLookup.h"
 #include "GameUI/Bubble/PanelNpcView.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"

@@ -4,8 +4,8 @@
 
 #include "Common/Common.h"
 #include "Common/Singleton.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/MallShopManager.h"
 #include "GameModule/GameShop/ShopModel.h"
 #include "GameModule/GameShop/View/CrystalCostTipBoard.h"

@@ -10,7 +10,7 @@
 #include "GameModule/GameShop/View/ShopGoodsIcon.h"
 #include "GameModule/GameShop/View/StarBuyTipBoard.h"
 #include "GameUI/CommonUI/TipsManager.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 

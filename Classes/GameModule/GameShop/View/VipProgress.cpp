@@ -3,8 +3,8 @@
 #include <string>
 
 #include "Common/Singleton.h"
-#include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/ChargeManager.h"
 #include "GameModule/GameShop/VipModel.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"

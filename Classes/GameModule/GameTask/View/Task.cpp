@@ -8,7 +8,7 @@
 #include "Common/Units/RetainInto.h"
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/View/StoryBook.h"
 #include "GameModule/GameTask/View/TaskDetailView.h"

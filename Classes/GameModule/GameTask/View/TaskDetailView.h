@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
-#include "GameModule/GameReward/RewardVo.h"
+#include "SharedModule/GameReward/RewardVo.h"
 #include "GameModule/GameTask/TaskEvents.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/WidgetTable.h"

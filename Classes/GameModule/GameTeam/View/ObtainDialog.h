@@ -7,7 +7,7 @@
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameBackpack/View/ObtainWays.h"
+#include "GameUI/SharedViews/ObtainWays.h"
 #include "GameModule/GameTeam/View/ObtainDialogEvent.h"
 #include "GameUI/CocoStudioUI/TouchControlCell.h"
 #include "GameUI/CommonUI/TipPanel.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "GameModule/GameTeam/View/TeamPlayerSkill.h"
+#include "GameUI/SharedViews/TeamPlayerSkill.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "cocos-fwd.h"

@@ -2,7 +2,7 @@
 
 #include "GameData/CommonModel.h"
 #include "GameData/TableNames.h"
-#include "GameModule/RecordLookup.h"
+#include "SharedModule/RecordLookup.h"
 #include "UILabel.h"
 #include "UILabelAtlas.h"
 #include "UIWidget.h"

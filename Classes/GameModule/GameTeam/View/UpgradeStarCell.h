@@ -1,7 +1,7 @@
 #ifndef GAMEMODULE_GAMETEAM_VIEW_UPGRADESTARCELL_H
 #define GAMEMODULE_GAMETEAM_VIEW_UPGRADESTARCELL_H
 
-#include "GameModule/GameTeam/UnitType.h"
+#include "SharedModule/GameTeam/UnitType.h"
 #include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "cocos-ext.h"
 

@@ -2,7 +2,7 @@
 #define GAMEMODULE_GAMETEAM_VIEW_UPGRADESTARMAX_H
 
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
-#include "GameModule/GameTeam/UnitType.h"
+#include "SharedModule/GameTeam/UnitType.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "GameUI/CommonUI/FloatTouchBoard.h"

@@ -1,9 +1,9 @@
 #include "GameModule/GameWorldMap/View/EvilMonsterAppearance.h"
 
 #include "Common/Singleton.h"
-#include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameFight/View/HeroUnit.h"
-#include "GameModule/GameGoldMonster/View/EvilMonster.h"
+#include "SharedModule/GameAudio/SoundManager.h"
+#include "GameUI/SharedViews/HeroUnit.h"
+#include "GameUI/SharedViews/EvilMonster.h"
 #include "GameUI/Figure/GameUnit.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"

@@ -3,7 +3,7 @@
 #include "Common/Singleton.h"
 #include "GameModule/GameTeam/PetChangeHelperRecord.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
-#include "GameModule/GameTeam/UnitType.h"
+#include "SharedModule/GameTeam/UnitType.h"
 #include "GameModule/GameWorldMap/View/FormatPetHead.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 

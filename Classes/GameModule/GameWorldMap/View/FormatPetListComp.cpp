@@ -1,9 +1,9 @@
 #include "GameModule/GameWorldMap/View/FormatPetListComp.h"
 
 #include "Common/Singleton.h"
-#include "GameModule/GameAudio/SoundManager.h"
-#include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameRole/RoleManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/FormationElementVo.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"

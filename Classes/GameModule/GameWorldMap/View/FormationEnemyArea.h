@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "GameModule/GameWorldMap/View/FormationGridParts.h"
+#include "GameUI/SharedViews/FormationGridParts.h"
 #include "cocos2d.h"
 #include "cocos-fwd.h"
 

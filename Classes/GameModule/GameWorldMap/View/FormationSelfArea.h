@@ -2,7 +2,7 @@
 #define GAMEMODULE_GAMEWORLDMAP_VIEW_FORMATIONSELFAREA_H
 
 #include "GameUI/CommonUI/AlertBoard.h"
-#include "GameModule/GameWorldMap/View/FormationGridParts.h"
+#include "GameUI/SharedViews/FormationGridParts.h"
 #include "cocos2d.h"
 #include "cocos-fwd.h"
 

@@ -2,8 +2,8 @@
 #define GAMEMODULE_GAMEWORLDMAP_VIEW_MAP_H
 
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
-#include "GameModule/GameGoldMonster/View/EvilMonsterBadge.h"
-#include "GameModule/GameLogin/LoginEvents.h"
+#include "GameUI/SharedViews/EvilMonsterBadge.h"
+#include "SharedModule/GameLogin/LoginEvents.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameUI/CommonUI/FramePanel.h"

@@ -2,7 +2,7 @@
 
 #include "Common/Units/RetainInto.h"
 #include "Common/Units/Utils.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
-#include "GameModule/GameLogin/LoginEvents.h"
+#include "SharedModule/GameLogin/LoginEvents.h"
 #include "GameModule/GameWorldMap/GameWorldMapEvent.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CocoStudioUI/WidgetTable.h"

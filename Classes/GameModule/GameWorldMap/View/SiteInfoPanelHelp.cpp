@@ -1,7 +1,7 @@
 #include "GameModule/GameWorldMap/View/SiteInfoPanelHelp.h"
 
 #include "Common/Common.h"
-#include "GameModule/GameEquip/View/RuleRemarkScroll.h"
+#include "GameUI/SharedViews/RuleRemarkScroll.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"

@@ -1,8 +1,8 @@
 #include "GameModule/GameWorldMap/View/SiteMonster.h"
 
 #include "Common/Common.h"
-#include "GameModule/GameGoldMonster/MonsterModel.h"
-#include "GameModule/GameWorldMap/PositionModel.h"
+#include "SharedModule/GameGoldMonster/MonsterModel.h"
+#include "SharedModule/GameWorldMap/PositionModel.h"
 #include "GameModule/GameWorldMap/View/SiteStarRewardInfo.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"

@@ -2,10 +2,10 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/PositionElementVo.h"
-#include "GameModule/GameWorldMap/PositionModel.h"
+#include "SharedModule/GameWorldMap/PositionModel.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 

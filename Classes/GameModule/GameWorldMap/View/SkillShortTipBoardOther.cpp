@@ -3,9 +3,9 @@
 #include "Common/Units/Utils.h"
 #include "CoreNetwork/Protocol/UserProtocol.h"
 #include "GameModule/GameMstKing/MstKingSkillModel.h"
-#include "GameModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameTeam/PetModel.h"
-#include "GameModule/GameTeam/UnitType.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameTeam/PetModel.h"
+#include "SharedModule/GameTeam/UnitType.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 

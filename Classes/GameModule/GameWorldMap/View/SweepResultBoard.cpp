@@ -5,7 +5,7 @@
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCScrollViewEx.h"
 #include "GameData/LanguageManager.h"
-#include "GameModule/GameReward/RewardManager.h"
+#include "SharedModule/GameReward/RewardManager.h"
 #include "GameModule/GameWorldMap/CustomSecondTimer.h"
 #include "GameModule/GameWorldMap/View/SweepFinishNode.h"
 #include "GameModule/GameWorldMap/View/SweepRewardNode.h"

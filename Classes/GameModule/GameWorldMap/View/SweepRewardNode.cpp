@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "Common/Units/ColorUtils.h"
-#include "GameModule/GameBackpack/BackpackModel.h"
-#include "GameModule/GameReward/RewardManager.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameReward/RewardManager.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "cocos-ext.h"

@@ -1,7 +1,7 @@
 #ifndef GAMEMODULE_GAMEWORLDMAP_VIEW_WORLDMAPREWARDAUTOSIZENODE_H
 #define GAMEMODULE_GAMEWORLDMAP_VIEW_WORLDMAPREWARDAUTOSIZENODE_H
 
-#include "GameModule/GameEquipTower/View/TowerRewardAutosizeNode.h"
+#include "GameUI/SharedViews/TowerRewardAutosizeNode.h"
 
 class TipsBoardTitle;
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "GameModule/GameReward/RewardVo.h"
+#include "SharedModule/GameReward/RewardVo.h"
 #include "GameModule/GameWorldMap/View/WorldMapRewardAutosizeNode.h"
-#include "GameModule/GameWorldMap/View/WorldMapRwdComp.h"
+#include "GameUI/SharedViews/WorldMapRwdComp.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 

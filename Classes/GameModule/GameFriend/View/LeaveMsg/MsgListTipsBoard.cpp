@@ -5,11 +5,11 @@
 
 #include "Common/Common.h"
 #include "Common/Singleton.h"
-#include "GameModule/GameChat/DirtyWordFilterManager.h"
+#include "SharedModule/GameChat/DirtyWordFilterManager.h"
 #include "GameModule/GameFriend/LeaveMsgClientVo.h"
 #include "GameModule/GameFriend/View/FriendViewParts.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
-#include "GameModule/GameTeam/PetModel.h"
+#include "SharedModule/GameTeam/PetModel.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/TouchControlCell.h"

@@ -2,7 +2,7 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/Utf8Text.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameFriend/View/FriendViewParts.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"

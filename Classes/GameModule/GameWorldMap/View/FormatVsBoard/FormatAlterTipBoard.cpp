@@ -11,7 +11,7 @@
 #include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsCompFriend.h"
 #include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsGoldMst.h"
 #include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsTimeDungeon.h"
-#include "GameModule/RecordLookup.h"
+#include "SharedModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/Component/GameResBar.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"

@@ -6,7 +6,7 @@
 #include "GameData/LanguageManager.h"
 #include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GameNotify.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFight/PlayFightMode.h"
 #include "GameModule/GameTeam/FormationElementVo.h"

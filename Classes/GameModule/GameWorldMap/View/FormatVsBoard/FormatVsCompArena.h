@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "GameModule/GameArena/ArenaManager.h"
-#include "GameModule/GameArena/View/ArenaAlertBoard.h"
+#include "GameUI/SharedViews/ArenaAlertBoard.h"
 #include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
 #include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 

@@ -1,7 +1,7 @@
 #include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsCompFriend.h"
 
 #include "Common/Singleton.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 

@@ -1,7 +1,7 @@
 #include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsTimeDungeon.h"
 
 #include "Common/Singleton.h"
-#include "GameModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFight/PlayFightMode.h"
 #include "GameModule/GameLimitActivity/TimeDungeonManager.h"

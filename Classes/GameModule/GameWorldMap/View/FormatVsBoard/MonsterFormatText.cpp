@@ -3,11 +3,11 @@
 #include "CCConsole.h"
 #include "Common/Units/Utils.h"
 #include "GameData/TableNames.h"
-#include "GameModule/GameGoldMonster/MonsterManager.h"
-#include "GameModule/GameGoldMonster/MonsterModel.h"
+#include "SharedModule/GameGoldMonster/MonsterManager.h"
+#include "SharedModule/GameGoldMonster/MonsterModel.h"
 #include "GameModule/GameWorldMap/View/FormationEnemyArea.h"
 #include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
-#include "GameModule/RecordLookup.h"
+#include "SharedModule/RecordLookup.h"
 
 namespace MonsterFormatText {
 

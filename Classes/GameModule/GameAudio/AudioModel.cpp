@@ -1,8 +1,0 @@
-#include "GameModule/GameAudio/AudioModel.h"
-
-#include "GameData/DataRecordFactory.h"
-
-void registerAudioRecordClasses()
-{
-    DATA_RECORD_CLASSES(AudioVo, UIAudioVo);
-}

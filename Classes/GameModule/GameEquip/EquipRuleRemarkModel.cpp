@@ -1,8 +1,0 @@
-#include "GameModule/GameEquip/EquipRuleRemarkModel.h"
-
-#include "GameData/DataRecordFactory.h"
-
-void registerRuleRemarkRecordClasses()
-{
-    DATA_RECORD_CLASSES(EquipRuleRemarkVo);
-}

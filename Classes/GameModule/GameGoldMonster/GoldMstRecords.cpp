@@ -1,1 +1,0 @@
-#include "GameModule/GameGoldMonster/GoldMstRecords.h"

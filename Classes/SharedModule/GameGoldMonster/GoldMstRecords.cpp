@@ -1,0 +1,1 @@
+#include "SharedModule/GameGoldMonster/GoldMstRecords.h"
