@@ -3,7 +3,7 @@
 #include "CCSprite.h"
 #include "Common/Common.h"
 #include "CoreShared/Cocos2dEx/Nodes/ControlMark.h"
-#include "GameModule/GameSkill/SkillDataModel.h"
+#include "SharedModule/GameSkill/SkillDataModel.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
