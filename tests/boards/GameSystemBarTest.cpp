@@ -204,8 +204,6 @@ TEST_F(GameSystemBarTest, HintsLightTheDotsWithTheirTags)
     EXPECT_FALSE(m_pBar->hasNewTip());
 }
 
-}  // namespace
-
 // Every sheet's frames join one cache by name, the latest sheet's replacing a frame of the same name. The
 // synthesis board's sheet is loaded over the bar's when a goods icon marks a short count (the quality rise's
 // stones); a bar made after it still shows its own button faces.
@@ -227,3 +225,5 @@ TEST_F(GameSystemBarTest, ButtonsKeepTheirFacesAfterTheSynthesisSheetLoads)
             << nButton << ": " << pFace->getTextureRect().size.width << "x" << pFace->getTextureRect().size.height;
     }
 }
+
+}  // namespace
