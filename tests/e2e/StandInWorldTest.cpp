@@ -293,8 +293,10 @@ TEST(StandInWorldTest, EveryAnswerOfTheDefaultWorldPaysAndGivesFromTheOneRoleAnd
         {"the king's quality: 1000 gold and a Luck Stone", 21, 5, "", "01 01 02 00", {{1800, 5}, {1030, 2}}, {{21002, 0}}},
         {"the next takes 2000 gold the role lacks", 21, 5, "", "01 01 02 EF FF FF FF 0F", {}, {}},
         {"a 500-gold forge upgrade with 5 gold", 13, 1, "A2 F7 36 02", "01 00 00 EF FF FF FF 0F 00", {}, {}},
-        {"the Iron Sword and the gemmed Beast Collar on the king raise its attack and more by what they hold", 4, 66,
-         "00", "", {{2000, 230}, {2001, 230}, {3002, 192}, {3003, 98}, {3004, 48}, {3008, 100}}, {}},
+        // Its power as the formula weighs them: 560 + 220 hit points / 5 + 182 attack + 38 defence + 90 speed.
+        {"the Iron Sword and the gemmed Beast Collar on the king raise its attack, power and more by what they hold",
+         4, 66, "00", "",
+         {{2000, 230}, {2001, 230}, {2007, 914}, {3002, 192}, {3003, 98}, {3004, 48}, {3008, 100}}, {}},
         {"three sweeps: 18 stamina, 300 gold, three potions", 9, 5, "90 08 03", "", {{1800, 305}, {2012, 116}},
          {{21001, 3}}},
         {"ten sweeps of an elite stage take more stamina than the role holds", 9, 5, "DA 0F 0A", "01 04 00", {}, {}},
@@ -597,5 +599,11 @@ TEST(StandInWorldTest, APiecesRisesAreWhatALaterLoginAndTheKingRead)
     const Answer worn = answer(server, 4, 66, "00");
     // The gemmed Beast Collar goes on with it, 132 attack of its own.
     EXPECT_EQ(10 + 126 + 132, worn.pushed.at(3002)) << "the king's attack with the risen sword";
-    EXPECT_EQ(10 + 126 + 132, attributeOf(answer(server, 1, 4, "91 4E 00").reply, 3002)) << "after a login";
+    // The king's power (the formation's sum counts it) weighs attack whole, beside the collar's hit points,
+    // defence and speed: it moves with what is worn.
+    const int nPower = 560 + (126 + 132) + 220 / 5 + 38 + 90;
+    EXPECT_EQ(nPower, worn.pushed.at(2007)) << "the king's power with the risen sword";
+    const Bytes login = answer(server, 1, 4, "91 4E 00").reply;
+    EXPECT_EQ(10 + 126 + 132, attributeOf(login, 3002)) << "after a login";
+    EXPECT_EQ(nPower, attributeOf(login, 2007)) << "the power after a login";
 }

@@ -11,12 +11,6 @@
 
 namespace testsupport {
 
-namespace {
-// The king's own power (fight capacity), in the range of a scripted hero's, so a formation's sum and the
-// towers' own power read as the role's.
-const int kScriptedKingPower = 560;
-}  // namespace
-
 Bytes roleAttributesReply(long long serverMilliseconds, int level, const std::string& roleName, int gold, int vipLevel)
 {
     return roleAttributesReply(serverMilliseconds, level, roleName, gold, vipLevel, kScriptedSignInCount,

@@ -65,6 +65,9 @@ Bytes kickOffBody(int code);
 const int kScriptedRoleLevel = 15;
 // The scripted role's gold (attribute 1800) in roleAttributesReply, like most of its other values.
 const int kScriptedRoleGold = 10;
+// The king's own power (fight capacity, attribute 2007) in roleAttributesReply, in the range of a scripted
+// hero's, so a formation's sum and the towers' own power read as the role's.
+const int kScriptedKingPower = 560;
 // The attributes reply of the scripted role: a value for every key of the login's role list, 64-bit
 // for the player id and the regeneration times, text for the name, the guide text and the talents.
 // Recharge is open for it (1028 is 1). Defined in RoleAttributesReply.cpp, beside the game's modules.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -44,6 +45,7 @@ const int kKingStarKey = 2021;
 const int kHitPointsKey = 2000;
 const int kHitPointsLimitKey = 2001;
 const int kKingTalentsKey = 1035;
+const int kKingPowerKey = 2007;
 // The lottery's row 1, the hero it gives.
 const int kLotteryHeroRow = 1;
 const int kLotteryHero = 10001;
@@ -170,6 +172,22 @@ void StandInWorld::wearOnKing(const std::string& strAttributes, int nSign)
     }
 }
 
+namespace {
+
+// The power FormulaConfig 10014 gives a unit of these combat attributes (a key not given counts as the
+// king's own value before anything is put on).
+int unitPower(const std::map<int, int>& attributes)
+{
+    double dSum = 0;
+    for (const PowerWeight& weight : kPowerWeights) {
+        const auto value = attributes.find(weight.key);
+        dSum += weight.weight * (value == attributes.end() ? kScriptedKingAttribute : value->second);
+    }
+    return static_cast<int>(std::floor(dSum));
+}
+
+}  // namespace
+
 std::map<int, int> StandInWorld::countersLocked() const
 {
     std::map<int, int> counters = {{kGoldKey, m_nGold},          {kCrystalKey, m_nCrystal},
@@ -178,6 +196,8 @@ std::map<int, int> StandInWorld::countersLocked() const
             {kVipKey, m_nVipLevel},       {kVigourKey, m_nVigour},
             {kKingQualityKey, m_nKingQuality}, {kKingStarKey, m_nKingStar}};
     for (const auto& worn : m_kingWorn) counters[worn.first] = kScriptedKingAttribute + worn.second;
+    // What the king wears adds to its power as the formula weighs it, from the scripted king's own.
+    counters[kKingPowerKey] = kScriptedKingPower + unitPower(counters) - unitPower({});
     return counters;
 }
 

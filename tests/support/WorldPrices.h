@@ -91,6 +91,16 @@ struct KingRise
 const KingRise kKingQualityRises[] = {{1, 1, 1000}, {2, 2, 2000}};
 const KingRise kKingStarRises[] = {{0, 1, 500}, {1, 1, 1000}, {2, 2, 2000}, {3, 3, 3000}};
 
+// A unit's power (FormulaConfig 10014): its ten combat attributes by key, each with its weight, summed and
+// rounded down.
+struct PowerWeight
+{
+    int key;
+    double weight;
+};
+const PowerWeight kPowerWeights[] = {{2001, 0.2}, {3002, 1}, {3004, 1}, {3000, 0.5}, {3001, 0.5},
+                                     {3006, 1},   {3007, 1}, {3013, 1}, {3012, 1},   {3008, 1}};
+
 // The chests of the campaign's areas (MapStarRewardsConfig): each area's three, opened by its stars; the
 // first gives 500 gold, the second 500 gold and two Stamina Potions, the third 20 crystals and an Iron
 // Sword (MapStarRewardsDropConfig).
