@@ -327,7 +327,7 @@ ArtLook artLookOf(const std::string& stem)
     // a skill that waits for its condition.
     if (name == "grid_cover" || name == "grid_item" || name == "skill_default") return kLookShade;
     if (startsWith(name, "icon_res_") || name == "icon_gold_small" || name == "arena_honour" || name == "icon_zhanyi" ||
-        name == "potential_gold")
+        name == "potential_gold" || name == "golden_press")
         return kLookCoin;
     if (startsWith(name, "icon_mail_")) return kLookEnvelope;
     if (name == "lock" || name == "seat_lock" || name == "icon_gold_lock") return kLookLock;

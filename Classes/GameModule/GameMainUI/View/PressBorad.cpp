@@ -120,6 +120,9 @@ void PressBorad::onSceneLoad()
         m_pArmature->getAnimation()->setMovementEventCallFunc(this,
                                                              movementEvent_selector(PressBorad::overSuccessArmature));
         playArmature(kIdleMovement);
+        // The figure turns about its middle: it stands in the middle of its panel, clear of the labels below.
+        const CCSize panel = m_Panel_gold->getSize();
+        m_pArmature->setPosition(ccp(panel.width / 2, panel.height / 2));
         m_Panel_gold->addNode(m_pArmature);
     }
     m_pResBar = GameResBar::create(ResBarBoxes().gold().crystal());
