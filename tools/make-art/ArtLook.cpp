@@ -63,6 +63,8 @@ const struct
                {"result_encourage_failure", "Defeated"},
                {"gain_title", "Rewards"},
                {"newsystem_title", "New System"},
+               {"upgrade_quality_hero", "King's Quality"},
+               {"upgrade_quality_pet", "Hero's Quality"},
                {"btn_potential_once", "Train"},
                {"btn_potential_top", "To top"},
                {"btn_minus", "-"},
