@@ -663,6 +663,33 @@ void wishItems(const fs::path& root, Wishes& wishes)
     }
 }
 
+// The icons of the systems a level opens, which the new-system board shows by the unlock table's "image"
+// (107 shows 105's): each spells its system's name.
+void wishSystemIcons(const fs::path& root, Wishes& wishes)
+{
+    const std::map<std::string, const char*> kNames = {
+        {"arena", "Arena"}, {"equipTower", "Tower"}, {"lottery", "Lottery"},     {"goldPress", "Press"},
+        {"equipForge", "Forge"}, {"rank", "Ranks"},  {"dailyTask", "Daily"}, {"starShop", "Star Shop"}};
+    rapidjson::Document rows;
+    rows.Parse(readText(root / "data/ConditionConfig.json").c_str());
+    if (rows.HasParseError() || !rows.IsArray()) return;
+    for (const rapidjson::Value& row : rows.GetArray()) {
+        // The board shows the systems of order 1 or more.
+        if (!row.IsObject() || !row.HasMember("image") || !row["image"].IsInt() || !row.HasMember("module") ||
+            !row["module"].IsString() || !row.HasMember("order") || !row["order"].IsInt() || row["order"].GetInt() < 1)
+            continue;
+        const int image = row["image"].GetInt() == 107 ? 105 : row["image"].GetInt();
+        const auto name = kNames.find(row["module"].GetString());
+        if (image < 0 || name == kNames.end()) continue;
+        ArtRequest request = plainTile(80, 80);
+        request.kind = kArtWord;
+        request.word = name->second;
+        const fs::path path = root / "android/ui/Common/sysIcon" / (std::to_string(image) + ".png");
+        // Two systems of one icon: the first row's name.
+        if (!wishes.has(path)) wishes.add(path, request);
+    }
+}
+
 // Pictures that are there but that nothing above names (goods, figures, marks the code places): drawn
 // again at their own size in the same looks, so --force leaves no picture in an older style.
 void wishTheRest(const fs::path& root, Wishes& wishes)
@@ -752,6 +779,7 @@ int main(int argc, char** argv)
     wishGoldMonster(root, wishes);
     wishLottery(root, wishes);
     wishActivity(root, wishes);
+    wishSystemIcons(root, wishes);
     wishItems(root, wishes);
     wishTheRest(root, wishes);
     markCurrencies(root, wishes);
