@@ -69,8 +69,9 @@ if [[ "${CI:-}" == "true" ]]; then
 fi
 # Two entries more than the cores: the start-up suite's two roads run the client program in real time for
 # a minute or more at little CPU, and ctest starts them first (their cost); other entries wait for the
-# network between frames. On two cores, one extra entry left a core idle while both roads ran.
-ctest --test-dir "$build" -j "$((jobs + 2))" --output-on-failure --timeout 300 "$@" | tee -a "$ctest_log"
+# network between frames. On two cores, one extra entry left a core idle while both roads ran. The time
+# limit stops a hung entry; a scenario under the sanitizers on a busy host may take minutes.
+ctest --test-dir "$build" -j "$((jobs + 2))" --output-on-failure --timeout 600 "$@" | tee -a "$ctest_log"
 end_phase tests
 
 # In CI the network and update suites run once more under ThreadSanitizer: the connection to the game

@@ -5,7 +5,9 @@
 
 namespace {
 
-const int kRunSeconds = 240;
+// A guard against a scenario that hangs, not a judge of speed: the longest scenario plays in about 25 s
+// optimised and several minutes under the sanitizers on a busy host.
+const int kRunSeconds = 480;
 
 }  // namespace
 
