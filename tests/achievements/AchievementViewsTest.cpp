@@ -65,6 +65,8 @@ protected:
         if (pRow->getGlow() && pRow->getGlow()->isVisible()) strLooks += " glow";
         if (widgetNamed(pRow, "Image_black")->isVisible()) strLooks += " cover";
         if (widgetNamed(pRow, "img_complete")->isVisible()) strLooks += " complete";
+        auto* pReceive = widgetNamed<cocos2d::ui::Button>(pRow, "btn_getReward");
+        if (pReceive->isVisible() && pReceive->isBright() && pReceive->isTouchEnabled()) strLooks += " lit";
         return strLooks;
     }
 
@@ -84,7 +86,7 @@ TEST_F(AchievementViewsTest, StarStepsFollowWhatWasReceived)
     module()->setSelectPetId(10001);
     RewardElement* pRow = rewardRow(RewardOrderVo::kStar);
     EXPECT_EQ(std::string(pRow->getRewardName()->getStringValue()), "Reach 3 stars");
-    EXPECT_EQ(looks(pRow), "1/1 glow");
+    EXPECT_EQ(looks(pRow), "1/1 glow lit");
     EXPECT_TRUE(pRow->isStarDue());
     EXPECT_FLOAT_EQ(widgetNamed(pRow, "Image_progress_green")->getScaleX(), 1);
     EXPECT_EQ(pRow->getCrystalBar()->getLabel()->getString(), std::string("20"));
@@ -92,10 +94,12 @@ TEST_F(AchievementViewsTest, StarStepsFollowWhatWasReceived)
     pRow->recevieReward(widgetNamed<cocos2d::ui::Button>(pRow, "btn_getReward"));
     EXPECT_EQ(sounds(kClick), 1);
     EXPECT_EQ(body(0), "81 89 7A 02 03");
+    // Claimed: greyed until the reply redraws the row.
+    EXPECT_EQ(looks(pRow), "1/1 glow");
     replyTo(0, "09 00");
     pRow->setRewardDetail(RewardOrderVo::kStar);
     EXPECT_EQ(pRow->getStarTarget(), 4);
-    EXPECT_EQ(looks(pRow), "1/1 glow");
+    EXPECT_EQ(looks(pRow), "1/1 glow lit");
 
     pRow->recevieReward(widgetNamed<cocos2d::ui::Button>(pRow, "btn_getReward"));
     EXPECT_EQ(sounds(kClick), 1);
@@ -104,7 +108,7 @@ TEST_F(AchievementViewsTest, StarStepsFollowWhatWasReceived)
     EXPECT_EQ(pRow->getStarTarget(), 5);
     EXPECT_EQ(looks(pRow), "0/1 cover");
     EXPECT_FALSE(pRow->isStarDue());
-    // A pending step plays the click and sends nothing.
+    // A pending step is greyed; a press that still came plays the click and sends nothing.
     pRow->recevieReward(widgetNamed<cocos2d::ui::Button>(pRow, "btn_getReward"));
     EXPECT_EQ(sounds(kClick), 1);
     EXPECT_EQ(m_sink.requests().size(), 2u);
@@ -153,11 +157,11 @@ TEST_F(AchievementViewsTest, GainAndQualityClaimsSendTheirKinds)
     own(10001, 2000001, 2);
     module()->setSelectPetId(10001);
     RewardElement* pGain = rewardRow(RewardOrderVo::kGain);
-    EXPECT_EQ(looks(pGain), "1/1 glow");
+    EXPECT_EQ(looks(pGain), "1/1 glow lit");
     pGain->recevieReward(widgetNamed<cocos2d::ui::Button>(pGain, "btn_getReward"));
     RewardElement* pQuality = rewardRow(RewardOrderVo::kQuality);
     EXPECT_EQ(pQuality->getQualityTarget(), 2);
-    EXPECT_EQ(looks(pQuality), "1/1 glow");
+    EXPECT_EQ(looks(pQuality), "1/1 glow lit");
     pQuality->recevieReward(widgetNamed<cocos2d::ui::Button>(pQuality, "btn_getReward"));
     EXPECT_EQ(body(0), "81 89 7A 01 FF FF FF FF 0F");
     EXPECT_EQ(body(1), "81 89 7A 03 02");

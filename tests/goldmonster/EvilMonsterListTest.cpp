@@ -107,6 +107,9 @@ TEST_F(EvilMonsterListTest, AnEmptyListSaysSoAndTheRewardFlagDrivesReceiveAll)
 {
     GoldMstListPanel* pPanel = shownPanel();
     ASSERT_NE(pPanel, nullptr);
+    // Before any list: nothing is known to wait, so the button is greyed and takes no press.
+    EXPECT_FALSE(widgetNamed<Button>(pPanel, "box_btnGetAll")->isTouchEnabled());
+    EXPECT_FALSE(widgetNamed<Button>(pPanel, "box_btnGetAll")->isBright());
     GoldMstProtocol::EvilMstsShow show;
     show.flag = 0;
     pPanel->backFightMstList(show);

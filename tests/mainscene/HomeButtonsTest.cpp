@@ -204,12 +204,12 @@ TEST_F(HomeButtonsTest, WithTouchOffNothingHappensAndNoSoundPlays)
     EXPECT_FALSE(pView->getHeadImage()->isTouchEnabled());
 }
 
-// The shop, exchange and gold-touch buttons lead nowhere: the shipped home screen does not show them, and a
-// finger where they stand presses nothing.
+// The shop, exchange and gold-touch buttons lead nowhere and the on/off switch flips nothing: the shipped
+// home screen does not show them, and a finger where they stand presses nothing.
 TEST_F(HomeButtonsTest, TheButtonsThatLeadNowhereAreNotShown)
 {
     MainUIView* pView = enterHome();
-    for (const char* pszButton : {"btnShop", "btnExchange", "btnTouchGold"}) {
+    for (const char* pszButton : {"btnShop", "btnExchange", "btnTouchGold", "btnOnOff"}) {
         SCOPED_TRACE(pszButton);
         EXPECT_FALSE(widget(pView, pszButton)->isVisible());
         EXPECT_FALSE(widget(pView, pszButton)->isTouchEnabled());

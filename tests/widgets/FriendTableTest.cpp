@@ -8,6 +8,8 @@
 #include "GameUI/CocoStudioUI/TouchBox.h"
 #include "GameUI/CocoStudioUI/TouchControlCell.h"
 #include "GameModule/GameFriend/View/CCFriendTable.h"
+#include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
+#include "UIButton.h"
 #include "UILabel.h"
 #include "UILabelAtlas.h"
 #include "WidgetWorld.h"
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include "support/RecordingRequestSink.h"
 #include "support/WidgetNamed.h"
 
 USING_NS_CC;
@@ -129,6 +132,20 @@ TEST_F(FriendTableTest, TouchLightsOneRowAndTellsTheListenersEveryTime)
     EXPECT_EQ(recorder.m_ids, (std::vector<long long>{kFriendB, kFriendA, kFriendA}));
     EXPECT_EQ(recorder.m_pTable, pTable);
     pTable->m_friendTableEvent.removeNotifyInterface(&recorder);
+}
+
+TEST_F(FriendTableTest, AHeadPressAsksForThatFriendsInfo)
+{
+    testsupport::RecordingRequestSink sink;
+    CCFriendTable* pTable = makeTable({kFriendA, kFriendB});
+    FriendNormalItem* pRow = rowOf(pTable, 1);
+    pRow->onUIButton(widgetNamed<cocos2d::ui::Button>(pRow, "btn_head_click"));
+    ViewOtherPlayerManager* pViewer = Singleton<ViewOtherPlayerManager>::instance();
+    EXPECT_TRUE(pViewer->getIsReqOtherInfo());
+    EXPECT_EQ(pViewer->getPlayerIdViewing(), kFriendB);
+    EXPECT_FALSE(sink.requests().empty());
+    // The row is not picked by its head.
+    EXPECT_EQ(pTable->getFriendIdSelect(), 0);
 }
 
 TEST_F(FriendTableTest, HighlightFollowsTheIdThroughScrollingAndReloads)

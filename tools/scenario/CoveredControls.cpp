@@ -42,15 +42,6 @@ const IdleControl kIdle[] = {
     {"*", "PanelNpcView", "the figure's line for the half touched is shown already, or the table has none"},
     {"Map", "CCMenuItemImage",
      "the world map's page arrows wait while the map or its hero moves (the guide's last steps walk the hero)"},
-    // Faults of their screens still to mend.
-    {"Monster/MonsterList", "box_btnGetAll",
-     "collect all, bright while the list's flag says rewards wait, asks for nothing: the protocol's receive-all "
-     "request is wired to no screen yet"},
-    {"AchievementBoard/SelectedPetElement", "btn_getReward",
-     "a step not reached (or a hero not owned) keeps its receive button bright, and a press of it does nothing; "
-     "it should be greyed until the step is reached"},
-    {"Mail/CommonFriendItem", "btn_head_click", "the head takes the row's press and does nothing with it"},
-    {"MainUI/MainUI", "btnOnOff", "it flips a switch that nothing reads"},
     // Waiting for a service the desktop has not.
     {"ClientSetConfig/ClientConfigItem", "btn_accountCenter",
      "the desktop's account service has no account centre and says so in the log; a phone's channel shows its own"},

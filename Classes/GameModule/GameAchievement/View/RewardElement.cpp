@@ -172,6 +172,7 @@ void RewardElement::drawGain()
     m_pImgComplete->setVisible(bReceived);
     UpgradeGlow::setPlaying(m_pGlow, !bReceived);
     m_bGainDue = !bReceived;
+    showReceivable(m_bGainDue);
     m_pRewardName->setText(gainStepName());
     showHead(RewardOrderVo::kGain, 0);
     showCrystal(RewardOrderVo::kGain, 0);
@@ -182,6 +183,7 @@ void RewardElement::drawUnowned(int nKind)
     UpgradeGlow::setPlaying(m_pGlow, false);
     m_pProgress->setVisible(true);
     m_pBtnReceive->setVisible(true);
+    showReceivable(false);
     m_pImgComplete->setVisible(false);
     m_pConverBlack->setVisible(true);
     setFill(0);
@@ -234,6 +236,7 @@ void RewardElement::drawOwnedStep(int nKind)
             m_bStarDue = bReached;
         else
             m_bQualityDue = bReached;
+        showReceivable(bReached);
     }
     showHead(nKind, step.nTarget);
     showCrystal(nKind, step.nTarget);
@@ -263,6 +266,12 @@ void RewardElement::showProgress(int nCurrent, int nPrevious, int nTarget)
     }
     m_pConverBlack->setVisible(!bReached);
     UpgradeGlow::setPlaying(m_pGlow, bReached);
+}
+
+void RewardElement::showReceivable(bool bDue)
+{
+    m_pBtnReceive->setBright(bDue);
+    m_pBtnReceive->setTouchEnabled(bDue);
 }
 
 void RewardElement::setFill(float fScale)
@@ -341,4 +350,5 @@ void RewardElement::recevieReward(Button*)
     const int nTarget = m_nKind == RewardOrderVo::kStar ? m_nStarTarget : m_nQualityTarget;
     rewardElementAchievements()->claimPetReward(m_llServerId, m_nPetId, m_nKind, nTarget);
     *pDue = false;
+    showReceivable(false);
 }

@@ -56,6 +56,8 @@ private:
     void showHead(int nKind, int nTarget);
     void showCrystal(int nKind, int nTarget);
     void setFill(float fScale);
+    // The receive button lit and touchable only while its step is reached and not yet received.
+    void showReceivable(bool bDue);
 
     cocos2d::ui::Widget* m_pProgress = nullptr;
     cocos2d::ui::Widget* m_pGreenProgress = nullptr;

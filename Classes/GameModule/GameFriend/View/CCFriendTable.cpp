@@ -2,6 +2,8 @@
 
 #include "GameModule/GameFriend/FriendElementVo.h"
 #include "GameModule/GameFriend/FriendManager.h"
+#include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
+#include "SharedModule/GameAudio/SoundManager.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
 #include "GameUI/Component/HeadIconData.h"
@@ -74,8 +76,11 @@ void FriendNormalItem::initButtonEvents(CCWidgetLayer* pLayer)
 
 void FriendNormalItem::onUIButton(Button* pButton)
 {
-    // The table attaches no action to a head press; the row's touch picks the friend.
+    // The row's touch picks the friend; the head opens the friend's info, as the friend list's heads do.
     CC_UNUSED_PARAM(pButton);
+    if (!m_pFriendData) return;
+    Sound::playClick();
+    Singleton<ViewOtherPlayerManager>::instance()->startReqPlayerInfo(m_pFriendData->m_lPlayerId, true, false);
 }
 
 void FriendNormalItem::setFriendData(FriendElementVo* pFriendData)

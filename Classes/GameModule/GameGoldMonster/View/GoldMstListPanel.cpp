@@ -50,6 +50,8 @@ bool GoldMstListPanel::init()
                              {"ImageView_Zhanyi", m_pImageZhanyi},
                              {"Panel_Moster_Zhanyi", m_pWidgetZhanyi}}))
         return false;
+    // Receive-all is lit only while the list says rewards wait; until a list comes nothing does.
+    showRewardsWaiting(false);
     m_pImageZhanyi->addTouchEventListener(this, toucheventselector(GoldMstListPanel::onTouchZhanyi));
     m_pImageZhanyi->setTouchEnabled(true);
     m_pFightList = GoldMstFightList::create();
@@ -103,9 +105,13 @@ void GoldMstListPanel::onExit()
 void GoldMstListPanel::backFightMstList(const GoldMstProtocol::EvilMstsShow& monsters)
 {
     if (m_pFightList) m_pFightList->setEvilMstVo(monsters.evilMsts);
-    const bool bRewards = monsters.flag != 0;
-    m_pRewardBtn->setTouchEnabled(bRewards);
-    m_pRewardBtn->setBright(bRewards);
+    showRewardsWaiting(monsters.flag != 0);
+}
+
+void GoldMstListPanel::showRewardsWaiting(bool bWaiting)
+{
+    m_pRewardBtn->setTouchEnabled(bWaiting);
+    m_pRewardBtn->setBright(bWaiting);
 }
 
 void GoldMstListPanel::backFightLogOfHistoryEvilMst(const std::vector<GoldMstProtocol::EvilMstFightLogVO>& logs)

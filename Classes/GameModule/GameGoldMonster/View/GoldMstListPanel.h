@@ -45,6 +45,8 @@ public:
 
 private:
     void stopReflash();
+    // Receive-all lit and touchable, or greyed and deaf.
+    void showRewardsWaiting(bool bWaiting);
 
     GoldMstFightList* m_pFightList = nullptr;
     cocos2d::ui::Button* m_pRewardBtn = nullptr;

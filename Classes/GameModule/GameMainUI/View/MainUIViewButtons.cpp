@@ -130,6 +130,8 @@ bool MainUIView::initButtons()
     m_pBtnActivity->runAction(ActionFactory::createShake());
     m_pBtnLuckyDraw->runAction(ActionFactory::createShake());
     setButtonShown(m_pUpBtns[6], false);
+    // The on/off switch flips a flag nothing reads: hidden, so no one presses a switch that changes nothing.
+    if (Widget* pOnOff = UIHelperX::seekWidgetWithLog(pRoot, "btnOnOff")) setButtonShown(pOnOff, false);
     m_pImgMsgNotice->setVisible(false);
     return true;
 }
