@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/Units/RandomSource.h"
 #include "CoreController/UIController.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameLogin/View/CreateRoleView.h"
@@ -173,6 +174,20 @@ TEST_F(CreateRoleBoardTest, OpeningAndClosingTheKeyboardWithoutTypingKeepsTheNam
     EXPECT_EQ(name, nameShown());
 }
 
+TEST_F(CreateRoleBoardTest, ATapOnTheNamePlateOpensTheKeyboardForTheName)
+{
+    ASSERT_FALSE(keyboardOpen());
+    Widget* pPlate = widget("img_input_bg");
+    ASSERT_NE(nullptr, pPlate);
+    m_pBoard->onSelectNameBg(pPlate, TOUCH_EVENT_BEGAN);
+    EXPECT_FALSE(keyboardOpen()) << "the finger is still down";
+    m_pBoard->onSelectNameBg(pPlate, TOUCH_EVENT_ENDED);
+    EXPECT_TRUE(keyboardOpen());
+    EXPECT_TRUE(m_pBoard->getInputBar()->isVisible());
+    type("Rook");
+    EXPECT_EQ("Rook", nameShown());
+}
+
 TEST_F(CreateRoleBoardTest, TheSameKingKeepsTheNameAnotherDrawsOneForItsSex)
 {
     ScriptedRandom random;
@@ -183,8 +198,8 @@ TEST_F(CreateRoleBoardTest, TheSameKingKeepsTheNameAnotherDrawsOneForItsSex)
 
     random.queue({0.0, 0.99, 0.0});
     m_pBoard->ITouchRoleHead(kFemaleWarrior, 0, 1);
-    // Of the female names only "AshIvy" keeps within the six characters a player may type.
-    EXPECT_EQ("AshIvy", nameShown()) << "a female name: rows of another gender than 0";
+    // The last family name that some female name completes within six characters, then its first such name.
+    EXPECT_EQ("OakIvy", nameShown()) << "a female name: rows of another gender than 0";
     EXPECT_TRUE(widget("img_female_warrior")->isVisible());
     EXPECT_TRUE(widget("ImageFemale")->isVisible());
     EXPECT_FALSE(widget("ImageMale")->isVisible());
@@ -193,6 +208,19 @@ TEST_F(CreateRoleBoardTest, TheSameKingKeepsTheNameAnotherDrawsOneForItsSex)
     for (CreateRoleHead* pHead : m_pBoard->getHeads())
         EXPECT_EQ(pHead->getBaseId() == kFemaleWarrior, pHead->getSelectMark()->isVisible())
             << pHead->getBaseId();
+}
+
+TEST_F(CreateRoleBoardTest, TheRandomNameButtonNeverShowsTheSameNameTwiceInARow)
+{
+    SeededRandomSource seeded(11);
+    RandomSource* pPrevious = RandomSource::set(&seeded);
+    std::string strBefore = nameShown();
+    for (int i = 0; i < 12; ++i) {
+        press("btn_random_name");
+        EXPECT_NE(strBefore, nameShown()) << "press " << i;
+        strBefore = nameShown();
+    }
+    RandomSource::set(pPrevious);
 }
 
 TEST_F(CreateRoleBoardTest, AKingOfAnotherKindIsSelectedButFigureAndTitlesStay)

@@ -9,6 +9,7 @@
 #include "CoreController/GameController.h"
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
+#include "Common/Units/RandomSource.h"
 #include "support/GameWorld.h"
 #include "GameModule/GameRandomName/RandomNameManager.h"
 #include "support/ScopedTableRow.h"
@@ -36,7 +37,7 @@ protected:
 // Splits a drawn name into its family name (one of the shipped ones) and the rest.
 std::string givenPart(const std::string& strName)
 {
-    for (const char* pszFamily : {"Storm", "Frost", "Ash"})
+    for (const char* pszFamily : {"Storm", "Frost", "Ash", "Oak"})
         if (strName.compare(0, std::strlen(pszFamily), pszFamily) == 0)
             return strName.substr(std::strlen(pszFamily));
     ADD_FAILURE() << strName << " starts with no family name";
@@ -47,12 +48,12 @@ TEST_F(RandomNameTest, EachNameTakesTypeFamilyAndGivenDrawsInThatOrder)
 {
     ScriptedRandom random;
     random.queue({0.9, 0.0, 0.99});
-    EXPECT_EQ("StormTor", m_pNames->makeARandomNameByGender(1));
+    EXPECT_EQ("StormKai", m_pNames->makeARandomNameByGender(1));
     EXPECT_EQ(0u, random.left());
-    random.queue({0.0, 0.5, 0.0});
+    random.queue({0.0, 0.3, 0.0});
     EXPECT_EQ("FrostRowan", m_pNames->makeARandomNameByGender(0));
-    random.queue({0.0, 0.99, 0.99});
-    EXPECT_EQ("AshIvy", m_pNames->makeARandomNameByGender(2));
+    random.queue({0.0, 0.99, 0.5});
+    EXPECT_EQ("OakIvy", m_pNames->makeARandomNameByGender(2));
     EXPECT_EQ(0u, random.left());
 }
 
@@ -60,8 +61,8 @@ TEST_F(RandomNameTest, MaleDrawsFromRowsOfGenderZeroOthersFromTheRest)
 {
     SeededRandomSource seeded(7);
     RandomSource* pPrevious = RandomSource::set(&seeded);
-    const std::set<std::string> rowsOfGenderZero = {"Bram", "Tor"};
-    const std::set<std::string> otherRows = {"Rowan", "Ivy"};
+    const std::set<std::string> rowsOfGenderZero = {"Bram", "Tor", "Kai"};
+    const std::set<std::string> otherRows = {"Rowan", "Ivy", "Mae"};
     struct Case
     {
         int gender;
@@ -84,17 +85,19 @@ TEST_F(RandomNameTest, ABoundedNameKeepsWithinTheCharactersAPlayerMayType)
         int gender;
         unsigned int max;
         std::set<std::string> names;
-    } cases[] = {{1, 6, {"AshTor"}},
-                 {0, 6, {"AshIvy"}},
-                 {1, 8, {"StormTor", "FrostTor", "AshBram", "AshTor"}},
-                 {0, 8, {"StormIvy", "FrostIvy", "AshRowan", "AshIvy"}},
+    } cases[] = {{1, 6, {"AshTor", "AshKai", "OakTor", "OakKai"}},
+                 {0, 6, {"AshIvy", "AshMae", "OakIvy", "OakMae"}},
+                 {1, 8, {"StormTor", "StormKai", "FrostTor", "FrostKai", "AshBram", "AshTor", "AshKai", "OakBram",
+                         "OakTor", "OakKai"}},
+                 {0, 8, {"StormIvy", "StormMae", "FrostIvy", "FrostMae", "AshRowan", "AshIvy", "AshMae", "OakRowan",
+                         "OakIvy", "OakMae"}},
                  {1, 5, {""}}};
     ScriptedRandom random;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.gender) + " within " + std::to_string(c.max));
         std::set<std::string> seen;
-        for (double family : {0.0, 0.5, 0.99})
-            for (double given : {0.0, 0.99}) {
+        for (double family : {0.0, 0.3, 0.5, 0.8, 0.99})
+            for (double given : {0.0, 0.4, 0.99}) {
                 random.queue({0.5, family, given});
                 seen.insert(m_pNames->makeARandomNameByGender(c.gender, c.max));
                 // A limit no pair fits leaves the name's two draws untaken.
@@ -105,13 +108,45 @@ TEST_F(RandomNameTest, ABoundedNameKeepsWithinTheCharactersAPlayerMayType)
     }
 }
 
+// A new draw never shows the name shown now while another fits, whatever the draws; the only name that
+// fits is drawn again.
+TEST_F(RandomNameTest, ABoundedNameIsNeverTheOneShownWhileAnotherFits)
+{
+    ScriptedRandom random;
+    for (const char* pszShown : {"AshTor", "AshKai", "OakTor", "OakKai"})
+        for (double family : {0.0, 0.5, 0.99})
+            for (double given : {0.0, 0.99}) {
+                SCOPED_TRACE(std::string(pszShown) + " " + std::to_string(family) + " " + std::to_string(given));
+                random.queue({0.5, family, given});
+                const std::string strName = m_pNames->makeARandomNameByGender(1, 6, pszShown);
+                EXPECT_NE(pszShown, strName);
+                EXPECT_FALSE(strName.empty());
+                EXPECT_EQ(0u, random.left());
+            }
+    // A name shown that does not fit leaves every fitting name drawable.
+    random.queue({0.5, 0.0, 0.0});
+    EXPECT_EQ("AshTor", m_pNames->makeARandomNameByGender(1, 6, "StormBram"));
+    {
+        // "Ash" and "Tor" alone: "AshTor" is the one male name within six characters.
+        ScopedTable families(FamilyNameConfig);
+        for (int nId : {1, 2, 4}) families.removeRow(nId);
+        ScopedTable given(GreatNameConfig);
+        given.removeRow(5);
+        m_pNames->startRun();
+        random.queue({0.5, 0.99, 0.99});
+        EXPECT_EQ("AshTor", m_pNames->makeARandomNameByGender(1, 6, "AshTor"));
+        EXPECT_EQ(0u, random.left());
+    }
+    m_pNames->startRun();
+}
+
 TEST_F(RandomNameTest, SignsNeverMakeANameAndStartRunRebuildsTheLists)
 {
     m_pNames->startRun();
     const std::deque<std::string> families(m_pNames->getFamilyNames());
-    EXPECT_EQ((std::deque<std::string>{"Storm", "Frost", "Ash"}), families);
-    EXPECT_EQ((std::deque<std::string>{"Bram", "Tor"}), m_pNames->getNamesA());
-    EXPECT_EQ((std::deque<std::string>{"Rowan", "Ivy"}), m_pNames->getNamesB());
+    EXPECT_EQ((std::deque<std::string>{"Storm", "Frost", "Ash", "Oak"}), families);
+    EXPECT_EQ((std::deque<std::string>{"Bram", "Tor", "Kai"}), m_pNames->getNamesA());
+    EXPECT_EQ((std::deque<std::string>{"Rowan", "Ivy", "Mae"}), m_pNames->getNamesB());
 }
 
 TEST_F(RandomNameTest, EmptyTablesGiveAnEmptyName)

@@ -56,29 +56,40 @@ std::string RandomNameManager::makeARandomNameByGender(int nGender)
     return strName;
 }
 
-std::string RandomNameManager::makeARandomNameByGender(int nGender, unsigned int nMaxChars)
+std::string RandomNameManager::makeARandomNameByGender(int nGender, unsigned int nMaxChars, const std::string& strNot)
 {
     // The same three draws as an unbounded name: the type, the family name, the given name.
     RandomSource::get()->nextUnit();
     if (m_familyNames.empty()) parseFamilyNamesVector();
     if (m_namesA.empty() || m_namesB.empty()) parseNameVector();
     const std::deque<std::string>& givenNames = nGender == 1 ? m_namesA : m_namesB;
-    const auto givenFitting = [&givenNames, nMaxChars](const std::string& strFamily) {
+    const auto givenFitting = [&givenNames, nMaxChars](const std::string& strFamily, const std::string& strLeftOut) {
         std::vector<const std::string*> fitting;
         const unsigned int nFamilyChars = ccUtf8Length(strFamily);
         for (const std::string& strGiven : givenNames)
-            if (nFamilyChars + ccUtf8Length(strGiven) <= nMaxChars) fitting.push_back(&strGiven);
+            if (nFamilyChars + ccUtf8Length(strGiven) <= nMaxChars && strFamily + strGiven != strLeftOut)
+                fitting.push_back(&strGiven);
         return fitting;
     };
-    std::vector<const std::string*> families;
-    for (const std::string& strFamily : m_familyNames)
-        if (!givenFitting(strFamily).empty()) families.push_back(&strFamily);
+    const auto familiesFitting = [this, &givenFitting](const std::string& strLeftOut) {
+        std::vector<const std::string*> families;
+        for (const std::string& strFamily : m_familyNames)
+            if (!givenFitting(strFamily, strLeftOut).empty()) families.push_back(&strFamily);
+        return families;
+    };
+    std::string strLeftOut = strNot;
+    std::vector<const std::string*> families = familiesFitting(strLeftOut);
+    if (families.empty() && !strLeftOut.empty()) {
+        // The name shown is the only one that fits: it is drawn again.
+        strLeftOut.clear();
+        families = familiesFitting(strLeftOut);
+    }
     if (families.empty()) {
         CCLog("RandomNameManager: no name of gender %d fits in %u characters", nGender, nMaxChars);
         return std::string();
     }
     const std::string& strFamily = *families[drawIndex(families.size())];
-    const std::vector<const std::string*> given = givenFitting(strFamily);
+    const std::vector<const std::string*> given = givenFitting(strFamily, strLeftOut);
     return strFamily + *given[drawIndex(given.size())];
 }
 

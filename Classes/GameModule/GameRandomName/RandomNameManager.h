@@ -22,8 +22,9 @@ public:
     std::string makeARandomNameByGender(int nGender);
     // The same drawn only among the names of at most nMaxChars characters (a multi-byte character counts
     // once), the longest a player may type: the family name among those that some given name of the list
-    // completes within the limit, then such a given name. Empty, logged, when no pair fits.
-    std::string makeARandomNameByGender(int nGender, unsigned int nMaxChars);
+    // completes within the limit, then such a given name. Empty, logged, when no pair fits. A name equal
+    // to strNot (the one shown now) is left out while another fits, so a new draw shows a new name.
+    std::string makeARandomNameByGender(int nGender, unsigned int nMaxChars, const std::string& strNot = "");
     // As above into the output; the type plays no part in the name.
     void makeRandomNameByGenderAndType(int nGender, int nType, std::string& strOutput);
 

@@ -351,7 +351,11 @@ void CreateRoleBoard::onClickMstkingCallBack(CCObject*, TouchEventType type)
     scheduleOnce(schedule_selector(CreateRoleBoard::setBanbooEnable), kSloganSeconds);
 }
 
-void CreateRoleBoard::onSelectNameBg(CCObject*, TouchEventType) {}
+// The plate around the name box is the box's to a finger: a tap on it opens the keyboard for the name.
+void CreateRoleBoard::onSelectNameBg(CCObject*, TouchEventType type)
+{
+    if (type == TOUCH_EVENT_ENDED && m_pNameBox) m_pNameBox->attachWithIME();
+}
 
 void CreateRoleBoard::setBanbooEnable(float)
 {
@@ -385,9 +389,9 @@ void CreateRoleBoard::setEditorContent(const std::string& strText)
 
 void CreateRoleBoard::onRandomName()
 {
-    // A drawn name is one the player could have typed.
+    // A drawn name is one the player could have typed, and another than the box shows.
     m_strRandomName = Singleton<RandomNameManager>::instance()->makeARandomNameByGender(
-        m_nSex, static_cast<unsigned int>(kMaxNameChars));
+        m_nSex, static_cast<unsigned int>(kMaxNameChars), m_pNameBox->getString());
     m_pNameBox->setString(m_strRandomName.c_str());
     showInInputBar(m_strRandomName);
 }

@@ -54,6 +54,7 @@ public:
     void onRandomName();
     // A small king picture tapped: the slogan shows for 1.5 s.
     void onClickMstkingCallBack(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type);
+    // The name plate tapped: the keyboard opens for the name box.
     void onSelectNameBg(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type);
     void setBanbooEnable(float fElapsed);
     void setIntroduceInfo(int nBaseId);
