@@ -1,6 +1,7 @@
 #include "support/EdgeWorld.h"
 
 #include <iterator>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,15 @@ void scriptEdgeWorld(ScriptedGameServer& server, const std::shared_ptr<StandInWo
     pWorld->setCrystal(0);
     pWorld->setKingStar(kEdgeKingStar);
     pWorld->setExperience(kDefaultWorldExperience);
+    std::vector<ScriptedStack> stacks(std::begin(kScriptedSoulStones), std::end(kScriptedSoulStones));
+    stacks.push_back(kScriptedLuckStones);
+    stacks.push_back(kEdgeHeroScrolls);
+    pWorld->setStacks(stacks);
+    {
+        std::unique_lock<std::mutex> piecesLock = pWorld->lockPieces();
+        auto found = pWorld->heldPieces().find(kEdgeBlessedPiece);
+        if (found != pWorld->heldPieces().end()) found->second.blessValue = kEdgeBless;
+    }
     server.on(Module_Formation, 1, wrap(ScriptedGameServer::replyWith(formationsReply({{kEmptyPlace, 0}}))));
     // The stage battle's second round decides it against the role: no stars, no rewards taken.
     const LiveBattleAnswers lost = liveBattleAnswers(stageBattleStart(), {stageBattleRound(1), stageBattleRound(2, kBattleLost)});

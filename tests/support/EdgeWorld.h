@@ -6,11 +6,14 @@
 // star, the arena's cool-down after its last fight still running, its stage battles lost, and a recharge
 // made on the device that the server credits the next time the VIP page asks for the gift's count (VIP
 // level 4 and the crystals bought). Stage battles end in a loss: the arena's battles are not played here.
+// The backpack holds two Hero Scrolls, goods above purple that may be sold, and the role's worn
+// Leather Armour carries bless from failed upgrades.
 
 #include <functional>
 #include <memory>
 
 #include "support/ScriptedGameServer.h"
+#include "support/ScriptedReplies.h"
 #include "support/StandInWorld.h"
 
 namespace testsupport {
@@ -25,6 +28,11 @@ const int kEdgeSpentFights = 5;
 // The recharge the server credits: the VIP level it reaches and the crystals it brings.
 const int kEdgeCreditedVipLevel = 4;
 const int kEdgeCreditedCrystal = 300;
+// The Hero Scrolls (quality 5) in the backpack.
+const ScriptedStack kEdgeHeroScrolls = {23001, 2, 900030};
+// The worn Leather Armour's goods id and the bless it carries.
+const long long kEdgeBlessedPiece = 900002;
+const int kEdgeBless = 40;
 
 // Installs the world's own answers over the default script's.
 void scriptEdgeWorld(ScriptedGameServer& server, const std::shared_ptr<StandInWorld>& pWorld,

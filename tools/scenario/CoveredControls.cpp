@@ -13,6 +13,9 @@ const CoveredControl kCovered[] = {
      "the ground of the tabs: the tabs lie on it and take the taps at its middle"},
     {"Shop/ExchangeBuyBoard", "img_input_bg", "Shop/ExchangeBuyBoard",
      "the ground of the count box: the text box on it takes the tap and brings the keyboard"},
+    {"login2/CreateRole2", "img_input_bg", "login2/CreateRole2",
+     "the plate of the name box: the text box on it takes the tap at its middle, the plate the taps at its rim; "
+     "both bring the keyboard"},
     {"EquipCtrl/EquipCtrlRuleRemark", "box_content", "EquipCtrl/EquipCtrlRuleRemark",
      "the ground of the rules: the scrolling text on it takes the touch"},
     {"Activity/WeekLoginMainView", "WeekLoginRwdPanel", "",

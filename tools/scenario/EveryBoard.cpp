@@ -87,6 +87,7 @@ const std::vector<UnsweptLayout> kUnswept = {
     {"fight/fight_result/FightPlayBack", "shown in a fight, not in the main scene this run plays in: 5-replay.scenario sweeps it"},
     {"fight/fight_result/FightResultwin", "shown in a fight, not in the main scene this run plays in: 4-stage-fight.scenario sweeps it"},
     {"login2/login", "the login screen, before the main scene: 1-startup.scenario sweeps it"},
+    {"login2/CreateRole2", "role creation, before the main scene: 2-first-login.scenario sweeps it"},
     {"Shop/CrystalCostTipBoard", "a crystal purchase without the crystals, a state this run does not set up: edge-boards.scenario sweeps it"},
     {"Shop/MoneyCostTipBoard", "a gold purchase without the gold, a state this run does not set up: edge-boards.scenario sweeps it"},
     {"MainUI/PressDilaog", "the gold press without the crystals of a press, a state this run does not set up: edge-boards.scenario sweeps it"},
@@ -97,6 +98,8 @@ const std::vector<UnsweptLayout> kUnswept = {
     {"Map/BuyExtraCountBoard", "a stage whose fights of the day are spent, a state this run does not set up: edge-boards.scenario sweeps it"},
     {"GuiderDialogue/Dialogue", "a stage's story before its fight, shown in a fight, not in the main scene this run plays in: edge-boards.scenario sweeps it"},
     {"fight/fight_result/FightResultfailure", "a lost stage battle, a state this run does not set up: edge-boards.scenario sweeps it"},
+    {"BackPackBoard/SellHighItemConfirm", "goods above purple in the backpack, a state this run does not set up: edge-boards.scenario sweeps it"},
+    {"EquipCtrl/UpgradeBlessValueResetTips", "bless on a piece as the forge closes, a state this run does not set up: edge-boards.scenario sweeps it"},
     // Parts drawn inside a board's own layer (a cell, a row, a sheet), not layers the sweep names: their
     // controls are pressed with the board that draws them.
     {"BackPackBoard/BackPackComponent", "part: the hero sheet inside the backpack and the team"},
@@ -118,19 +121,15 @@ const std::vector<UnsweptLayout> kUnswept = {
     {"Equip/EquipSynthesisOpt/EquipSynthesisOpt",
      "a recipe box's board: the synthesis screen makes no recipe boxes, its only opener; the goods suite's "
      "SynthesisScreenTest opens it"},
-    {"BackPackBoard/SellHighItemConfirm",
-     "asked before selling goods above purple quality: every sellable goods of the worlds is purple or below "
-     "(the dark shop's jade cannot be sold); the goods suite's SellBoardsTest opens it"},
-    {"EquipCtrl/UpgradeBlessValueResetTips",
-     "asked when the forge closes with bless gathered on a piece: no world's piece carries bless (its upgrades "
-     "all succeed); the goods suite's EquipCtrlTest opens it"},
     {"Monster/TowerMain", "the gold-monster tower: the battle hub's entry prepares it, and no screen shows it (gold-monster-tower.scenario)"},
     {"Monster/Illustration/Illustration_1", "the gold monster's handbook: no road of taps reaches it (its window test in the gold-monster suite)"},
     {"Monster/Illustration/Challenge_list", "a list of the handbook above"},
     {"Monster/VariationMst", "a monster's variation, shown when a world's gold monster varies, which none does"},
     {"Monster/MstReward", "a gold monster's rewards after a win, which no world plays"},
     {"Monster/MstSitLockTip", "a locked seat's tip, over the tower above"},
-    {"MstKing/UnblockBorad", "a skin unlocked by the king's rise, which no world reaches"},
+    {"MstKing/UnblockBorad",
+     "a king not yet active: its opener, the king view's activate button, lies in a box the view never shows "
+     "(the view shows the crystal box alone); the main scene suite's MstKingBoardsTest opens it"},
     {"Upgrade/Upgrade",
      "the level-up board plays under the touch lock and closes itself, with no control to press: "
      "edge-boards.scenario and players-day.scenario photograph it"},
@@ -140,7 +139,6 @@ const std::vector<UnsweptLayout> kUnswept = {
     {"UpdateDownloadUI/UpdateDownloadUI_1", "the update's download, before the login when the server offers a newer version; the update suite shows it"},
     {"login2/UpdateTipsBoard", "asked before an update's download; the update suite shows it"},
     {"login2/platform_borad", "the channel's own login, which the desktop's account service does not show"},
-    {"login2/CreateRole2", "role creation, before the main scene: 2-first-login.scenario shows it"},
 };
 
 // A whole number of at most nine digits.

@@ -430,6 +430,8 @@ struct GameState
 {
     IGameScene* pScene = nullptr;
     std::vector<UIBoard*> boards;
+    // The boards' names as they were then: a board that closes may be gone before the states are compared.
+    std::vector<std::string> names;
     bool bKeyboard = false;
 
     static GameState now()
@@ -437,6 +439,7 @@ struct GameState
         GameState state;
         state.pScene = Singleton<GameController>::instance()->getRunScene();
         state.boards = heldBoards();
+        for (UIBoard* pBoard : state.boards) state.names.push_back(boardName(pBoard));
         state.bKeyboard = CCIMEDispatcher::sharedDispatcher()->getAttachedDelegate() != nullptr;
         return state;
     }
@@ -449,8 +452,8 @@ struct GameState
         if (pScene != before.pScene) return "the scene became " + runningSceneName();
         for (UIBoard* pBoard : boards)
             if (!before.holds(pBoard)) return "the board " + boardName(pBoard) + " opened";
-        for (UIBoard* pBoard : before.boards)
-            if (!holds(pBoard)) return "the board " + boardName(pBoard) + " closed";
+        for (size_t nBoard = 0; nBoard < before.boards.size(); ++nBoard)
+            if (!holds(before.boards[nBoard])) return "the board " + before.names[nBoard] + " closed";
         if (boards != before.boards) return "the boards changed places";
         if (bKeyboard != before.bKeyboard) return bKeyboard ? "the keyboard came up" : "the keyboard went down";
         return "";

@@ -9,6 +9,7 @@
 #include "GameModule/GameBackpack/View/SellItemTipBoard.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
+#include "UILabel.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -17,6 +18,8 @@ namespace {
 const char* const kSellValueGoodsTipsBoardLayout = "BackPackBoard/SellHighItemConfirm.ExportJson";
 // The fly-out of the close action runs this long before the board goes.
 const float kCloseDelay = 0.3f;
+// The room the question leaves on either side inside its box.
+const float kTextMargin = 20;
 
 }  // namespace
 
@@ -34,9 +37,13 @@ bool SellValueGoodsTipsBoard::init()
                                          initbuttoneventselector(SellValueGoodsTipsBoard::initButtonEvents)));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
     Widget* pBgWidget = nullptr;
-    return bindWidgets(
-        pRoot,
-        {{"sell_box", pBgWidget}, {"lb_content_white", m_pContentWhite}, {"lb_content_red", m_pContentRed}});
+    if (!bindWidgets(pRoot,
+                     {{"sell_box", pBgWidget}, {"lb_content_white", m_pContentWhite}, {"lb_content_red", m_pContentRed}}))
+        return false;
+    // The question breaks its lines inside the box, centred.
+    m_pContentWhite->setTextAreaSize(CCSize(pBgWidget->getSize().width - 2 * kTextMargin, 0));
+    m_pContentWhite->setTextHorizontalAlignment(kCCTextAlignmentCenter);
+    return true;
 }
 
 void SellValueGoodsTipsBoard::initButtonEvents(CCWidgetLayer* pLayer)
