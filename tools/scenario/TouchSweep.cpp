@@ -237,7 +237,10 @@ public:
 private:
     void visit(CCNode* pNode, std::vector<CCRect>& clips, bool bRoutedAbove)
     {
-        if (!pNode->isVisible()) return;
+        if (!pNode->isVisible()) {
+            noteHiddenDelegates(pNode);
+            return;
+        }
         Widget* pWidget = dynamic_cast<Widget*>(pNode);
         if (pWidget && !pWidget->isEnabled()) return;
         m_order[pNode] = static_cast<int>(m_order.size());
@@ -248,8 +251,7 @@ private:
                              pNode->isTouchCaptureEnabled();
         if (pWidget) m_widgets.push_back(pWidget);
         if (pRoute) m_routes.push_back(pRoute);
-        if (!dynamic_cast<CCScene*>(pNode) && CCDirector::sharedDirector()->getTouchDispatcher()->isRegistered(pNode))
-            m_delegates.push_back(pNode);
+        if (isDelegate(pNode)) m_delegates.push_back(pNode);
         Control control;
         if (bRouted && controlOf(pNode, control)) {
             const CCRect box = worldBox(pNode);
@@ -264,6 +266,18 @@ private:
         if (pLayout && pLayout->isClippingEnabled()) clips.push_back(worldBox(pNode));
         if (CCScrollViewEx* pList = dynamic_cast<CCScrollViewEx*>(pNode)) clips.push_back(pList->getViewRect());
         if (CCScrollView* pList = dynamic_cast<CCScrollView*>(pNode)) clips.push_back(worldBox(pList, pList->getViewSize()));
+        for (CCNode* pChild : childrenInDrawingOrder(pNode)) visit(pChild, clips, bRouted);
+        clips.resize(nClips);
+    }
+
+    static bool isDelegate(CCNode* pNode)
+    {
+        return !dynamic_cast<CCScene*>(pNode) && CCDirector::sharedDirector()->getTouchDispatcher()->isRegistered(pNode);
+    }
+
+    static std::vector<CCNode*> childrenInDrawingOrder(CCNode* pNode)
+    {
+        Widget* pWidget = dynamic_cast<Widget*>(pNode);
         std::vector<CCNode*> children;
         for (CCArray* pList : {pNode->getChildren(), pWidget ? pWidget->getNodes() : nullptr}) {
             CCObject* pObject = nullptr;
@@ -273,8 +287,18 @@ private:
             }
         }
         std::stable_sort(children.begin(), children.end(), ccNodeDrawsBefore);
-        for (CCNode* pChild : children) visit(pChild, clips, bRouted);
-        clips.resize(nClips);
+        return children;
+    }
+
+    // A hidden node is out of sight, not out of the dispatcher's reach: a delegate in it hears every touch
+    // still, wherever it would be drawn.
+    void noteHiddenDelegates(CCNode* pNode)
+    {
+        if (isDelegate(pNode)) {
+            m_order[pNode] = static_cast<int>(m_order.size());
+            m_delegates.push_back(pNode);
+        }
+        for (CCNode* pChild : childrenInDrawingOrder(pNode)) noteHiddenDelegates(pChild);
     }
 
     // A button or check box drawn bright, as one that takes a press, in sight, whose touch is off.
