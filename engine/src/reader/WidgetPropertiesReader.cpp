@@ -79,7 +79,11 @@ WidgetResource WidgetPropertiesReader::readResource(const JsonValue& options, co
     const std::string path = jsonString(data, "path");
     if (path.empty()) return resource;
     if (jsonInt(data, "resourceType", 0) == 1) {
-        resource.path = path;
+        // A frame name several sheets share shows the picture of the sheet the layout names.
+        const std::string plist = jsonString(data, "plistFile");
+        resource.path = plist.empty() ? path
+                                      : cocos2d::CCSpriteFrameCache::sharedSpriteFrameCache()->frameNameInSheet(
+                                            m_strFilePath + plist, path);
         resource.texType = cocos2d::ui::UI_TEX_TYPE_PLIST;
     } else {
         resource.path = m_strFilePath + path;

@@ -111,8 +111,16 @@ void CCSpriteFrameCache::addFramesOfSheet(CCDictionary* pobDictionary, CCTexture
     CCDICT_FOREACH(pFrames, pElement)
     {
         CCDictionary* pFrameDict = dynamic_cast<CCDictionary*>(pElement->getObject());
-        const std::string name = pElement->getStrKey();
-        if (!pFrameDict || m_pSpriteFrames->objectForKey(name)) continue;
+        if (!pFrameDict) continue;
+        std::string name = pElement->getStrKey();
+        if (m_pSpriteFrames->objectForKey(name)) {
+            // Another sheet named it first and keeps the plain name; this sheet's own picture stays
+            // reachable for whoever names the sheet (a layout does).
+            auto owner = m_frameSources.find(name);
+            if (source.empty() || owner == m_frameSources.end() || owner->second == source) continue;
+            name = sheetQualifiedName(source, name);
+            if (m_pSpriteFrames->objectForKey(name)) continue;
+        }
 
         const CCSpriteSheetFrame entry = readSpriteSheetFrame(pFrameDict, format);
         for (const std::string& alias : entry.aliases) {
@@ -128,6 +136,17 @@ void CCSpriteFrameCache::addFramesOfSheet(CCDictionary* pobDictionary, CCTexture
         m_pSpriteFrames->setObject(pFrame, name);
         if (!source.empty()) m_frameSources[name] = source;
     }
+}
+
+std::string CCSpriteFrameCache::sheetQualifiedName(const std::string& plist, const std::string& name)
+{
+    return plist + "/" + name;
+}
+
+std::string CCSpriteFrameCache::frameNameInSheet(const std::string& plist, const std::string& name) const
+{
+    const std::string qualified = sheetQualifiedName(plist, name);
+    return m_pSpriteFrames && m_pSpriteFrames->objectForKey(qualified) ? qualified : name;
 }
 
 void CCSpriteFrameCache::addSpriteFramesWithFile(const char* pszPlist, CCTexture2D* pobTexture)

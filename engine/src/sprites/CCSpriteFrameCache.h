@@ -2,8 +2,9 @@
 #define ENGINE_SPRITES_CCSPRITEFRAMECACHE_H
 
 // Sprite frames by name, loaded from sprite-sheet property lists. A sheet is read once per name as given;
-// a frame name already cached is kept (the first sheet wins). Game code derives scratch caches from it and
-// uses the protected members directly.
+// a frame name already cached is kept (the first sheet wins), and the later sheet's own frame of that name
+// is kept under the name "<sheet>/<frame>", so a layout that names its sheet shows the sheet's own picture.
+// Game code derives scratch caches from it and uses the protected members directly.
 
 #include "CCObject.h"
 
@@ -48,6 +49,10 @@ public:
 
     // By name or alias; NULL and a log line when absent.
     CCSpriteFrame* spriteFrameByName(const char* pszName);
+    // The name under which the frame the sheet itself defines is cached: "<sheet>/<frame>" when another
+    // sheet held the plain name first, else the plain name (also when neither is cached). A path's last
+    // part stays the frame's name, as the scenario tools read it.
+    std::string frameNameInSheet(const std::string& plist, const std::string& name) const;
 
     // [H]
     unsigned int getSpriteFrameCount() const;
@@ -63,6 +68,7 @@ protected:
     std::set<std::string>* m_pLoadedFileNames;
 
 private:
+    static std::string sheetQualifiedName(const std::string& plist, const std::string& name);
     void addFramesOfSheet(CCDictionary* pobDictionary, CCTexture2D* pobTexture, const std::string& source);
     void removeFrame(const std::string& name);
     void removeAliasesOf(const std::string& name);

@@ -2,6 +2,8 @@
 // visibility and child order; versions; unreadable, broken and odd files.
 
 #include "CCPointExtension.h"
+#include "CCSpriteFrame.h"
+#include "CCSpriteFrameCache.h"
 #include "CCDirector.h"
 #include "CCTextMetrics.h"
 #include "GUIReader.h"
@@ -17,6 +19,7 @@
 #include "UIPageView.h"
 #include "UITextField.h"
 #include "WidgetPropertiesReader.h"
+#include "testing/PngFixture.h"
 #include "testing/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -280,6 +283,47 @@ TEST_F(GUIReaderTest, DeeplyNestedTreesAreCutWithoutCrashing)
     Widget* pRoot = load("deep.json");
     ASSERT_NE(nullptr, pRoot);
     EXPECT_TRUE(m_harness.captureLog().contains("deeper than"));
+}
+
+// Two sheets of two boards both name a frame "shared.png", each its own picture (here, its own size): each
+// board shows its own sheet's, whichever sheet was read first, while a lookup by the plain name keeps
+// the first sheet's.
+TEST_F(GUIReaderTest, AFrameNameTwoSheetsShareShowsTheSheetTheLayoutNames)
+{
+    const struct
+    {
+        const char* board;
+        int width;
+        int height;
+    } boards[] = {{"First", 40, 20}, {"Second", 90, 30}};
+    for (const auto& board : boards) {
+        const std::string sheet = std::string(board.board) + "0";
+        const std::string size = std::to_string(board.width) + "," + std::to_string(board.height);
+        ASSERT_TRUE(cocos2d::testing::writeFile(
+            m_resources.file(sheet + ".plist"),
+            "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict><key>shared.png</key>"
+            "<dict><key>frame</key><string>{{0,0},{" + size + "}}</string><key>offset</key><string>{0,0}"
+            "</string><key>rotated</key><false/><key>sourceSize</key><string>{" + size + "}</string></dict>"
+            "</dict><key>metadata</key><dict><key>format</key><integer>2</integer><key>textureFileName</key>"
+            "<string>" + sheet + ".png</string></dict></dict></plist>"));
+        ASSERT_TRUE(cocos2d::testing::writePng(m_resources.file(sheet + ".png"), 128, 64));
+        ASSERT_TRUE(cocos2d::testing::writeFile(
+            m_resources.file(std::string(board.board) + ".ExportJson"),
+            "{\"version\": \"1.2.0.0\", \"textures\": [\"" + sheet + ".plist\"], \"widgetTree\": {\"classname\": "
+            "\"Panel\", \"options\": {\"name\": \"root\", \"width\": 200, \"height\": 100}, \"children\": [{"
+            "\"classname\": \"ImageView\", \"options\": {\"name\": \"img_shared\", \"ignoreSize\": true, "
+            "\"fileNameData\": {\"path\": \"shared.png\", \"plistFile\": \"" + sheet + ".plist\", "
+            "\"resourceType\": 1}}, \"children\": []}]}}"));
+    }
+    Widget* pFirst = load("First.ExportJson");
+    Widget* pSecond = load("Second.ExportJson");
+    ASSERT_NE(nullptr, pFirst);
+    ASSERT_NE(nullptr, pSecond);
+    expectSize(child(pFirst, "img_shared"), 40, 20);
+    expectSize(child(pSecond, "img_shared"), 90, 30);
+    CCSpriteFrame* pPlain = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("shared.png");
+    ASSERT_NE(nullptr, pPlain);
+    EXPECT_FLOAT_EQ(40, pPlain->getOriginalSize().width);
 }
 
 }  // namespace

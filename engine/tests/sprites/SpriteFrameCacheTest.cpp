@@ -85,10 +85,16 @@ TEST_F(SpriteFrameCacheTest, FirstSheetKeepsASharedNameAndRemovalTakesOnlyItsOwn
     cache()->addSpriteFramesWithFile("heroes.plist");
     cache()->addSpriteFramesWithFile("icons.plist");
     EXPECT_EQ(textureFileOf("shared.png"), "heroes_texture.png");
-    EXPECT_EQ(cache()->getSpriteFrameCount(), 3u);
+    // The second sheet's own "shared.png" stays reachable by its sheet; the first sheet's is the plain name.
+    const std::string iconsShared = cache()->frameNameInSheet("icons.plist", "shared.png");
+    EXPECT_NE(iconsShared, "shared.png");
+    EXPECT_EQ(textureFileOf(iconsShared.c_str()), "icons.png");
+    EXPECT_EQ(cache()->frameNameInSheet("heroes.plist", "shared.png"), "shared.png");
+    EXPECT_EQ(cache()->getSpriteFrameCount(), 4u);
 
     cache()->removeSpriteFramesFromFile("icons.plist");
     EXPECT_EQ(cache()->spriteFrameByName("icon_1.png"), nullptr);
+    EXPECT_EQ(cache()->frameNameInSheet("icons.plist", "shared.png"), "shared.png");
     EXPECT_EQ(textureFileOf("shared.png"), "heroes_texture.png");
     EXPECT_NE(cache()->spriteFrameByName("hero_a.png"), nullptr);
     EXPECT_TRUE(cache()->isFileLoaded("heroes.plist"));
