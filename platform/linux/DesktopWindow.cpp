@@ -26,6 +26,8 @@ const unsigned int kMostFramesHeld = 6;
 // Changed areas are drawn in at most this many boxes: each box visits the scene's fills once more in
 // Cairo's clip, while a box joining two far apart draws what lies between.
 const std::size_t kMaxBoxes = 4;
+// The pictures of boxes kept to be copied back when what they show comes back: a looping figure's poses.
+const std::size_t kBoxPictureBytes = 16u << 20;
 
 // The window systems the environment names a display of, in SDL's driver names. SDL would otherwise fall
 // back to drawing nowhere, and a person would wait for a window that never shows.
@@ -59,7 +61,11 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(int nWidth, int nHeight, std:
 }
 
 DesktopWindow::DesktopWindow(int nWidth, int nHeight)
-    : m_nWidth(nWidth), m_nHeight(nHeight), m_nShownWidth(nWidth), m_nShownHeight(nHeight)
+    : m_nWidth(nWidth),
+      m_nHeight(nHeight),
+      m_nShownWidth(nWidth),
+      m_nShownHeight(nHeight),
+      m_boxPictures(kBoxPictureBytes)
 {
 }
 
@@ -250,7 +256,7 @@ void DesktopWindow::showFrame()
         ++m_nWholeFramesDrawn;
     } else {
         boxes = changedBoxes(m_shownFills, m_fills, m_nWidth, m_nHeight, kMaxBoxes);
-        if (!CCOffscreenRenderer::renderSceneInBoxes(m_frame, boxes, &m_reach)) return;
+        if (!drawBoxes(boxes)) return;
     }
     show(boxes);
     m_bDrawn = true;
@@ -258,6 +264,25 @@ void DesktopWindow::showFrame()
     m_uShownDigest = uDigest;
     m_shownFills.swap(m_fills);
     ++m_nFramesDrawn;
+}
+
+bool DesktopWindow::drawBoxes(const std::vector<CCPixelBox>& boxes)
+{
+    std::vector<CCPixelBox> drawn;
+    std::vector<std::uint64_t> keys;
+    for (const CCPixelBox& box : boxes) {
+        const std::uint64_t key = CCBoxPictures::keyOf(box, m_fills);
+        if (m_boxPictures.restore(key, box, m_frame)) {
+            ++m_nBoxesCopied;
+            continue;
+        }
+        drawn.push_back(box);
+        keys.push_back(key);
+    }
+    if (drawn.empty()) return true;
+    if (!CCOffscreenRenderer::renderSceneInBoxes(m_frame, drawn, &m_reach)) return false;
+    for (std::size_t i = 0; i < drawn.size(); ++i) m_boxPictures.keep(keys[i], drawn[i], m_frame);
+    return true;
 }
 
 bool DesktopWindow::decodeAhead()

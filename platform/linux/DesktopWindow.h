@@ -48,6 +48,8 @@ public:
     unsigned long long getPixelsDrawn() const { return m_ullPixelsDrawn; }
     // Frames that decoded pictures of the scene before drawing it.
     unsigned long getFramesDecodedAhead() const { return m_nFramesDecodedAhead; }
+    // Boxes copied back from a kept picture rather than drawn.
+    unsigned long getBoxesCopied() const { return m_nBoxesCopied; }
 
 private:
     DesktopWindow(int nWidth, int nHeight);
@@ -62,6 +64,9 @@ private:
     // Decodes the pictures the frame would paint undecoded, for at most about a frame's share of time;
     // false when the frame is not to be drawn yet (pictures left, or the frame's time spent on them).
     bool decodeAhead();
+    // Draws the frame again inside the boxes, copying back a box's picture kept from when it showed the
+    // same; false when the scene cannot be drawn.
+    bool drawBoxes(const std::vector<cocos2d::CCPixelBox>& boxes);
     // Copies the boxes of the frame to the window and shows them; the whole frame when the window lost its
     // picture or has another size.
     void show(const std::vector<cocos2d::CCPixelBox>& boxes);
@@ -95,6 +100,8 @@ private:
     // The pictures this frame would paint that are not decoded yet.
     std::vector<cocos2d::CCTexture2D*> m_undecoded;
     unsigned long m_nFramesDecodedAhead = 0;
+    cocos2d::CCBoxPictures m_boxPictures;
+    unsigned long m_nBoxesCopied = 0;
     // Frames in a row not drawn while pictures were decoded.
     unsigned int m_nFramesHeld = 0;
     // The window system lost what the window showed: the picture goes up again.
