@@ -256,7 +256,11 @@ void DesktopWindow::showFrame()
         ++m_nWholeFramesDrawn;
     } else {
         boxes = changedBoxes(m_shownFills, m_fills, m_nWidth, m_nHeight, kMaxBoxes);
-        if (!drawBoxes(boxes)) return;
+        const int copied = m_boxPictures.update(m_frame, boxes, m_fills, [this](const std::vector<CCPixelBox>& drawn) {
+            return CCOffscreenRenderer::renderSceneInBoxes(m_frame, drawn, &m_reach);
+        });
+        if (copied < 0) return;
+        m_nBoxesCopied += static_cast<unsigned long>(copied);
     }
     show(boxes);
     m_bDrawn = true;
@@ -264,25 +268,6 @@ void DesktopWindow::showFrame()
     m_uShownDigest = uDigest;
     m_shownFills.swap(m_fills);
     ++m_nFramesDrawn;
-}
-
-bool DesktopWindow::drawBoxes(const std::vector<CCPixelBox>& boxes)
-{
-    std::vector<CCPixelBox> drawn;
-    std::vector<std::uint64_t> keys;
-    for (const CCPixelBox& box : boxes) {
-        const std::uint64_t key = CCBoxPictures::keyOf(box, m_fills);
-        if (m_boxPictures.restore(key, box, m_frame)) {
-            ++m_nBoxesCopied;
-            continue;
-        }
-        drawn.push_back(box);
-        keys.push_back(key);
-    }
-    if (drawn.empty()) return true;
-    if (!CCOffscreenRenderer::renderSceneInBoxes(m_frame, drawn, &m_reach)) return false;
-    for (std::size_t i = 0; i < drawn.size(); ++i) m_boxPictures.keep(keys[i], drawn[i], m_frame);
-    return true;
 }
 
 bool DesktopWindow::decodeAhead()

@@ -64,9 +64,6 @@ private:
     // Decodes the pictures the frame would paint undecoded, for at most about a frame's share of time;
     // false when the frame is not to be drawn yet (pictures left, or the frame's time spent on them).
     bool decodeAhead();
-    // Draws the frame again inside the boxes, copying back a box's picture kept from when it showed the
-    // same; false when the scene cannot be drawn.
-    bool drawBoxes(const std::vector<cocos2d::CCPixelBox>& boxes);
     // Copies the boxes of the frame to the window and shows them; the whole frame when the window lost its
     // picture or has another size.
     void show(const std::vector<cocos2d::CCPixelBox>& boxes);
@@ -100,6 +97,7 @@ private:
     // The pictures this frame would paint that are not decoded yet.
     std::vector<cocos2d::CCTexture2D*> m_undecoded;
     unsigned long m_nFramesDecodedAhead = 0;
+    // Pictures of boxes drawn before, copied back when a box shows the same again.
     cocos2d::CCBoxPictures m_boxPictures;
     unsigned long m_nBoxesCopied = 0;
     // Frames in a row not drawn while pictures were decoded.

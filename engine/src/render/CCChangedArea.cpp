@@ -132,6 +132,28 @@ void CCBoxPictures::keep(std::uint64_t key, const CCPixelBox& box, const CCRende
     m_entries.push_back(std::move(entry));
 }
 
+int CCBoxPictures::update(CCRenderImage& image, const std::vector<CCPixelBox>& boxes,
+                          const std::vector<CCDrawnFill>& fills,
+                          const std::function<bool(const std::vector<CCPixelBox>&)>& draw)
+{
+    std::vector<CCPixelBox> drawn;
+    std::vector<std::uint64_t> keys;
+    int copied = 0;
+    for (const CCPixelBox& box : boxes) {
+        const std::uint64_t key = keyOf(box, fills);
+        if (restore(key, box, image)) {
+            ++copied;
+            continue;
+        }
+        drawn.push_back(box);
+        keys.push_back(key);
+    }
+    if (drawn.empty()) return copied;
+    if (!draw(drawn)) return -1;
+    for (std::size_t i = 0; i < drawn.size(); ++i) keep(keys[i], drawn[i], image);
+    return copied;
+}
+
 std::vector<CCPixelBox> changedBoxes(const std::vector<CCDrawnFill>& before, const std::vector<CCDrawnFill>& after,
                                      int width, int height, std::size_t maxBoxes)
 {

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_set>
 #include <vector>
@@ -65,6 +66,11 @@ public:
     // that never shows the same twice (a picture scaled by a timed action) costs no copy. Nothing for a box
     // larger than a quarter of what may be kept, or outside the image.
     void keep(std::uint64_t key, const CCPixelBox& box, const CCRenderImage& image);
+
+    // Brings the image's boxes up to date with the fills: each box kept is copied back, the others are
+    // drawn by `draw` (all in one call) and kept. How many boxes were copied; -1 when `draw` failed.
+    int update(CCRenderImage& image, const std::vector<CCPixelBox>& boxes, const std::vector<CCDrawnFill>& fills,
+               const std::function<bool(const std::vector<CCPixelBox>&)>& draw);
 
     std::size_t count() const { return m_entries.size(); }
     std::size_t bytes() const { return m_bytes; }

@@ -157,25 +157,17 @@ TEST_F(SceneDigestTest, BoxesShowingTheSameAgainAreCopiedFromWhatWasKept)
     // As the window draws a frame: kept boxes copied, the others drawn and offered to be kept.
     std::size_t drawnBoxes = 0;
     const auto drawFrame = [&](const char* what) {
+        drawnBoxes = 0;
         std::vector<CCDrawnFill> fills;
         std::vector<CCNodeReach> reach;
         CCOffscreenRenderer::sceneDigest(&fills, &reach);
-        std::vector<CCPixelBox> drawn;
-        std::vector<std::uint64_t> keys;
-        int copied = 0;
-        for (const CCPixelBox& box : changedBoxes(shown, fills, static_cast<int>(frame.width),
-                                                  static_cast<int>(frame.height), 4)) {
-            const std::uint64_t key = CCBoxPictures::keyOf(box, fills);
-            if (kept.restore(key, box, image)) {
-                ++copied;
-                continue;
-            }
-            drawn.push_back(box);
-            keys.push_back(key);
-        }
-        EXPECT_TRUE(CCOffscreenRenderer::renderSceneInBoxes(image, drawn, &reach)) << what;
-        for (std::size_t i = 0; i < drawn.size(); ++i) kept.keep(keys[i], drawn[i], image);
-        drawnBoxes = drawn.size();
+        const std::vector<CCPixelBox> boxes =
+            changedBoxes(shown, fills, static_cast<int>(frame.width), static_cast<int>(frame.height), 4);
+        const int copied = kept.update(image, boxes, fills, [&](const std::vector<CCPixelBox>& drawn) {
+            drawnBoxes = drawn.size();
+            return CCOffscreenRenderer::renderSceneInBoxes(image, drawn, &reach);
+        });
+        EXPECT_LE(0, copied) << what;
         shown.swap(fills);
         EXPECT_TRUE(image == CCOffscreenRenderer::renderScene()) << what << ": the frame is not the scene's picture";
         return copied;
