@@ -26,6 +26,8 @@ const unsigned int kMostFramesHeld = 6;
 // Changed areas are drawn in at most this many boxes: each box visits the scene's fills once more in
 // Cairo's clip, while a box joining two far apart draws what lies between.
 const std::size_t kMaxBoxes = 4;
+// The pictures of boxes kept to be copied back when what they show comes back: a looping figure's poses.
+const std::size_t kBoxPictureBytes = 16u << 20;
 
 // The window systems the environment names a display of, in SDL's driver names. SDL would otherwise fall
 // back to drawing nowhere, and a person would wait for a window that never shows.
@@ -59,7 +61,11 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(int nWidth, int nHeight, std:
 }
 
 DesktopWindow::DesktopWindow(int nWidth, int nHeight)
-    : m_nWidth(nWidth), m_nHeight(nHeight), m_nShownWidth(nWidth), m_nShownHeight(nHeight)
+    : m_nWidth(nWidth),
+      m_nHeight(nHeight),
+      m_nShownWidth(nWidth),
+      m_nShownHeight(nHeight),
+      m_boxPictures(kBoxPictureBytes)
 {
 }
 
@@ -250,7 +256,11 @@ void DesktopWindow::showFrame()
         ++m_nWholeFramesDrawn;
     } else {
         boxes = changedBoxes(m_shownFills, m_fills, m_nWidth, m_nHeight, kMaxBoxes);
-        if (!CCOffscreenRenderer::renderSceneInBoxes(m_frame, boxes, &m_reach)) return;
+        const int copied = m_boxPictures.update(m_frame, boxes, m_fills, [this](const std::vector<CCPixelBox>& drawn) {
+            return CCOffscreenRenderer::renderSceneInBoxes(m_frame, drawn, &m_reach);
+        });
+        if (copied < 0) return;
+        m_nBoxesCopied += static_cast<unsigned long>(copied);
     }
     show(boxes);
     m_bDrawn = true;

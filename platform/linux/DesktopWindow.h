@@ -48,6 +48,8 @@ public:
     unsigned long long getPixelsDrawn() const { return m_ullPixelsDrawn; }
     // Frames that decoded pictures of the scene before drawing it.
     unsigned long getFramesDecodedAhead() const { return m_nFramesDecodedAhead; }
+    // Boxes copied back from a kept picture rather than drawn.
+    unsigned long getBoxesCopied() const { return m_nBoxesCopied; }
 
 private:
     DesktopWindow(int nWidth, int nHeight);
@@ -95,6 +97,9 @@ private:
     // The pictures this frame would paint that are not decoded yet.
     std::vector<cocos2d::CCTexture2D*> m_undecoded;
     unsigned long m_nFramesDecodedAhead = 0;
+    // Pictures of boxes drawn before, copied back when a box shows the same again.
+    cocos2d::CCBoxPictures m_boxPictures;
+    unsigned long m_nBoxesCopied = 0;
     // Frames in a row not drawn while pictures were decoded.
     unsigned int m_nFramesHeld = 0;
     // The window system lost what the window showed: the picture goes up again.

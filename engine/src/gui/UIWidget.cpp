@@ -7,6 +7,8 @@
 #include "ccCreateHelpers.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <typeinfo>
 #include <vector>
 
 NS_CC_BEGIN
@@ -305,10 +307,31 @@ void Widget::onSizeChanged()
     }
 }
 
+namespace {
+
+// Whether a node is a widget, which follows from its class alone. A render asks for every child of every
+// widget it draws, every frame, so recent classes are found by the address of their type record in a
+// small table: the cast, searching the class tree by name, had been a twelfth of the window's digest.
+bool isWidget(CCNode* node)
+{
+    struct Recent
+    {
+        const std::type_info* type;
+        bool widget;
+    };
+    static Recent s_recent[64] = {};
+    const std::type_info& type = typeid(*node);
+    Recent& recent = s_recent[(reinterpret_cast<std::uintptr_t>(&type) >> 4) % 64];
+    if (recent.type != &type) recent = {&type, dynamic_cast<Widget*>(node) != NULL};
+    return recent.widget;
+}
+
+}  // namespace
+
 CCPoint Widget::getChildPositionOrigin(CCNode* child)
 {
     // Renderers are neither widgets nor listed nodes.
-    const bool placedChild = dynamic_cast<Widget*>(child) != NULL || m_pNodes->containsObject(child);
+    const bool placedChild = (child && isWidget(child)) || m_pNodes->containsObject(child);
     return placedChild ? getAnchorPointInPoints() : CCPointZero;
 }
 

@@ -1,7 +1,10 @@
 #include "CCChangedArea.h"
 
+#include "CCRenderImage.h"
+
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 NS_CC_BEGIN
 
@@ -42,6 +45,113 @@ CCPixelBox CCPixelBox::joined(const CCPixelBox& other) const
     if (isEmpty()) return other;
     return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
             std::max(bottom, other.bottom)};
+}
+
+namespace {
+
+std::uint64_t mixKey(std::uint64_t key, std::uint64_t word)
+{
+    key = (key ^ word) * 1099511628211ull;
+    return key ^ (key >> 29);
+}
+
+// Keys of boxes drawn once that are remembered, waiting for a second time.
+const std::size_t kMostSeenKeys = 4096;
+
+bool overlaps(const CCPixelBox& a, const CCPixelBox& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+bool insideImage(const CCPixelBox& box, const CCRenderImage& image)
+{
+    return !box.isEmpty() && box.left >= 0 && box.top >= 0 && box.right <= image.getWidth() &&
+           box.bottom <= image.getHeight();
+}
+
+}  // namespace
+
+std::uint64_t CCBoxPictures::keyOf(const CCPixelBox& box, const std::vector<CCDrawnFill>& fills)
+{
+    std::uint64_t key = 14695981039346656037ull;
+    key = mixKey(key, (static_cast<std::uint64_t>(static_cast<std::uint32_t>(box.left)) << 32) |
+                          static_cast<std::uint32_t>(box.top));
+    key = mixKey(key, (static_cast<std::uint64_t>(static_cast<std::uint32_t>(box.right)) << 32) |
+                          static_cast<std::uint32_t>(box.bottom));
+    std::uint64_t touching = 0;
+    for (const CCDrawnFill& fill : fills) {
+        if (!overlaps(fill.box, box)) continue;
+        key = mixKey(key, fill.digest);
+        ++touching;
+    }
+    return mixKey(key, touching);
+}
+
+bool CCBoxPictures::restore(std::uint64_t key, const CCPixelBox& box, CCRenderImage& image)
+{
+    if (!insideImage(box, image)) return false;
+    for (Entry& entry : m_entries) {
+        if (entry.key != key || entry.box.left != box.left || entry.box.top != box.top ||
+            entry.box.right != box.right || entry.box.bottom != box.bottom)
+            continue;
+        const std::size_t width = static_cast<std::size_t>(box.right - box.left);
+        for (int y = box.top; y < box.bottom; ++y) {
+            std::memcpy(image.words() + static_cast<std::size_t>(y) * image.getWidth() + box.left,
+                        entry.words.get() + static_cast<std::size_t>(y - box.top) * width, width * 4);
+        }
+        entry.used = ++m_uses;
+        return true;
+    }
+    return false;
+}
+
+void CCBoxPictures::keep(std::uint64_t key, const CCPixelBox& box, const CCRenderImage& image)
+{
+    const std::size_t bytes = static_cast<std::size_t>(box.area()) * 4;
+    if (!insideImage(box, image) || bytes > m_maxBytes / 4) return;
+    if (m_seen.insert(key).second) {
+        if (m_seen.size() > kMostSeenKeys) m_seen = {key};
+        return;
+    }
+    m_seen.erase(key);
+    while (!m_entries.empty() && m_bytes + bytes > m_maxBytes) {
+        auto oldest = std::min_element(m_entries.begin(), m_entries.end(),
+                                       [](const Entry& a, const Entry& b) { return a.used < b.used; });
+        m_bytes -= oldest->count * 4;
+        *oldest = std::move(m_entries.back());
+        m_entries.pop_back();
+    }
+    // Not cleared: every word is copied in.
+    Entry entry = {key, box, std::unique_ptr<std::uint32_t[]>(new std::uint32_t[bytes / 4]), bytes / 4, ++m_uses};
+    const std::size_t width = static_cast<std::size_t>(box.right - box.left);
+    for (int y = box.top; y < box.bottom; ++y) {
+        std::memcpy(entry.words.get() + static_cast<std::size_t>(y - box.top) * width,
+                    image.words() + static_cast<std::size_t>(y) * image.getWidth() + box.left, width * 4);
+    }
+    m_bytes += bytes;
+    m_entries.push_back(std::move(entry));
+}
+
+int CCBoxPictures::update(CCRenderImage& image, const std::vector<CCPixelBox>& boxes,
+                          const std::vector<CCDrawnFill>& fills,
+                          const std::function<bool(const std::vector<CCPixelBox>&)>& draw)
+{
+    std::vector<CCPixelBox> drawn;
+    std::vector<std::uint64_t> keys;
+    int copied = 0;
+    for (const CCPixelBox& box : boxes) {
+        const std::uint64_t key = keyOf(box, fills);
+        if (restore(key, box, image)) {
+            ++copied;
+            continue;
+        }
+        drawn.push_back(box);
+        keys.push_back(key);
+    }
+    if (drawn.empty()) return copied;
+    if (!draw(drawn)) return -1;
+    for (std::size_t i = 0; i < drawn.size(); ++i) keep(keys[i], drawn[i], image);
+    return copied;
 }
 
 std::vector<CCPixelBox> changedBoxes(const std::vector<CCDrawnFill>& before, const std::vector<CCDrawnFill>& after,

@@ -9,6 +9,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_set>
 #include <vector>
 
 NS_CC_BEGIN
@@ -42,6 +45,51 @@ struct CCNodeReach
     const void* node;
     CCPixelBox box;
     std::size_t end;
+};
+
+class CCRenderImage;
+
+// Pictures of boxes drawn before, kept by what was drawn there. The fills whose pixels touch a box, their
+// digests in draw order, decide every pixel inside it (over the black ground), so a box whose fills come
+// back (a figure's poses, its animation looping) is copied from where it was kept instead of drawn again.
+class CCBoxPictures
+{
+public:
+    // Keeps at most this many bytes of pixels, letting the least recently used go first.
+    explicit CCBoxPictures(std::size_t maxBytes) : m_maxBytes(maxBytes) {}
+
+    // What the fills paint inside the box, named by one number.
+    static std::uint64_t keyOf(const CCPixelBox& box, const std::vector<CCDrawnFill>& fills);
+    // Copies the picture kept for the key into the image at the box; false when none is kept.
+    bool restore(std::uint64_t key, const CCPixelBox& box, CCRenderImage& image);
+    // Keeps the image's pixels inside the box under the key, once the key has come a second time: a box
+    // that never shows the same twice (a picture scaled by a timed action) costs no copy. Nothing for a box
+    // larger than a quarter of what may be kept, or outside the image.
+    void keep(std::uint64_t key, const CCPixelBox& box, const CCRenderImage& image);
+
+    // Brings the image's boxes up to date with the fills: each box kept is copied back, the others are
+    // drawn by `draw` (all in one call) and kept. How many boxes were copied; -1 when `draw` failed.
+    int update(CCRenderImage& image, const std::vector<CCPixelBox>& boxes, const std::vector<CCDrawnFill>& fills,
+               const std::function<bool(const std::vector<CCPixelBox>&)>& draw);
+
+    std::size_t count() const { return m_entries.size(); }
+    std::size_t bytes() const { return m_bytes; }
+
+private:
+    struct Entry
+    {
+        std::uint64_t key;
+        CCPixelBox box;
+        std::unique_ptr<std::uint32_t[]> words;
+        std::size_t count;
+        unsigned long long used;
+    };
+    std::size_t m_maxBytes;
+    std::size_t m_bytes = 0;
+    unsigned long long m_uses = 0;
+    std::vector<Entry> m_entries;
+    // Keys drawn once and not kept; forgotten all at once past a bound.
+    std::unordered_set<std::uint64_t> m_seen;
 };
 
 // The boxes to draw again so that the picture of `before` becomes that of `after`, cut to the frame

@@ -10,10 +10,12 @@
 #include "CCSprite.h"
 #include "UILayout.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 NS_CC_BEGIN
@@ -77,12 +79,24 @@ Painter choosePainter(CCNode* node)
 
 void paintNode(CCOffscreenRenderer& renderer, CCNode* node)
 {
-    // Classes never change, so the choice is kept per class for the process.
+    // Classes never change, so the choice is kept per class for the process. Every node of every digest
+    // asks, so recent choices are found first by the address of the class's type record in a small table;
+    // the map, hashing the class's name, had been a sixth of a digest.
+    struct Recent
+    {
+        const std::type_info* type;
+        Painter painter;
+    };
+    static Recent s_recent[64] = {};
     static std::unordered_map<std::type_index, Painter> s_chosen;
-    const std::type_index type(typeid(*node));
-    auto found = s_chosen.find(type);
-    Painter painter = found != s_chosen.end() ? found->second : (s_chosen[type] = choosePainter(node));
-    painter(renderer, node);
+    const std::type_info& type = typeid(*node);
+    Recent& recent = s_recent[(reinterpret_cast<std::uintptr_t>(&type) >> 4) % 64];
+    if (recent.type != &type) {
+        auto found = s_chosen.find(std::type_index(type));
+        recent.painter = found != s_chosen.end() ? found->second : (s_chosen[std::type_index(type)] = choosePainter(node));
+        recent.type = &type;
+    }
+    recent.painter(renderer, node);
 }
 
 NS_CC_END

@@ -68,6 +68,8 @@ enum DigestTag : unsigned char
     kDigestClip,
 };
 
+static_assert(sizeof(cairo_matrix_t) == 6 * sizeof(double), "a node's parent matrix is kept as six doubles");
+
 cairo_matrix_t toCairo(const CCAffineTransform& t)
 {
     cairo_matrix_t m;
@@ -538,7 +540,7 @@ bool CCOffscreenRenderer::childMatrix(CCNode* node, void* matrix)
 
 void CCOffscreenRenderer::enterNode(CCNode* node)
 {
-    Entered entered = {false, 0, 0};
+    Entered entered = {false, 0, 0, {1, 0, 0, 1, 0, 0}};
     if (m_pReachOut) {
         entered.reach = m_pReachOut->size();
         m_pReachOut->push_back({node, {0, 0, 0, 0}, 0});
@@ -560,6 +562,11 @@ void CCOffscreenRenderer::enterNode(CCNode* node)
     if (entered.flat) {
         // Nothing inside paints, so nothing changes the context's state.
         ++m_nFlatDepth;
+    } else if (m_bDigesting) {
+        cairo_matrix_t parent;
+        drawLibs().cairo_get_matrix(m_pContext, &parent);
+        std::memcpy(entered.parentMatrix, &parent, sizeof(entered.parentMatrix));
+        drawLibs().cairo_set_matrix(m_pContext, &matrix);
     } else {
         drawLibs().cairo_save(m_pContext);
         drawLibs().cairo_set_matrix(m_pContext, &matrix);
@@ -574,6 +581,10 @@ void CCOffscreenRenderer::leaveNode()
     m_entered.pop_back();
     if (entered.flat) {
         --m_nFlatDepth;
+    } else if (m_bDigesting) {
+        cairo_matrix_t parent;
+        std::memcpy(&parent, entered.parentMatrix, sizeof(entered.parentMatrix));
+        drawLibs().cairo_set_matrix(m_pContext, &parent);
     } else {
         drawLibs().cairo_restore(m_pContext);
     }

@@ -180,11 +180,14 @@ private:
     cairo_t* m_pImageContext;
     // Per entered node: whether it paints nothing (flattened, inside such a node or outside the boxes) and
     // so saved no state, the index of its reach listed, and past a subtree left out the reach read next.
+    // While digesting only the matrix changes inside a node, so it is kept here (xx, yx, xy, yy, x0, y0)
+    // rather than in a saved Cairo state, which a digest had paid an allocation for at every node.
     struct Entered
     {
         bool flat;
         std::size_t reach;
         std::size_t skipTo;
+        double parentMatrix[6];
     };
     std::vector<Entered> m_entered;
     int m_nFlatDepth;

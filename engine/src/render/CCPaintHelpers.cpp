@@ -103,8 +103,9 @@ void paintRegion(CCOffscreenRenderer& renderer, const CCTextureRegion& region, c
         // The texture's picture and area stand for its pixels: the pattern over it is made anew for every
         // paint.
         renderer.digestRectFill(quad);
-        if (!ccTextureHasPixels(region.texture)) renderer.noteUndecoded(region.texture);
-        const unsigned long long serial = ccTexturePictureSerial(region.texture);
+        bool decoded = false;
+        const unsigned long long serial = ccTexturePictureSerial(region.texture, decoded);
+        if (!decoded) renderer.noteUndecoded(region.texture);
         renderer.digest(&serial, sizeof(serial));
         const double area[] = {region.rect.origin.x, region.rect.origin.y, region.rect.size.width,
                                region.rect.size.height, region.rotated ? 1.0 : 0.0, look.opacity,

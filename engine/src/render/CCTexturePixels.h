@@ -42,6 +42,8 @@ private:
 // Names the picture a texture holds, unique for the process: another picture (the texture set up again)
 // gets another number, and so does a texture made where a freed one stood.
 unsigned long long ccTexturePictureSerial(const CCTexture2D* texture);
+// The same, with whether its pixels are decoded, in one look-up.
+unsigned long long ccTexturePictureSerial(const CCTexture2D* texture, bool& decoded);
 // Whether the texture's pixels are decoded already: the first paint of one that is not pays its decoding.
 bool ccTextureHasPixels(const CCTexture2D* texture);
 

@@ -5,6 +5,8 @@
 #include "CCSingletonRegistry.h"
 #include "CCTexturePixels.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <unordered_map>
 
@@ -27,11 +29,44 @@ std::unordered_map<const CCTexture2D*, TexturePicture>& texturePictures()
     return s_pictures;
 }
 
+// The window's digest asks for the picture of every texture it paints, every frame: recent answers are
+// kept by the texture's address in a small table in front of the map (whose look-ups, missing the
+// caches, had been a tenth of a digest), and every change of the map changes its entry too.
+struct RecentPicture
+{
+    const CCTexture2D* texture;
+    TexturePicture picture;
+};
+const std::size_t kRecentPictures = 256;
+RecentPicture s_recentPictures[kRecentPictures] = {};
+
+RecentPicture& recentPicture(const CCTexture2D* texture)
+{
+    return s_recentPictures[(reinterpret_cast<std::uintptr_t>(texture) >> 4) % kRecentPictures];
+}
+
+void setPicture(const CCTexture2D* texture, const TexturePicture& picture)
+{
+    texturePictures()[texture] = picture;
+    recentPicture(texture) = {texture, picture};
+}
+
 // A new picture in the texture: another serial, not decoded.
 void newPicture(const CCTexture2D* texture)
 {
     static unsigned long long s_ullLastSerial = 0;
-    texturePictures()[texture] = {++s_ullLastSerial, false};
+    setPicture(texture, {++s_ullLastSerial, false});
+}
+
+// The texture's picture; serial 0 for a texture that is gone.
+TexturePicture pictureOf(const CCTexture2D* texture)
+{
+    RecentPicture& recent = recentPicture(texture);
+    if (recent.texture == texture) return recent.picture;
+    const auto found = texturePictures().find(texture);
+    if (found == texturePictures().end()) return {0, false};
+    recent = {texture, found->second};
+    return found->second;
 }
 
 void resetDefaultAlphaPixelFormat()
@@ -53,6 +88,8 @@ CCTexture2D::CCTexture2D()
 CCTexture2D::~CCTexture2D()
 {
     texturePictures().erase(this);
+    RecentPicture& recent = recentPicture(this);
+    if (recent.texture == this) recent.texture = nullptr;
 }
 
 bool CCTexture2D::initWithImageFile(const std::string& fullPath)
@@ -76,21 +113,26 @@ CCTexturePixels* CCTexture2D::getPixels()
 {
     if (!m_pPixels) {
         m_pPixels.reset(new CCTexturePixels(m_strFilePath, m_uPixelsWide, m_uPixelsHigh));
-        texturePictures()[this].decoded = true;
+        setPicture(this, {pictureOf(this).serial, true});
     }
     return m_pPixels.get();
 }
 
 unsigned long long ccTexturePictureSerial(const CCTexture2D* texture)
 {
-    const auto found = texturePictures().find(texture);
-    return found == texturePictures().end() ? 0 : found->second.serial;
+    return pictureOf(texture).serial;
+}
+
+unsigned long long ccTexturePictureSerial(const CCTexture2D* texture, bool& decoded)
+{
+    const TexturePicture picture = pictureOf(texture);
+    decoded = picture.decoded;
+    return picture.serial;
 }
 
 bool ccTextureHasPixels(const CCTexture2D* texture)
 {
-    const auto found = texturePictures().find(texture);
-    return found != texturePictures().end() && found->second.decoded;
+    return pictureOf(texture).decoded;
 }
 
 bool CCTexture2D::initWithSize(unsigned int pixelsWide, unsigned int pixelsHigh)

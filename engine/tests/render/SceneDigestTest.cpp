@@ -143,6 +143,54 @@ TEST_F(SceneDigestTest, EveryChangeAPlayerSeesChangesTheDigestAndNothingElseDoes
     }
 }
 
+// A picture going back and forth: the boxes it leaves and enters show the same again and again, and from
+// the third time on are copied from what was kept; the frame then is what a whole render draws. What
+// differs in a box (a tint) is drawn, not copied.
+TEST_F(SceneDigestTest, BoxesShowingTheSameAgainAreCopiedFromWhatWasKept)
+{
+    build();
+    const CCSize frame = CCEGLView::sharedOpenGLView()->getFrameSize();
+    CCBoxPictures kept(1u << 20);
+    CCRenderImage image = CCOffscreenRenderer::renderScene();
+    std::vector<CCDrawnFill> shown;
+    CCOffscreenRenderer::sceneDigest(&shown);
+    // As the window draws a frame: kept boxes copied, the others drawn and offered to be kept.
+    std::size_t drawnBoxes = 0;
+    const auto drawFrame = [&](const char* what) {
+        drawnBoxes = 0;
+        std::vector<CCDrawnFill> fills;
+        std::vector<CCNodeReach> reach;
+        CCOffscreenRenderer::sceneDigest(&fills, &reach);
+        const std::vector<CCPixelBox> boxes =
+            changedBoxes(shown, fills, static_cast<int>(frame.width), static_cast<int>(frame.height), 4);
+        const int copied = kept.update(image, boxes, fills, [&](const std::vector<CCPixelBox>& drawn) {
+            drawnBoxes = drawn.size();
+            return CCOffscreenRenderer::renderSceneInBoxes(image, drawn, &reach);
+        });
+        EXPECT_LE(0, copied) << what;
+        shown.swap(fills);
+        EXPECT_TRUE(image == CCOffscreenRenderer::renderScene()) << what << ": the frame is not the scene's picture";
+        return copied;
+    };
+    int copied = 0;
+    for (int round = 0; round < 4; ++round) {
+        m_pSprite->setPosition(CCPoint(160, 100));
+        const int there = drawFrame("moved there");
+        m_pSprite->setPosition(CCPoint(100, 100));
+        const int back = drawFrame("moved back");
+        // Seen once, then kept the second time: copied from the third.
+        EXPECT_EQ(round >= 2, there > 0 && back > 0) << "round " << round;
+        copied += there + back;
+    }
+    EXPECT_GT(copied, 0);
+    EXPECT_GT(kept.count(), 0u);
+    m_pSprite->setPosition(CCPoint(160, 100));
+    m_pSprite->setColor(ccc3(255, 0, 0));
+    // The box it left shows what it showed before; the one it comes to shows it tinted, drawn.
+    EXPECT_EQ(1, drawFrame("moved there, tinted"));
+    EXPECT_EQ(1u, drawnBoxes) << "a box that shows something else was copied";
+}
+
 // Changed fills far apart are drawn in boxes of their own, up to the number asked for; beyond it the
 // boxes join where that adds the least area.
 TEST(ChangedBoxesTest, BoxesOfChangedFillsJoinWhenTheyTouchOrAreTooMany)
