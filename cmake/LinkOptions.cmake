@@ -123,7 +123,12 @@ endfunction()
 # twice as much to compile optimised (a test source under address and undefined: 12 → 6 s of CPU).
 function(game_test_build_options target)
   set_target_properties(${target} PROPERTIES GAME_TEST_PROGRAM ON)
-  game_unity_build(${target})
+  # GAME_UNITY_BATCH=0 (every clash at once) holds for the tests too.
+  if(GAME_UNITY_BATCH EQUAL 0)
+    game_unity_build(${target})
+  else()
+    game_unity_build(${target} ${GAME_TEST_UNITY_BATCH})
+  endif()
   if(GAME_LINK_WITH_LLD)
     target_link_options(${target} PRIVATE -fuse-ld=lld)
   endif()
@@ -132,11 +137,16 @@ function(game_test_build_options target)
   endif()
 endfunction()
 
-# Sources of a target compiled GAME_UNITY_BATCH at a time when GAME_UNITY_BUILD is on. Two sources of one such
-# target can then not both define a name of their own (a constant or a helper in an anonymous namespace).
+# Sources of a target compiled GAME_UNITY_BATCH at a time (or the count given after the target) when
+# GAME_UNITY_BUILD is on. Two sources of one such target can then not both define a name of their own (a
+# constant or a helper in an anonymous namespace).
 function(game_unity_build target)
   if(GAME_UNITY_BUILD)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${GAME_UNITY_BATCH})
+    set(batch ${GAME_UNITY_BATCH})
+    if(ARGC GREATER 1)
+      set(batch ${ARGV1})
+    endif()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
   endif()
 endfunction()
 

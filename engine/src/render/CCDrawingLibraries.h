@@ -39,7 +39,7 @@
     X(cairo_set_line_join) X(cairo_set_line_width) X(cairo_set_matrix) X(cairo_set_operator) \
     X(cairo_set_source) X(cairo_set_source_rgb) X(cairo_set_source_rgba) X(cairo_set_source_surface) \
     X(cairo_status_to_string) X(cairo_stroke) X(cairo_stroke_extents) X(cairo_surface_create_for_rectangle) X(cairo_surface_destroy) \
-    X(cairo_surface_flush) X(cairo_surface_mark_dirty) X(cairo_surface_set_user_data) X(cairo_surface_status) \
+    X(cairo_surface_flush) X(cairo_surface_mark_dirty) X(cairo_surface_reference) X(cairo_surface_set_user_data) X(cairo_surface_status) \
     X(cairo_transform) X(cairo_user_to_device)
 #define CC_FREETYPE_FUNCTIONS(X) \
     X(FT_Done_Face) X(FT_Done_FreeType) X(FT_Get_Char_Index) X(FT_Init_FreeType) X(FT_Load_Glyph) \

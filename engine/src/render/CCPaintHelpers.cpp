@@ -47,7 +47,6 @@ namespace {
 cairo_pattern_t* regionPattern(const CCTextureRegion& region, const CCRect& quad, const CCImageLook& look)
 {
     CCTexturePixels* pixels = region.texture->getPixels();
-    cairo_surface_t* surface = pixels->surface(look.color);
     const double rw = region.rect.size.width;
     const double rh = region.rect.size.height;
     const double qw = quad.size.width;
@@ -63,8 +62,8 @@ cairo_pattern_t* regionPattern(const CCTextureRegion& region, const CCRect& quad
     const double right = std::min<double>(pixels->getWidth(), std::ceil(region.rect.origin.x + areaW));
     const double bottom = std::min<double>(pixels->getHeight(), std::ceil(region.rect.origin.y + areaH));
     if (right <= left || bottom <= top) return NULL;
-    cairo_surface_t* area =
-        drawLibs().cairo_surface_create_for_rectangle(surface, left, top, right - left, bottom - top);
+    cairo_surface_t* area = pixels->area(look.color, static_cast<int>(left), static_cast<int>(top),
+                                         static_cast<int>(right - left), static_cast<int>(bottom - top));
 
     const double kx = rw / qw;
     const double ky = rh / qh;
@@ -85,7 +84,6 @@ cairo_pattern_t* regionPattern(const CCTextureRegion& region, const CCRect& quad
                                      oy + kx * (cx - fx * quad.origin.x));
     }
     cairo_pattern_t* pattern = drawLibs().cairo_pattern_create_for_surface(area);
-    drawLibs().cairo_surface_destroy(area);
     drawLibs().cairo_pattern_set_matrix(pattern, &m);
     drawLibs().cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
     drawLibs().cairo_pattern_set_filter(

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cairo.h>
+#include <cstddef>
 #include <cstdint>
 
 NS_CC_BEGIN
@@ -16,6 +17,38 @@ NS_CC_BEGIN
 namespace {
 
 const int kCheckerCell = 8;
+// The areas of one texture kept at once: a sheet's frames drawn in a screen are a few dozen.
+const std::size_t kMaxAreas = 256;
+const cairo_user_data_key_t kAreaPixels = {0};
+
+void releaseAreaPixels(void* surface)
+{
+    drawLibs().cairo_surface_destroy(static_cast<cairo_surface_t*>(surface));
+}
+
+// The rectangle as an image over the surface's pixels: Cairo pads the edges of a whole image as it draws,
+// where a rectangle cut from a surface (cairo_surface_create_for_rectangle) it copies out at every paint
+// that samples past the rectangle's edge, which a smoothed or padded picture always does. The area holds
+// the surface while it lives (a stencil's recording may keep it).
+cairo_surface_t* createArea(cairo_surface_t* surface, int left, int top, int width, int height)
+{
+    const CCDrawingLibraries& libs = drawLibs();
+    const cairo_format_t format = libs.cairo_image_surface_get_format(surface);
+    unsigned char* data = NULL;
+    if (format == CAIRO_FORMAT_ARGB32 || format == CAIRO_FORMAT_RGB24) {
+        libs.cairo_surface_flush(surface);
+        data = libs.cairo_image_surface_get_data(surface);
+    }
+    if (!data) return libs.cairo_surface_create_for_rectangle(surface, left, top, width, height);
+    const int stride = libs.cairo_image_surface_get_stride(surface);
+    cairo_surface_t* area = libs.cairo_image_surface_create_for_data(
+        data + static_cast<std::size_t>(top) * stride + static_cast<std::size_t>(left) * 4, format, width, height,
+        stride);
+    if (libs.cairo_surface_set_user_data(area, &kAreaPixels, libs.cairo_surface_reference(surface),
+                                         releaseAreaPixels) != CAIRO_STATUS_SUCCESS)
+        libs.cairo_surface_destroy(surface);
+    return area;
+}
 const int kMaxPlaceholderSide = 2048;
 
 cairo_surface_t* createTransparentSurface(int width, int height)
@@ -97,6 +130,7 @@ CCTexturePixels::CCTexturePixels(const std::string& filePath, unsigned int width
 
 CCTexturePixels::~CCTexturePixels()
 {
+    for (auto& entry : m_areas) drawLibs().cairo_surface_destroy(entry.second);
     for (auto& entry : m_tinted) drawLibs().cairo_surface_destroy(entry.second);
     drawLibs().cairo_surface_destroy(m_pSurface);
 }
@@ -120,6 +154,21 @@ cairo_surface_t* CCTexturePixels::surface(const ccColor3B& tint)
     cairo_surface_t* copy = tintedCopy(m_pSurface, tint);
     m_tinted[key] = copy;
     return copy;
+}
+
+cairo_surface_t* CCTexturePixels::area(const ccColor3B& tint, int left, int top, int width, int height)
+{
+    const int tintKey = tint.r << 16 | tint.g << 8 | tint.b;
+    const std::array<int, 5> key = {tintKey, left, top, width, height};
+    auto found = m_areas.find(key);
+    if (found != m_areas.end()) return found->second;
+    if (m_areas.size() >= kMaxAreas) {
+        for (auto& entry : m_areas) drawLibs().cairo_surface_destroy(entry.second);
+        m_areas.clear();
+    }
+    cairo_surface_t* made = createArea(surface(tint), left, top, width, height);
+    m_areas[key] = made;
+    return made;
 }
 
 NS_CC_END

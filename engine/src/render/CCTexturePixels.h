@@ -7,6 +7,7 @@
 
 #include "ccTypes.h"
 
+#include <array>
 #include <map>
 #include <string>
 
@@ -32,10 +33,14 @@ public:
     // The pixels with every channel multiplied by the colour (white gives the pixels themselves).
     cairo_surface_t* surface(const ccColor3B& tint);
     cairo_surface_t* surface() { return m_pSurface; }
+    // A rectangle of the tinted pixels as an image of its own, sharing them; kept for the next paint of it.
+    cairo_surface_t* area(const ccColor3B& tint, int left, int top, int width, int height);
 
 private:
     cairo_surface_t* m_pSurface;
     std::map<unsigned int, cairo_surface_t*> m_tinted;
+    // By tint and rectangle (left, top, width, height).
+    std::map<std::array<int, 5>, cairo_surface_t*> m_areas;
     bool m_bPlaceholder;
 };
 

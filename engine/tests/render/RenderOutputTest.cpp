@@ -147,6 +147,44 @@ TEST_F(RenderOutputTest, RenderingTwiceGivesTheSameBytesAndAPngThatDecodesBack)
     EXPECT_FALSE(first.saveToPNG(m_harness.writablePath() + "no/such/folder/shot.png"));
 }
 
+TEST_F(RenderOutputTest, SheetFramesDrawTheirOwnPixelsAlsoAfterMoreFramesThanTheRendererKeeps)
+{
+    // A red frame beside a green one on one sheet, drawn large (smoothed) plain and tinted: the red's
+    // edges repeat red, never the green next to it; after 300 other frames of the sheet drawn, the same.
+    const std::string sheet = picture("pair.png", {{kRed, kGreen}, {kBlue, kWhite}}, 12);
+    CCTexture2D* texture = CCTextureCache::sharedTextureCache()->addImage(sheet.c_str());
+    ASSERT_NE(texture, nullptr);
+    const auto frameSprite = [texture](const CCRect& rect, const CCPoint& at, float scale) {
+        CCSprite* sprite = CCSprite::createWithSpriteFrame(
+            CCSpriteFrame::createWithTexture(texture, rect, false, CCPointZero, rect.size));
+        sprite->setPosition(at);
+        sprite->setScale(scale);
+        return sprite;
+    };
+    CCScene* scene = CCScene::create();
+    // Kept while another scene runs, to be run again.
+    scene->retain();
+    scene->addChild(frameSprite(CCRect(0, 0, 12, 12), CCPoint(200, 300), 10));
+    CCSprite* tinted = frameSprite(CCRect(0, 0, 12, 12), CCPoint(500, 300), 10);
+    tinted->setColor(ccc3(128, 255, 255));
+    scene->addChild(tinted);
+    const CCRenderImage first = render(scene);
+    // The frames' right edges (at x 260 and 560) and centres.
+    const struct { int x, y; ccColor4B color; } probes[] = {
+        {200, 300, kRed}, {258, 300, kRed}, {500, 300, ccc4(128, 0, 0, 255)}, {558, 300, ccc4(128, 0, 0, 255)}};
+    for (const auto& probe : probes)
+        EXPECT_TRUE(sameColor(first.pixelAt(probe.x, probe.y), probe.color, 1))
+            << probe.x << "," << probe.y << ": " << describe(first.pixelAt(probe.x, probe.y));
+
+    CCScene* many = CCScene::create();
+    for (int i = 0; i < 300; ++i)
+        many->addChild(frameSprite(CCRect(static_cast<float>(i % 20), static_cast<float>(i / 20), 4, 4),
+                                   CCPoint(static_cast<float>(10 + (i % 20) * 40), static_cast<float>(10 + (i / 20) * 40)), 1));
+    EXPECT_FALSE(render(many).isEmpty());
+    EXPECT_EQ(first, render(scene));
+    scene->release();
+}
+
 TEST_F(RenderOutputTest, AWrittenPictureDecodesToTheSameWords)
 {
     // Opaque, translucent (premultiplied) and clear pixels, or opaque ones alone (written without
