@@ -15,7 +15,7 @@
 #include "GameModule/GameLogin/View/ServerListView.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/InputUI/CCTextInputBox.h"
-#include "GameModule/GameMstKing/MstKingModel.h"
+#include "SharedModule/GameMstKing/MstKingModel.h"
 #include "render/CCOffscreenRenderer.h"
 #include "render/CCRenderImage.h"
 #include "support/RenderChecks.h"

@@ -11,7 +11,7 @@
 #include "GameModule/GameFriend/FriendElementVo.h"
 #include "GameModule/GameFriend/FriendLimit.h"
 #include "GameModule/GameFriend/FriendManager.h"
-#include "GameModule/GameFriend/View/CCFriendTable.h"
+#include "GameModule/GameMail/View/CCFriendTable.h"
 #include "GameModule/GameMail/MailModel.h"
 #include "GameModule/GameMail/View/MailPanel.h"
 #include "GameUI/CommonUI/TipsManager.h"

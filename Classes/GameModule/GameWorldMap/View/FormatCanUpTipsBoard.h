@@ -1,7 +1,7 @@
-#ifndef GAMEMODULE_GAMEEQUIP_VIEW_FORMATCANUPTIPSBOARD_H
-#define GAMEMODULE_GAMEEQUIP_VIEW_FORMATCANUPTIPSBOARD_H
+#ifndef GAMEMODULE_GAMEWORLDMAP_VIEW_FORMATCANUPTIPSBOARD_H
+#define GAMEMODULE_GAMEWORLDMAP_VIEW_FORMATCANUPTIPSBOARD_H
 
-#include "GameModule/GameEquip/View/StoppableTipBoard.h"
+#include "GameUI/SharedViews/StoppableTipBoard.h"
 #include "cocos-ext.h"
 
 class SiteFormatComponent;

@@ -1,5 +1,5 @@
-#ifndef GAMEMODULE_GAMEMSTKING_MSTKINGSKILLMODEL_H
-#define GAMEMODULE_GAMEMSTKING_MSTKINGSKILLMODEL_H
+#ifndef SHAREDMODULE_GAMEMSTKING_MSTKINGSKILLMODEL_H
+#define SHAREDMODULE_GAMEMSTKING_MSTKINGSKILLMODEL_H
 
 #include <string>
 
@@ -38,6 +38,8 @@ public:
     void indexFurther(MstKingSkillClientVo* pRow, int nId) override;
     // Null when the king has no row of that grade.
     MstKingSkillClientVo* indexRecord(int nKingId, int nQuality) const { return m_byKingAndGrade.find(nKingId, nQuality); }
+    // The skill text of the king at the quality grade; "" without its row or without the table.
+    static std::string skillTextOf(int nKingId, int nQuality);
 
 private:
     PairKeyIndex<MstKingSkillClientVo> m_byKingAndGrade;

@@ -1,4 +1,4 @@
-#include "GameModule/GameMstKing/MstKingStarModel.h"
+#include "SharedModule/GameMstKing/MstKingStarModel.h"
 
 #include "CCConsole.h"
 #include "GameData/CostItems.h"

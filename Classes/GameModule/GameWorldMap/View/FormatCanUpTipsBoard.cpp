@@ -1,4 +1,4 @@
-#include "GameModule/GameEquip/View/FormatCanUpTipsBoard.h"
+#include "GameModule/GameWorldMap/View/FormatCanUpTipsBoard.h"
 
 #include <string>
 

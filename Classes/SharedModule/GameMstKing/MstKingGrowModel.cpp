@@ -1,4 +1,4 @@
-#include "GameModule/GameMstKing/MstKingGrowModel.h"
+#include "SharedModule/GameMstKing/MstKingGrowModel.h"
 
 #include "GameData/CostItems.h"
 #include "GameData/TableNames.h"

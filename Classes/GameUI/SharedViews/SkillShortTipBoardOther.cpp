@@ -1,8 +1,8 @@
-#include "GameModule/GameWorldMap/View/SkillShortTipBoard.h"
+#include "GameUI/SharedViews/SkillShortTipBoard.h"
 
 #include "Common/Units/Utils.h"
 #include "CoreNetwork/Protocol/UserProtocol.h"
-#include "GameModule/GameMstKing/MstKingSkillModel.h"
+#include "SharedModule/GameMstKing/MstKingSkillModel.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameTeam/PetModel.h"
 #include "SharedModule/GameTeam/UnitType.h"
@@ -40,9 +40,7 @@ void SkillShortTipBoardOther::updatePetSkillDetail()
     switch (m_nTargetType) {
         case kUnitRole: {
             nQuality = QualityUpgradeClientTable::getQuality(m_nQualityId);
-            MstKingSkillClientTable* pTable = MstKingSkillClientTable::sharedTable();
-            MstKingSkillClientVo* pRow = pTable ? pTable->indexRecord(m_nMstKingId, nQuality) : nullptr;
-            strSkills = pRow ? pRow->getClientSkill() : "";
+            strSkills = MstKingSkillClientTable::skillTextOf(m_nMstKingId, nQuality);
             requestKingName(nUpgrade);
             break;
         }

@@ -1,10 +1,10 @@
-#include "GameModule/GameFriend/View/LeaveMsg/WriteMsgBoard.h"
+#include "GameModule/GameOtherPlayer/View/LeaveMsg/WriteMsgBoard.h"
 
 #include "Common/Singleton.h"
 #include "Common/Units/Utf8Text.h"
 #include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFriend/FriendManager.h"
-#include "GameModule/GameFriend/View/FriendViewParts.h"
+#include "GameUI/CommonUI/ViewParts.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/InputUI/TextPreview.h"

@@ -1,11 +1,11 @@
-#include "GameModule/GameMstKing/MstKingModel.h"
+#include "SharedModule/GameMstKing/MstKingModel.h"
 
 #include "CCConsole.h"
 #include "GameData/DataRecordFactory.h"
 #include "GameData/TableNames.h"
-#include "GameModule/GameMstKing/MstKingGrowModel.h"
-#include "GameModule/GameMstKing/MstKingSkillModel.h"
-#include "GameModule/GameMstKing/MstKingStarModel.h"
+#include "SharedModule/GameMstKing/MstKingGrowModel.h"
+#include "SharedModule/GameMstKing/MstKingSkillModel.h"
+#include "SharedModule/GameMstKing/MstKingStarModel.h"
 
 MstKingTable* MstKingTable::sharedTable()
 {

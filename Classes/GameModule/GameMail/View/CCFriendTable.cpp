@@ -1,4 +1,4 @@
-#include "GameModule/GameFriend/View/CCFriendTable.h"
+#include "GameModule/GameMail/View/CCFriendTable.h"
 
 #include "GameModule/GameFriend/FriendElementVo.h"
 #include "GameModule/GameFriend/FriendManager.h"

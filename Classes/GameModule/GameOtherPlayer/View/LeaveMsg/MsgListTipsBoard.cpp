@@ -1,4 +1,4 @@
-#include "GameModule/GameFriend/View/LeaveMsg/MsgListTipsBoard.h"
+#include "GameModule/GameOtherPlayer/View/LeaveMsg/MsgListTipsBoard.h"
 
 #include <algorithm>
 #include <string>
@@ -7,7 +7,7 @@
 #include "Common/Singleton.h"
 #include "SharedModule/GameChat/DirtyWordFilterManager.h"
 #include "GameModule/GameFriend/LeaveMsgClientVo.h"
-#include "GameModule/GameFriend/View/FriendViewParts.h"
+#include "GameUI/CommonUI/ViewParts.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "SharedModule/GameTeam/PetModel.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
@@ -172,7 +172,7 @@ void MsgListTipsBoard::initPanel()
                         {kPageEmpty, pEmpty}});
     if (!(m_pLabelMsgCount && m_pLabelMsgListEmpty && m_pBoxTableView && pBoxTouchCheck && pEmpty)) return;
     m_pTouchCheck->setNode(pBoxTouchCheck);
-    m_pSwitch = FriendViewParts::makeSwitch(pRoot, kPageList, kPageEmpty);
+    m_pSwitch = ViewParts::makeSwitch(pRoot, kPageList, kPageEmpty);
     m_pTable = CCTableViewEx::create(&m_dataSource, m_pBoxTableView->getSize());
     m_pTable->setDelegate(this);
     m_pTable->setPosition(CCPointZero);
@@ -213,7 +213,7 @@ void MsgListTipsBoard::updateMsgList()
     m_pLabelMsgCount->setText(std::to_string(nCount));
     m_pSwitch->switchToWidgetByName(nCount > 0 ? kPageList : kPageEmpty);
     m_pLabelMsgListEmpty->setText(
-        FriendViewParts::text(m_dataSource.getType() == kMsgListOwn ? "3_msgSelfEmptyDesc" : "3_msgOtherEmptyDesc"));
+        ViewParts::text(m_dataSource.getType() == kMsgListOwn ? "3_msgSelfEmptyDesc" : "3_msgOtherEmptyDesc"));
 }
 
 void MsgListTipsBoard::onUpdateMyMsgList()

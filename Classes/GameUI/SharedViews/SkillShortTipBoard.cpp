@@ -1,4 +1,4 @@
-#include "GameModule/GameWorldMap/View/SkillShortTipBoard.h"
+#include "GameUI/SharedViews/SkillShortTipBoard.h"
 
 #include "Common/Common.h"
 #include "Common/Singleton.h"
@@ -10,15 +10,15 @@
 #include "SharedModule/GameAudio/SoundManager.h"
 #include "SharedModule/GameGoldMonster/MonsterManager.h"
 #include "SharedModule/GameGoldMonster/MonsterModel.h"
-#include "GameModule/GameMstKing/MstKingManager.h"
-#include "GameModule/GameMstKing/MstKingSkillModel.h"
+#include "SharedModule/GameMstKing/MstKingSkillModel.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
 #include "SharedModule/GameSkill/SkillDataModel.h"
 #include "SharedModule/GameSkill/SkillManager.h"
-#include "GameModule/GameTeam/PetElementVo.h"
-#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "SharedModule/GameSkill/SkillText.h"
 #include "SharedModule/GameTeam/PetModel.h"
+#include "SharedModule/GameTeam/UnitType.h"
+#include "GameUI/SharedViews/OwnUnits.h"
 #include "GameUI/SharedViews/SkillDetailComponent.h"
 #include "GameUI/SharedViews/TeamPlayerSkill.h"
 #include "SharedModule/RecordLookup.h"
@@ -31,27 +31,6 @@ namespace {
 
 const float kSkillSpacing = 7;
 const CCPoint kSkillRowPosition(25, 25);
-
-// The skill ids of a skill text: the first part of each "|" entry.
-std::vector<int> skillIdsOf(const std::string& strSkills)
-{
-    Utils::StringDeque entries;
-    Utils::split(strSkills, "|", entries, true);
-    std::vector<int> ids;
-    for (const std::string& strEntry : entries) {
-        Utils::StringDeque parts;
-        Utils::split(strEntry, "_", parts, true);
-        if (!parts.empty()) ids.push_back(Utils::converToInt(parts.front()));
-    }
-    return ids;
-}
-
-std::string kingSkillText(int nKingId, int nQuality)
-{
-    MstKingSkillClientTable* pTable = MstKingSkillClientTable::sharedTable();
-    MstKingSkillClientVo* pRow = pTable ? pTable->indexRecord(nKingId, nQuality) : nullptr;
-    return pRow ? pRow->getClientSkill() : std::string();
-}
 
 std::string petSkillText(int nBaseId, int nQuality)
 {
@@ -136,8 +115,8 @@ void SkillShortTipBoard::updatePetSkillDetail()
     switch (m_nTargetType) {
         case kUnitRole: {
             int nUpgrade = 0;
-            Singleton<MstKingManager>::instance()->getTargetHeroCurQuality(m_nMstKingId, nQuality, nUpgrade);
-            strSkills = kingSkillText(m_nMstKingId, nQuality);
+            ownUnits().ownKingQuality(m_nMstKingId, nQuality, nUpgrade);
+            strSkills = MstKingSkillClientTable::skillTextOf(m_nMstKingId, nQuality);
             strName = nameWithUpgrade(
                 Singleton<RoleManager>::instance()->getHero()->valueForKeyRF(RoleKey::kRoleName).getValue(), nUpgrade);
             break;
@@ -146,11 +125,10 @@ void SkillShortTipBoard::updatePetSkillDetail()
             readMonster(strName, strSkills, nQuality);
             break;
         case kUnitPet:
-            if (PetElementVo* pPet = Singleton<PetEnlistManager>::instance()->getPetElementVoById(m_nPetBaseId)) {
-                nQuality = pPet->pPetServerData->m_nQuality;
+            if (const std::optional<IOwnUnits::OwnedPet> pet = ownUnits().ownedPet(m_nPetBaseId)) {
+                nQuality = pet->nQuality;
                 strSkills = petSkillText(m_nPetBaseId, nQuality);
-                const std::string strPetName = pPet->pPetClientData ? pPet->pPetClientData->getName() : "";
-                strName = nameWithUpgrade(strPetName, upgradeCountOf(pPet->pPetServerData->m_nQualityIdentity));
+                strName = nameWithUpgrade(pet->strName, upgradeCountOf(pet->nQualityIdentity));
             }
             break;
         default:
@@ -191,7 +169,7 @@ void SkillShortTipBoard::updateSkillVector(const std::string& strSkills)
         if (m_pLbSkillName) m_pLbSkillName->setText(Singleton<LocalString>::instance()->getStringByKey("14_skillNone"));
         return;
     }
-    showSkillList(skillIdsOf(strSkills));
+    showSkillList(skillIdsOfText(strSkills));
 }
 
 void SkillShortTipBoard::clearSkillRow()

@@ -1,4 +1,4 @@
-#include "GameModule/GameEquip/View/StoppableTipBoard.h"
+#include "GameUI/SharedViews/StoppableTipBoard.h"
 
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"

@@ -1,4 +1,4 @@
-#include "GameModule/GameEquip/View/RoleUpgradeStateComp.h"
+#include "GameModule/GameBackpack/View/RoleUpgradeStateComp.h"
 
 #include <algorithm>
 
