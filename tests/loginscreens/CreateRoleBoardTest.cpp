@@ -21,7 +21,7 @@
 #include "support/RenderChecks.h"
 #include "support/ScriptedRandom.h"
 #include "support/WidgetNamed.h"
-#include "GameUI/CommonUI/TipNode.h"
+#include "GameUI/FrameTips/TipNode.h"
 #include "UILabel.h"
 #include "ccUTF8.h"
 #include "cocos-ext.h"

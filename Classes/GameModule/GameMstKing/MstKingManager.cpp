@@ -23,7 +23,7 @@
 #include "GameModule/GameTeam/GrowthAttributes.h"
 #include "SharedModule/GameTeam/PetModel.h"
 #include "SharedModule/RecordLookup.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipsManager.h"
 
 namespace {
 // The most stars a king can rise to.

@@ -24,7 +24,7 @@
 #include "GameUI/SharedViews/SkillShortTipBoard.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipsManager.h"
 #include "GameUI/Component/FightCapacityNodeHelper.h"
 #include "GameUI/Component/HeadIconData.h"
 #include "GameUI/Figure/GameUnit.h"

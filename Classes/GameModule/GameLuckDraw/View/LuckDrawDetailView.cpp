@@ -28,7 +28,7 @@
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameUI/SharedViews/SkillShortTipBoard.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipsManager.h"
 #include "GameUI/Component/ActionFactory.h"
 #include "GameUI/Component/CommonWidgetFrames.h"
 #include "GameUI/Component/GameResBar.h"

@@ -14,7 +14,7 @@
 #include "GameModule/GameMail/View/CCFriendTable.h"
 #include "GameModule/GameMail/MailModel.h"
 #include "GameModule/GameMail/View/MailPanel.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipsManager.h"
 #include "GameUI/CommonUI/ViewParts.h"
 #include "GameUI/Component/GameResBar.h"
 #include "GameUI/InputUI/CCTextInputBox.h"

@@ -22,7 +22,7 @@
 #include "SharedModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipsManager.h"
 #include "GameUI/Component/GameResBar.h"
 #include "GameUI/Component/Head.h"
 #include "UIImageView.h"

@@ -19,7 +19,7 @@
 #include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "GameUI/Component/HeadCompFormat.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipsManager.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 

@@ -1,4 +1,4 @@
-#include "GameUI/CommonUI/TipNode.h"
+#include "GameUI/FrameTips/TipNode.h"
 
 #include <cmath>
 

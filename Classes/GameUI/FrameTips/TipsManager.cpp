@@ -1,4 +1,4 @@
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipsManager.h"
 
 #include "CCConsole.h"
 #include "CCDictionary.h"

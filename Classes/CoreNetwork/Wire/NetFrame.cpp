@@ -1,4 +1,4 @@
-#include "CoreNetwork/NetFrame.h"
+#include "CoreNetwork/Wire/NetFrame.h"
 
 namespace netframe {
 
