@@ -22,7 +22,7 @@
 
 #include "CCTime.h"
 #include "CoreNetwork/Net.h"
-#include "CoreNetwork/NetFrame.h"
+#include "CoreNetwork/Wire/NetFrame.h"
 #include "CoreNetwork/Protocol/Kernel/RequestSink.h"
 #include "CoreNetwork/Protocol/UserProtocol.h"
 #include "support/FigureReport.h"

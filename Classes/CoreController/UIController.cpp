@@ -6,7 +6,7 @@
 #include "CoreUI/UIFace.h"
 #include "GameData/LanguageManager.h"
 #include "GameScene/TouchModel.h"
-#include "GameUI/CommonUI/TipNode.h"
+#include "GameUI/FrameTips/TipNode.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "cocos-ext.h"
 

@@ -64,7 +64,7 @@
 #include "Common/Notify.h"
 #include "CoreNetwork/DataPack.h"
 #include "CoreNetwork/NetEvent.h"
-#include "CoreNetwork/NetFrame.h"
+#include "CoreNetwork/Wire/NetFrame.h"
 #include "CoreNetwork/NetSettings.h"
 #include "CoreNetwork/NetSocket.h"
 #include "CoreNetwork/Protocol/UserProtocol.h"

@@ -47,6 +47,11 @@ const char* const kBackpackFromHome = "backpack.home";
 // The monster king's window over the screen that opens it; kMstKingAlone hides the screen below.
 const char* const kMstKing = "mstking";
 const char* const kMstKingAlone = "mstking.alone";
+// The own king's rises, over the king's window, for the king whose id the route is given: kKingStarRise its
+// next star, kKingTopStar the board of its top star, kKingQualityRise its next quality.
+const char* const kKingStarRise = "mstking.starrise";
+const char* const kKingTopStar = "mstking.topstar";
+const char* const kKingQualityRise = "mstking.qualityrise";
 // The time-limited activities over the screen that opens them; kLimitActivityAlone hides the screen below.
 const char* const kLimitActivity = "limitactivity";
 const char* const kLimitActivityAlone = "limitactivity.alone";
@@ -62,6 +67,9 @@ const char* const kForge = "equipment.forge";
 const char* const kSynthesis = "synthesis";
 // The world map on the stage whose id the route is given.
 const char* const kStageMap = "map.stage";
+// The world map after the player's enter reply for the position whose id the route is given: turned to the
+// stage after it when the map is open, else opened with the screen below hidden.
+const char* const kMapAfterEnter = "map.enter";
 // The team board as the tasks enter it: the stage entry of the map's current kind is asked for, and its
 // reply opens the board.
 const char* const kTeamFromTasks = "team.tasks";
@@ -101,6 +109,8 @@ const char* const kGoldMonsterAgain = "goldmonster.again";
 // screen, 2 a goods' source, 3 the world map); kMonsterListAlone hides the screen below.
 const char* const kMonsterList = "goldmonster.list";
 const char* const kMonsterListAlone = "goldmonster.list.alone";
+// As kMonsterListAlone, opened from the home screen: the world map no longer counts as its opener.
+const char* const kMonsterListFromHome = "goldmonster.list.home";
 // The profile of the player the profile manager read: the chat gives way to it, also when the profile is
 // not shown; the profile opens, or turns to its friend page when open, if the route is given 1.
 const char* const kPlayerProfile = "playerprofile";

@@ -37,6 +37,8 @@
 #include "GameModule/GameShop/ShopFace.h"
 #include "GameModule/GameTask/TaskFace.h"
 #include "GameModule/GameTeam/TeamFace.h"
+#include "GameModule/GameTeam/View/UpgradeQualityBoard.h"
+#include "GameModule/GameTeam/View/UpgradeStarNormal.h"
 #include "GameModule/GameWorldMap/WorldMapFace.h"
 #include "GameScene/IGameScene.h"
 #include "GameUI/CommonUI/AlertBoard.h"
@@ -123,6 +125,14 @@ void openedAgain()
     openedOver<Board>();
 }
 
+// A star board of the own king whose id the route is given, over the king's window.
+void kingStarBoard(UpgradeStarMax* pBoard, const BoardArg& arg)
+{
+    pBoard->setTargetType(kUnitRole);
+    pBoard->setBaseId(static_cast<int>(arg.llValue));
+    pBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
+}
+
 // The gold-monster window on its list of monsters, for the entrance it was opened from.
 GoldMonst* monsterList(const BoardArg& arg)
 {
@@ -186,6 +196,15 @@ bool BoardRoutes::open(const char* pszName, const BoardArg& arg)
         {BoardName::kBackpackFromHome, [](const BoardArg&) { BackPackPanel::openFromMainScreen(); }},
         {BoardName::kMstKing, [](const BoardArg&) { openedOver<MstKing>(); }},
         {BoardName::kMstKingAlone, [](const BoardArg&) { openedAlone<MstKing>(); }},
+        {BoardName::kKingStarRise, [](const BoardArg& arg) { kingStarBoard(UpgradeStarNormal::create(), arg); }},
+        {BoardName::kKingTopStar, [](const BoardArg& arg) { kingStarBoard(UpgradeStarMax::create(), arg); }},
+        {BoardName::kKingQualityRise,
+         [](const BoardArg& arg) {
+             UpgradeQualityBoard* pBoard = UpgradeQualityBoard::create();
+             pBoard->setTargetType(kUnitRole);
+             pBoard->setPetBaseId(static_cast<int>(arg.llValue));
+             pBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
+         }},
         {BoardName::kLimitActivity, [](const BoardArg&) { openedOver<LimitActivity>(); }},
         {BoardName::kLimitActivityAlone, [](const BoardArg&) { openedAlone<LimitActivity>(); }},
         {BoardName::kLimitActivityTab,
@@ -211,6 +230,15 @@ bool BoardRoutes::open(const char* pszName, const BoardArg& arg)
         {BoardName::kSynthesis, [](const BoardArg&) { openedAlone<EquipSynthesis>(); }},
         {BoardName::kStageMap,
          [](const BoardArg& arg) { Singleton<Map>::instanceInit()->pushUIMapById(static_cast<int>(arg.llValue)); }},
+        {BoardName::kMapAfterEnter,
+         [](const BoardArg& arg) {
+             Map* pMap = Singleton<Map>::instanceInit();
+             const int nPosition = static_cast<int>(arg.llValue);
+             if (pMap->isOpened())
+                 pMap->changePosType(Singleton<MapManager>::instance()->getNextPositionId(nPosition));
+             else
+                 pMap->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
+         }},
         {BoardName::kTeamFromTasks,
          [](const BoardArg&) {
              const int kFromTasks = 1;
@@ -263,6 +291,11 @@ bool BoardRoutes::open(const char* pszName, const BoardArg& arg)
              monsterList(arg)->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
          }},
         {BoardName::kMonsterListAlone, [](const BoardArg& arg) { monsterList(arg)->pushUIBoard(Push::kHideBelow, nullptr); }},
+        {BoardName::kMonsterListFromHome,
+         [](const BoardArg& arg) {
+             Singleton<Map>::instanceInit()->setMapEnterance(false);
+             monsterList(arg)->pushUIBoard(Push::kHideBelow, nullptr);
+         }},
         {BoardName::kPlayerProfile,
          [](const BoardArg& arg) {
              ChatPanel* pChat = Singleton<ChatPanel>::peekInstance();

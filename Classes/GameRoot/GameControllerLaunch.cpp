@@ -18,7 +18,7 @@
 #include "GameRoot/GameModuleSetup.h"
 #include "GameUI/CommonUI/ConfirmBox.h"
 #include "GameUI/CommonUI/NetTipBoard.h"
-#include "GameUI/CommonUI/TipNode.h"
+#include "GameUI/FrameTips/TipNode.h"
 #include "GameUpdate/UpdateBoard.h"
 #include "GameUpdate/UpdateManager.h"
 #include "cocos2d.h"

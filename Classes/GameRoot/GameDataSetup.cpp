@@ -23,7 +23,7 @@
 #include "SharedModule/GameChat/MaskWordModel.h"
 #include "GameModule/GameLuckDraw/LotteryModel.h"
 #include "GameModule/GameMail/MailModel.h"
-#include "GameModule/GameMstKing/MstKingModel.h"
+#include "SharedModule/GameMstKing/MstKingModel.h"
 #include "GameModule/GamePotential/PotentialModel.h"
 #include "GameModule/GameRandomName/NameModel.h"
 #include "GameModule/GameRanking/RankingModel.h"

@@ -19,7 +19,7 @@
 #include "GameModule/GameMail/MailManager.h"
 #include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
-#include "GameModule/GameMstKing/MstKingModel.h"
+#include "SharedModule/GameMstKing/MstKingModel.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameModule/GamePotential/PotentialManager.h"
 #include "GameModule/GameRanking/RankManager.h"

@@ -11,7 +11,7 @@
 #include "SharedModule/GameTeam/PetModel.h"
 #include "SharedModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipsManager.h"
 #include "cocos-ext.h"
 
 USING_NS_CC;

@@ -10,7 +10,7 @@
 #include "GameModule/GameArena/PrestigeModel.h"
 #include "SharedModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipsManager.h"
 #include "cocos-ext.h"
 
 USING_NS_CC;

@@ -8,7 +8,7 @@
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipsManager.h"
 #include "SimpleAudioEngine.h"
 #include "support/FeatureWorld.h"
 #include "TestPaths.h"

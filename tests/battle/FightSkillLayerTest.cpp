@@ -14,7 +14,7 @@
 #include "GameModule/GameFight/View/SkillDescNode.h"
 #include "GameModule/GameFight/View/UnitStatusBar.h"
 #include "GameModule/GameFight/View/ValueProgress.h"
-#include "GameModule/GameMstKing/MstKingModel.h"
+#include "SharedModule/GameMstKing/MstKingModel.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameTeam/FormatPetDataVo.h"
 #include "GameUI/Component/HeadIconData.h"

@@ -17,7 +17,7 @@
 #include "GameModule/GameFight/View/ValueProgress.h"
 #include "SharedModule/GameGoldMonster/MonsterModel.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
-#include "GameModule/GameMstKing/MstKingStarModel.h"
+#include "SharedModule/GameMstKing/MstKingStarModel.h"
 #include "GameModule/GameTeam/FormatPetDataVo.h"
 #include "SharedModule/GameTeam/PetModel.h"
 #include "RecordingPlayMode.h"

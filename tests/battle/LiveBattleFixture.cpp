@@ -23,7 +23,7 @@
 #include "GameScene/SceneSwitchLoad.h"
 #include "GameScene/TouchModel.h"
 #include "GameUI/CommonUI/AlertBoard.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipsManager.h"
 #include "SimpleAudioEngine.h"
 #include "support/GameWorld.h"
 #include "support/StageBattle.h"

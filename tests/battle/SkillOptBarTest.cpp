@@ -17,7 +17,7 @@
 #include "GameModule/GameFight/View/FightSite.h"
 #include "GameModule/GameFight/View/SkillButton.h"
 #include "GameModule/GameFight/View/SkillOptBar.h"
-#include "GameModule/GameMstKing/MstKingSkillModel.h"
+#include "SharedModule/GameMstKing/MstKingSkillModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
 #include "SharedModule/GameTeam/PetModel.h"
 #include "GameUI/RichText/CCSymbolParser.h"

@@ -1,4 +1,4 @@
-#include "GameUI/CommonUI/TipNode.h"
+#include "GameUI/FrameTips/TipNode.h"
 
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 

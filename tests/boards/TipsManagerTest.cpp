@@ -6,8 +6,8 @@
 #include "GameData/GameData.h"
 #include "GameData/TipVo.h"
 #include "support/GameWorld.h"
-#include "GameUI/CommonUI/TipNode.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipNode.h"
+#include "GameUI/FrameTips/TipsManager.h"
 #include "testing/Harness.h"
 #include "TestPaths.h"
 

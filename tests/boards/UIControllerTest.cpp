@@ -5,7 +5,7 @@
 #include "CoreUI/BoardRoutes.h"
 #include "CoreUI/UIFace.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
-#include "GameUI/CommonUI/TipNode.h"
+#include "GameUI/FrameTips/TipNode.h"
 #include "testing/Harness.h"
 #include "TestPaths.h"
 

@@ -9,7 +9,7 @@
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/PositionElementVo.h"
-#include "GameUI/CommonUI/TipNode.h"
+#include "GameUI/FrameTips/TipNode.h"
 #include "support/ShownTip.h"
 
 void RecordingMapAnalytics::useItem(std::string strItem, int nCount)

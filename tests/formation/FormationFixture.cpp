@@ -22,8 +22,8 @@
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameScene/TouchModel.h"
-#include "GameUI/CommonUI/TipNode.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipNode.h"
+#include "GameUI/FrameTips/TipsManager.h"
 #include "TestPaths.h"
 
 USING_NS_CC;

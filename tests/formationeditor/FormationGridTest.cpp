@@ -19,7 +19,7 @@
 #include "GameModule/GameWorldMap/View/FormationEnemyArea.h"
 #include "GameModule/GameWorldMap/View/FormationSelfArea.h"
 #include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
-#include "GameModule/GameWorldMap/View/SkillShortTipBoard.h"
+#include "GameUI/SharedViews/SkillShortTipBoard.h"
 #include "GameUI/CommonUI/AlertBoard.h"
 #include "GameUI/Component/HeadCompFormat.h"
 #include "cocos-ext.h"

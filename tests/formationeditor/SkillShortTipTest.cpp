@@ -8,7 +8,7 @@
 #include "SharedModule/GameSkill/SkillDataModel.h"
 #include "GameUI/SharedViews/SkillDetailComponent.h"
 #include "GameUI/SharedViews/TeamPlayerSkill.h"
-#include "GameModule/GameWorldMap/View/SkillShortTipBoard.h"
+#include "GameUI/SharedViews/SkillShortTipBoard.h"
 #include "cocos-ext.h"
 
 USING_NS_CC;

@@ -16,7 +16,7 @@
 #include "GameModule/GameBackpack/View/RoleAttributePanel.h"
 #include "GameUI/SharedViews/EquipItemWidget.h"
 #include "GameUI/SharedViews/PetPotentialComp.h"
-#include "GameModule/GameEquip/View/RoleUpgradeStateComp.h"
+#include "GameModule/GameBackpack/View/RoleUpgradeStateComp.h"
 #include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GamePotential/Potential.h"
 #include "GameModule/GamePotential/PotentialManager.h"

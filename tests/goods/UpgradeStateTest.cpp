@@ -9,7 +9,7 @@
 #include "GameUI/SharedViews/EquipItemWidget.h"
 #include "GameUI/SharedViews/GoodsIconSyn.h"
 #include "GameUI/SharedViews/PetPotentialComp.h"
-#include "GameModule/GameEquip/View/RoleUpgradeStateComp.h"
+#include "GameModule/GameBackpack/View/RoleUpgradeStateComp.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"

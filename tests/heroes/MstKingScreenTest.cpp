@@ -9,8 +9,8 @@
 #include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameUI/SharedViews/GoodsIconSyn.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
-#include "GameModule/GameMstKing/MstKingModel.h"
-#include "GameModule/GameMstKing/MstKingStarModel.h"
+#include "SharedModule/GameMstKing/MstKingModel.h"
+#include "SharedModule/GameMstKing/MstKingStarModel.h"
 #include "GameModule/GameMstKing/View/BuyMstKingSkinTip.h"
 #include "GameModule/GameMstKing/View/CCLabelWithAutoBg.h"
 #include "GameModule/GameMstKing/View/MstKingMainView.h"
@@ -179,6 +179,19 @@ TEST_F(MstKingScreenTest, TheTopStarOpensTheTopBoard)
     press(pView, "ButtonUpgradeStar");
     m_harness.step(3);
     EXPECT_EQ(testsupport::boardsOf<UpgradeStarNormal>(), 1);
+}
+
+TEST_F(MstKingScreenTest, TheQualityButtonOpensTheOwnKingsQualityBoard)
+{
+    MstKingMainView* pView = openView();
+    press(pView, "ButtonUpgrade");
+    m_harness.step(3);
+    EXPECT_EQ(testsupport::boardsOf<UpgradeQualityBoard>(), 1);
+    EXPECT_EQ(testsupport::countBoards([](UIBoard* pBoard) {
+                  auto* pQuality = dynamic_cast<UpgradeQualityBoard*>(pBoard);
+                  return pQuality && pQuality->getTargetType() == kUnitRole && pQuality->getPetBaseId() == 101;
+              }),
+              1);
 }
 
 TEST_F(MstKingScreenTest, NameCarriesTheUpgradeCount)

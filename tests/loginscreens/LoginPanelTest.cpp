@@ -19,7 +19,7 @@
 #include "GameModule/GameLogin/View/PlatformView.h"
 #include "GameModule/GameLogin/View/ServerCell.h"
 #include "GameModule/GameLogin/View/ServerListView.h"
-#include "GameUI/CommonUI/TipNode.h"
+#include "GameUI/FrameTips/TipNode.h"
 #include "cocos-ext.h"
 #include "support/GameWorld.h"
 #include "support/WidgetNamed.h"

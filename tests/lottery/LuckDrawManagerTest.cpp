@@ -10,7 +10,7 @@
 #include "GameModule/GameLuckDraw/LotteryHotRewards.h"
 #include "GameModule/GameLuckDraw/LotteryModel.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
-#include "GameModule/GameMstKing/MstKingModel.h"
+#include "SharedModule/GameMstKing/MstKingModel.h"
 #include "support/ScopedTableRow.h"
 #include "support/ShownTip.h"
 

@@ -36,7 +36,7 @@
 #include "GameModule/GameMainUI/View/MainUIPanel.h"
 #include "GameModule/GameMainUI/View/MainUIView.h"
 #include "GameModule/GameMstKing/View/MstKing.h"
-#include "GameModule/GameFriend/View/LeaveMsg/MsgListTipsBoard.h"
+#include "GameModule/GameOtherPlayer/View/LeaveMsg/MsgListTipsBoard.h"
 #include "GameModule/GameOtherPlayer/View/OtherPlayerPanel.h"
 #include "GameModule/GameRanking/RankManager.h"
 #include "GameModule/GameRanking/View/RankingListPanel.h"

@@ -12,7 +12,7 @@
 #include "GameData/TableNames.h"
 #include "SharedModule/GameBattelspace/ConditionModel.h"
 #include "GameModule/GameMainUI/View/MainUIView.h"
-#include "GameModule/GameMstKing/MstKingStarModel.h"
+#include "SharedModule/GameMstKing/MstKingStarModel.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameShop/VipModel.h"
 #include "GameModule/GameTask/TaskConfigModel.h"

@@ -20,7 +20,7 @@
 #include "SharedModule/GameRole/RoleManager.h"
 #include "GameScene/SceneSwitchLoad.h"
 #include "GameScene/TouchModel.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipsManager.h"
 #include "SimpleAudioEngine.h"
 #include "support/AudioCalls.h"
 #include "support/BoardWorld.h"

@@ -10,7 +10,7 @@
 #include "CoreData/KeyValue.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
-#include "GameModule/GameMstKing/MstKingModel.h"
+#include "SharedModule/GameMstKing/MstKingModel.h"
 #include "GameModule/GameMstKing/View/MstKing.h"
 #include "GameModule/GameMstKing/View/MstKingMainView.h"
 #include "SharedModule/GameRole/RoleManager.h"

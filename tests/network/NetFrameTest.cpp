@@ -2,7 +2,7 @@
 // whatever the read boundaries.
 #include <gtest/gtest.h>
 
-#include "CoreNetwork/NetFrame.h"
+#include "CoreNetwork/Wire/NetFrame.h"
 #include "support/Hex.h"
 #include "support/ScriptedGameServer.h"
 

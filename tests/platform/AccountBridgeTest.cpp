@@ -19,7 +19,7 @@
 #include "GameModule/GameLogin/View/Login.h"
 #include "GameScene/SceneSwitchLoad.h"
 #include "GameUI/CommonUI/NetTipBoard.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipsManager.h"
 #include "PlatformTestSupport.h"
 #include "StandInAccountMode.h"
 #include "StandInDataMode.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <random>
 
-#include "CoreNetwork/NetFrame.h"
+#include "CoreNetwork/Wire/NetFrame.h"
 
 namespace testsupport {
 

@@ -13,7 +13,7 @@
 #include <chrono>
 #include <cstring>
 
-#include "CoreNetwork/NetFrame.h"
+#include "CoreNetwork/Wire/NetFrame.h"
 #include "CoreNetwork/NetSocket.h"
 #include "support/ScriptedReplies.h"
 

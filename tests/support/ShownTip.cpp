@@ -4,7 +4,7 @@
 #include "Common/Singleton.h"
 #include "CoreController/UIController.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
-#include "GameUI/CommonUI/TipNode.h"
+#include "GameUI/FrameTips/TipNode.h"
 
 namespace testsupport {
 std::string shownTipText()

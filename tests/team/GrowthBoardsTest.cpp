@@ -12,7 +12,7 @@
 #include "GameUI/SharedViews/GoodsIconSyn.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "SharedModule/GameBackpack/BackpackModel.h"
-#include "GameModule/GameMstKing/MstKingStarModel.h"
+#include "SharedModule/GameMstKing/MstKingStarModel.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"

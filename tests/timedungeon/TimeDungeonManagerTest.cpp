@@ -11,7 +11,7 @@
 #include "GameModule/GameLimitActivity/TimeDungeonModel.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/RecordLookup.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipsManager.h"
 #include "GameData/TipVo.h"
 
 using testsupport::toHex;

@@ -7,7 +7,7 @@
 #include "SharedModule/GameRole/RoleManager.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
 #include "GameUI/CocoStudioUI/TouchControlCell.h"
-#include "GameModule/GameFriend/View/CCFriendTable.h"
+#include "GameModule/GameMail/View/CCFriendTable.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "UIButton.h"
 #include "UILabel.h"

@@ -6,7 +6,7 @@
 #include "GameModule/GameFriend/FriendElementVo.h"
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameUI/Component/HeadIconData.h"
-#include "GameModule/GameFriend/View/CCFriendTable.h"
+#include "GameModule/GameMail/View/CCFriendTable.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "GameUI/Component/HeadCompTeamPet.h"
 #include "GameUI/Component/StarQualityComp.h"

@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "CoreNetwork/NetFrame.h"
+#include "CoreNetwork/Wire/NetFrame.h"
 
 using testsupport::Bytes;
 using testsupport::ClientFrame;

@@ -11,7 +11,7 @@
 #include "GameModule/GameArena/ArenaModel.h"
 #include "GameModule/GameRanking/RankingModel.h"
 #include "SharedModule/RecordLookup.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipsManager.h"
 #include "cocos2d.h"
 
 using namespace ArenaProtocol;

@@ -9,7 +9,7 @@
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "SharedModule/GameReward/RewardManager.h"
 #include "GameUI/CommonUI/GainRewarAct.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipsManager.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "GameModule/GameChat/ChatManager.h"
 
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipsManager.h"
 #include "GameUI/Component/CommonSecondTimer.h"
 
 USING_NS_CC;

@@ -9,7 +9,7 @@
 #include "GameData/TableNames.h"
 #include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
-#include "GameModule/GameMstKing/MstKingStarModel.h"
+#include "SharedModule/GameMstKing/MstKingStarModel.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleDefaultsKey.h"
 #include "SharedModule/GameRole/RoleManager.h"

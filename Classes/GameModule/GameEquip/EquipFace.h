@@ -11,11 +11,9 @@
 #include "GameUI/SharedViews/EquipItemWidget.h"
 #include "GameUI/SharedViews/EquipSlots.h"
 #include "GameModule/GameEquip/View/EquipSynthesis.h"
-#include "GameModule/GameEquip/View/FormatCanUpTipsBoard.h"
 #include "GameUI/SharedViews/GoodsIconSyn.h"
 #include "GameUI/SharedViews/PetPotentialComp.h"
 #include "GameUI/SharedViews/RuleRemarkScroll.h"
 #include "GameUI/SharedViews/UpgradeGlow.h"
-#include "GameModule/GameEquip/View/RoleUpgradeStateComp.h"
 
 #endif

@@ -23,7 +23,7 @@
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/ExchangeModel.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipsManager.h"
 
 namespace EquipProtocol {
 // The module's listener of what the server sends unasked: the gem results, which no request here asks for.

@@ -16,7 +16,7 @@
 #include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/ExchangeModel.h"
 #include "SharedModule/RecordLookup.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipsManager.h"
 
 namespace {
 const int kExchangedCode = 101;

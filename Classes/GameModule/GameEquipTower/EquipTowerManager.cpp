@@ -14,7 +14,7 @@
 #include "GameModule/GameShop/VipModel.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "SharedModule/RecordLookup.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipsManager.h"
 
 using namespace EquipTowerProtocol;
 

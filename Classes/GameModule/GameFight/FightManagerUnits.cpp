@@ -19,7 +19,7 @@
 #include "SharedModule/GameGoldMonster/MonsterManager.h"
 #include "SharedModule/GameGoldMonster/MonsterModel.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
-#include "GameModule/GameMstKing/MstKingStarModel.h"
+#include "SharedModule/GameMstKing/MstKingStarModel.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameTeam/FormatPetDataVo.h"
 #include "SharedModule/GameTeam/PetModel.h"

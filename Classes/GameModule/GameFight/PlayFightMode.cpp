@@ -30,7 +30,7 @@
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameWorldMap/MapManager.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipsManager.h"
 #include "GameUI/Component/CommonSecondTimer.h"
 #include "UIWidget.h"
 

@@ -12,7 +12,7 @@
 #include "GameModule/GameLimitActivity/TimeDungeonModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
 #include "SharedModule/RecordLookup.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipsManager.h"
 
 using TimeDungeonProtocol::TimeDungeonCustomVO;
 

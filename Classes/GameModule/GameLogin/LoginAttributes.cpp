@@ -14,7 +14,7 @@
 #include "SharedModule/GameBattelspace/ConditionModel.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
-#include "GameModule/GameMstKing/MstKingModel.h"
+#include "SharedModule/GameMstKing/MstKingModel.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"

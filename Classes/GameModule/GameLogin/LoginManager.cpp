@@ -9,7 +9,7 @@
 #include "GameData/LanguageManager.h"
 #include "SharedModule/GameChat/DirtyWordFilterManager.h"
 #include "GameModule/GameLogin/LoginConstants.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipsManager.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameLogin/LoginConstants.h"
 #include "GameModule/GameLogin/LoginManager.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipsManager.h"
 
 namespace {
 const int kStaminaBoughtCode = 81;

@@ -6,7 +6,7 @@
 #include "Common/Units/Utils.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameLuckDraw/LotteryModel.h"
-#include "GameModule/GameMstKing/MstKingModel.h"
+#include "SharedModule/GameMstKing/MstKingModel.h"
 #include "SharedModule/RecordLookup.h"
 
 namespace LotteryHotRewards {

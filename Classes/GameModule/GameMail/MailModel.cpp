@@ -12,7 +12,7 @@
 #include "GameData/LanguageManager.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
-#include "GameModule/GameMstKing/MstKingStarModel.h"
+#include "SharedModule/GameMstKing/MstKingStarModel.h"
 #include "SharedModule/GameReward/RewardManager.h"
 
 namespace {

@@ -5,11 +5,11 @@
 // king board, its skill page and skill tip. They include this header only; the composition root reaches past
 // it.
 
-#include "GameModule/GameMstKing/MstKingGrowModel.h"
+#include "SharedModule/GameMstKing/MstKingGrowModel.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
-#include "GameModule/GameMstKing/MstKingModel.h"
-#include "GameModule/GameMstKing/MstKingSkillModel.h"
-#include "GameModule/GameMstKing/MstKingStarModel.h"
+#include "SharedModule/GameMstKing/MstKingModel.h"
+#include "SharedModule/GameMstKing/MstKingSkillModel.h"
+#include "SharedModule/GameMstKing/MstKingStarModel.h"
 #include "GameModule/GameMstKing/View/MstKing.h"
 #include "GameUI/SharedViews/MstKingSkill.h"
 #include "GameUI/SharedViews/MstKingSkillTipPanel.h"

@@ -12,10 +12,10 @@
 #include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameMainUI/HomeScreen.h"
-#include "GameModule/GameMstKing/MstKingGrowModel.h"
-#include "GameModule/GameMstKing/MstKingModel.h"
-#include "GameModule/GameMstKing/MstKingSkillModel.h"
-#include "GameModule/GameMstKing/MstKingStarModel.h"
+#include "SharedModule/GameMstKing/MstKingGrowModel.h"
+#include "SharedModule/GameMstKing/MstKingModel.h"
+#include "SharedModule/GameMstKing/MstKingSkillModel.h"
+#include "SharedModule/GameMstKing/MstKingStarModel.h"
 #include "SharedModule/GameReward/RewardTables.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
@@ -23,7 +23,7 @@
 #include "GameModule/GameTeam/GrowthAttributes.h"
 #include "SharedModule/GameTeam/PetModel.h"
 #include "SharedModule/RecordLookup.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipsManager.h"
 
 namespace {
 // The most stars a king can rise to.
@@ -146,9 +146,7 @@ void MstKingManager::getMstKingSkillStr(std::string& strSkills, int nKingId, int
 {
     if (nQuality == 0)
         nQuality = QualityUpgradeClientTable::getQuality(ownRole()->getIntAttribute(RoleKey::kKingQuality));
-    MstKingSkillClientTable* pTable = MstKingSkillClientTable::sharedTable();
-    MstKingSkillClientVo* pRow = pTable ? pTable->indexRecord(nKingId, nQuality) : nullptr;
-    strSkills = pRow ? pRow->getClientSkill() : std::string();
+    strSkills = MstKingSkillClientTable::skillTextOf(nKingId, nQuality);
 }
 
 int MstKingManager::getHeroNextQualityIdentity(int nKingId, int nQualityIdentity)

@@ -14,7 +14,7 @@
 #include "GameModule/GameShop/ChargeModel.h"
 #include "GameModule/GameShop/VipModel.h"
 #include "SharedModule/RecordLookup.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipsManager.h"
 #include "cocos2d.h"
 
 ChargeManager::~ChargeManager()

@@ -14,7 +14,7 @@
 #include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameShop/ShopModel.h"
 #include "SharedModule/RecordLookup.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipsManager.h"
 #include "cocos2d.h"
 
 namespace {

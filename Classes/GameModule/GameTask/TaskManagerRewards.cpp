@@ -16,7 +16,7 @@
 #include "GameModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/TaskModel.h"
 #include "SharedModule/RecordLookup.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipsManager.h"
 
 namespace {
 const int kSuccessTipCode = 600;

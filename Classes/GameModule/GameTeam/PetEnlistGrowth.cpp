@@ -13,6 +13,7 @@
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
 #include "SharedModule/GameSkill/SkillDataModel.h"
+#include "SharedModule/GameSkill/SkillText.h"
 #include "GameModule/GameTeam/GrowthAttributes.h"
 #include "GameModule/GameTeam/PetElementVo.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
@@ -27,13 +28,8 @@ const int kRoleTalentsKey = 1035;
 // The first number of each "id_..." entry joined by "|", appended.
 void appendFirstNumbers(const std::string& strText, std::vector<int>& ids)
 {
-    Utils::StringDeque entries;
-    Utils::split(strText, "|", entries, true);
-    for (const std::string& strEntry : entries) {
-        Utils::StringDeque parts;
-        Utils::split(strEntry, "_", parts, true);
-        if (!parts.empty()) ids.push_back(Utils::converToInt(parts[0]));
-    }
+    const std::vector<int> found = skillIdsOfText(strText);
+    ids.insert(ids.end(), found.begin(), found.end());
 }
 }  // namespace
 

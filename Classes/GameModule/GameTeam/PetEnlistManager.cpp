@@ -17,7 +17,7 @@
 #include "SharedModule/GameTeam/PetModel.h"
 #include "GameModule/GameTeam/TeamOthers.h"
 #include "GameModule/GameWorldMap/CustomSecondTimer.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipsManager.h"
 #include "GameUI/GoodsInfo/GoodsCardLinks.h"
 
 namespace {

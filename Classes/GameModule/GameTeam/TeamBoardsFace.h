@@ -9,6 +9,7 @@
 #include "GameUI/SharedViews/FormationComponent.h"
 #include "GameUI/SharedViews/SkillDetailComponent.h"
 #include "GameModule/GameTeam/View/TeamPlayerPanelHelper.h"
+#include "GameUI/SharedViews/PlayerPanelInfoHelper.h"
 #include "GameUI/SharedViews/TeamPlayerSkill.h"
 #include "GameModule/GameTeam/View/UpgradeQualityBoard.h"
 #include "GameModule/GameTeam/View/UpgradeStarNormal.h"

@@ -14,7 +14,7 @@
 #include "SharedModule/GameWorldMap/PositionModel.h"
 #include "GameModule/GameWorldMap/WorldMapConstants.h"
 #include "SharedModule/RecordLookup.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipsManager.h"
 
 namespace {
 

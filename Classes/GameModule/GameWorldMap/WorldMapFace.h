@@ -18,7 +18,7 @@
 #include "GameModule/GameWorldMap/View/FormationEditorLayer.h"
 #include "GameUI/SharedViews/FormationGridParts.h"
 #include "GameModule/GameWorldMap/View/FormationSelfArea.h"
-#include "GameModule/GameWorldMap/View/SkillShortTipBoard.h"
+#include "GameUI/SharedViews/SkillShortTipBoard.h"
 #include "GameUI/SharedViews/WorldMapRwdComp.h"
 #include "GameModule/GameWorldMap/View/FormatHeadListHelperMgr.h"
 #include "GameModule/GameWorldMap/View/FormatVsBoard/FormatAlterTipBoard.h"

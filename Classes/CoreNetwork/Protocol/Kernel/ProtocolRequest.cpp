@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "CoreNetwork/NetFrame.h"
+#include "CoreNetwork/Wire/NetFrame.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "CCLogDetail.h"
 #include "cocos2d.h"

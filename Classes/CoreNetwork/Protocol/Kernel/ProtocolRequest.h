@@ -8,7 +8,7 @@
 
 #include "CoreData/ByteCompressReader.h"
 #include "CoreData/ByteCompressWriter.h"
-#include "CoreNetwork/NetFrame.h"
+#include "CoreNetwork/Wire/NetFrame.h"
 #include "CoreNetwork/Protocol/Kernel/DecodedValue.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleInfo.h"
 #include "CoreNetwork/Protocol/Kernel/ProtocolMessage.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "CoreNetwork/NetFrame.h"
+#include "CoreNetwork/Wire/NetFrame.h"
 #include "cocos2d.h"
 
 namespace protocol {

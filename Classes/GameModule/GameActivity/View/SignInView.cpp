@@ -20,7 +20,7 @@
 #include "GameModule/GameTask/TaskConfigModel.h"
 #include "SharedModule/RecordLookup.h"
 #include "GameUI/CommonUI/GainRewarAct.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipsManager.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {

@@ -12,7 +12,6 @@
 #include "GameModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/TaskManager.h"
 #include "GameModule/GameTask/TaskModel.h"
-#include "GameModule/GameTask/View/Task.h"
 #include "SharedModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"

@@ -16,7 +16,7 @@
 #include "SharedModule/GameAudio/SoundManager.h"
 #include "GameUI/SharedViews/HeroUnit.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
-#include "GameModule/GameMstKing/MstKingStarModel.h"
+#include "SharedModule/GameMstKing/MstKingStarModel.h"
 #include "GameUI/Bubble/BubbleView.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"

@@ -7,7 +7,7 @@
 #include "GameModule/GameWorldMap/View/FormatHeadListHelperMgr.h"
 #include "GameModule/GameWorldMap/View/FormationEditorLayer.h"
 #include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
-#include "GameModule/GameWorldMap/View/SkillShortTipBoard.h"
+#include "GameUI/SharedViews/SkillShortTipBoard.h"
 #include "cocos-fwd.h"
 
 class ArenaFormatPetListComp;

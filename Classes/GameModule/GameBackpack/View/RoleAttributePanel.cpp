@@ -11,7 +11,7 @@
 #include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameUI/SharedViews/EquipItemWidget.h"
 #include "GameUI/SharedViews/PetPotentialComp.h"
-#include "GameModule/GameEquip/View/RoleUpgradeStateComp.h"
+#include "GameModule/GameBackpack/View/RoleUpgradeStateComp.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameTask/TaskManager.h"
 #include "GameModule/GameTeam/FormationManager.h"

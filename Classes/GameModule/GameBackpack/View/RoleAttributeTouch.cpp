@@ -20,7 +20,7 @@
 #include "GameModule/GamePotential/PotentialManager.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipsManager.h"
 #include "GameUI/Component/FightCapacityNodeHelper.h"
 #include "GameUI/Component/UITipTab.h"
 #include "UIWidget.h"

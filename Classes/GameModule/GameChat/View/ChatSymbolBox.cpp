@@ -9,7 +9,6 @@
 #include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameBackpack/View/BackPackPanel.h"
 #include "GameModule/GameChat/View/ChatOptionBoxes.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "cocos-ext.h"

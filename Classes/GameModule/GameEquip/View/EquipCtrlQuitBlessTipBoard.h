@@ -1,7 +1,7 @@
 #ifndef GAMEMODULE_GAMEEQUIP_VIEW_EQUIPCTRLQUITBLESSTIPBOARD_H
 #define GAMEMODULE_GAMEEQUIP_VIEW_EQUIPCTRLQUITBLESSTIPBOARD_H
 
-#include "GameModule/GameEquip/View/StoppableTipBoard.h"
+#include "GameUI/SharedViews/StoppableTipBoard.h"
 #include "cocos-ext.h"
 
 // Leaving the enhancement window loses the bless values the pieces gathered: stay, or leave anyway. Its

@@ -22,7 +22,7 @@
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipsManager.h"
 #include "GameUI/Component/CommonSecondTimer.h"
 #include "GameUI/Component/GameLoadingBar.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"

@@ -9,7 +9,7 @@
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipsManager.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 EquipTowerFormatAlterBoard::EquipTowerFormatAlterBoard() = default;

@@ -10,7 +10,7 @@
 #include "GameModule/GameEquipTower/EquipTowerModel.h"
 #include "GameModule/GameEquipTower/FriendTowerData.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
-#include "GameModule/GameMstKing/MstKingStarModel.h"
+#include "SharedModule/GameMstKing/MstKingStarModel.h"
 #include "SharedModule/GameTeam/PetModel.h"
 #include "GameUI/Component/Head.h"
 #include "UIWidget.h"

@@ -30,7 +30,7 @@
 #include "SharedModule/GameWorldMap/PositionModel.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipsManager.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "GameUI/Component/ResourcesIcon.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"

@@ -9,7 +9,7 @@
 #include "GameData/TableNames.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFight/View/HudWidgets.h"
-#include "GameModule/GameMstKing/MstKingSkillModel.h"
+#include "SharedModule/GameMstKing/MstKingSkillModel.h"
 #include "SharedModule/GameSkill/SkillDataModel.h"
 #include "GameUI/Component/IconParts.h"
 #include "cocos-ext.h"

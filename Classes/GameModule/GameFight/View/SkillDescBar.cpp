@@ -5,7 +5,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
 #include "GameModule/GameFight/View/SkillDescNode.h"
-#include "GameModule/GameMstKing/MstKingModel.h"
+#include "SharedModule/GameMstKing/MstKingModel.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "SharedModule/GameTeam/PetModel.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"

@@ -13,7 +13,7 @@
 #include "GameModule/GameFight/View/HudWidgets.h"
 #include "GameModule/GameFight/View/UIFight.h"
 #include "SharedModule/GameGoldMonster/MonsterModel.h"
-#include "GameModule/GameMstKing/MstKingStarModel.h"
+#include "SharedModule/GameMstKing/MstKingStarModel.h"
 #include "SharedModule/GameSkill/SkillDataModel.h"
 #include "SharedModule/GameSkill/SkillManager.h"
 #include "SharedModule/GameTeam/PetModel.h"

@@ -16,7 +16,7 @@
 #include "GameModule/GameMainUI/NoticeElement.h"
 #include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipsManager.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUpdate/UpdateManager.h"
 #include "cocos-ext.h"

@@ -8,7 +8,7 @@
 #include "GameModule/GameLogin/View/LoginModel.h"
 #include "GameModule/GameLogin/View/ServerCell.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipsManager.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 

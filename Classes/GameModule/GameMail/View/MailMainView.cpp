@@ -18,7 +18,7 @@
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/ConfirmBox.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipsManager.h"
 #include "GameUI/CommonUI/ViewParts.h"
 #include "GameUI/Component/GameResBar.h"
 #include "UIButton.h"

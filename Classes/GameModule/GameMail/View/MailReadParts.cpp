@@ -10,7 +10,7 @@
 #include "GameModule/GameMail/View/MailViewConstants.h"
 #include "SharedModule/GameReward/RewardManager.h"
 #include "SharedModule/GameTeam/PetModel.h"
-#include "GameModule/GameWorldMap/View/SkillShortTipBoard.h"
+#include "GameUI/SharedViews/SkillShortTipBoard.h"
 #include "GameUI/CommonUI/ViewParts.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "GameUI/Component/MoneyBar.h"

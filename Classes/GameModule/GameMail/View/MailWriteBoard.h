@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "GameModule/GameFriend/View/CCFriendTable.h"
+#include "GameModule/GameMail/View/CCFriendTable.h"
 #include "GameModule/GameMail/MailManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/WidgetTable.h"

@@ -4,9 +4,9 @@
 #include "Common/Singleton.h"
 #include "CoreController/GameController.h"
 #include "CoreController/UIController.h"
+#include "CoreUI/BoardRoutes.h"
 #include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
-#include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameMainUI/SceneMain.h"
 #include "GameModule/GameMainUI/View/MainUIView.h"
@@ -40,7 +40,7 @@ void releaseAll(std::map<long long, T*>& cache)
 void showGoods(Goods* pGoods, int nPage)
 {
     Sound::playClick();
-    Singleton<GoodsInfoBoard>::instance()->openWithPage(nPage, pGoods, nullptr);
+    BoardRoutes::open(BoardName::kGoodsCard, BoardArg::goodsCard(nPage, pGoods));
 }
 
 // Stores the goods under its id, replacing one shown before, and shows it on its card page.
@@ -202,10 +202,10 @@ void MainUIPanel::onLinkNodeHitd(CCLinkNode* pNode)
     const int nKind = pGoodsLink->getTag();
     // Asked once; the reply fills the cache and shows it.
     if (nKind == kGoodsTypeEquip) {
-        if (!showCached(m_equipMap, llId, GoodsInfoBoard::kPageEquipCard))
+        if (!showCached(m_equipMap, llId, GoodsCardPage::kEquipCard))
             Singleton<BackpackManager>::instance()->reqQueryUserEquip({llId});
     } else if (nKind == kGoodsTypeItem) {
-        if (!showCached(m_itemMap, llId, GoodsInfoBoard::kPageItemCard))
+        if (!showCached(m_itemMap, llId, GoodsCardPage::kItemCard))
             Singleton<BackpackManager>::instance()->reqQueryUserItem({llId});
     }
 }
@@ -238,7 +238,7 @@ void MainUIPanel::backQueryEquipUpdate(const std::vector<ItemProtocol::EquipVO>&
     pEquip->setGemIds(gemIds);
     pEquip->setStarLevel(record.starLevel);
     pEquip->setUnitType(record.wearerType);
-    cacheAndShow(m_equipMap, record.goods.goodsId, pEquip, GoodsInfoBoard::kPageEquipCard);
+    cacheAndShow(m_equipMap, record.goods.goodsId, pEquip, GoodsCardPage::kEquipCard);
 }
 
 void MainUIPanel::backQueryItemUpdate(const std::vector<ItemProtocol::ItemVO>& items)
@@ -248,7 +248,7 @@ void MainUIPanel::backQueryItemUpdate(const std::vector<ItemProtocol::ItemVO>& i
     ItemMo* pItem = ItemMo::create(record.goods.baseId);
     if (!pItem) return;
     pItem->setId(record.goods.goodsId);
-    cacheAndShow(m_itemMap, record.goods.goodsId, pItem, GoodsInfoBoard::kPageItemCard);
+    cacheAndShow(m_itemMap, record.goods.goodsId, pItem, GoodsCardPage::kItemCard);
 }
 
 CCPoint MainUIPanel::getPointByPosOrder(int nPosOrder)

@@ -23,7 +23,6 @@
 #include "GameModule/GameMainUI/View/BuyTiliTipBoard.h"
 #include "GameUI/SharedViews/GameUnitWithStar.h"
 #include "GameModule/GameMainUI/View/MainUIPanel.h"
-#include "GameModule/GameMstKing/View/MstKing.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleDefaultsKey.h"
 #include "SharedModule/GameRole/RoleManager.h"
@@ -359,8 +358,7 @@ void MainUIView::playGuider()
 
 void MainUIView::backListMstKing()
 {
-    Singleton<MstKing>::instanceInit()->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading,
-                                                    Push::kLoadNextFrame);
+    BoardRoutes::open(BoardName::kMstKingAlone);
 }
 
 void MainUIView::showGoldMst(bool) {}

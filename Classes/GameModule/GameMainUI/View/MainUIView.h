@@ -184,7 +184,6 @@ private:
     static const HomeButton* homeButtonOf(const std::string& strName);
     void askTeamEntry();
     void askStoryTasks();
-    void leaveMapEntrance();
     void enterWorldMap();
     void askOwnMessages();
     void askRankingFriends();

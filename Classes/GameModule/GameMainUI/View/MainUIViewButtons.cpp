@@ -36,7 +36,6 @@
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameTeam/Team.h"
 #include "GameModule/GameWorldMap/MapManager.h"
-#include "GameModule/GameWorldMap/View/Map.h"
 #include "SharedModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
@@ -176,8 +175,7 @@ const MainUIView::HomeButton* MainUIView::homeButtonOf(const std::string& strNam
         {"btnForge", {}, false, nullptr, BoardName::kForge, 0, kNoTip},
         {"btnArena", {MainUIView_onUIButton_GoldMonstBegin, MainUIView_onUIButton_ArenaBegin}, false, nullptr,
          BoardName::kBattlespace, 0, kNoTip},
-        {"onlyBtnMonster", {}, false, &MainUIView::leaveMapEntrance, BoardName::kMonsterListAlone, kHomeEntrance,
-         kNoTip},
+        {"onlyBtnMonster", {}, false, nullptr, BoardName::kMonsterListFromHome, kHomeEntrance, kNoTip},
         {"btnShortcutMap", {}, false, &MainUIView::enterWorldMap, nullptr, 0, kNoTip},
         {"btn_msg", {}, false, &MainUIView::askOwnMessages, BoardName::kOwnMessages, 0, kNoTip},
         {"btnStar", {}, false, nullptr, BoardName::kShopStars, 0, kNoTip},
@@ -233,11 +231,6 @@ void MainUIView::askStoryTasks()
     pTask->reqAllTaskUnitVo(kTaskStory);
 }
 
-void MainUIView::leaveMapEntrance()
-{
-    Singleton<Map>::instanceInit()->setMapEnterance(false);
-}
-
 void MainUIView::enterWorldMap()
 {
     Singleton<MapManager>::instance()->reqSendPlayerEnter(false, 0);
@@ -266,11 +259,7 @@ void MainUIView::onPlayerEnter(long long llPositionId, bool bFlag)
                                                      Push::kLoadNextFrame);
         return;
     }
-    Map* pMap = Singleton<Map>::instanceInit();
-    if (pMap->isOpened())
-        pMap->changePosType(Singleton<MapManager>::instance()->getNextPositionId(static_cast<int>(llPositionId)));
-    else
-        pMap->pushUIBoard(Push::kHideBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
+    BoardRoutes::open(BoardName::kMapAfterEnter, llPositionId);
 }
 
 void MainUIView::activityCallback(CCObject*, TouchEventType eType)

@@ -1,7 +1,7 @@
 #include "GameModule/GameMstKing/View/BuyMstKingSkinTip.h"
 
 #include "Common/Units/ColorUtils.h"
-#include "GameModule/GameMstKing/MstKingStarModel.h"
+#include "SharedModule/GameMstKing/MstKingStarModel.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "UIButton.h"
 #include "UILabel.h"

@@ -5,6 +5,7 @@
 #include "Common/Units/ColorUtils.h"
 #include "Common/Units/Utils.h"
 #include "CoreController/UIController.h"
+#include "CoreUI/BoardRoutes.h"
 #include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GameNotify.h"
 #include "SharedModule/GameAudio/SoundManager.h"
@@ -12,10 +13,10 @@
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameLogin/LoginManager.h"
-#include "GameModule/GameMstKing/MstKingGrowModel.h"
-#include "GameModule/GameMstKing/MstKingModel.h"
-#include "GameModule/GameMstKing/MstKingSkillModel.h"
-#include "GameModule/GameMstKing/MstKingStarModel.h"
+#include "SharedModule/GameMstKing/MstKingGrowModel.h"
+#include "SharedModule/GameMstKing/MstKingModel.h"
+#include "SharedModule/GameMstKing/MstKingSkillModel.h"
+#include "SharedModule/GameMstKing/MstKingStarModel.h"
 #include "GameModule/GameMstKing/View/BuyMstKingSkinTip.h"
 #include "GameModule/GameMstKing/View/CCLabelWithAutoBg.h"
 #include "GameUI/SharedViews/MstKingSkill.h"
@@ -27,8 +28,6 @@
 #include "SharedModule/GameSkill/SkillDataModel.h"
 #include "SharedModule/GameSkill/SkillManager.h"
 #include "SharedModule/GameTeam/PetModel.h"
-#include "GameModule/GameTeam/View/UpgradeQualityBoard.h"
-#include "GameModule/GameTeam/View/UpgradeStarNormal.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
@@ -122,7 +121,6 @@ MstKingMainView::~MstKingMainView()
         m_pSkillTip->cleanup();
         m_pSkillTip->release();
     }
-    CC_SAFE_RELEASE(m_pQualityBoard);
     CC_SAFE_RELEASE(m_pBoxSwitch);
     CC_SAFE_RELEASE(m_pUpgradeComp);
     CC_SAFE_RELEASE(m_pMirror);
@@ -211,9 +209,6 @@ bool MstKingMainView::init()
     m_pTouchCheck->retain();
     m_pTouchCheck->setRestrict(false);
     m_pTouchCheck->setDelegate(this);
-
-    m_pQualityBoard = UpgradeQualityBoard::create();
-    m_pQualityBoard->retain();
 
     m_pUpArrows->setVisible(false);
     m_pResBar = GameResBar::create(ResBarBoxes().gold().crystal());
@@ -660,15 +655,11 @@ void MstKingMainView::onUIButton(Button* pButton)
     } else if (strName == "ButtonUpgradeStar") {
         GameNotify::postNotification(GuideEvent::MstKingMainView_onUIButton_UpgradeStarButton, nullptr,
                                      nullptr);
-        UpgradeStarMax* pBoard = nStar >= kings()->getMaxStarByHeroId(nKingId) ? UpgradeStarMax::create()
-                                                                              : UpgradeStarNormal::create();
-        pBoard->setTargetType(kUnitRole);
-        pBoard->setBaseId(nKingId);
-        pBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
+        BoardRoutes::open(nStar >= kings()->getMaxStarByHeroId(nKingId) ? BoardName::kKingTopStar
+                                                                        : BoardName::kKingStarRise,
+                          nKingId);
     } else if (strName == "ButtonUpgrade") {
-        m_pQualityBoard->setTargetType(kUnitRole);
-        m_pQualityBoard->setPetBaseId(nKingId);
-        m_pQualityBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
+        BoardRoutes::open(BoardName::kKingQualityRise, nKingId);
     } else if (strName == "ButtonLeft") {
         if (m_nHeadIndex >= 1 && m_nHeadIndex - 1 <= nLast) onClickHeadEvent(m_starList[--m_nHeadIndex]);
     } else if (strName == "ButtonRight") {

@@ -22,7 +22,6 @@ class MstKingStarVo;
 class MstKingVo;
 class MstUpgradeComp;
 class StarQualityComp;
-class UpgradeQualityBoard;
 
 // Told when a skin is chosen.
 class IMstKingSkinSelectEvent
@@ -83,7 +82,6 @@ public:
     CCLabelWithAutoBg* getNameLabel() const { return m_pNameLabel; }
     StarQualityComp* getStarRow() const { return m_pStarRow; }
     GameUnit* getModel() const { return m_pModel; }
-    UpgradeQualityBoard* getQualityBoard() const { return m_pQualityBoard; }
     cocos2d::extension::CCArmature* getMirror() const { return m_pMirror; }
     GameResBar* getResBar() const { return m_pResBar; }
     RectTouchCheck* getTouchCheck() const { return m_pTouchCheck; }
@@ -118,7 +116,6 @@ private:
     MstKingSkillTipPanel* m_pSkillTip = nullptr;
     bool m_bTouchEnabled = true;
     NodeTouchCheck* m_pTouchCheck = nullptr;
-    UpgradeQualityBoard* m_pQualityBoard = nullptr;
     CCWidgetBoxSwitch* m_pBoxSwitch = nullptr;
     GameUnit* m_pModel = nullptr;
     CCLabelWithAutoBg* m_pNameLabel = nullptr;

@@ -4,7 +4,7 @@
 #include "Common/Units/NodeShown.h"
 #include "Common/Units/Utils.h"
 #include "CoreShared/Cocos2dEx/Nodes/ControlMark.h"
-#include "GameModule/GameMstKing/MstKingStarModel.h"
+#include "SharedModule/GameMstKing/MstKingStarModel.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "GameUI/Component/Head.h"
 #include "cocos-ext.h"

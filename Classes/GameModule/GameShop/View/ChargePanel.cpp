@@ -9,7 +9,7 @@
 #include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/View/ChargeMainView.h"
 #include "GameModule/GameShop/View/VipRightMainView.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipsManager.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "GameData/TableNames.h"
 #include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameMstKing/MstKingModel.h"
+#include "SharedModule/GameMstKing/MstKingModel.h"
 #include "SharedModule/GameReward/RewardManager.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"

@@ -21,7 +21,7 @@
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CommonUI/GainRewarAct.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipsManager.h"
 #include "UIButton.h"
 #include "UIImageView.h"
 #include "UILabel.h"

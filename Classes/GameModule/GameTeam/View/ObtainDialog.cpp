@@ -12,7 +12,7 @@
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameUI/SharedViews/ObtainWays.h"
 #include "SharedModule/GameBackpack/BackpackModel.h"
-#include "GameModule/GameMstKing/MstKingGrowModel.h"
+#include "SharedModule/GameMstKing/MstKingGrowModel.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"

@@ -19,7 +19,7 @@
 #include "GameModule/GameTeam/HeroListOrder.h"
 #include "GameModule/GameTeam/View/SummonDialog.h"
 #include "GameUI/SharedViews/EquipSlots.h"
-#include "GameModule/GameMstKing/MstKingModel.h"
+#include "SharedModule/GameMstKing/MstKingModel.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"

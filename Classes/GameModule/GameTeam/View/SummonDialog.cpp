@@ -14,7 +14,7 @@
 #include "GameModule/GameTeam/View/TeamViewConstants.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipsManager.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "UIButton.h"
 #include "UILabel.h"

@@ -16,7 +16,7 @@
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameMainUI/HomeScreen.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
-#include "GameModule/GameMstKing/MstKingStarModel.h"
+#include "SharedModule/GameMstKing/MstKingStarModel.h"
 #include "SharedModule/GameReward/RewardManager.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"

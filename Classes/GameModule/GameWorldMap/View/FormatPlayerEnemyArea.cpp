@@ -9,7 +9,7 @@
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameUI/Component/HeadIconData.h"
 #include "GameUI/SharedViews/FormationGridParts.h"
-#include "GameModule/GameWorldMap/View/SkillShortTipBoard.h"
+#include "GameUI/SharedViews/SkillShortTipBoard.h"
 #include "GameUI/Component/HeadCompFormat.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"

@@ -5,7 +5,7 @@
 #include "GameModule/GameWorldMap/View/FormatHeadListHelperMgr.h"
 #include "GameModule/GameWorldMap/View/FormatPetListComp.h"
 #include "GameModule/GameWorldMap/View/FormationSelfArea.h"
-#include "GameModule/GameWorldMap/View/SkillShortTipBoard.h"
+#include "GameUI/SharedViews/SkillShortTipBoard.h"
 #include "GameUI/Component/FightCapacityNodeHelper.h"
 #include "GameUI/Component/HeadIconData.h"
 #include "cocos-ext.h"

@@ -9,7 +9,7 @@
 #include "GameUI/Component/HeadIconData.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameUI/SharedViews/FormationGridParts.h"
-#include "GameModule/GameWorldMap/View/SkillShortTipBoard.h"
+#include "GameUI/SharedViews/SkillShortTipBoard.h"
 #include "SharedModule/RecordLookup.h"
 #include "GameUI/Component/HeadCompFormat.h"
 #include "cocos-ext.h"

@@ -5,7 +5,7 @@
 #include "GameGuider/GameNotify.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameEquip/View/FormatCanUpTipsBoard.h"
+#include "GameModule/GameWorldMap/View/FormatCanUpTipsBoard.h"
 #include "GameModule/GameFight/PlayFightMode.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameTeam/FormationManager.h"

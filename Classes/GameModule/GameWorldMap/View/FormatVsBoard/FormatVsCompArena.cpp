@@ -14,7 +14,7 @@
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameWorldMap/View/FormatPlayerEnemyArea.h"
 #include "GameModule/GameWorldMap/View/FormationSelfArea.h"
-#include "GameUI/CommonUI/TipsManager.h"
+#include "GameUI/FrameTips/TipsManager.h"
 #include "UIWidget.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
