@@ -10,6 +10,7 @@
 #include "CCTexture2D.h"
 #include "CCTextureCache.h"
 
+#include <filesystem>
 #include <vector>
 
 NS_CC_BEGIN
@@ -23,6 +24,15 @@ CCDictionary* readSheet(const char* plist)
 {
     const std::string fullPath = CCFileUtils::sharedFileUtils()->fullPathForFilename(plist);
     return CCDictionary::createWithContentsOfFileThreadSafe(fullPath.c_str());
+}
+
+// One file named two ways ("a/b/../c.plist" and "a/c.plist") is one sheet, not two that share names.
+bool sameSheetFile(const std::string& first, const std::string& second)
+{
+    if (first == second) return true;
+    CCFileUtils* pFiles = CCFileUtils::sharedFileUtils();
+    return std::filesystem::path(pFiles->fullPathForFilename(first.c_str())).lexically_normal() ==
+           std::filesystem::path(pFiles->fullPathForFilename(second.c_str())).lexically_normal();
 }
 
 std::string texturePathForSheet(CCDictionary* sheet, const char* plist)
@@ -117,7 +127,7 @@ void CCSpriteFrameCache::addFramesOfSheet(CCDictionary* pobDictionary, CCTexture
             // Another sheet named it first and keeps the plain name; this sheet's own picture stays
             // reachable for whoever names the sheet (a layout does).
             auto owner = m_frameSources.find(name);
-            if (source.empty() || owner == m_frameSources.end() || owner->second == source) continue;
+            if (source.empty() || owner == m_frameSources.end() || sameSheetFile(owner->second, source)) continue;
             name = sheetQualifiedName(source, name);
             if (m_pSpriteFrames->objectForKey(name)) continue;
         }
