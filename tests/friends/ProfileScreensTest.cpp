@@ -281,7 +281,8 @@ TEST_F(ProfileScreensTest, TheDetailButtonShowsTheRoleThenSwipesPageThroughTheTa
     EXPECT_EQ(text(detail(), "lb_target_name"), "Dorn");
     EXPECT_EQ(detail()->getSheetIds(), (std::vector<long long>{kShownPlayer, 30001, 30002}));
     EXPECT_EQ(detail()->getSheetIndex(), 0);
-    RoleAttributePanel* pSheet = detail()->getAttributePanel();
+    auto* pSheet = dynamic_cast<RoleAttributePanel*>(detail()->getAttributePanel());
+    ASSERT_NE(pSheet, nullptr);
     // Quality identity 1 has risen once.
     EXPECT_EQ(text(pSheet, "Label_Name"), "Dorn+1");
 
@@ -328,7 +329,8 @@ TEST_F(ProfileScreensTest, ATapOnAWornSlotOpensItsCardAndAnEmptySlotNothing)
     fetchWhole();
     panel()->openOtherAttrPanel();
     m_harness.step(5);
-    RoleAttributePanel* pSheet = detail()->getAttributePanel();
+    auto* pSheet = dynamic_cast<RoleAttributePanel*>(detail()->getAttributePanel());
+    ASSERT_NE(pSheet, nullptr);
     auto tapSlot = [&](const char* pszSlot, float fSlip) {
         Widget* pSlot = pSheet->getChildUIWidgetByName(pszSlot);
         const CCPoint anchor = pSlot->getAnchorPoint();

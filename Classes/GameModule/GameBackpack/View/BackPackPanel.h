@@ -6,7 +6,7 @@
 #include "CoreShared/Cocos2dEx/Nodes/CCCellView.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameBackpack/View/RoleAttrPanelEvents.h"
+#include "GameModule/GameBackpack/RoleSheet.h"
 #include "SharedModule/GameLogin/LoginEvents.h"
 #include "GameUI/CommonUI/FramePanel.h"
 #include "GameUI/Component/CCTabBar.h"

@@ -8,7 +8,7 @@
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameBackpack/View/RoleAttrPanelEvents.h"
+#include "GameModule/GameBackpack/RoleSheet.h"
 #include "SharedModule/GameLogin/LoginEvents.h"
 #include "GameModule/GameTask/TaskEvents.h"
 #include "GameModule/GameTeam/FormationEvents.h"
@@ -31,10 +31,10 @@ class UITipTab;
 
 // The hero attribute sheet, the layout component "board_role_attr": one unit of a team (the monster king
 // or a hero) with its name, job, career, level, values, stars, power, figure and six equipment slots,
-// paged through a list of units by arrows and swipes. For a hero not owned it shows how to get it. Its
-// hosts hand it the unit list and the unit, call onOpen and onClose around the time they show it, and
-// hear its buttons through IRoleAtrPanelClickEvent.
+// paged through a list of units by arrows and swipes. For a hero not owned it shows how to get it. The
+// screens of other features that embed it hold it by its face, IRoleSheet.
 class RoleAttributePanel : public CCWidgetLayer,
+                           public IRoleSheet,
                            public IBackServeEvent,
                            public IBackPackEvent,
                            public IUpdateAttribute,
@@ -62,7 +62,7 @@ public:
     void ccTouchEnded(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
     void ccTouchCancelled(cocos2d::CCTouch* pTouch, cocos2d::CCEvent* pEvent) override;
 
-    virtual void setTouchEnable(bool bEnable) { CCWidgetLayer::setTouchEnable(bEnable); }
+    void setTouchEnable(bool bEnable) override { CCWidgetLayer::setTouchEnable(bEnable); }
     void onDressUpdate() override;
     void onUndressUpdate() override;
     void backGoodsUpdate() override;
@@ -70,7 +70,7 @@ public:
     void updateAttribuite() override;
     void onUpdatePositionView() override;
     void updatePetAttribute() override;
-    virtual void setRolePanelType(eRoleAttrPanelType eType) { m_eRolePanelType = eType; }
+    void setRolePanelType(eRoleAttrPanelType eType) override { m_eRolePanelType = eType; }
     virtual void changePlayer(bool bNext);
     cocos2d::CCSize tableCellSizeForIndex(cocos2d::extension::CCTableViewEx* pTable, unsigned int nIndex) override;
     cocos2d::extension::CCTableViewCell* tableCellAtIndex(cocos2d::extension::CCTableViewEx* pTable,
@@ -80,34 +80,35 @@ public:
     virtual void setIsSwapping(bool bSwapping) { m_bIsSwapping = bSwapping; }
 
     // Host calls.
-    void onOpen();
-    void onClose();
-    void startBtnsAction();
-    void stopBtnsAction();
-    void resetIdVec(const std::vector<long long>& ids);
+    void onOpen() override;
+    void onClose() override;
+    void startBtnsAction() override;
+    void stopBtnsAction() override;
+    void resetIdVec(const std::vector<long long>& ids) override;
     // The monster king becomes the shown unit; no redraw.
     void setHeroTargetId();
-    // Shows the unit of a team head and redraws everything.
-    void setThemeHeadVo(TeamHeadsVo* pHead);
+    void setThemeHeadVo(TeamHeadsVo* pHead) override;
     void setPlayerAttribute();
     void setPlayerEquip();
-    void hideRoleUpgradeComp();
+    void hideRoleUpgradeComp() override;
     void updateRoleUpgradeState();
-    void setOtherChangePlayerDelegate(IRoleAtrPanelClickEvent* pDelegate) { m_pOtherDelegate = pDelegate; }
-    void setOtherPlayerTeam();
-    void setRoleTabSelect(int nIndex);
-    // The slot (1 to 6) under a world point, 0 for none.
-    int getEquipTypeByPos(const cocos2d::CCPoint& worldPoint) { return touchEquipIdx(worldPoint); }
+    void setOtherChangePlayerDelegate(IRoleAtrPanelClickEvent* pDelegate) override
+    {
+        m_pOtherDelegate = pDelegate;
+    }
+    void setOtherPlayerTeam() override;
+    void setRoleTabSelect(int nIndex) override;
+    int getEquipTypeByPos(const cocos2d::CCPoint& worldPoint) override { return touchEquipIdx(worldPoint); }
 
     // Drawing, public for another player's detail panel, which draws from its own data.
-    void showName(const std::string& strName, const cocos2d::ccColor3B& color);
-    void showJobIcon(int nJob);
-    void showButtonSite(int nJob);
-    void showModel(const std::string& strFigure, const std::string& strFolder, float fScale);
-    void showAttrValue(int nGenre, int nLevel, int nHp, int nAttack, int nDefence, int nSpeed);
-    void showFightValue(int nValue);
-    void showStarCount(int nStars, bool bPlain);
-    void showEquips(const std::vector<EquipMo*>& pieces, bool bMarkUsable);
+    void showName(const std::string& strName, const cocos2d::ccColor3B& color) override;
+    void showJobIcon(int nJob) override;
+    void showButtonSite(int nJob) override;
+    void showModel(const std::string& strFigure, const std::string& strFolder, float fScale) override;
+    void showAttrValue(int nGenre, int nLevel, int nHp, int nAttack, int nDefence, int nSpeed) override;
+    void showFightValue(int nValue) override;
+    void showStarCount(int nStars, bool bPlain) override;
+    void showEquips(const std::vector<EquipMo*>& pieces, bool bMarkUsable) override;
     void showPowerState(bool bNumber);
 
     // Splits an obtain-way text ("kind_id|id" or "kind") into the kind and the ids; the kind is -1 without
@@ -131,6 +132,7 @@ public:
     void upgradePet(cocos2d::ui::Button* pButton);
     void clickEquipIcon(int nSlot);
 
+    NotifyContainer<IRoleAtrPanelClickEvent>& clickEvents() override { return m_clickEvents; }
     NotifyContainer<IRoleAtrPanelClickEvent> m_clickEvents;
 
     // Read by tests and hosts.

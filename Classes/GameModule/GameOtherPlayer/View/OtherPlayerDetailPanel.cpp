@@ -9,7 +9,6 @@
 #include "CoreUI/BoardRoutes.h"
 #include "GameData/LanguageManager.h"
 #include "SharedModule/GameAudio/SoundManager.h"
-#include "GameModule/GameBackpack/View/RoleAttributePanel.h"
 #include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "SharedModule/GameMstKing/MstKingModel.h"
@@ -157,7 +156,7 @@ bool OtherPlayerDetailPanel::init()
         return false;
     }
     Widget* pRoot = getRootUIWidget();
-    m_pAttributePanel = dynamic_cast<RoleAttributePanel*>(UIHelperX::getComponentWithLog(this, kSheetName));
+    m_pAttributePanel = dynamic_cast<IRoleSheet*>(UIHelperX::getComponentWithLog(this, kSheetName));
     if (!m_pAttributePanel) UIHelperX::logMissingMember("m_pAttributePanel");
     if (!bindWidgetTable(pRoot) ||
         !m_pAttributePanel)

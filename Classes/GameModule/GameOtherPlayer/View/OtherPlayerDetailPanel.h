@@ -5,7 +5,7 @@
 
 #include "CoreShared/Cocos2dEx/Nodes/CCCellView.h"
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
-#include "GameModule/GameBackpack/View/RoleAttributePanel.h"
+#include "GameModule/GameBackpack/RoleSheet.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/WidgetTable.h"
@@ -78,7 +78,7 @@ public:
 
     const std::vector<long long>& getSheetIds() const { return m_sheetIds; }
     int getSheetIndex() const { return m_nSheetIndex; }
-    RoleAttributePanel* getAttributePanel() const { return m_pAttributePanel; }
+    IRoleSheet* getAttributePanel() const { return m_pAttributePanel; }
     PlayerPanelInfoHelper* getInfoHelper() const { return m_pInfoHelper; }
     CellView* getPetGrid() const { return m_pPetGrid; }
     FriendPetListDataSource& getDataSource() { return m_dataSource; }
@@ -103,7 +103,7 @@ private:
     bool m_bTouchDown = false;
     cocos2d::CCPoint m_touchStart;
     PlayerPanelInfoHelper* m_pInfoHelper = nullptr;
-    RoleAttributePanel* m_pAttributePanel = nullptr;
+    IRoleSheet* m_pAttributePanel = nullptr;
     CCTabBarText* m_pTabBar = nullptr;
     CellView* m_pPetGrid = nullptr;
     FriendPetListDataSource m_dataSource;

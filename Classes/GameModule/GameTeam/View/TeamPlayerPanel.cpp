@@ -14,7 +14,6 @@
 #include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameBackpack/View/RoleAttributePanel.h"
 #include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
@@ -141,7 +140,7 @@ bool TeamPlayerPanel::init()
 bool TeamPlayerPanel::bindLayout()
 {
     Widget* pRoot = getRootUIWidget();
-    m_pAttributePanel = dynamic_cast<RoleAttributePanel*>(UIHelperX::getComponentWithLog(this, kSheetName));
+    m_pAttributePanel = dynamic_cast<IRoleSheet*>(UIHelperX::getComponentWithLog(this, kSheetName));
     bindWidgetTable(pRoot);
     if (!m_pAttributePanel || !m_pEquipLayer || !m_pAttrLayer || !m_pGrowLayer || !m_pNoEquipUILabel ||
         !m_pTeamPlayerRes || !m_pComLayer || !m_pLoadButton) {
@@ -192,14 +191,14 @@ void TeamPlayerPanel::listen(bool bListen)
     if (bListen == m_bListening) return;
     m_bListening = bListen;
     if (bListen) {
-        if (m_pAttributePanel) m_pAttributePanel->m_clickEvents.addNotifyInterface(this);
+        if (m_pAttributePanel) m_pAttributePanel->clickEvents().addNotifyInterface(this);
         Singleton<BackpackManager>::instance()->getBackServeNotify().addNotifyInterface(this);
         Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this);
         Singleton<PetEnlistManager>::instance()->m_attributeEvents.addNotifyInterface(this);
         Singleton<MstKingManager>::instance()->getNotifyContainer().addNotifyInterface(this);
         return;
     }
-    if (m_pAttributePanel) m_pAttributePanel->m_clickEvents.removeNotifyInterface(this);
+    if (m_pAttributePanel) m_pAttributePanel->clickEvents().removeNotifyInterface(this);
     if (BackpackManager* pBackpack = Singleton<BackpackManager>::peekInstance())
         pBackpack->getBackServeNotify().removeNotifyInterface(this);
     if (LoginManager* pLogin = Singleton<LoginManager>::peekInstance()) pLogin->m_attributeEvents.removeNotifyInterface(this);

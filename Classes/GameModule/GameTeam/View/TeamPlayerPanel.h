@@ -6,7 +6,7 @@
 #include "Common/Notify.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCCellView.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
-#include "GameModule/GameBackpack/View/RoleAttributePanel.h"
+#include "GameModule/GameBackpack/RoleSheet.h"
 #include "SharedModule/GameLogin/LoginEvents.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
@@ -106,7 +106,7 @@ public:
 
     int getTabIndex() const { return m_nTabIndex; }
     CCTabBarAutoAlign* getTabBar() const { return m_pTabBar; }
-    RoleAttributePanel* getAttributePanel() const { return m_pAttributePanel; }
+    IRoleSheet* getAttributePanel() const { return m_pAttributePanel; }
     PlayerPanelInfoHelper* getInfoHelper() const { return m_pInfoHelper; }
     UpgradeQualityBoard* getQualityBoard() const { return m_pQualityBoard; }
 
@@ -123,7 +123,7 @@ private:
     TeamPlayerAttrHelper* m_pAttrHelper = nullptr;
     CCTabBarAutoAlign* m_pTabBar = nullptr;
     CCWidgetBoxSwitch* m_pBoxSwitch = nullptr;
-    RoleAttributePanel* m_pAttributePanel = nullptr;
+    IRoleSheet* m_pAttributePanel = nullptr;
     static constexpr const char* kBoxEquip = "Box_Panel_Equip";
     static constexpr const char* kBoxAttr = "Box_Panel_Atr";
     static constexpr const char* kBoxCombination = "Box_Panel_Combination";
