@@ -12,6 +12,7 @@
 #include "GameModule/GameFight/PlayModeSteps.h"
 #include "GameModule/GameFight/View/FightLayer.h"
 #include "GameModule/GameFight/View/HudWidgets.h"
+#include "GameModule/GameFight/View/SkillOptBar.h"
 #include "GameModule/GameFight/View/UIFight.h"
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameMainUI/SceneMain.h"

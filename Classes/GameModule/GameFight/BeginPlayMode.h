@@ -3,7 +3,7 @@
 
 #include "CoreNetwork/Protocol/FightProtocol.h"
 #include "GameModule/GameFight/IPlayMode.h"
-#include "GameModule/GameFight/View/SkillOptBar.h"
+#include "GameModule/GameFight/SkillChoice.h"
 #include "cocos2d.h"
 
 // A new player's first battle, held as Singleton<BeginPlayMode>: a record the server hands out, played

@@ -26,6 +26,7 @@
 #include "GameModule/GameFight/View/HudWidgets.h"
 #include "GameModule/GameFight/View/ResultBoard.h"
 #include "GameModule/GameFight/View/SkillButton.h"
+#include "GameModule/GameFight/View/SkillOptBar.h"
 #include "GameModule/GameFight/View/UIFight.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"

@@ -6,7 +6,7 @@
 #include "CoreNetwork/Protocol/FightProtocol.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFight/IPlayMode.h"
-#include "GameModule/GameFight/View/SkillOptBar.h"
+#include "GameModule/GameFight/SkillChoice.h"
 #include "GameUI/CommonUI/AlertBoard.h"
 #include "cocos2d.h"
 

@@ -7,18 +7,9 @@
 #include "CoreShared/Cocos2dEx/BaseObjcet/CountLock.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
+#include "GameModule/GameFight/SkillChoice.h"
 
 class SkillButton;
-
-// Told which skill button the player (or the automatic rule) chose.
-class ISkillOptBar
-{
-public:
-    virtual void onSkillButtonSelected(SkillButton* pButton) = 0;
-
-protected:
-    ~ISkillOptBar() = default;
-};
 
 // The row of the monster king's skill buttons on the battle HUD. A tap chooses the round's skill; a press
 // of half a second shows the skill's description and marks the sites it would hit; buttons cool down
