@@ -22,11 +22,6 @@ const float kCategoryPadding = 20;
 // The least room between two category captions.
 const float kCaptionGap = 12;
 
-void chatOptionBoxesPlayTap()
-{
-    Sound::playClick();
-}
-
 CCLabelTTF* caption(const char* pszText, const ccColor3B& colour)
 {
     CCLabelTTF* pLabel = CCLabelTTF::create(pszText, szFontName, kCaptionSize);
@@ -133,7 +128,7 @@ bool ChatAddCategoryBox::initBox()
 
 void ChatAddCategoryBox::onItem(CCObject* pSender)
 {
-    chatOptionBoxesPlayTap();
+    Sound::playClick();
     if (m_pDelegate) m_pDelegate->onCategoryBox(static_cast<CCNode*>(pSender)->getTag());
 }
 
@@ -166,7 +161,7 @@ bool ChatChannelBox::initChannleBox()
 
 void ChatChannelBox::onButton(CCObject* pSender)
 {
-    chatOptionBoxesPlayTap();
+    Sound::playClick();
     const int nIndex = static_cast<CCNode*>(pSender)->getTag();
     if (m_pDelegate)
         m_pDelegate->onChannelButtonEvent(nIndex, reinterpret_cast<const unsigned char*>(channelName(nIndex)));

@@ -20,11 +20,6 @@ const CCSize kGoodsCell(85 * 1.2f, 85 * 1.2f);
 const ccColor3B kEmptyColour = {255, 200, 130};
 const int kEmptyFontSize = 23;
 
-void chatSymbolBoxPlayTap()
-{
-    Sound::playClick();
-}
-
 // A cell of the size, empty, with its index.
 template <class Self>
 Self* makeCell(int nIndex, const CCSize& size)
@@ -124,7 +119,7 @@ Cell* ChatPhizBox::DataSource::cellForIndex(CellView*, int nIndex)
 
 void ChatPhizBox::itemCellTouched(CellView*, Cell* pCell)
 {
-    chatSymbolBoxPlayTap();
+    Sound::playClick();
     if (m_pDelegate) m_pDelegate->onPhizIconIndex(pCell->getCellIndex());
 }
 
@@ -199,6 +194,6 @@ void ChatGoodsBox::itemCellTouched(CellView*, Cell* pCell)
     // An empty cell holds no goods: nothing to link.
     GoodsIconCell* pGoodsCell = dynamic_cast<GoodsIconCell*>(pCell);
     if (!pGoodsCell || !pGoodsCell->m_pGoods) return;
-    chatSymbolBoxPlayTap();
+    Sound::playClick();
     if (m_pDelegate) m_pDelegate->onGoodsIcon(pGoodsCell->m_pGoods);
 }

@@ -31,11 +31,6 @@ EquipTowerManager* equipTowerMainViewTower()
     return Singleton<EquipTowerManager>::instance();
 }
 
-void playTap()
-{
-    Sound::playClick();
-}
-
 // Creates a board with new and init on first use; the view keeps it.
 template <class Board>
 Board* keptBoard(Board*& pBoard)
@@ -132,7 +127,7 @@ void EquipTowerMainView::onExit()
 void EquipTowerMainView::onUIButton(Button* pButton)
 {
     if (!pButton) return;
-    playTap();
+    Sound::playClick();
     const std::string strName = pButton->getName();
     if (strName == "btn_exchange")
         BoardRoutes::open(BoardName::kShopExchange, BoardArg::shopPage(kJadeShopTab, kShopExchangeJade));
@@ -237,7 +232,7 @@ void EquipTowerMainView::scrollViewDidScroll(CCScrollViewEx* pView)
 
 void EquipTowerMainView::onViewEquipTowerCurLayer()
 {
-    playTap();
+    Sound::playClick();
     onOpenTowerFormat();
 }
 

@@ -312,7 +312,7 @@ void PotentialElement::setAttrDetail()
 
 void PotentialElement::onUIButton(Button* pButton)
 {
-    Singleton<SoundManager>::instance()->playAudio(Sound::kClick, false);
+    Sound::playClick();
     if (!pButton || !m_bHasTalent) return;
     const std::string strName = pButton->getName();
     PotentialManager* pTalents = Singleton<PotentialManager>::instance();
