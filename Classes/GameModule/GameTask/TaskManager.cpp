@@ -158,11 +158,6 @@ void TaskManager::onNetReset()
     m_pendingRewardIds.clear();
 }
 
-void TaskManager::onAlert(AlertBoard*, bool)
-{
-    Singleton<AlertBoard>::instanceInit()->setDelegate(nullptr);
-}
-
 void TaskManager::initTaskConfigMap(GameTaskType kind)
 {
     if (m_account.taskTables.count(kind)) return;

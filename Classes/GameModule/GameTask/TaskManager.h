@@ -16,7 +16,6 @@
 #include "GameModule/GameMainUI/HomeDotSource.h"
 #include "SharedModule/GameReward/RewardVo.h"
 #include "GameModule/GameTask/TaskEvents.h"
-#include "GameUI/CommonUI/AlertBoard.h"
 
 class TaskConfig;
 
@@ -25,7 +24,7 @@ class TaskConfig;
 // tasks, the 05:00 day test and the main screen's task dots. Replies of the task module name no kind:
 // each request's reply callback carries the kind or id it asked for, which waits until the reply comes,
 // and a reset forgets what waits. Main thread only.
-class TaskManager : public IModule, public IAlertBoard, public INetEvent, public IHomeDotSource
+class TaskManager : public IModule, public INetEvent, public IHomeDotSource
 {
 public:
     // Sets the home screen's dots this module works out from its own state.
@@ -41,7 +40,6 @@ public:
     // False until the module first runs: the home screen asks for tasks only once it does.
     virtual bool getFirstReqStartRunning() const { return m_bFirstReqStartRunning; }
     virtual void setFirstReqStartRunning(bool bRunning) { m_bFirstReqStartRunning = bRunning; }
-    void onAlert(AlertBoard* pBoard, bool bOk) override;
     // Server UTC seconds when the seven-day units last arrived; 0 before.
     virtual long long getLastWeekLoginReqTime() const { return m_account.lastWeekLoginReqTime; }
     virtual void setLastWeekLoginReqTime(long long llSeconds) { m_account.lastWeekLoginReqTime = llSeconds; }
