@@ -11,7 +11,11 @@ if [[ "${CI:-}" == "true" ]]; then
   build="$root/build/ci"
   config=(-DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=address,undefined -DGAME_WARNINGS_AS_ERRORS=ON
           -DGAME_UNITY_BUILD=ON -DGAME_SHARED_TEST_LIBRARY=ON)
-  export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=1:strict_string_checks=1"
+  # Each allocation and each free keeps the ten innermost frames of its call, not the default thirty: the
+  # allocated-by and freed-by stacks of a report and a leak's stack are shallower, no check is lost, and a
+  # scenario costs about a tenth less CPU (home screen 24.7 → 23.0 s, arena 12.0 → 10.6 s; page faults
+  # -6 %).
+  export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=1:strict_string_checks=1:malloc_context_size=10"
   export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
   export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0"
 else

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -117,11 +118,19 @@ size_t lineOf(const std::string& strText, size_t nOffset)
     return 1 + static_cast<size_t>(std::count(strText.begin(), strText.begin() + static_cast<std::ptrdiff_t>(nOffset), '\n'));
 }
 
+// The blanks trimmed() takes off.
+const char kBlanks[] = " \t\r\n";
+
+bool isBlank(char c)
+{
+    return c != '\0' && std::strchr(kBlanks, c) != nullptr;
+}
+
 std::string trimmed(const std::string& strText)
 {
-    const size_t nFirst = strText.find_first_not_of(" \t\r\n");
+    const size_t nFirst = strText.find_first_not_of(kBlanks);
     if (nFirst == std::string::npos) return "";
-    return strText.substr(nFirst, strText.find_last_not_of(" \t\r\n") - nFirst + 1);
+    return strText.substr(nFirst, strText.find_last_not_of(kBlanks) - nFirst + 1);
 }
 
 bool startsWithWord(const std::string& strText, const char* pszWord)
@@ -165,15 +174,22 @@ struct Statement
 void collectStatements(const std::string& strCode, size_t nFrom, size_t nTo, std::vector<Statement>& statements)
 {
     std::string strCurrent;
+    // Whether the statement so far holds more than blanks, kept as it grows: trimming it again at every
+    // character cost the scan time of the square of a long statement's length.
+    bool bHasText = false;
     size_t nStart = nFrom;
-    auto flush = [&](size_t nNext) {
-        if (!trimmed(strCurrent).empty()) statements.push_back({strCurrent, nStart});
+    auto clear = [&]() {
         strCurrent.clear();
+        bHasText = false;
+    };
+    auto flush = [&](size_t nNext) {
+        if (bHasText) statements.push_back({strCurrent, nStart});
+        clear();
         nStart = nNext;
     };
     for (size_t i = nFrom; i < nTo; ++i) {
         const char c = strCode[i];
-        if (trimmed(strCurrent).empty() && !std::isspace(static_cast<unsigned char>(c))) nStart = i;
+        if (!bHasText && !std::isspace(static_cast<unsigned char>(c))) nStart = i;
         if (c == ';') {
             flush(i + 1);
             continue;
@@ -185,6 +201,7 @@ void collectStatements(const std::string& strCode, size_t nFrom, size_t nTo, std
         }
         if (c != '{') {
             strCurrent += c;
+            if (!isBlank(c)) bHasText = true;
             continue;
         }
         const size_t nClose = matchingBrace(strCode, i);
@@ -193,7 +210,7 @@ void collectStatements(const std::string& strCode, size_t nFrom, size_t nTo, std
         static const std::regex kBlock(R"((^|\s)(namespace(\s+[\w:]+)?|extern\s*"\s*")$)");
         const std::string strHead = std::regex_replace(trimmed(strCurrent), kOperator, "operator");
         if (std::regex_search(strHead, kBlock)) {
-            strCurrent.clear();
+            clear();
             collectStatements(strCode, i + 1, nClose, statements);
             nStart = nClose + 1;
         } else if (hasTopLevel(strHead, '=') ||
@@ -202,9 +219,10 @@ void collectStatements(const std::string& strCode, size_t nFrom, size_t nTo, std
                     !startsWithWord(strHead, "enum") && !startsWithWord(strHead, "template") && !strHead.empty())) {
             // An initialiser: it stays in the statement.
             strCurrent += strCode.substr(i, nClose + 1 - i);
+            bHasText = true;
         } else {
             // A function's or a class's body; a class ends with its own ';'.
-            strCurrent.clear();
+            clear();
             nStart = nClose + 1;
         }
         i = nClose;
