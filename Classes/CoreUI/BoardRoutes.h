@@ -136,6 +136,14 @@ const char* const kMapBackFromMonster = "map.back.goldmonster";
 // The short animation between the opening battle and the first home screen, over the screen; the home
 // screen's guide starts when it ends.
 const char* const kOpenEyes = "openeyes";
+// Boards that no control opens in play, by name for the scenarios that show every board: the unlock board
+// of the monster king whose id the route is given (the king view never shows the box of its opener), the
+// board of the synthesis recipe whose id the route is given (the synthesis screen makes no recipe boxes),
+// and the gold-monster window on an evil monster's screen, showing the module's fight record (no opener
+// asks for that screen).
+const char* const kKingUnlock = "mstking.unlock";
+const char* const kSynthesisRecipe = "synthesis.recipe";
+const char* const kEvilMonsterScreen = "goldmonster.variation";
 }  // namespace BoardName
 
 // The pages of the goods card.

@@ -7,6 +7,7 @@
 
 #include "CCConsole.h"
 #include "Common/Singleton.h"
+#include "GameData/TableNames.h"
 #include "GameModule/GameAchievement/AchievementFace.h"
 #include "GameModule/GameActivity/View/Activity.h"
 #include "GameModule/GameActivity/View/DailyTaskBoard.h"
@@ -19,6 +20,7 @@
 #include "GameModule/GameClientConfig/ClientConfigFace.h"
 #include "GameModule/GameDrama/DramaFace.h"
 #include "GameModule/GameEquip/EquipFace.h"
+#include "GameModule/GameEquip/View/SynthesisOptBoard.h"
 #include "GameModule/GameEquipTower/EquipTowerFace.h"
 #include "GameModule/GameFriend/FriendFace.h"
 #include "GameModule/GameGoldMonster/GoldMonsterFace.h"
@@ -31,6 +33,7 @@
 #include "GameModule/GameMainUI/View/OpenEyesBorad.h"
 #include "GameModule/GameMainUI/View/PressBorad.h"
 #include "GameModule/GameMstKing/MstKingFace.h"
+#include "GameModule/GameMstKing/View/MstKingUnLockBoard.h"
 #include "GameModule/GameOtherPlayer/OtherPlayerFace.h"
 #include "GameModule/GamePotential/PotentialFace.h"
 #include "GameModule/GameRanking/RankingFace.h"
@@ -42,6 +45,7 @@
 #include "GameModule/GameWorldMap/WorldMapFace.h"
 #include "GameScene/IGameScene.h"
 #include "GameUI/CommonUI/AlertBoard.h"
+#include "SharedModule/RecordLookup.h"
 
 namespace {
 
@@ -354,6 +358,29 @@ bool BoardRoutes::open(const char* pszName, const BoardArg& arg)
          [](const BoardArg&) {
              if (OpenEyesBorad* pBoard = OpenEyesBorad::create())
                  pBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
+         }},
+        {BoardName::kKingUnlock,
+         [](const BoardArg& arg) {
+             MstKingVo* pKing = Singleton<MstKingManager>::instance()->getMstKingVoByKingId(static_cast<int>(arg.llValue));
+             if (MstKingUnLockBoard* pBoard = MstKingUnLockBoard::create(pKing))
+                 pBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
+         }},
+        {BoardName::kSynthesisRecipe,
+         [](const BoardArg& arg) {
+             ExchangeVo* pRecipe = findGameRecord<ExchangeVo>(ExchangeConfig, static_cast<int>(arg.llValue));
+             if (!pRecipe) {
+                 cocos2d::CCLog("BoardRoutes: no synthesis recipe has the id %lld", arg.llValue);
+                 return;
+             }
+             SynthesisOptBoard* pBoard = SynthesisOptBoard::create();
+             pBoard->setExchangeVo(pRecipe);
+             pBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
+         }},
+        {BoardName::kEvilMonsterScreen,
+         [](const BoardArg&) {
+             GoldMonst* pGold = Singleton<GoldMonst>::instanceInit();
+             pGold->setOpenType(GoldMonst::kViewVariation);
+             pGold->pushUIBoard(Push::kHideBelow, nullptr);
          }},
     };
     for (const Route& route : s_routes) {

@@ -83,6 +83,25 @@ TEST_F(RoleValueTipsTest, IntervalsAreHoursMinutesAndSeconds)
     EXPECT_EQ(text(pTip->getIntervalLabel()), "00:06:00");
 }
 
+TEST_F(RoleValueTipsTest, ATipWhoseScreenLeavesBeforeItsHideIsHidden)
+{
+    // The icon is let go and at once another view takes the screen's place: the screen's removal ends the
+    // hide that was to follow, and the tip must not stand there when the screen comes back.
+    InterActTimeTip* pTip = nullptr;
+    InterActTimeTip::followTouch(pTip, 1806, nullptr, cocos2d::ui::TOUCH_EVENT_BEGAN, 0.2f);
+    ASSERT_NE(pTip, nullptr);
+    CCNode* pScreen = CCNode::create();
+    pScreen->addChild(pTip);
+    CCDirector::sharedDirector()->getRunningScene()->addChild(pScreen);
+    EXPECT_TRUE(pTip->isVisible());
+    InterActTimeTip::followTouch(pTip, 1806, nullptr, cocos2d::ui::TOUCH_EVENT_CANCELED, 0.2f);
+    pScreen->removeFromParentAndCleanup(true);
+    CCDirector::sharedDirector()->getRunningScene()->addChild(pScreen);
+    EXPECT_FALSE(pTip->isVisible());
+    pScreen->removeFromParent();
+    pTip->release();
+}
+
 TEST_F(RoleValueTipsTest, NoVigourShowsOnlyTheZeroCountAndCountsDown)
 {
     setOwnAttribute(2017, 0);

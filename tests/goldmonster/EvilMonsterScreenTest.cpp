@@ -210,6 +210,9 @@ TEST_F(EvilMonsterScreenTest, WithoutARecordTheFightSaysTheMonsterHasGone)
     pView->setEvilMst(GoldMstProtocol::EvilMstInfoVO());
     EXPECT_TRUE(widgetNamed<Button>(pView, "btnFight")->isTouchEnabled());
     EXPECT_TRUE(widgetNamed<Button>(pView, "btnFight")->isBright());
+    // The fight history asks for nothing, so it is greyed and takes no touch.
+    EXPECT_FALSE(widgetNamed<Button>(pView, "btnFightHistory")->isTouchEnabled());
+    EXPECT_FALSE(widgetNamed<Button>(pView, "btnFightHistory")->isBright());
     EXPECT_EQ(pView->getMonsterWidget()->getCurrentBar(), nullptr);
     EXPECT_EQ(pView->getLeftTime(), 0);
     testsupport::takeShownTip();

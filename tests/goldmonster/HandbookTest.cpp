@@ -157,6 +157,9 @@ TEST_F(HandbookTest, WithNothingCollectedEveryCellAndTheDetailAreUnknown)
     EXPECT_FALSE(widgetNamed(pBook, "hir_pic")->isVisible());
     for (int i = 0; i < IllustratedHandbook::kAttrs; ++i)
         EXPECT_EQ(std::string(pBook->getTotalLabel(i)->getStringValue()), "0");
+    // The question mark answers nothing, so it is not shown.
+    EXPECT_FALSE(widgetNamed(pBook, "problem")->isVisible());
+    EXPECT_FALSE(widgetNamed(pBook, "problem")->isTouchEnabled());
 }
 
 TEST_F(HandbookTest, TheListIsOrderedByTypeKeepingTheTableOrderAndFillsRowsOfSix)

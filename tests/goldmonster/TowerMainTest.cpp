@@ -325,8 +325,12 @@ TEST_F(TowerMainTest, AnInfoWithoutMonsterShowsNoFigureAndAFirstInfoWithinADayNe
     TowerMainView::resetSavedLeftTime();
     gold()->setOnTimeMst(true);
     const int nLocks = lockCount();
+    // The figure's check hears touches only while a figure stands (or the reward box): without, a tap
+    // anywhere on the tower is the tower's.
+    EXPECT_FALSE(m_pView->getTouchCheck()->isTouchEnable());
     m_pView->backMstInteractInfo(info(kEvilMonster, 3000));
     EXPECT_EQ(m_pView->getEvilMstState(), TowerMainView::kEvilMstShown);
+    EXPECT_TRUE(m_pView->getTouchCheck()->isTouchEnable());
     ASSERT_NE(m_pView->getEvilMonster(), nullptr);
     EXPECT_EQ(m_pView->getEvilMonster()->getParent(), widgetNamed(m_pView, "Panel_interact"));
     EXPECT_FALSE(m_pView->isArriving());
@@ -338,6 +342,7 @@ TEST_F(TowerMainTest, AnInfoWithoutMonsterShowsNoFigureAndAFirstInfoWithinADayNe
     m_pView->backMstInteractInfo(info(0, 600));
     EXPECT_EQ(m_pView->getEvilMstState(), TowerMainView::kEvilMstNone);
     EXPECT_EQ(m_pView->getEvilMonster(), pShown);
+    EXPECT_FALSE(m_pView->getTouchCheck()->isTouchEnable());
     m_pView->onTouchCheck(m_pView->getTouchCheck(), true, CCPointZero);
     EXPECT_TRUE(m_callbacks.m_calls.empty());
 }
@@ -427,12 +432,21 @@ TEST_F(TowerMainTest, TheShopOfferCountsDownAndTheRewardButtonNeedsIt)
     ASSERT_NE(shownView(), nullptr);
     Button* pReward = dynamic_cast<Button*>(m_pView->getChildUIWidgetByName("Button_reward"));
     ASSERT_NE(pReward, nullptr);
+    // Without an offer the draw's button is greyed and takes no touch; the exchange, with nothing behind
+    // it, always is.
+    EXPECT_FALSE(pReward->isBright());
+    EXPECT_FALSE(pReward->isTouchEnabled());
+    Widget* pExchange = widgetNamed(m_pView, "Button_exchange");
+    EXPECT_FALSE(pExchange->isBright());
+    EXPECT_FALSE(pExchange->isTouchEnabled());
     m_pView->onUIButton(pReward);
     EXPECT_EQ(Singleton<MallShopManager>::instance()->getgoldMstShopCloseTime(), 0);
 
     m_pView->backMstInteractInfo(info(0, 0, 120));
     EXPECT_TRUE(widgetNamed(m_pView, "Panel_Draw")->isVisible());
     EXPECT_EQ(m_pView->getDrawTime(), 119);
+    EXPECT_TRUE(pReward->isBright());
+    EXPECT_TRUE(pReward->isTouchEnabled());
     m_pView->onUIButton(pReward);
     EXPECT_EQ(Singleton<MallShopManager>::instance()->getgoldMstShopCloseTime(), 119);
 }
@@ -503,6 +517,7 @@ TEST_F(TowerMainTest, TheRewardBoxTakesTheTapsWhileItIsShown)
     ASSERT_NE(pBoard, nullptr);
     EXPECT_TRUE(testsupport::isBoardShown(pBoard));
     EXPECT_NE(m_pView->getDimLayer(), nullptr);
+    EXPECT_TRUE(m_pView->getTouchCheck()->isTouchEnable());
     // A tap on the monster goes to the board: off the box it does nothing, on it the box opens.
     m_pView->onTouchCheck(m_pView->getTouchCheck(), true, ccp(2, 2));
     EXPECT_FALSE(pBoard->isOpened());

@@ -159,14 +159,25 @@ TEST_F(SynthesisTest, TheOptionBoardLocksAtTheFirstCountTheMaterialsDoNotCover)
     EXPECT_EQ(text(widgetNamed<cocos2d::ui::Label>(pBoard, "lb_item_name")), "Knight Sword");
     EXPECT_EQ(text(widgetNamed<cocos2d::ui::Label>(pBoard, "lb_opt_name")), "Equip");
     EXPECT_EQ(pBoard->getMaterialRow()->getChildrenCount(), 2u);
+    // A count button that cannot change the count is greyed and takes no touch: "-" at one, "+" once the
+    // count shown is not covered.
+    auto expectLit = [pBoard](bool bAdd, bool bSub) {
+        EXPECT_EQ(pBoard->getAddButton()->isTouchEnabled(), bAdd);
+        EXPECT_EQ(pBoard->getAddButton()->isBright(), bAdd);
+        EXPECT_EQ(pBoard->getSubButton()->isTouchEnabled(), bSub);
+        EXPECT_EQ(pBoard->getSubButton()->isBright(), bSub);
+    };
+    expectLit(true, false);
     pBoard->onButtonSub(nullptr);
     EXPECT_EQ(pBoard->getCount(), 1);
     pBoard->onButtonAdd(nullptr);
     EXPECT_EQ(pBoard->getCount(), 2);
+    expectLit(true, true);
     EXPECT_TRUE(widgetNamed<cocos2d::ui::Button>(pBoard, "btn_synthesis")->isTouchEnabled());
     pBoard->onButtonAdd(nullptr);
     EXPECT_EQ(pBoard->getCount(), 3);
     EXPECT_FALSE(pBoard->getCanMake());
+    expectLit(false, true);
     EXPECT_FALSE(widgetNamed<cocos2d::ui::Button>(pBoard, "btn_synthesis")->isTouchEnabled());
     auto* pJade = dynamic_cast<GoodsIconEx*>(pBoard->getMaterialRow()->getChildren()->objectAtIndex(0));
     ASSERT_NE(pJade, nullptr);

@@ -100,6 +100,7 @@ const std::vector<UnsweptLayout> kUnswept = {
     {"fight/fight_result/FightResultfailure", "a lost stage battle, a state this run does not set up: edge-boards.scenario sweeps it"},
     {"BackPackBoard/SellHighItemConfirm", "goods above purple in the backpack, a state this run does not set up: edge-boards.scenario sweeps it"},
     {"EquipCtrl/UpgradeBlessValueResetTips", "bless on a piece as the forge closes, a state this run does not set up: edge-boards.scenario sweeps it"},
+    {"Upgrade/NewSystem", "the systems a level opens, after a level-up this run does not play: edge-boards.scenario sweeps it"},
     // Parts drawn inside a board's own layer (a cell, a row, a sheet), not layers the sweep names: their
     // controls are pressed with the board that draws them.
     {"BackPackBoard/BackPackComponent", "part: the hero sheet inside the backpack and the team"},
@@ -110,35 +111,32 @@ const std::vector<UnsweptLayout> kUnswept = {
     {"GoodsInfoNode/GoodsInfoComponent", "part: the body of a goods card"},
     {"MainUI/OpenEyes/OpenEyes", "part: the home screen's opening animation"},
     {"Monster/FriendInfo", "part: a friend's row of a gold-monster seat"},
-    {"Monster/Illustration/list_item", "part: a row of the gold monster's handbook"},
+    {"Monster/Illustration/list_item", "part: a row of the evil monsters' fight log"},
     {"Monster/MonsterAnime/MonsterAnime_1", "part: a gold monster's figure"},
-    {"Monster/MonsterItem", "part: a row of the gold-monster list"},
+    {"Monster/MonsterItem", "part: a row of the evil-monster list, which no reply fills"},
     {"ResBar/ResComponent", "part: a resource box a layout names"},
     {"Shop/ShopStarGoodsItem", "part: a cell of the star shop"},
     {"fight/fight_result/FightFormatInfoNode", "part: a unit's row of a fight's result"},
     {"fight/fight_result/FightSkillTip", "part: a skill's tip in a fight"},
     // Boards no stand-in world can show.
-    {"Equip/EquipSynthesisOpt/EquipSynthesisOpt",
-     "a recipe box's board: the synthesis screen makes no recipe boxes, its only opener; the goods suite's "
-     "SynthesisScreenTest opens it"},
-    {"Monster/TowerMain", "the gold-monster tower: the battle hub's entry prepares it, and no screen shows it (gold-monster-tower.scenario)"},
-    {"Monster/Illustration/Illustration_1", "the gold monster's handbook: no road of taps reaches it (its window test in the gold-monster suite)"},
-    {"Monster/Illustration/Challenge_list", "a list of the handbook above"},
-    {"Monster/VariationMst", "a monster's variation, shown when a world's gold monster varies, which none does"},
-    {"Monster/MstReward", "a gold monster's rewards after a win, which no world plays"},
-    {"Monster/MstSitLockTip", "a locked seat's tip, over the tower above"},
-    {"MstKing/UnblockBorad",
-     "a king not yet active: its opener, the king view's activate button, lies in a box the view never shows "
-     "(the view shows the crystal box alone); the main scene suite's MstKingBoardsTest opens it"},
+    {"Monster/Illustration/Challenge_list",
+     "the evil monsters' fight log, opened by fight-log replies that the gold-monster module tells no screen of; "
+     "the gold-monster suite's EvilMonsterLogTest opens it"},
+    {"Monster/MstReward",
+     "the tower's reward box, opened by a reward push that the gold-monster module tells no screen of; the "
+     "gold-monster suite's GoldMstBoardsTest opens it"},
     {"Upgrade/Upgrade",
      "the level-up board plays under the touch lock and closes itself, with no control to press: "
      "edge-boards.scenario and players-day.scenario photograph it"},
-    {"Upgrade/NewSystem",
-     "its OK flies the opened systems' icons home and closes the board after them, later than the sweep looks "
-     "for a change: edge-boards.scenario opens it, reads it and presses its OK"},
-    {"UpdateDownloadUI/UpdateDownloadUI_1", "the update's download, before the login when the server offers a newer version; the update suite shows it"},
-    {"login2/UpdateTipsBoard", "asked before an update's download; the update suite shows it"},
-    {"login2/platform_borad", "the channel's own login, which the desktop's account service does not show"},
+    {"UpdateDownloadUI/UpdateDownloadUI_1",
+     "the update's download, before the login when the version check offers a newer version, which the runner's "
+     "version check never does; the boards suite's UpdateBoardTest shows it"},
+    {"login2/UpdateTipsBoard",
+     "asked before an update's download, as above; the boards suite's UpdateBoardTest shows it"},
+    {"login2/platform_borad",
+     "the account form, shown by a relogin asked for while the login scene is up: a refused or damaged login "
+     "keeps the login view, and a kick arrives once the scene has left for the loading; the startup suite's "
+     "NetErrorBoxTest opens it"},
 };
 
 // A whole number of at most nine digits.

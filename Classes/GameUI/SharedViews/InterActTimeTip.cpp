@@ -103,6 +103,9 @@ void InterActTimeTip::onExit()
 {
     CCWidgetLayer::onExit();
     unschedule(schedule_selector(InterActTimeTip::updateCurrentTime));
+    // The tip follows a finger on its icon: when its screen goes, so does the touch, and the hide that was
+    // to follow the release may have gone with the screen's actions.
+    setVisible(false);
 }
 
 Label* InterActTimeTip::getNameLabel(int nAttributeKey) const

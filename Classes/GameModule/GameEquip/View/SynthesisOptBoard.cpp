@@ -1,6 +1,7 @@
 #include "GameModule/GameEquip/View/SynthesisOptBoard.h"
 
 #include <string>
+#include <utility>
 
 #include "Common/Singleton.h"
 #include "CoreNetwork/Protocol/ItemProtocol.h"
@@ -56,6 +57,8 @@ void SynthesisOptBoard::onSceneLoad()
     getBackLayer()->addChild(BoardWidgets::createVeil(kVeilOpacity));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
     const bool bBound = bindWidgets(pRoot, {{"btn_synthesis", m_pButtonSynthsis},
+                                            {"btn_add_up", m_pButtonAdd},
+                                            {"btn_add_down", m_pButtonSub},
                                             {"lb_item_name", m_pLabelItemName},
                                             {"pos_goods_icon", m_pWidgetPosGoodsIcon},
                                             {"pos_need_source", m_pWidgetPosReSource},
@@ -198,7 +201,12 @@ void SynthesisOptBoard::updateExchange()
             m_pMaterialRow->addChild(pIcon);
         }
     }
-    m_pButtonSynthsis->setTouchEnabled(m_bCanMake);
-    m_pButtonSynthsis->setBright(m_bCanMake);
+    // A button that cannot change anything looks so and takes no touch.
+    const std::pair<Button*, bool> buttons[] = {
+        {m_pButtonSynthsis, m_bCanMake}, {m_pButtonAdd, m_bCanMake}, {m_pButtonSub, m_nCount > 1}};
+    for (const auto& button : buttons) {
+        button.first->setTouchEnabled(button.second);
+        button.first->setBright(button.second);
+    }
     m_pMaterialRow->alignItemsHorizontallyWithPadding(kRowSpacing, true);
 }

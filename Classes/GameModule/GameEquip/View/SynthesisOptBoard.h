@@ -12,7 +12,7 @@ class ExchangeVo;
 
 // Makes one recipe several times at once: the target, the materials needed for the chosen count and the
 // gold. The count rises only while everything shown is covered, and the synthesis button takes touches
-// only then.
+// only then; the count's buttons are greyed and take no touch while they cannot change it.
 class SynthesisOptBoard : public UIBoard, public EquipProtocol::IMsgEvent, public IBackPackEvent
 {
 public:
@@ -39,11 +39,15 @@ public:
     int getCount() const { return m_nCount; }
     bool getCanMake() const { return m_bCanMake; }
     cocos2d::ui::Label* getNumLabel() const { return m_pLabelNum; }
+    cocos2d::ui::Button* getAddButton() const { return m_pButtonAdd; }
+    cocos2d::ui::Button* getSubButton() const { return m_pButtonSub; }
     CCAlignNode* getMaterialRow() const { return m_pMaterialRow; }
 
 private:
     ExchangeVo* m_pRecipe = nullptr;
     cocos2d::ui::Button* m_pButtonSynthsis = nullptr;
+    cocos2d::ui::Button* m_pButtonAdd = nullptr;
+    cocos2d::ui::Button* m_pButtonSub = nullptr;
     cocos2d::ui::Label* m_pLabelItemName = nullptr;
     cocos2d::ui::Widget* m_pWidgetPosGoodsIcon = nullptr;
     cocos2d::ui::Widget* m_pWidgetPosReSource = nullptr;

@@ -100,8 +100,9 @@ bool IllustratedHandbook::init()
                                    {"Panel_17", pDescBox},
                                    {"cellView", pGridBox}});
     if (!m_bBound) return false;
-    // The question mark answers nothing yet.
-    m_pProblemBtn->setTouchEnabled(true);
+    // The question mark answers nothing: it is not shown, so that no lit button does nothing.
+    m_pProblemBtn->setVisible(false);
+    m_pProblemBtn->setTouchEnabled(false);
     setClassifyMonVolist();
 
     m_pDescView = CCScrollViewEx::create(kDescSize);

@@ -127,6 +127,8 @@ bool TowerMainView::init()
     Widget* pGoldIcon = nullptr;
     if (!bindWidgets(pRoot, {{"Panel_interact", m_pInterActPanel},
                              {"Panel_Draw", m_pDrawUIWidget},
+                             {"Button_reward", m_pDrawButton},
+                             {"Button_exchange", m_pExchangeButton},
                              {"Label_drawTime", m_pDrawUILabel},
                              {"ImageView_InterAct", m_pInterActIcon},
                              {"Panel_4082", m_pInterActContainer},
@@ -156,6 +158,11 @@ bool TowerMainView::init()
     m_pTouchCheck = RectTouchCheck::create(CCRect(0, 0, 1, 1));
     m_pTouchCheck->retain();
     m_pTouchCheck->setDelegate(this);
+    listenForFigureOrBox();
+    // The exchange has nothing behind it: greyed, it takes no touch.
+    m_pExchangeButton->setBright(false);
+    m_pExchangeButton->setTouchEnabled(false);
+    showDrawOffer();
 
     m_pResBar = GameResBar::create(ResBarBoxes().crystal());
     if (m_pResBar) {
@@ -468,6 +475,7 @@ void TowerMainView::showEvilMst(int nMonsterId, int nHp, int nHpMax, long long l
 {
     if (nMonsterId < 1) {
         m_nEvilMstState = kEvilMstNone;
+        listenForFigureOrBox();
         return;
     }
     m_pInterActPanel->removeAllNodes();
@@ -481,6 +489,7 @@ void TowerMainView::showEvilMst(int nMonsterId, int nHp, int nHpMax, long long l
     m_pInterActPanel->addNode(m_pEvilMonster);
     m_pTouchCheck->setRectByNode(m_pEvilMonster);
     m_nEvilMstState = kEvilMstShown;
+    listenForFigureOrBox();
     m_lEvilMstCountdown = llLeftSeconds;
     startTick();
 }
@@ -512,6 +521,7 @@ void TowerMainView::updateInteractLeftTime(float)
             m_pEvilMstUnit = nullptr;
         }
         m_nEvilMstState = kEvilMstNone;
+        listenForFigureOrBox();
     }
     const int nDrawLeft = Singleton<GoldMstManager>::instance()->getDrawLeftTimes();
     if (m_nDrawTime >= 1 && nDrawLeft >= 1) {
@@ -522,6 +532,14 @@ void TowerMainView::updateInteractLeftTime(float)
         m_pDrawUIWidget->setVisible(false);
     }
     if (m_lEvilMstCountdown <= 0 && m_nDrawTime <= 0 && nDrawLeft < 1) stopTick();
+    showDrawOffer();
+}
+
+void TowerMainView::showDrawOffer()
+{
+    const bool bOffered = m_nDrawTime >= 1 && Singleton<GoldMstManager>::instance()->getDrawLeftTimes() >= 1;
+    m_pDrawButton->setBright(bOffered);
+    m_pDrawButton->setTouchEnabled(bOffered);
 }
 
 void TowerMainView::onTouchCheck(RectTouchCheck*, bool bInside, const CCPoint& location)
@@ -546,6 +564,7 @@ void TowerMainView::pushEventLuckyDraw(const long long& llEndMillis)
     pGold->setDrawLeftTimes(1);
     m_nDrawTime = m_nShopCloseTime = static_cast<int>(llEndMillis / 1000 - nowSeconds());
     startTick();
+    showDrawOffer();
     Singleton<MallShopManager>::instance()->setgoldMstShopCloseTime(m_nShopCloseTime);
     BoardRoutes::open(BoardName::kShopGoldMonster);
 }
@@ -612,6 +631,7 @@ void TowerMainView::pushRankRewardEvent(const std::vector<GoldMstProtocol::Rewar
     m_pRewardBoard->setRewardVos(rewards);
     m_pRewardBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
     addDimLayer(kRewardDim);
+    listenForFigureOrBox();
 }
 
 void TowerMainView::updateGoldRes()
@@ -621,6 +641,12 @@ void TowerMainView::updateGoldRes()
     if (m_bRewardListening) m_pRewardBoard->m_rewardBordEvents.removeNotifyInterface(this);
     m_bRewardListening = false;
     removeDimLayer();
+    listenForFigureOrBox();
+}
+
+void TowerMainView::listenForFigureOrBox()
+{
+    m_pTouchCheck->setTouchEnable(m_nEvilMstState == kEvilMstShown || m_bRewardListening);
 }
 
 void TowerMainView::backCropGold(int nSitId)

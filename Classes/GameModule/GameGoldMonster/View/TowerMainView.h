@@ -123,6 +123,12 @@ public:
     NotifyContainer<ITowerMainCB> m_towerMainCBs;
 
 private:
+    // The touch check answers a tap on the evil monster and hands taps to the reward box: it listens while
+    // either stands, and hears nothing otherwise.
+    void listenForFigureOrBox();
+    // The lucky draw's button is lit and takes touches only while a draw is offered (its time runs and a
+    // draw is left).
+    void showDrawOffer();
     void playArrival();
     void becomeBig();
     void callActionAttack();
@@ -156,6 +162,8 @@ private:
     int m_nShopCloseTime = 0;
     int m_nDrawTime = 0;
     cocos2d::ui::Widget* m_pDrawUIWidget = nullptr;
+    cocos2d::ui::Button* m_pDrawButton = nullptr;
+    cocos2d::ui::Button* m_pExchangeButton = nullptr;
     cocos2d::ui::Label* m_pDrawUILabel = nullptr;
     long long m_lEvilMstCountdown = 0;
     bool m_bTouchEnable = true;

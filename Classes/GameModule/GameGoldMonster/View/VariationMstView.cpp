@@ -115,6 +115,11 @@ bool VariationMstView::init()
     m_pImageZhanyi->addTouchEventListener(this, toucheventselector(VariationMstView::onTouchZhanyi));
     m_pImageZhanyi->setTouchEnabled(true);
     setDamageButtonsEnabled(false);
+    // The fight history asks for nothing: greyed, it takes no touch.
+    if (Widget* pHistory = UIHelperX::seekWidgetWithLog(pRoot, "btnFightHistory")) {
+        pHistory->setBright(false);
+        pHistory->setTouchEnabled(false);
+    }
     m_pResBar = GameResBar::create(ResBarBoxes().crystal());
     if (m_pResBar) {
         m_pResBar->setAnchorPoint(CCPointZero);
