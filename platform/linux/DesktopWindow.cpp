@@ -6,6 +6,7 @@
 
 #include "AppDelegate.h"
 #include "CCOffscreenRenderer.h"
+#include "CCSceneVisit.h"
 #include "EntryHooks.h"
 #include "GameUI/InputUI/KeyboardKeys.h"
 #include "ScreenTouch.h"
@@ -71,6 +72,7 @@ DesktopWindow::DesktopWindow(int nWidth, int nHeight)
 
 DesktopWindow::~DesktopWindow()
 {
+    ccSetSceneVisitedByScreen(false);
     if (m_pWindow) sdl().SDL_DestroyWindow(m_pWindow);
     if (m_bVideoStarted) sdl().SDL_Quit();
 }
@@ -97,6 +99,8 @@ bool DesktopWindow::create(std::string& strWhy)
     // Text comes in throughout, an input method's composed characters too; it goes only to a box that
     // has the keyboard, and keys pressed just after the tap that gave it the keyboard are not lost.
     lib.SDL_StartTextInput();
+    // Every frame's digest visits the scene, so the director need not as well.
+    ccSetSceneVisitedByScreen(true);
     return true;
 }
 
@@ -230,8 +234,11 @@ float DesktopWindow::frameY(int nY) const
 
 void DesktopWindow::showFrame()
 {
-    // Nobody sees a minimised window.
-    if (m_lifecycle.isInBackground()) return;
+    // Nobody sees a minimised window; the scene is still visited once a frame, as the director would.
+    if (m_lifecycle.isInBackground()) {
+        if (CCScene* pScene = CCDirector::sharedDirector()->getRunningScene()) pScene->visit();
+        return;
+    }
     // The digest names every picture by its texture's serial, so an unchanged digest is an unchanged
     // picture and nothing is drawn again on a timer.
     const std::uint64_t uDigest = CCOffscreenRenderer::sceneDigest(&m_fills, &m_reach, &m_undecoded);

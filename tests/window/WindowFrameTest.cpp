@@ -143,6 +143,40 @@ TEST_F(WindowFrameTest, TheWindowDrawsAFrameOnlyWhenThePictureChanges)
     EXPECT_EQ(1u, m_pWindow->getWholeFramesDrawn());
 }
 
+// A node that counts the visits of its scene.
+class VisitCounter : public CCNode
+{
+public:
+    void visit() override
+    {
+        ++m_nVisits;
+        CCNode::visit();
+    }
+    int m_nVisits = 0;
+};
+
+// The window's digest visits the scene every frame, so the director does not as well: the scene is walked
+// once a frame, minimised too, and by the director again once the window is gone.
+TEST_F(WindowFrameTest, TheSceneIsVisitedOnceAFrame)
+{
+    CCScene* pScene = CCScene::create();
+    VisitCounter* pCounter = new VisitCounter();
+    pCounter->autorelease();
+    pScene->addChild(pCounter);
+    m_harness.runScene(pScene);
+    m_pWindow->showFrame();
+    for (int nFrame = 0; nFrame < 5; ++nFrame) {
+        pCounter->m_nVisits = 0;
+        m_harness.advance(1.0 / 30);
+        m_pWindow->showFrame();
+        EXPECT_EQ(1, pCounter->m_nVisits) << "frame " << nFrame;
+    }
+    m_pWindow.reset();
+    pCounter->m_nVisits = 0;
+    m_harness.advance(1.0 / 30);
+    EXPECT_EQ(1, pCounter->m_nVisits) << "without the window the director visits the scene";
+}
+
 // A monotonic clock that moves on at every reading, as decoding a picture takes time.
 class SteppingClock : public CCTimeSource
 {

@@ -4,6 +4,7 @@
 #include "CCAutoreleasePool.h"
 #include "CCEGLView.h"
 #include "CCScene.h"
+#include "CCSceneVisit.h"
 #include "CCScheduler.h"
 #include "CCSingletonRegistry.h"
 #include "CCTime.h"
@@ -14,8 +15,19 @@ NS_CC_BEGIN
 namespace {
 
 CCDirector* s_pSharedDirector = NULL;
+bool s_bSceneVisitedByScreen = false;
 
 }  // namespace
+
+void ccSetSceneVisitedByScreen(bool visited)
+{
+    s_bSceneVisitedByScreen = visited;
+}
+
+bool ccIsSceneVisitedByScreen()
+{
+    return s_bSceneVisitedByScreen;
+}
 
 CCDirector* CCDirector::sharedDirector()
 {
@@ -246,7 +258,7 @@ void CCDirector::drawScene()
     calculateDeltaTime();
     if (!m_bPaused) m_pScheduler->update(m_fDeltaTime);
     if (m_pNextScene) setNextScene();
-    if (m_pRunningScene) m_pRunningScene->visit();
+    if (m_pRunningScene && !s_bSceneVisitedByScreen) m_pRunningScene->visit();
     ++m_uTotalFrames;
 }
 
