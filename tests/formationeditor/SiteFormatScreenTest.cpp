@@ -14,7 +14,7 @@
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "SharedModule/GameWorldMap/PositionModel.h"
-#include "GameModule/GameWorldMap/View/FormatPetListComp.h"
+#include "GameUI/SharedViews/Formation/FormatPetListComp.h"
 #include "GameModule/GameWorldMap/View/FormationSelfArea.h"
 #include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
 #include "GameUI/SharedViews/SkillShortTipBoard.h"

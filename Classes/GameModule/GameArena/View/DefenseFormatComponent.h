@@ -4,7 +4,7 @@
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "SharedModule/GameLogin/LoginEvents.h"
 #include "GameModule/GameTeam/FormationEvents.h"
-#include "GameModule/GameWorldMap/View/FormatHeadListHelperMgr.h"
+#include "GameUI/SharedViews/Formation/FormatHeadListHelperMgr.h"
 #include "GameModule/GameWorldMap/View/FormationEditorLayer.h"
 #include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
 #include "GameUI/SharedViews/SkillShortTipBoard.h"

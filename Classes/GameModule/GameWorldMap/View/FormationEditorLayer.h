@@ -3,9 +3,8 @@
 
 #include <vector>
 
-#include "GameModule/GameWorldMap/View/FormatHeldUnit.h"
+#include "GameUI/SharedViews/Formation/FormatHeldUnit.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
-#include "GameUI/Component/HoldPageBase.h"
 #include "cocos-fwd.h"
 
 class FightCapacityNodeHelper;
@@ -17,7 +16,7 @@ class SkillShortTipBoard;
 // What the formation editors share: the player's grid, the hero list in pages beside it with its cache of
 // heads, the power figure and the skill tip. A unit is held by a drag from the pages or a touch on the
 // grid and dropped on a cell; each editor decides where a touch goes and what a drop changes.
-class FormationEditorLayer : public CCWidgetLayer, public ISelectPageGridEvent, public FormatHeldUnit
+class FormationEditorLayer : public CCWidgetLayer, public FormatHeldUnit
 {
 public:
     // 0 no unit held, 1 a unit held from the list or a cell.

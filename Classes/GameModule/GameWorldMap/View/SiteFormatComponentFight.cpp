@@ -13,7 +13,7 @@
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/FormationModel.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
-#include "GameModule/GameWorldMap/View/FormatPetListComp.h"
+#include "GameUI/SharedViews/Formation/FormatPetListComp.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/PositionElementVo.h"
 #include "SharedModule/GameWorldMap/PositionModel.h"
