@@ -12,7 +12,7 @@
 #include "GameUI/SharedViews/Formation/FormatPetHead.h"
 #include "GameUI/SharedViews/Formation/FormatPetListComp.h"
 #include "GameUI/SharedViews/Formation/FormatPetPage.h"
-#include "GameModule/GameWorldMap/View/FormationSelfArea.h"
+#include "GameUI/SharedViews/Formation/FormationSelfArea.h"
 #include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
 #include "GameUI/Component/HeadCompFormat.h"
 #include "cocos-ext.h"
@@ -132,6 +132,23 @@ TEST_F(FormatPetListTest, ChangesOfOneHeroWaitAsOneRecordUntilTheNextRefresh)
     EXPECT_EQ(m_pEditor->getHeadListCache()->getChangeRecords()->count(), 0u);
     EXPECT_FALSE(pHead->getPetData()->getIsBattle()) << "refilled from the roster";
     EXPECT_EQ(m_pEditor->getHeadListCache()->getFormatPetHead(43, kUnitPet), pHead);
+}
+
+TEST_F(FormatPetListTest, ACacheThatGoesStopsHearingTheRoster)
+{
+    PetEnlistManager* pRoster = Singleton<PetEnlistManager>::instance();
+    FormatHeadListHelperMgr* pGone = new FormatHeadListHelperMgr();
+    pGone->init();
+    FormatHeadListHelperMgr* pKept = new FormatHeadListHelperMgr();
+    pKept->init();
+    pRoster->insertPetListChanged(43, kUnitPet);
+    EXPECT_EQ(pGone->getChangeRecords()->count(), 1u);
+    pGone->release();
+    // A change after the cache went reaches the caches still there, and nothing of the one gone.
+    pRoster->insertPetListChanged(44, kUnitPet);
+    EXPECT_EQ(pKept->getChangeRecords()->count(), 2u);
+    EXPECT_EQ(m_pEditor->getHeadListCache()->getChangeRecords()->count(), 2u);
+    pKept->release();
 }
 
 TEST_F(FormatPetListTest, SelectionLightFollowsTheEditorsUnit)

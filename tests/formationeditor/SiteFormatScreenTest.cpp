@@ -15,7 +15,7 @@
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "SharedModule/GameWorldMap/PositionModel.h"
 #include "GameUI/SharedViews/Formation/FormatPetListComp.h"
-#include "GameModule/GameWorldMap/View/FormationSelfArea.h"
+#include "GameUI/SharedViews/Formation/FormationSelfArea.h"
 #include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
 #include "GameUI/SharedViews/SkillShortTipBoard.h"
 #include "SharedModule/RecordLookup.h"

@@ -5,8 +5,7 @@
 #include "SharedModule/GameLogin/LoginEvents.h"
 #include "GameModule/GameTeam/FormationEvents.h"
 #include "GameUI/SharedViews/Formation/FormatHeadListHelperMgr.h"
-#include "GameModule/GameWorldMap/View/FormationEditorLayer.h"
-#include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
+#include "GameUI/SharedViews/Formation/FormationEditorLayer.h"
 #include "GameUI/SharedViews/SkillShortTipBoard.h"
 #include "cocos-fwd.h"
 

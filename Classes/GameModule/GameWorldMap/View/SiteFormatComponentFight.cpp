@@ -18,7 +18,7 @@
 #include "GameModule/GameWorldMap/PositionElementVo.h"
 #include "SharedModule/GameWorldMap/PositionModel.h"
 #include "GameModule/GameWorldMap/View/FormationEnemyArea.h"
-#include "GameModule/GameWorldMap/View/FormationSelfArea.h"
+#include "GameUI/SharedViews/Formation/FormationSelfArea.h"
 #include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
 #include "GameModule/GameWorldMap/View/FormatCanUpTipsBoard.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"

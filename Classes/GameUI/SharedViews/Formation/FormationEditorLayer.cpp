@@ -1,9 +1,9 @@
-#include "GameModule/GameWorldMap/View/FormationEditorLayer.h"
+#include "GameUI/SharedViews/Formation/FormationEditorLayer.h"
 
 #include "GameUI/SharedViews/Formation/FormatHeadListHelperMgr.h"
 #include "GameUI/SharedViews/Formation/FormatPetListComp.h"
 #include "GameUI/SharedViews/Formation/FormationSource.h"
-#include "GameModule/GameWorldMap/View/FormationSelfArea.h"
+#include "GameUI/SharedViews/Formation/FormationSelfArea.h"
 #include "GameUI/SharedViews/SkillShortTipBoard.h"
 #include "GameUI/Component/FightCapacityNodeHelper.h"
 #include "GameUI/Component/HeadIconData.h"
