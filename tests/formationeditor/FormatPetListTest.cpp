@@ -12,6 +12,7 @@
 #include "GameUI/SharedViews/Formation/FormatPetHead.h"
 #include "GameUI/SharedViews/Formation/FormatPetListComp.h"
 #include "GameUI/SharedViews/Formation/FormatPetPage.h"
+#include "GameUI/SharedViews/Formation/FormationSource.h"
 #include "GameUI/SharedViews/Formation/FormationSelfArea.h"
 #include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
 #include "GameUI/Component/HeadCompFormat.h"
@@ -134,21 +135,27 @@ TEST_F(FormatPetListTest, ChangesOfOneHeroWaitAsOneRecordUntilTheNextRefresh)
     EXPECT_EQ(m_pEditor->getHeadListCache()->getFormatPetHead(43, kUnitPet), pHead);
 }
 
-TEST_F(FormatPetListTest, ACacheThatGoesStopsHearingTheRoster)
+// Counts the units the roster says changed.
+struct UnitChangeCounter : IFormationUnitChanges
+{
+    void recordPetChangeData(long long, UnitType) override { ++nHeard; }
+    int nHeard = 0;
+};
+
+TEST_F(FormatPetListTest, TheSourceHandsRosterChangesOnUntilTheListenerStops)
 {
     PetEnlistManager* pRoster = Singleton<PetEnlistManager>::instance();
-    FormatHeadListHelperMgr* pGone = new FormatHeadListHelperMgr();
-    pGone->init();
-    FormatHeadListHelperMgr* pKept = new FormatHeadListHelperMgr();
-    pKept->init();
+    IFormationSource& source = formationSource();
+    UnitChangeCounter counter;
+    source.stopUnitChanges(&counter);
+    source.listenUnitChanges(&counter);
+    source.listenUnitChanges(&counter);
     pRoster->insertPetListChanged(43, kUnitPet);
-    EXPECT_EQ(pGone->getChangeRecords()->count(), 1u);
-    pGone->release();
-    // A change after the cache went reaches the caches still there, and nothing of the one gone.
+    EXPECT_EQ(counter.nHeard, 1) << "one listening however often asked";
+    source.stopUnitChanges(&counter);
     pRoster->insertPetListChanged(44, kUnitPet);
-    EXPECT_EQ(pKept->getChangeRecords()->count(), 2u);
-    EXPECT_EQ(m_pEditor->getHeadListCache()->getChangeRecords()->count(), 2u);
-    pKept->release();
+    EXPECT_EQ(counter.nHeard, 1);
+    EXPECT_EQ(m_pEditor->getHeadListCache()->getChangeRecords()->count(), 2u) << "the editor's cache still hears";
 }
 
 TEST_F(FormatPetListTest, SelectionLightFollowsTheEditorsUnit)
