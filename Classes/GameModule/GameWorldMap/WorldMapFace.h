@@ -2,7 +2,8 @@
 #define GAMEMODULE_GAMEWORLDMAP_WORLDMAPFACE_H
 
 // What the other features use of this one: the map manager, its events, timer and stage records, the map
-// board, the formation boards and parts the battles' line-ups share, and the stage reward and skill tips.
+// board, the formation boards and parts the battles' line-ups share (the tower's editor derives from the
+// arena's), the enemy-formation pop-up, and the stage reward and skill tips.
 // They include this header only; the composition root reaches past it.
 
 #include "GameModule/GameWorldMap/CustomSecondTimer.h"
