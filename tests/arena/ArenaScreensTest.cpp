@@ -291,7 +291,7 @@ TEST_F(ArenaScreensTest, ChallengeAsksTheServerThenOpensTheEnemyBoard)
     showView();
     m_pView->fightPlayer(1LL << 40, 5);
     ASSERT_EQ(sent(), (std::vector<std::string>{"16.14"}));
-    FormatAlterTipBoard* pEnemy = m_pView->getEnemyBoard();
+    auto* pEnemy = static_cast<FormatAlterTipBoard*>(m_pView->getEnemyBoard());
     ASSERT_NE(pEnemy, nullptr);
     EXPECT_EQ(pEnemy->getTargetId(), 1LL << 40);
     EXPECT_EQ(pEnemy->getRank(), 5);
@@ -313,7 +313,7 @@ TEST_F(ArenaScreensTest, RevengeOpensTheEnemyBoardAtRankZeroWithoutACheck)
     showView();
     m_pView->IRevenge(77, 7);
     m_harness.step(5);
-    FormatAlterTipBoard* pEnemy = m_pView->getEnemyBoard();
+    auto* pEnemy = static_cast<FormatAlterTipBoard*>(m_pView->getEnemyBoard());
     EXPECT_TRUE(testsupport::isBoardShown(pEnemy));
     EXPECT_EQ(pEnemy->getTargetId(), 77);
     EXPECT_EQ(pEnemy->getRank(), 0);

@@ -24,7 +24,7 @@
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "CoreData/KeyValue.h"
 #include "SharedModule/GameTeam/UnitType.h"
-#include "GameModule/GameWorldMap/View/FormatPetPage.h"
+#include "GameUI/SharedViews/Formation/FormatPetPage.h"
 #include "GameUI/Component/GameResBar.h"
 #include "GameUI/Component/HeadCompFormat.h"
 #include "GameUI/Component/HeadIconData.h"

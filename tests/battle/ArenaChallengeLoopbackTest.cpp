@@ -14,7 +14,7 @@
 #include "GameModule/GameArena/ArenaManager.h"
 #include "GameModule/GameFight/SceneFight.h"
 #include "GameModule/GameFight/View/ResultBoard.h"
-#include "GameModule/GameWorldMap/View/FormatPlayerEnemyArea.h"
+#include "GameUI/SharedViews/Formation/FormatPlayerEnemyArea.h"
 #include "GameModule/GameWorldMap/View/FormatVsBoard/FormatAlterTipBoard.h"
 #include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsCompArena.h"
 #include "GameScene/TGameScene.h"

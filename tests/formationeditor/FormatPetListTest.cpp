@@ -8,11 +8,12 @@
 #include "GameUI/Component/HeadIconData.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "SharedModule/GameTeam/UnitType.h"
-#include "GameModule/GameWorldMap/View/FormatHeadListHelperMgr.h"
-#include "GameModule/GameWorldMap/View/FormatPetHead.h"
-#include "GameModule/GameWorldMap/View/FormatPetListComp.h"
-#include "GameModule/GameWorldMap/View/FormatPetPage.h"
-#include "GameModule/GameWorldMap/View/FormationSelfArea.h"
+#include "GameUI/SharedViews/Formation/FormatHeadListHelperMgr.h"
+#include "GameUI/SharedViews/Formation/FormatPetHead.h"
+#include "GameUI/SharedViews/Formation/FormatPetListComp.h"
+#include "GameUI/SharedViews/Formation/FormatPetPage.h"
+#include "GameUI/SharedViews/Formation/FormationSource.h"
+#include "GameUI/SharedViews/Formation/FormationSelfArea.h"
 #include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
 #include "GameUI/Component/HeadCompFormat.h"
 #include "cocos-ext.h"
@@ -132,6 +133,29 @@ TEST_F(FormatPetListTest, ChangesOfOneHeroWaitAsOneRecordUntilTheNextRefresh)
     EXPECT_EQ(m_pEditor->getHeadListCache()->getChangeRecords()->count(), 0u);
     EXPECT_FALSE(pHead->getPetData()->getIsBattle()) << "refilled from the roster";
     EXPECT_EQ(m_pEditor->getHeadListCache()->getFormatPetHead(43, kUnitPet), pHead);
+}
+
+// Counts the units the roster says changed.
+struct UnitChangeCounter : IFormationUnitChanges
+{
+    void recordPetChangeData(long long, UnitType) override { ++nHeard; }
+    int nHeard = 0;
+};
+
+TEST_F(FormatPetListTest, TheSourceHandsRosterChangesOnUntilTheListenerStops)
+{
+    PetEnlistManager* pRoster = Singleton<PetEnlistManager>::instance();
+    IFormationSource& source = formationSource();
+    UnitChangeCounter counter;
+    source.stopUnitChanges(&counter);
+    source.listenUnitChanges(&counter);
+    source.listenUnitChanges(&counter);
+    pRoster->insertPetListChanged(43, kUnitPet);
+    EXPECT_EQ(counter.nHeard, 1) << "one listening however often asked";
+    source.stopUnitChanges(&counter);
+    pRoster->insertPetListChanged(44, kUnitPet);
+    EXPECT_EQ(counter.nHeard, 1);
+    EXPECT_EQ(m_pEditor->getHeadListCache()->getChangeRecords()->count(), 2u) << "the editor's cache still hears";
 }
 
 TEST_F(FormatPetListTest, SelectionLightFollowsTheEditorsUnit)

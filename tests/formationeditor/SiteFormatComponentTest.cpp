@@ -19,7 +19,7 @@
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "SharedModule/GameWorldMap/PositionModel.h"
 #include "GameModule/GameWorldMap/View/FormationEnemyArea.h"
-#include "GameModule/GameWorldMap/View/FormationSelfArea.h"
+#include "GameUI/SharedViews/Formation/FormationSelfArea.h"
 #include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
 #include "GameUI/SharedViews/SkillShortTipBoard.h"
 #include "SharedModule/RecordLookup.h"

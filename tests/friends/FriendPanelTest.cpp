@@ -13,6 +13,7 @@
 #include "GameModule/GameFriend/View/FriendMainView.h"
 #include "GameModule/GameFriend/View/FriendMoreCtrlTipBoard.h"
 #include "GameModule/GameFriend/View/FriendTableViewControl.h"
+#include "GameModule/GameWorldMap/View/FormatVsBoard/FormatAlterTipBoard.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
 #include "support/Hex.h"
 #include "support/ScopedTableRow.h"
@@ -317,6 +318,19 @@ TEST_F(FriendBoardsTest, EveryButtonClosesTheBoardBeforeItsAction)
     EXPECT_FALSE(shown(m_pBoard));
     ASSERT_TRUE(runUntilNet([this]() { return !m_server.framesOf(1, 4).empty(); }));
     EXPECT_EQ(testsupport::toHex(m_server.framesOf(1, 4).front().body).substr(0, 8), "A1 9C 01");
+}
+
+TEST_F(FriendBoardsTest, TheFightButtonOpensTheEnemyFormationOnTheFriendsEditor)
+{
+    openBoard(20001);
+    m_pBoard->onUIButton(button("btn_friend_fight"));
+    m_harness.step(20);
+    EXPECT_FALSE(shown(m_pBoard));
+    auto* pEnemy = static_cast<FormatAlterTipBoard*>(m_pBoard->getFormatBoard());
+    ASSERT_NE(pEnemy, nullptr);
+    EXPECT_TRUE(shown(pEnemy));
+    EXPECT_EQ(pEnemy->getFormatType(), kFormatAlterFriend);
+    EXPECT_EQ(pEnemy->getTargetId(), 20001);
 }
 
 TEST_F(FriendBoardsTest, ATouchInsideTheBoxKeepsTheBoardAndOneOutsideClosesIt)

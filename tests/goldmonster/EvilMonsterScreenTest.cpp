@@ -219,7 +219,7 @@ TEST_F(EvilMonsterScreenTest, WithoutARecordTheFightSaysTheMonsterHasGone)
     pView->handleFight();
     EXPECT_EQ(testsupport::takeShownTip(), "This evil monster has left the tower.");
     m_harness.step(3);
-    EXPECT_FALSE(testsupport::isBoardShown(pView->getFormatTipBoard()));
+    EXPECT_FALSE(testsupport::isBoardShown(static_cast<FormatAlterTipBoard*>(pView->getFormatTipBoard())));
 }
 
 TEST_F(EvilMonsterScreenTest, TheCountdownOfTheFightUnderWayEndsItsRecord)
@@ -278,7 +278,7 @@ TEST_F(EvilMonsterScreenTest, TheFightOpensTheEvilMonsterFormationWithTheRateAnd
     pView->handleDamageBtn(pView->getDamageButton(4));
     pView->handleFight();
     m_harness.step(5);
-    FormatAlterTipBoard* pBoard = pView->getFormatTipBoard();
+    auto* pBoard = static_cast<FormatAlterTipBoard*>(pView->getFormatTipBoard());
     ASSERT_NE(pBoard, nullptr);
     EXPECT_TRUE(testsupport::isBoardShown(pBoard));
     EXPECT_EQ(pBoard->getFormatType(), kFormatAlterGoldMst);

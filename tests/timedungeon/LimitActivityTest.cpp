@@ -246,22 +246,24 @@ TEST_F(LimitActivityTest, ALockedTapIsSilentAndAnUnlockedOneOpensTheDungeonEdito
     enterBoard();
     replyStages({});
     LimitActivityView* pView = m_pBoard->getStageView();
+    auto* pTip = static_cast<FormatAlterTipBoard*>(pView->getTipBoard());
+    ASSERT_NE(pTip, nullptr);
     LimitCell* pLocked = LimitCell::create();
     pLocked->setTimeDungeonData(stage(3));
     testsupport::takePlayedEffects("");
     pView->tableCellTouched(pView->getTable(), pLocked);
     EXPECT_EQ(testsupport::takePlayedEffects(""), 0);
-    EXPECT_FALSE(testsupport::isBoardShown(pView->getTipBoard()));
+    EXPECT_FALSE(testsupport::isBoardShown(pTip));
 
     LimitCell* pOpen = LimitCell::create();
     pOpen->setTimeDungeonData(stage(1));
     pView->tableCellTouched(pView->getTable(), pOpen);
     EXPECT_EQ(testsupport::takePlayedEffects(""), 1);
-    EXPECT_EQ(pView->getTipBoard()->getFormatType(), kFormatAlterTimeDungeon);
-    EXPECT_EQ(pView->getTipBoard()->getTargetId(), 1);
+    EXPECT_EQ(pTip->getFormatType(), kFormatAlterTimeDungeon);
+    EXPECT_EQ(pTip->getTargetId(), 1);
     m_harness.step(2);
-    EXPECT_TRUE(testsupport::isBoardShown(pView->getTipBoard()));
-    pView->getTipBoard()->close();
+    EXPECT_TRUE(testsupport::isBoardShown(pTip));
+    pTip->close();
 }
 
 TEST_F(LimitActivityTest, ThePanelHoldsItsBoardWhileTheSceneIsLoadedAndForgetsTheListsOnUnload)

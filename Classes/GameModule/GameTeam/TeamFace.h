@@ -11,7 +11,7 @@
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/FormationModel.h"
 #include "GameModule/GameTeam/GrowthAttributes.h"
-#include "GameModule/GameTeam/PetChangeHelperRecord.h"
+#include "GameUI/SharedViews/Formation/PetChangeHelperRecord.h"
 #include "GameModule/GameTeam/PetElementVo.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "SharedModule/GameTeam/PetModel.h"

@@ -2,7 +2,8 @@
 #define GAMEMODULE_GAMEWORLDMAP_WORLDMAPFACE_H
 
 // What the other features use of this one: the map manager, its events, timer and stage records, the map
-// board, the formation boards and parts the battles' line-ups share, and the stage reward and skill tips.
+// board, the formation boards and parts the battles' line-ups share (the tower's editor derives from the
+// arena's), the enemy-formation pop-up, and the stage reward and skill tips.
 // They include this header only; the composition root reaches past it.
 
 #include "GameModule/GameWorldMap/CustomSecondTimer.h"
@@ -10,18 +11,18 @@
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/PositionElementVo.h"
 #include "SharedModule/GameWorldMap/PositionModel.h"
-#include "GameModule/GameWorldMap/View/FormatHeldUnit.h"
-#include "GameModule/GameWorldMap/View/FormatPetHead.h"
-#include "GameModule/GameWorldMap/View/FormatPetListComp.h"
-#include "GameModule/GameWorldMap/View/FormatPetPage.h"
-#include "GameModule/GameWorldMap/View/FormatPlayerEnemyArea.h"
-#include "GameModule/GameWorldMap/View/FormationEditorLayer.h"
+#include "GameUI/SharedViews/Formation/FormatHeldUnit.h"
+#include "GameUI/SharedViews/Formation/FormatPetHead.h"
+#include "GameUI/SharedViews/Formation/FormatPetListComp.h"
+#include "GameUI/SharedViews/Formation/FormatPetPage.h"
+#include "GameUI/SharedViews/Formation/FormatPlayerEnemyArea.h"
+#include "GameUI/SharedViews/Formation/FormationEditorLayer.h"
 #include "GameUI/SharedViews/FormationGridParts.h"
-#include "GameModule/GameWorldMap/View/FormationSelfArea.h"
+#include "GameUI/SharedViews/Formation/FormationSelfArea.h"
 #include "GameUI/SharedViews/SkillShortTipBoard.h"
 #include "GameUI/SharedViews/WorldMapRwdComp.h"
-#include "GameModule/GameWorldMap/View/FormatHeadListHelperMgr.h"
-#include "GameModule/GameWorldMap/View/FormatVsBoard/FormatAlterTipBoard.h"
+#include "GameUI/SharedViews/Formation/FormatHeadListHelperMgr.h"
+#include "GameModule/GameWorldMap/EnemyFormationTip.h"
 #include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsCompArena.h"
 #include "GameModule/GameWorldMap/View/Map.h"
 #include "GameModule/GameWorldMap/View/SiteFormatComponent.h"

@@ -1,11 +1,14 @@
 #include "GameModule/GameArena/View/ArenaFormatPetListComp.h"
 
+#include <string>
+
 #include "Common/Singleton.h"
 #include "GameModule/GameTeam/FormationElementVo.h"
 #include "GameModule/GameTeam/FormationManager.h"
-#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "SharedModule/GameTeam/UnitType.h"
 
-FormationElementVo* ArenaFormatPetListComp::markedFormation() const
+bool ArenaFormatPetListComp::markedInBattle(long long llPetId) const
 {
-    return Singleton<FormationManager>::instance()->getDefenseFormationVo();
+    FormationElementVo* pFormation = Singleton<FormationManager>::instance()->getDefenseFormationVo();
+    return pFormation && pFormation->isOnFormation(std::to_string(llPetId), std::to_string(kUnitPet));
 }

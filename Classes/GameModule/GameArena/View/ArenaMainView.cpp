@@ -27,7 +27,6 @@
 #include "GameModule/GameShop/VipModel.h"
 #include "GameModule/GameTeam/FormationEvents.h"
 #include "GameModule/GameTeam/FormationManager.h"
-#include "GameModule/GameWorldMap/View/FormatVsBoard/FormatAlterTipBoard.h"
 #include "GameScene/SceneBackground.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/FrameTips/TipsManager.h"
@@ -85,7 +84,6 @@ ArenaMainView::~ArenaMainView()
     CC_SAFE_RELEASE(m_pSelectedPlayer);
     CC_SAFE_RELEASE(m_pRecordView);
     CC_SAFE_RELEASE(m_pDefenseFormatView);
-    CC_SAFE_RELEASE(m_pFormatAlterTipBoard);
     if (AlertBoard* pAlert = Singleton<AlertBoard>::peekInstance())
         if (pAlert->getDelegate() == this) pAlert->setDelegate(nullptr);
 }
@@ -142,7 +140,7 @@ bool ArenaMainView::init()
     }
     m_pDefenseFormatView = DefenseFormatView::create();
     CC_SAFE_RETAIN(m_pDefenseFormatView);
-    m_pFormatAlterTipBoard = keepBoard<FormatAlterTipBoard>();
+    m_pFormatAlterTipBoard = makeEnemyFormationTip();
     m_pRecordView = ArenaRecordView::create();
     CC_SAFE_RETAIN(m_pRecordView);
     m_pSloganBoard = keepBoard<ArenaSloganBoard>();
@@ -433,8 +431,8 @@ void ArenaMainView::backCheckFightableWithPlayer(const int& nCode)
         return;
     }
     if (!m_pFormatAlterTipBoard) return;
-    m_pFormatAlterTipBoard->setFormatType(0);
-    m_pFormatAlterTipBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
+    m_pFormatAlterTipBoard->setFormatType(kFormatAlterArena);
+    m_pFormatAlterTipBoard->open();
 }
 
 void ArenaMainView::IRevenge(long long llPlayerId, int)
@@ -442,8 +440,8 @@ void ArenaMainView::IRevenge(long long llPlayerId, int)
     if (!m_pFormatAlterTipBoard) return;
     m_pFormatAlterTipBoard->setTargetId(llPlayerId);
     m_pFormatAlterTipBoard->setRank(0);
-    m_pFormatAlterTipBoard->setFormatType(0);
-    m_pFormatAlterTipBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
+    m_pFormatAlterTipBoard->setFormatType(kFormatAlterArena);
+    m_pFormatAlterTipBoard->open();
 }
 
 void ArenaMainView::backSendGetFightLog(const std::vector<ArenaProtocol::ArenaFightLogVO>& logs)

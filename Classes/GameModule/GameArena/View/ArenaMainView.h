@@ -10,6 +10,7 @@
 #include "GameModule/GameArena/View/ArenaRecordView.h"
 #include "SharedModule/GameLogin/LoginEvents.h"
 #include "GameModule/GameTeam/FormationEvents.h"
+#include "GameModule/GameWorldMap/EnemyFormationTip.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CommonUI/AlertBoard.h"
 #include "cocos-fwd.h"
@@ -18,7 +19,6 @@
 class ArenaMedalBoard;
 class ArenaSloganBoard;
 class DefenseFormatView;
-class FormatAlterTipBoard;
 class GameResBar;
 class GameSystemBar;
 class InterActTimeTip;
@@ -90,7 +90,7 @@ public:
 
     NotifyContainer<IArenaMainNotify>& getMainNotify() { return m_mainNotifyContainer; }
     GameSystemBar* getSystemBar() const { return m_pSystemBar; }
-    FormatAlterTipBoard* getEnemyBoard() const { return m_pFormatAlterTipBoard; }
+    IEnemyFormationTip* getEnemyBoard() const { return m_pFormatAlterTipBoard.get(); }
     const std::vector<ArenaPlayer*>& getPlayers() const { return m_vecPlayers; }
 
 private:
@@ -130,7 +130,7 @@ private:
     GameSystemBar* m_pSystemBar = nullptr;
     ArenaPlayer* m_pSelectedPlayer = nullptr;
     DefenseFormatView* m_pDefenseFormatView = nullptr;
-    FormatAlterTipBoard* m_pFormatAlterTipBoard = nullptr;
+    EnemyFormationTipPtr m_pFormatAlterTipBoard;
     RandomSource m_random;
     bool m_bListening = false;
 };

@@ -1,8 +1,8 @@
 #ifndef GAMEMODULE_GAMEARENA_VIEW_DEFENCEFORMATPETHEAD_H
 #define GAMEMODULE_GAMEARENA_VIEW_DEFENCEFORMATPETHEAD_H
 
-#include "GameModule/GameWorldMap/View/FormatHeadListHelperMgr.h"
-#include "GameModule/GameWorldMap/View/FormatPetHead.h"
+#include "GameUI/SharedViews/Formation/FormatHeadListHelperMgr.h"
+#include "GameUI/SharedViews/Formation/FormatPetHead.h"
 #include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 // A head of the defence editor's list: the defence head component, marked in battle when the unit

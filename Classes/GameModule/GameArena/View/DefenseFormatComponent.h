@@ -4,9 +4,8 @@
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "SharedModule/GameLogin/LoginEvents.h"
 #include "GameModule/GameTeam/FormationEvents.h"
-#include "GameModule/GameWorldMap/View/FormatHeadListHelperMgr.h"
-#include "GameModule/GameWorldMap/View/FormationEditorLayer.h"
-#include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
+#include "GameUI/SharedViews/Formation/FormatHeadListHelperMgr.h"
+#include "GameUI/SharedViews/Formation/FormationEditorLayer.h"
 #include "GameUI/SharedViews/SkillShortTipBoard.h"
 #include "cocos-fwd.h"
 

@@ -10,7 +10,7 @@
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameUI/SharedViews/FormationGridParts.h"
-#include "GameModule/GameWorldMap/View/FormationSelfArea.h"
+#include "GameUI/SharedViews/Formation/FormationSelfArea.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #define GAMEMODULE_GAMEARENA_VIEW_DEFENSEFORMATIONSELFAREA_H
 
 #include "CoreData/DataStore.h"
-#include "GameModule/GameWorldMap/View/FormationSelfArea.h"
+#include "GameUI/SharedViews/Formation/FormationSelfArea.h"
 
 class DefenseFormatComponent;
 

@@ -1,5 +1,7 @@
 #include "GameModule/GameEquipTower/View/TowerFormatPetList.h"
 
+#include <string>
+
 #include "Common/Singleton.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameTeam/FormationElementVo.h"
@@ -41,7 +43,8 @@ void TowerFormatPetHead::updatePetDetail()
     m_bShowUpgrade = false;
 }
 
-FormationElementVo* TowerFormatPetListComp::markedFormation() const
+bool TowerFormatPetListComp::markedInBattle(long long llPetId) const
 {
-    return Singleton<EquipTowerManager>::instance()->getMyFormatElementTower();
+    FormationElementVo* pFormation = Singleton<EquipTowerManager>::instance()->getMyFormatElementTower();
+    return pFormation && pFormation->isOnFormation(std::to_string(llPetId), std::to_string(kUnitPet));
 }

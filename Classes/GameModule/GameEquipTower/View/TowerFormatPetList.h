@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "GameModule/GameWorldMap/View/FormatHeadListHelperMgr.h"
-#include "GameModule/GameWorldMap/View/FormatPetHead.h"
-#include "GameModule/GameWorldMap/View/FormatPetListComp.h"
+#include "GameUI/SharedViews/Formation/FormatHeadListHelperMgr.h"
+#include "GameUI/SharedViews/Formation/FormatPetHead.h"
+#include "GameUI/SharedViews/Formation/FormatPetListComp.h"
 #include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 // A head of the tower's hero list: the hit points the unit keeps in the tower, and whether it stands on
@@ -33,7 +33,7 @@ using TowerFormatHeadListHelperMgr = FormatHeadListOf<TowerFormatPetHead>;
 class TowerFormatPetListComp : public FormatPetListComp
 {
 protected:
-    FormationElementVo* markedFormation() const override;
+    bool markedInBattle(long long llPetId) const override;
 };
 
 #endif

@@ -6,10 +6,10 @@
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameTeam/FormationElementVo.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
-#include "GameModule/GameWorldMap/View/FormatPlayerEnemyArea.h"
+#include "GameUI/SharedViews/Formation/FormatPlayerEnemyArea.h"
 #include "GameUI/SharedViews/FormationGridParts.h"
-#include "GameModule/GameWorldMap/View/FormationSelfArea.h"
-#include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
+#include "GameUI/SharedViews/Formation/FormationEditorLayer.h"
+#include "GameUI/SharedViews/Formation/FormationSelfArea.h"
 #include "GameUI/CommonUI/AlertBoard.h"
 #include "GameUI/Component/HeadCompFormat.h"
 #include "GameUI/Component/HeadIconData.h"
@@ -63,7 +63,7 @@ bool TowerFormationSelfComp::isFormationFull() const
     return towerFormation()->getOnFormationCount() >= EquipTowerManager::kMaxFormatUnits;
 }
 
-TowerFormatSelfArea* TowerFormatSelfArea::create(Widget* pGrid, SiteFormatComponent* pEditor)
+TowerFormatSelfArea* TowerFormatSelfArea::create(Widget* pGrid, FormationEditorLayer* pEditor)
 {
     TowerFormatSelfArea* pArea = createArea<TowerFormatSelfArea>(pGrid);
     pArea->setSiteFormat(pEditor);

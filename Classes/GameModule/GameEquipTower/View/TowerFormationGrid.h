@@ -1,10 +1,10 @@
 #ifndef GAMEMODULE_GAMEEQUIPTOWER_VIEW_TOWERFORMATIONGRID_H
 #define GAMEMODULE_GAMEEQUIPTOWER_VIEW_TOWERFORMATIONGRID_H
 
-#include "GameModule/GameWorldMap/View/FormatPlayerEnemyArea.h"
-#include "GameModule/GameWorldMap/View/FormationSelfArea.h"
-#include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
+#include "GameUI/SharedViews/Formation/FormatPlayerEnemyArea.h"
+#include "GameUI/SharedViews/Formation/FormationSelfArea.h"
 
+class FormationEditorLayer;
 class FormationElementVo;
 class HeadCompFormatEnemyWithHp;
 
@@ -25,7 +25,7 @@ protected:
 class TowerFormatSelfArea : public FormationSelfArea
 {
 public:
-    static TowerFormatSelfArea* create(cocos2d::ui::Widget* pGrid, SiteFormatComponent* pEditor);
+    static TowerFormatSelfArea* create(cocos2d::ui::Widget* pGrid, FormationEditorLayer* pEditor);
 
     void onAlert(AlertBoard* pBoard, bool bOk) override;
     void setHeadDetail(long long llTargetId, int nType) override;

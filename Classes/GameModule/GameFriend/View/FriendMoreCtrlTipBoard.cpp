@@ -9,7 +9,6 @@
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameFriend/View/FriendViewParts.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
-#include "GameModule/GameWorldMap/View/FormatVsBoard/FormatAlterTipBoard.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "UIButton.h"
 #include "UILabel.h"
@@ -19,8 +18,7 @@ FriendMoreCtrlTipBoard::FriendMoreCtrlTipBoard() : m_pTouchCheck(NodeTouchCheck:
 {
     m_pTouchCheck->retain();
     m_pTouchCheck->setDelegate(this);
-    m_pFormatBoard = new FormatAlterTipBoard();
-    if (!m_pFormatBoard->init()) CC_SAFE_RELEASE_NULL(m_pFormatBoard);
+    m_pFormatBoard = makeEnemyFormationTip();
 }
 
 FriendMoreCtrlTipBoard::~FriendMoreCtrlTipBoard()
@@ -29,7 +27,6 @@ FriendMoreCtrlTipBoard::~FriendMoreCtrlTipBoard()
     m_pTouchCheck->setDelegate(nullptr);
     m_pTouchCheck->setNode(nullptr);
     m_pTouchCheck->release();
-    CC_SAFE_RELEASE(m_pFormatBoard);
 }
 
 const char* FriendMoreCtrlTipBoard::layoutFile() const
@@ -82,7 +79,7 @@ void FriendMoreCtrlTipBoard::onUIButton(Button* pButton)
         if (!m_pFormatBoard) return;
         m_pFormatBoard->setFormatType(kFormatAlterFriend);
         m_pFormatBoard->setTargetId(llFriendId);
-        m_pFormatBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
+        m_pFormatBoard->open();
     } else if (strName == "btn_write_mail") {
         BoardRoutes::open(BoardName::kMailWrite, llFriendId);
     } else if (strName == "btn_friend_remove") {

@@ -4,8 +4,7 @@
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
 #include "GameModule/GameFriend/View/FriendConfirmBoards.h"
 #include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
-
-class FormatAlterTipBoard;
+#include "GameModule/GameWorldMap/EnemyFormationTip.h"
 
 // The action board of a friend row: the friend's name, and buttons to view the friend's profile, fight
 // the friend, write a mail or remove the friend. Every button closes the board before its action runs;
@@ -24,7 +23,7 @@ public:
 
     virtual long long getFriendId() const { return m_lFriendId; }
     virtual void setFriendId(long long llPlayerId) { m_lFriendId = llPlayerId; }
-    FormatAlterTipBoard* getFormatBoard() const { return m_pFormatBoard; }
+    IEnemyFormationTip* getFormatBoard() const { return m_pFormatBoard.get(); }
 
 protected:
     const char* layoutFile() const override;
@@ -34,7 +33,7 @@ private:
     long long m_lFriendId = 0;
     cocos2d::ui::Label* m_pLabelNameCtrl = nullptr;
     NodeTouchCheck* m_pTouchCheck = nullptr;
-    FormatAlterTipBoard* m_pFormatBoard = nullptr;
+    EnemyFormationTipPtr m_pFormatBoard;
 };
 
 #endif

@@ -17,7 +17,6 @@
 #include "GameModule/GameLogin/LoginManager.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
-#include "GameModule/GameWorldMap/View/FormatVsBoard/FormatAlterTipBoard.h"
 #include "GameScene/SceneBackground.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
@@ -52,17 +51,6 @@ int vigour()
 {
     return Singleton<RoleManager>::instance()->getAttribute(RoleKey::kVigour);
 }
-
-// A pop-up made per the engine's pattern and kept; null when its layout is damaged.
-FormatAlterTipBoard* keepFormatBoard()
-{
-    FormatAlterTipBoard* pBoard = new FormatAlterTipBoard();
-    if (!pBoard->init()) {
-        delete pBoard;
-        return nullptr;
-    }
-    return pBoard;
-}
 }  // namespace
 
 VariationMstView::VariationMstView()
@@ -78,7 +66,6 @@ VariationMstView::~VariationMstView()
         pGold->m_goldMstEvents.removeNotifyInterface(this);
     m_countdown.stop();
     CC_SAFE_RELEASE(m_pMstWidget);
-    CC_SAFE_RELEASE(m_pFormatTipBoard);
     CC_SAFE_RELEASE(m_pZhanyiTip);
 }
 
@@ -126,7 +113,7 @@ bool VariationMstView::init()
         m_pResBar->setPosition(kVariationMstViewResBarAt);
         pResWidget->addNode(m_pResBar);
     }
-    m_pFormatTipBoard = keepFormatBoard();
+    m_pFormatTipBoard = makeEnemyFormationTip();
     return true;
 }
 
@@ -258,7 +245,7 @@ void VariationMstView::handleFight()
     m_pFormatTipBoard->setTargetId(m_record.evilMstId);
     m_pFormatTipBoard->setMstBaseId(m_record.monsterId);
     m_pFormatTipBoard->setFightEvilMstVo(m_record);
-    m_pFormatTipBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
+    m_pFormatTipBoard->open();
 }
 
 void VariationMstView::setEvilMst(const GoldMstProtocol::EvilMstInfoVO& info)

@@ -5,12 +5,12 @@
 
 #include "CoreShared/Cocos2dEx/Utils/StageTick.h"
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
+#include "GameModule/GameWorldMap/EnemyFormationTip.h"
 #include "SharedModule/GameLogin/LoginEvents.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "UIWidget.h"
 #include "cocos-fwd.h"
 
-class FormatAlterTipBoard;
 class GameResBar;
 class InterActTimeTip;
 class VariationMstWidget;
@@ -59,7 +59,7 @@ public:
     long long getFightKey() const { return m_llFightKey; }
     const GoldMstProtocol::EvilMstVO& getRecord() const { return m_record; }
     VariationMstWidget* getMonsterWidget() const { return m_pMstWidget; }
-    FormatAlterTipBoard* getFormatTipBoard() const { return m_pFormatTipBoard; }
+    IEnemyFormationTip* getFormatTipBoard() const { return m_pFormatTipBoard.get(); }
     InterActTimeTip* getZhanyiTip() const { return m_pZhanyiTip; }
     cocos2d::ui::Button* getDamageButton(int nIndex) const { return m_DamageBtns[nIndex]; }
 
@@ -86,7 +86,7 @@ private:
     cocos2d::ui::Widget* m_pWidgetZhanyi = nullptr;
     GameResBar* m_pResBar = nullptr;
     InterActTimeTip* m_pZhanyiTip = nullptr;
-    FormatAlterTipBoard* m_pFormatTipBoard = nullptr;
+    EnemyFormationTipPtr m_pFormatTipBoard;
     // Runs while the screen is on stage; on coming back it resumes from the end time.
     StageTick m_countdown;
 };

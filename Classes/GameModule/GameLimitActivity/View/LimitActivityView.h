@@ -7,9 +7,9 @@
 #include "CoreShared/Cocos2dEx/UICtrl/PageCtrl.h"
 #include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 #include "GameModule/GameLimitActivity/View/LimitCell.h"
+#include "GameModule/GameWorldMap/EnemyFormationTip.h"
 #include "GameUI/Component/ListTableSource.h"
 
-class FormatAlterTipBoard;
 class TimeDungeonCustomConfigVo;
 
 // The stage list of the selected dungeon, the right-hand page of the dungeon board. A tap on an unlocked
@@ -33,7 +33,7 @@ public:
 
     cocos2d::extension::CCTableViewEx* getTable() const { return m_pTable; }
     const std::vector<TimeDungeonCustomConfigVo*>& getStages() const { return m_stages.getItems(); }
-    FormatAlterTipBoard* getTipBoard() const { return m_pTipBoard; }
+    IEnemyFormationTip* getTipBoard() const { return m_pTipBoard.get(); }
 
 private:
     // The enemy-formation pop-up (LimitActivityViewTip.cpp), kept for the view's life.
@@ -44,7 +44,7 @@ private:
 
     cocos2d::extension::CCTableViewEx* m_pTable = nullptr;
     ListTableSource<LimitCell, TimeDungeonCustomConfigVo*> m_stages;
-    FormatAlterTipBoard* m_pTipBoard = nullptr;
+    EnemyFormationTipPtr m_pTipBoard;
 };
 
 #endif

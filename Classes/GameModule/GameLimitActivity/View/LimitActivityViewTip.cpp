@@ -1,20 +1,19 @@
 #include "GameModule/GameLimitActivity/View/LimitActivityView.h"
-#include "GameModule/GameWorldMap/View/FormatVsBoard/FormatAlterTipBoard.h"
 
 void LimitActivityView::initFormatAltTipBoard()
 {
-    m_pTipBoard = new FormatAlterTipBoard();
-    m_pTipBoard->init();
+    m_pTipBoard = makeEnemyFormationTip();
 }
 
 void LimitActivityView::releaseTipBoard()
 {
-    CC_SAFE_RELEASE_NULL(m_pTipBoard);
+    m_pTipBoard.reset();
 }
 
 void LimitActivityView::pushStageTip(int nStageId)
 {
+    if (!m_pTipBoard) return;
     m_pTipBoard->setFormatType(kFormatAlterTimeDungeon);
     m_pTipBoard->setTargetId(nStageId);
-    m_pTipBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
+    m_pTipBoard->open();
 }

@@ -5,11 +5,11 @@
 #include "GameGuider/GameGuider.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameUI/Component/HeadIconData.h"
-#include "GameModule/GameWorldMap/View/FormatHeadListHelperMgr.h"
-#include "GameModule/GameWorldMap/View/FormatPetListComp.h"
+#include "GameUI/SharedViews/Formation/FormatHeadListHelperMgr.h"
+#include "GameUI/SharedViews/Formation/FormatPetListComp.h"
 #include "GameUI/SharedViews/SkillShortTipBoard.h"
 #include "GameModule/GameWorldMap/View/FormationEnemyArea.h"
-#include "GameModule/GameWorldMap/View/FormationSelfArea.h"
+#include "GameUI/SharedViews/Formation/FormationSelfArea.h"
 #include "GameModule/GameWorldMap/View/FormatCanUpTipsBoard.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/FightCapacityNodeHelper.h"
@@ -17,7 +17,7 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 SiteFormatComponent::SiteFormatComponent()
-    : m_bOpenFormatTips(false), m_nLastUpdatePos(0), m_pFormationEnemyArea(nullptr), m_pFormatTipsBoard(nullptr),
+    : m_bOpenFormatTips(false), m_pFormationEnemyArea(nullptr), m_pFormatTipsBoard(nullptr),
       m_llPositionId(0), m_nRank(0),
       m_pGuideCell(nullptr)
 {

@@ -6,7 +6,7 @@
 #include "GameModule/GameTeam/FormationEvents.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameWorldMap/GameWorldMapEvent.h"
-#include "GameModule/GameWorldMap/View/FormationEditorLayer.h"
+#include "GameUI/SharedViews/Formation/FormationEditorLayer.h"
 #include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "cocos-fwd.h"
 
@@ -39,8 +39,6 @@ public:
     virtual void initButtonEvents(CCWidgetLayer* pLayer);
     void onUIButton(cocos2d::ui::Button* pButton) override;
 
-    virtual int getLastUpdatePos() const { return m_nLastUpdatePos; }
-    virtual void setLastUpdatePos(int nSite) { m_nLastUpdatePos = nSite; }
     virtual bool getOpenFormatTips() const { return m_bOpenFormatTips; }
     virtual void setOpenFormatTips(bool bOpen) { m_bOpenFormatTips = bOpen; }
 
@@ -112,7 +110,6 @@ protected:
     virtual FormatHeadListHelperMgr* newHeadListCache();
 
     bool m_bOpenFormatTips;
-    int m_nLastUpdatePos;
     WIDGET_TABLE((LabelAtlas, m_pLbPowerTotal, "lb_power_total"),
                  (Widget, m_pBtnFight, "btn_fight"),
                  (Widget, m_pBoxFormationSelf, "box_formation_self"),

@@ -3,6 +3,7 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
+#include "CoreUI/UIBoard.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameLimitActivity/TimeDungeonModel.h"
 #include "GameModule/GameTeam/FormationEvents.h"
@@ -15,6 +16,22 @@
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/Component/GameResBar.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+
+void EnemyFormationTipRelease::operator()(IEnemyFormationTip* pTip) const
+{
+    // makeEnemyFormationTip is the only maker of the pop-ups this pointer holds.
+    if (pTip) static_cast<FormatAlterTipBoard*>(pTip)->release();
+}
+
+EnemyFormationTipPtr makeEnemyFormationTip()
+{
+    FormatAlterTipBoard* pBoard = new FormatAlterTipBoard();
+    if (!pBoard->init()) {
+        delete pBoard;
+        return nullptr;
+    }
+    return EnemyFormationTipPtr(pBoard);
+}
 
 FormatAlterTipBoard::FormatAlterTipBoard() = default;
 
@@ -44,6 +61,11 @@ void FormatAlterTipBoard::initPanel()
     // The shared layout numbers map stages; other fights have no number.
     for (Widget* pNumber : {m_pLabelNumChapter, m_pLabelNumSite, m_pImgNumStick})
         if (pNumber) pNumber->setVisible(false);
+}
+
+void FormatAlterTipBoard::open()
+{
+    pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
 }
 
 void FormatAlterTipBoard::initButtonEvents(CCWidgetLayer*) {}

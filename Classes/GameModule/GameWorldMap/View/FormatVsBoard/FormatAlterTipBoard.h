@@ -3,6 +3,7 @@
 
 #include "CoreNetwork/Protocol/GoldMstProtocol.h"
 #include "GameModule/GameTeam/FormationEvents.h"
+#include "GameModule/GameWorldMap/EnemyFormationTip.h"
 #include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
 #include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "GameUI/CommonUI/EditorHostPanel.h"
@@ -11,19 +12,11 @@
 class CCWidgetLayer;
 class FormatVsTimeDungeon;
 
-// Which editor the enemy-formation pop-up hosts; any other value hosts the plain stage editor.
-enum EnumFormatAlterType
-{
-    kFormatAlterArena = 0,
-    kFormatAlterFriend = 1,
-    kFormatAlterGoldMst = 2,
-    kFormatAlterTimeDungeon = 3,
-};
-
-// The pop-up that shows an enemy formation with the editor of its kind of fight. Its opener keeps one
-// board, sets the type, target and the type's values, and pushes it; every opening builds the resource
-// bar and the editor anew from them and asks for the opponent.
-class FormatAlterTipBoard : public EditorHostPanel<SiteFormatComponent>, public IGameFormationEvent
+// The enemy-formation pop-up (see IEnemyFormationTip); every opening builds the resource bar and the
+// editor anew from its type and values and asks for the opponent.
+class FormatAlterTipBoard : public EditorHostPanel<SiteFormatComponent>,
+                            public IGameFormationEvent,
+                            public IEnemyFormationTip
 {
 public:
     FormatAlterTipBoard();
@@ -41,18 +34,19 @@ public:
     void onRespDefenseFormat(const FormationProtocol::FormationInfoVO& info) override;
 
     virtual int getFormatType() const { return m_nFormatType; }
-    virtual void setFormatType(int nType) { m_nFormatType = nType; }
-    // The opponent's player id (arena, friend) or the dungeon stage id (time dungeon); 0 asks for nothing.
+    void setFormatType(int nType) override { m_nFormatType = nType; }
     virtual long long getTargetId() const { return m_llTargetId; }
-    virtual void setTargetId(long long llTargetId) { m_llTargetId = llTargetId; }
+    void setTargetId(long long llTargetId) override { m_llTargetId = llTargetId; }
     virtual int getRank() const { return m_nRank; }
-    virtual void setRank(int nRank) { m_nRank = nRank; }
+    void setRank(int nRank) override { m_nRank = nRank; }
     virtual int getDamageRate() const { return m_nDamageRate; }
-    virtual void setDamageRate(int nRate) { m_nDamageRate = nRate; }
+    void setDamageRate(int nRate) override { m_nDamageRate = nRate; }
     virtual int getMstBaseId() const { return m_nMstBaseId; }
-    virtual void setMstBaseId(int nMonsterId) { m_nMstBaseId = nMonsterId; }
+    void setMstBaseId(int nMonsterId) override { m_nMstBaseId = nMonsterId; }
     virtual const GoldMstProtocol::EvilMstVO& getFightEvilMstVo() const { return m_evilMst; }
-    virtual void setFightEvilMstVo(const GoldMstProtocol::EvilMstVO& evilMst) { m_evilMst = evilMst; }
+    void setFightEvilMstVo(const GoldMstProtocol::EvilMstVO& evilMst) override { m_evilMst = evilMst; }
+
+    void open() override;
 
 private:
     // The editor of the board's type, made and set up for its target.

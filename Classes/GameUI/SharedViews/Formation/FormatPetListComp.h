@@ -1,5 +1,5 @@
-#ifndef GAMEMODULE_GAMEWORLDMAP_VIEW_FORMATPETLISTCOMP_H
-#define GAMEMODULE_GAMEWORLDMAP_VIEW_FORMATPETLISTCOMP_H
+#ifndef GAMEUI_SHAREDVIEWS_FORMATION_FORMATPETLISTCOMP_H
+#define GAMEUI_SHAREDVIEWS_FORMATION_FORMATPETLISTCOMP_H
 
 #include <vector>
 
@@ -7,9 +7,8 @@
 #include "cocos2d.h"
 #include "cocos-fwd.h"
 
-class FormationEditorLayer;
-class FormationElementVo;
 class FormatHeadListHelperMgr;
+class FormatHeldUnit;
 class FormatPetPage;
 class TeamHeadsVo;
 
@@ -40,7 +39,7 @@ public:
     virtual void setFormatHeadListCache(FormatHeadListHelperMgr* pCache) { m_pHeadCache = pCache; }
 
     void setBoxLayout(cocos2d::ui::Widget* pBox) { m_pBoxLayout = pBox; }
-    void setEditor(FormationEditorLayer* pEditor) { m_pEditor = pEditor; }
+    void setEditor(FormatHeldUnit* pEditor) { m_pEditor = pEditor; }
     void setBtnsCtrl(cocos2d::ui::Widget* pPrevious, cocos2d::ui::Widget* pNext);
     void unSelectPet(long long llTargetId, int nType);
     void btnTurnPage(int nStep);
@@ -53,10 +52,10 @@ public:
     const std::vector<TeamHeadsVo*>& getPetHeadVoList() const { return m_records; }
 
 protected:
-    // The formation whose heroes the list marks as in battle.
-    virtual FormationElementVo* markedFormation() const;
+    // Whether the list marks the hero of that server id as in battle: when it stands on the user formation.
+    virtual bool markedInBattle(long long llPetId) const;
 
-    FormationEditorLayer* m_pEditor;
+    FormatHeldUnit* m_pEditor;
     std::vector<TeamHeadsVo*> m_records;
     cocos2d::ui::Widget* m_pBoxLayout;
     cocos2d::ui::UIPageViewHold* m_pPageView;

@@ -1,11 +1,10 @@
-#ifndef GAMEMODULE_GAMEWORLDMAP_VIEW_FORMATIONEDITORLAYER_H
-#define GAMEMODULE_GAMEWORLDMAP_VIEW_FORMATIONEDITORLAYER_H
+#ifndef GAMEUI_SHAREDVIEWS_FORMATION_FORMATIONEDITORLAYER_H
+#define GAMEUI_SHAREDVIEWS_FORMATION_FORMATIONEDITORLAYER_H
 
 #include <vector>
 
-#include "GameModule/GameWorldMap/View/FormatHeldUnit.h"
+#include "GameUI/SharedViews/Formation/FormatHeldUnit.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
-#include "GameUI/Component/HoldPageBase.h"
 #include "cocos-fwd.h"
 
 class FightCapacityNodeHelper;
@@ -17,7 +16,7 @@ class SkillShortTipBoard;
 // What the formation editors share: the player's grid, the hero list in pages beside it with its cache of
 // heads, the power figure and the skill tip. A unit is held by a drag from the pages or a touch on the
 // grid and dropped on a cell; each editor decides where a touch goes and what a drop changes.
-class FormationEditorLayer : public CCWidgetLayer, public ISelectPageGridEvent, public FormatHeldUnit
+class FormationEditorLayer : public CCWidgetLayer, public FormatHeldUnit
 {
 public:
     // 0 no unit held, 1 a unit held from the list or a cell.
@@ -57,6 +56,13 @@ public:
     // Stops the attack marks of the enemy grid; an editor without one has none to stop.
     virtual void enemyAreaStopAttackAction() {}
 
+    // The site last sent for the held unit, whose attack marks the enemy grid plays next; 0 none.
+    virtual int getLastUpdatePos() const { return m_nLastUpdatePos; }
+    virtual void setLastUpdatePos(int nSite) { m_nLastUpdatePos = nSite; }
+    // Shows the formation anew after a change the editor made itself, without the formation module's
+    // word; the editors that hear the module do it then too.
+    virtual void onUpdateFormationMainView() {}
+
     FightCapacityNodeHelper* getPowerCounter() const { return m_pFightCapacity; }
     FormatHeadListHelperMgr* getHeadListCache() const { return m_pHeadListCache; }
     SkillShortTipBoard* getSkillTipBoard() const { return m_pSkillTipBoard; }
@@ -78,6 +84,7 @@ protected:
     FormatHeadListHelperMgr* m_pHeadListCache = nullptr;
     FightCapacityNodeHelper* m_pFightCapacity = nullptr;
     SkillShortTipBoard* m_pSkillTipBoard = nullptr;
+    int m_nLastUpdatePos = 0;
     // Where the touch under way began.
     cocos2d::CCPoint m_touchBeganPoint;
 };

@@ -1,4 +1,6 @@
-#include "GameModule/GameWorldMap/View/FormationSelfArea.h"
+#include "GameUI/SharedViews/Formation/FormationSelfArea.h"
+
+#include <optional>
 
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
@@ -6,17 +8,14 @@
 #include "CoreShared/Cocos2dEx/Nodes/ControlMark.h"
 #include "GameData/LanguageManager.h"
 #include "GameGuider/GameGuider.h"
-#include "GameModule/GameMstKing/MstKingManager.h"
-#include "SharedModule/GameMstKing/MstKingModel.h"
+#include "CoreData/DataStore.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
-#include "GameModule/GameTeam/FormationElementVo.h"
-#include "GameModule/GameTeam/FormationManager.h"
-#include "GameModule/GameTeam/FormationModel.h"
-#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "SharedModule/GameTeam/UnitType.h"
 #include "GameUI/Component/HeadIconData.h"
 #include "GameUI/SharedViews/FormationGridParts.h"
-#include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
+#include "GameUI/SharedViews/Formation/FormationEditorLayer.h"
+#include "GameUI/SharedViews/Formation/FormationSource.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "GameUI/Component/HeadCompFormat.h"
 #include "GameUI/FrameTips/TipsManager.h"
@@ -37,16 +36,6 @@ const float kRefusedMarkSeconds = 1.0f;
 // The tip of a drop the cell cannot take.
 const char* const kRefusedDropTip = "2_formationCellRefused";
 
-FormationManager* formationSelfAreaFormations()
-{
-    return Singleton<FormationManager>::instance();
-}
-
-FormationElementVo* formationSelfAreaUserFormation()
-{
-    return formationSelfAreaFormations()->getFormationDetailById(formationSelfAreaFormations()->getUserFormationId());
-}
-
 CCScale9Sprite* addCellMark(ImageView* pCell, Widget* pHeadBox, const char* pszFrame)
 {
     CCScale9Sprite* pMark = ComponentFactory::createImage(pszFrame, kMarkSize, kMarkSize);
@@ -59,8 +48,7 @@ CCScale9Sprite* addCellMark(ImageView* pCell, Widget* pHeadBox, const char* pszF
 
 void fillOwnHead(HeadIconData* pData, long long llTargetId, int nType)
 {
-    Singleton<PetEnlistManager>::instance()->changePetHeadDataIgnoreUpgradeFlag(pData, llTargetId,
-                                                                               static_cast<UnitType>(nType), 0);
+    formationSource().fillUnitHead(pData, llTargetId, static_cast<UnitType>(nType));
 }
 
 }  // namespace
@@ -113,8 +101,7 @@ void FormationSelfComp::fillHeadData(HeadIconData* pData)
     fillOwnHead(pData, m_llTargetId, m_nTargetType);
     if (m_nTargetType != kUnitRole) return;
     const int nKingId = Singleton<RoleManager>::instance()->getHero()->getIntAttribute(RoleKey::kKingId);
-    if (MstKingVo* pKing = Singleton<MstKingManager>::instance()->getMstKingVoByKingId(nKingId))
-        pData->setGenre(pKing->getGenre());
+    if (std::optional<int> genre = formationSource().kingGenre(nKingId)) pData->setGenre(*genre);
 }
 
 bool FormationSelfComp::isHitOnPosition(const CCPoint& worldPoint)
@@ -124,9 +111,7 @@ bool FormationSelfComp::isHitOnPosition(const CCPoint& worldPoint)
 
 bool FormationSelfComp::isFormationFull() const
 {
-    FormationElementVo* pFormation = formationSelfAreaUserFormation();
-    FormationUpgradeVo* pLevel = pFormation->getFormationUpgradeVo();
-    return pFormation->getOnFormationCount() >= (pLevel ? pLevel->getLimit() : 0);
+    return formationSource().userFormationFull();
 }
 
 bool FormationSelfComp::checkCanUnload(bool bSelectedIsKing, bool bSelectedIsPlaced)
@@ -235,13 +220,12 @@ FormationSelfComp* FormationSelfArea::makeCell(ImageView* pBackground, int nSite
 
 DataEntry* FormationSelfArea::shownSites(int nFormationId)
 {
-    FormationElementVo* pFormation = formationSelfAreaFormations()->getFormationDetailById(nFormationId);
-    return pFormation ? pFormation->getFormationDetail() : nullptr;
+    return formationSource().formationSites(nFormationId);
 }
 
 FormationElementVo* FormationSelfArea::editedFormation() const
 {
-    return formationSelfAreaUserFormation();
+    return formationSource().userFormation();
 }
 
 void FormationSelfArea::initHeadCompFormatDragging()
@@ -271,7 +255,7 @@ void FormationSelfArea::setFormationId(int nFormationId)
 
 void FormationSelfArea::redraw()
 {
-    setFormationId(formationSelfAreaFormations()->getUserFormationId());
+    setFormationId(formationSource().userFormationId());
 }
 
 void FormationSelfArea::showHeadDragging(bool bShow, const CCPoint& worldPoint)
@@ -354,15 +338,14 @@ void FormationSelfArea::onClickCancle()
 
 void FormationSelfArea::sendSelectedTo(int nSite, bool bFlag)
 {
-    formationSelfAreaFormations()->reqUpdateFormationSite(nSite, m_pSiteFormat->getTargetId(), m_pSiteFormat->getTargetType(),
-                                         formationSelfAreaFormations()->getUserFormationId(), bFlag);
+    formationSource().placeOnUserFormation(nSite, m_pSiteFormat->getTargetId(), m_pSiteFormat->getTargetType(), bFlag);
     m_pSiteFormat->setLastUpdatePos(nSite);
 }
 
 void FormationSelfArea::onClickFormat(FormationSelfComp* pCell)
 {
     if (!m_pSiteFormat || !pCell) return;
-    if (m_pSiteFormat->getFormatState() == SiteFormatComponent::kSiteStateNone) {
+    if (m_pSiteFormat->getFormatState() == FormationEditorLayer::kSiteStateNone) {
         m_pSiteFormat->handleSelectPetStateFromFormat(pCell->getTargetId(), pCell->getTargetType());
         return;
     }
@@ -373,10 +356,9 @@ void FormationSelfArea::dropSelectedOn(FormationSelfComp* pCell)
 {
     const long long llSelectedId = m_pSiteFormat->getTargetId();
     const int nSelectedType = m_pSiteFormat->getTargetType();
-    FormationElementVo* pFormation = formationSelfAreaUserFormation();
-    const std::string strSite = Utils::convertToString(pCell->getSite());
-    const bool bPlaced =
-        pFormation->isOnFormation(std::to_string(llSelectedId), Utils::convertToString(nSelectedType));
+    IFormationSource& source = formationSource();
+    FormationElementVo* pFormation = source.userFormation();
+    const bool bPlaced = source.formationHolds(pFormation, llSelectedId, nSelectedType);
     if (bPlaced) {
         sendSelectedTo(pCell->getSite(), false);
     } else if (pCell->getTargetType() == kUnitRole && pCell->getTargetId() != 0) {
@@ -385,7 +367,7 @@ void FormationSelfArea::dropSelectedOn(FormationSelfComp* pCell)
         // The cell the drag marks as forbidden (a full formation's empty site): nothing is sent.
         refuseDrop(pCell);
         return;
-    } else if (pFormation->hasPetOnSite(strSite)) {
+    } else if (source.formationSiteTaken(pFormation, pCell->getSite())) {
         onTriggerAlert(pCell->getSite());
     } else {
         sendSelectedTo(pCell->getSite(), false);
@@ -429,8 +411,8 @@ void FormationSelfArea::playTipsArrowAnimation()
     FormationElementVo* pFormation = editedFormation();
     if (!pFormation) return;
     const bool bKing = m_pSiteFormat->getTargetType() == kUnitRole;
-    const bool bPlaced = pFormation->isOnFormation(std::to_string(m_pSiteFormat->getTargetId()),
-                                                   Utils::convertToString(m_pSiteFormat->getTargetType()));
+    const bool bPlaced =
+        formationSource().formationHolds(pFormation, m_pSiteFormat->getTargetId(), m_pSiteFormat->getTargetType());
     CCObject* pObject = nullptr;
     CCARRAY_FOREACH(m_pCells, pObject) static_cast<FormationSelfComp*>(pObject)->playTipsAction(bKing, bPlaced);
 }

@@ -1,11 +1,11 @@
-#include "GameModule/GameWorldMap/View/FormatPetPage.h"
+#include "GameUI/SharedViews/Formation/FormatPetPage.h"
 
 #include "Common/Singleton.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "GameGuider/GameGuider.h"
 #include "GameUI/Component/HeadIconData.h"
-#include "GameModule/GameWorldMap/View/FormatHeadListHelperMgr.h"
-#include "GameModule/GameWorldMap/View/FormatPetHead.h"
+#include "GameUI/SharedViews/Formation/FormatHeadListHelperMgr.h"
+#include "GameUI/SharedViews/Formation/FormatPetHead.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 FormatPetPage::FormatPetPage() : m_pSelectHead(nullptr), m_pHeadCache(nullptr) {}

@@ -1,15 +1,13 @@
-#include "GameModule/GameWorldMap/View/FormatPetListComp.h"
+#include "GameUI/SharedViews/Formation/FormatPetListComp.h"
 
 #include "Common/Singleton.h"
 #include "SharedModule/GameAudio/SoundManager.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
-#include "GameModule/GameTeam/FormationElementVo.h"
-#include "GameModule/GameTeam/FormationManager.h"
-#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameUI/SharedViews/Formation/FormationSource.h"
 #include "GameUI/Component/HeadIconData.h"
-#include "GameModule/GameWorldMap/View/FormatPetPage.h"
-#include "GameModule/GameWorldMap/View/FormationEditorLayer.h"
+#include "GameUI/SharedViews/Formation/FormatPetPage.h"
+#include "GameUI/SharedViews/Formation/FormatHeldUnit.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -62,28 +60,25 @@ void FormatPetListComp::clearPetHeadVoList()
 void FormatPetListComp::setPetIdList(const std::vector<long long>& petIds)
 {
     clearPetHeadVoList();
-    PetEnlistManager* pRoster = Singleton<PetEnlistManager>::instance();
+    IFormationSource& source = formationSource();
     TeamHeadsVo* pKing = TeamHeadsVo::create();
-    pRoster->changeTeamHeadVoByMstKingId(Singleton<RoleManager>::instance()->getHero()->getIntAttribute(RoleKey::kKingId),
-                                        pKing);
+    source.fillKingTeamHead(Singleton<RoleManager>::instance()->getHero()->getIntAttribute(RoleKey::kKingId), pKing);
     pKing->setIsBattle(true);
     pKing->retain();
     m_records.push_back(pKing);
-    FormationElementVo* pMarked = markedFormation();
     for (long long llPetId : petIds) {
         TeamHeadsVo* pRecord = TeamHeadsVo::create();
-        pRoster->changeTeamHeadVoByServerId(llPetId, pRecord);
-        pRecord->setIsBattle(pMarked && pMarked->isOnFormation(std::to_string(llPetId), "2"));
+        source.fillPetTeamHead(llPetId, pRecord);
+        pRecord->setIsBattle(markedInBattle(llPetId));
         pRecord->retain();
         m_records.push_back(pRecord);
     }
     updatePageView();
 }
 
-FormationElementVo* FormatPetListComp::markedFormation() const
+bool FormatPetListComp::markedInBattle(long long llPetId) const
 {
-    FormationManager* pFormations = Singleton<FormationManager>::instance();
-    return pFormations->getFormationDetailById(pFormations->getUserFormationId());
+    return formationSource().onUserFormation(llPetId);
 }
 
 void FormatPetListComp::addPage(const std::vector<TeamHeadsVo*>& records)

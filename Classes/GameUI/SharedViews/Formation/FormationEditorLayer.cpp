@@ -1,13 +1,13 @@
-#include "GameModule/GameWorldMap/View/FormationEditorLayer.h"
+#include "GameUI/SharedViews/Formation/FormationEditorLayer.h"
 
-#include "Common/Singleton.h"
-#include "GameModule/GameTeam/PetEnlistManager.h"
-#include "GameModule/GameWorldMap/View/FormatHeadListHelperMgr.h"
-#include "GameModule/GameWorldMap/View/FormatPetListComp.h"
-#include "GameModule/GameWorldMap/View/FormationSelfArea.h"
+#include "GameUI/SharedViews/Formation/FormatHeadListHelperMgr.h"
+#include "GameUI/SharedViews/Formation/FormatPetListComp.h"
+#include "GameUI/SharedViews/Formation/FormationSource.h"
+#include "GameUI/SharedViews/Formation/FormationSelfArea.h"
 #include "GameUI/SharedViews/SkillShortTipBoard.h"
 #include "GameUI/Component/FightCapacityNodeHelper.h"
 #include "GameUI/Component/HeadIconData.h"
+#include "SharedModule/GameTeam/UnitType.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -48,8 +48,7 @@ void FormationEditorLayer::updatePetList()
 {
     if (!m_pFormatPetListComp) return;
     if (m_pHeadListCache && !m_pHeadListCache->checkHeadListEmpty()) m_pHeadListCache->updatePetHeadList();
-    std::vector<long long> petIds;
-    Singleton<PetEnlistManager>::instance()->getPetListByTabIndex(0, petIds);
+    std::vector<long long> petIds = formationSource().ownedPetIds();
     orderPetIds(petIds);
     m_pFormatPetListComp->setPetIdList(petIds);
 }

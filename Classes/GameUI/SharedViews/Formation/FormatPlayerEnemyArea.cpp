@@ -1,12 +1,9 @@
-#include "GameModule/GameWorldMap/View/FormatPlayerEnemyArea.h"
+#include "GameUI/SharedViews/Formation/FormatPlayerEnemyArea.h"
 
-#include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
 #include "SharedModule/GameAudio/SoundManager.h"
-#include "GameModule/GameFight/FightManager.h"
-#include "GameModule/GameTeam/FormationElementVo.h"
-#include "GameModule/GameTeam/FormationManager.h"
-#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "SharedModule/GameTeam/UnitType.h"
+#include "GameUI/SharedViews/Formation/FormationSource.h"
 #include "GameUI/Component/HeadIconData.h"
 #include "GameUI/SharedViews/FormationGridParts.h"
 #include "GameUI/SharedViews/SkillShortTipBoard.h"
@@ -59,15 +56,10 @@ void FormatPlayerEnemyComp::setPlayerEnemyDetail(long long llTargetId, int nType
     if (llTargetId == 0) return;
     setTargetType(nType);
     // Without the other formation received the head is drawn without its quality.
-    m_nQualityId = 0;
-    if (FormationElementVo* pOther = Singleton<FormationManager>::instance()->getOtherFormatEle()) {
-        const std::string strSite = pOther->getSiteByTargetId(std::to_string(llTargetId), Utils::convertToString(nType));
-        setQualityId(pOther->getQualityIdBySite(strSite));
-    }
+    setQualityId(formationSource().otherUnitQuality(llTargetId, nType));
     m_nEnemyHeroId = nBaseId;
     HeadIconData* pData = HeadIconData::create();
-    Singleton<PetEnlistManager>::instance()->changeOtherPetHeadData(pData, llTargetId, static_cast<UnitType>(nType),
-                                                                   nBaseId);
+    formationSource().fillOtherUnitHead(pData, llTargetId, static_cast<UnitType>(nType), nBaseId);
     m_pHeadComp->setHeadDetail(pData);
     m_pHeadComp->setVisible(true);
     loadBackgroundByType(nType);
@@ -118,16 +110,10 @@ void FormatPlayerEnemyArea::setFormationEnemyDetail(FormationElementVo* pFormati
     CCObject* pObject = nullptr;
     CCARRAY_FOREACH(m_pCells, pObject) static_cast<FormatPlayerEnemyComp*>(pObject)->setPositionDetail(0, 0);
     if (!pFormation) return;
-    DataEntry* pSites = pFormation->getFormationDetail();
-    for (int nSite : kSites) {
-        const std::string strSite = Utils::convertToString(nSite);
-        const long long llTargetId = pSites->valueForKeyRF(strSite).longlongValue(0);
-        if (llTargetId == 0) continue;
-        updateTargetComp(strSite, llTargetId, Utils::converToInt(pFormation->getTargetTypeBySite(strSite)),
-                         pSites->valueForKeyRF("model" + strSite).getValue(),
-                         pFormation->getTargetBaseIdBySite(strSite));
-    }
-    Singleton<FightManager>::instance()->setFomatDataVo(pFormation->getFormatDataVO());
+    IFormationSource& source = formationSource();
+    for (const IFormationSource::SiteUnit& unit : source.formationUnits(pFormation))
+        updateTargetComp(unit.strSite, unit.llTargetId, unit.nType, unit.strModel, unit.nBaseId);
+    source.handToBattle(pFormation);
 }
 
 void FormatPlayerEnemyArea::updateTargetComp(const std::string& strSite, long long llTargetId, int nType,

@@ -1,5 +1,5 @@
-#ifndef GAMEMODULE_GAMEWORLDMAP_VIEW_FORMATIONSELFAREA_H
-#define GAMEMODULE_GAMEWORLDMAP_VIEW_FORMATIONSELFAREA_H
+#ifndef GAMEUI_SHAREDVIEWS_FORMATION_FORMATIONSELFAREA_H
+#define GAMEUI_SHAREDVIEWS_FORMATION_FORMATIONSELFAREA_H
 
 #include "GameUI/CommonUI/AlertBoard.h"
 #include "GameUI/SharedViews/FormationGridParts.h"
@@ -10,7 +10,7 @@ class DataEntry;
 class FormationElementVo;
 class HeadCompFormat;
 class HeadIconData;
-class SiteFormatComponent;
+class FormationEditorLayer;
 
 // One cell of the player's own grid: its background, the unit on it, its head, and the marks that say
 // whether it can take the unit selected in the editor.
@@ -83,7 +83,7 @@ public:
 
     void setTargetUIWidget(cocos2d::ui::Widget* pGrid) { m_pTargetWidget = pGrid; }
     cocos2d::ui::Widget* getTargetUIWidget() const { return m_pTargetWidget; }
-    void setSiteFormat(SiteFormatComponent* pEditor) { m_pSiteFormat = pEditor; }
+    void setSiteFormat(FormationEditorLayer* pEditor) { m_pSiteFormat = pEditor; }
     // Redraws every cell from that formation and hides the drag head.
     void setFormationId(int nFormationId);
     // The same from the formation the grid edits.
@@ -111,7 +111,7 @@ protected:
 
     cocos2d::CCArray* m_pCells;
     cocos2d::ui::Widget* m_pTargetWidget;
-    SiteFormatComponent* m_pSiteFormat;
+    FormationEditorLayer* m_pSiteFormat;
     HeadCompFormat* m_pDragHead;
 
 private:

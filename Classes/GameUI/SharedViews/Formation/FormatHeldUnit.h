@@ -1,9 +1,12 @@
-#ifndef GAMEMODULE_GAMEWORLDMAP_VIEW_FORMATHELDUNIT_H
-#define GAMEMODULE_GAMEWORLDMAP_VIEW_FORMATHELDUNIT_H
+#ifndef GAMEUI_SHAREDVIEWS_FORMATION_FORMATHELDUNIT_H
+#define GAMEUI_SHAREDVIEWS_FORMATION_FORMATHELDUNIT_H
+
+#include "GameUI/Component/HoldPageBase.h"
 
 // The unit a formation editor holds while the player places it: the state (0 nothing held, 1 a unit
-// held), the unit's id (64-bit) and type, and the king id when the unit is the role.
-class FormatHeldUnit
+// held), the unit's id (64-bit) and type, and the king id when the unit is the role. The editor hears the
+// taps, holds and drags on the pages of its hero list.
+class FormatHeldUnit : public ISelectPageGridEvent
 {
 public:
     virtual ~FormatHeldUnit() = default;

@@ -1,17 +1,18 @@
-#ifndef GAMEMODULE_GAMEWORLDMAP_VIEW_FORMATHEADLISTHELPERMGR_H
-#define GAMEMODULE_GAMEWORLDMAP_VIEW_FORMATHEADLISTHELPERMGR_H
+#ifndef GAMEUI_SHAREDVIEWS_FORMATION_FORMATHEADLISTHELPERMGR_H
+#define GAMEUI_SHAREDVIEWS_FORMATION_FORMATHEADLISTHELPERMGR_H
 
 #include <map>
 #include <string>
 
-#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameUI/SharedViews/Formation/FormationSource.h"
+#include "SharedModule/GameTeam/UnitType.h"
 #include "cocos2d.h"
 
 class FormatPetHead;
 
 // The head nodes of one hero list by unit, kept across the list's rebuilds, with the units whose data
 // changed since the list was last refreshed (one record per unit).
-class FormatHeadListHelperMgr : public cocos2d::CCObject, public IPetChangeRecordEvent
+class FormatHeadListHelperMgr : public cocos2d::CCObject, public IFormationUnitChanges
 {
 public:
     FormatHeadListHelperMgr();

@@ -1,4 +1,4 @@
-#include "GameModule/GameWorldMap/View/FormatPetHead.h"
+#include "GameUI/SharedViews/Formation/FormatPetHead.h"
 
 #include "Common/Singleton.h"
 #include "Common/Units/RetainInto.h"
@@ -6,7 +6,8 @@
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
 #include "GameUI/Component/HeadIconData.h"
-#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameUI/SharedViews/Formation/FormationSource.h"
+#include "SharedModule/GameTeam/UnitType.h"
 #include "GameUI/SharedViews/FormationGridParts.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "GameUI/Component/HeadCompTeamPet.h"
@@ -73,8 +74,7 @@ void FormatPetHead::setPetData(TeamHeadsVo* pData)
 
 void FormatPetHead::fillHeadData(HeadIconData* pData)
 {
-    Singleton<PetEnlistManager>::instance()->changePetHeadDataIgnoreUpgradeFlag(
-        pData, m_llTargetId, static_cast<UnitType>(m_nTargetType), 0);
+    formationSource().fillUnitHead(pData, m_llTargetId, static_cast<UnitType>(m_nTargetType));
 }
 
 void FormatPetHead::drawHead()
@@ -98,11 +98,10 @@ void FormatPetHead::updatePetDetailFormatChange()
 {
     drawHead();
     if (!m_pPetData) setPetData(TeamHeadsVo::create());
-    PetEnlistManager* pRoster = Singleton<PetEnlistManager>::instance();
     if (m_nTargetType == kUnitPet)
-        pRoster->changeTeamHeadVoByServerId(m_llTargetId, m_pPetData);
+        formationSource().fillPetTeamHead(m_llTargetId, m_pPetData);
     else if (m_nTargetType == kUnitRole)
-        pRoster->changeTeamHeadVoByMstKingId(
+        formationSource().fillKingTeamHead(
             Singleton<RoleManager>::instance()->getHero()->getIntAttribute(RoleKey::kKingId), m_pPetData);
 }
 

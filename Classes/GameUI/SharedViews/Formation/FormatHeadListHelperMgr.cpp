@@ -1,23 +1,21 @@
-#include "GameModule/GameWorldMap/View/FormatHeadListHelperMgr.h"
+#include "GameUI/SharedViews/Formation/FormatHeadListHelperMgr.h"
 
-#include "Common/Singleton.h"
-#include "GameModule/GameTeam/PetChangeHelperRecord.h"
-#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameUI/SharedViews/Formation/FormationSource.h"
+#include "GameUI/SharedViews/Formation/PetChangeHelperRecord.h"
 #include "SharedModule/GameTeam/UnitType.h"
-#include "GameModule/GameWorldMap/View/FormatPetHead.h"
+#include "GameUI/SharedViews/Formation/FormatPetHead.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 FormatHeadListHelperMgr::FormatHeadListHelperMgr() : m_pChangeRecords(nullptr)
 {
-    Singleton<PetEnlistManager>::instance()->m_changeEvents.addNotifyInterface(this, true);
+    formationSource().listenUnitChanges(this);
 }
 
 FormatHeadListHelperMgr::~FormatHeadListHelperMgr()
 {
     clearFormatHeadMap();
     CC_SAFE_RELEASE(m_pChangeRecords);
-    if (PetEnlistManager* pRoster = Singleton<PetEnlistManager>::peekInstance())
-        pRoster->m_changeEvents.removeNotifyInterface(this);
+    formationSource().stopUnitChanges(this);
 }
 
 bool FormatHeadListHelperMgr::init()
