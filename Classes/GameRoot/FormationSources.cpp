@@ -1,9 +1,8 @@
 // The features behind the formation editor's parts (GameUI/SharedViews/Formation/): the roster and the
 // formations of the team, the kings and the battle.
 
-#include <map>
-#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,20 +20,6 @@
 #include "SharedModule/GameMstKing/MstKingModel.h"
 
 namespace {
-
-// Hands the roster's unit changes on to one listener of the editor's parts.
-class UnitChangeRelay : public IPetChangeRecordEvent
-{
-public:
-    explicit UnitChangeRelay(IFormationUnitChanges* pListener) : m_pListener(pListener) {}
-    void recordPetChangeData(long long llTargetId, UnitType type) override
-    {
-        m_pListener->recordPetChangeData(llTargetId, type);
-    }
-
-private:
-    IFormationUnitChanges* m_pListener;
-};
 
 class TeamFormationSource : public IFormationSource
 {
@@ -142,29 +127,25 @@ public:
         roster()->changeOtherPetHeadData(pData, llTargetId, type, nBaseId);
     }
 
-    void listenUnitChanges(IFormationUnitChanges* pListener) override
+    void listenUnitChanges(IPetChangeRecordEvent* pListener) override
     {
-        std::unique_ptr<UnitChangeRelay>& pRelay = m_relays[pListener];
-        if (pRelay) return;
-        pRelay.reset(new UnitChangeRelay(pListener));
-        roster()->m_changeEvents.addNotifyInterface(pRelay.get(), true);
+        if (!m_listeners.insert(pListener).second) return;
+        roster()->m_changeEvents.addNotifyInterface(pListener, true);
     }
 
-    void stopUnitChanges(IFormationUnitChanges* pListener) override
+    void stopUnitChanges(IPetChangeRecordEvent* pListener) override
     {
-        auto found = m_relays.find(pListener);
-        if (found == m_relays.end()) return;
+        if (m_listeners.erase(pListener) == 0) return;
         // The roster may have ended before a list kept by another singleton.
         if (PetEnlistManager* pRoster = Singleton<PetEnlistManager>::peekInstance())
-            pRoster->m_changeEvents.removeNotifyInterface(found->second.get());
-        m_relays.erase(found);
+            pRoster->m_changeEvents.removeNotifyInterface(pListener);
     }
 
 private:
     static PetEnlistManager* roster() { return Singleton<PetEnlistManager>::instance(); }
     static FormationManager* formations() { return Singleton<FormationManager>::instance(); }
 
-    std::map<IFormationUnitChanges*, std::unique_ptr<UnitChangeRelay>> m_relays;
+    std::set<IPetChangeRecordEvent*> m_listeners;
 };
 
 }  // namespace

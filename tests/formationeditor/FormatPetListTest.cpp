@@ -136,7 +136,7 @@ TEST_F(FormatPetListTest, ChangesOfOneHeroWaitAsOneRecordUntilTheNextRefresh)
 }
 
 // Counts the units the roster says changed.
-struct UnitChangeCounter : IFormationUnitChanges
+struct UnitChangeCounter : IPetChangeRecordEvent
 {
     void recordPetChangeData(long long, UnitType) override { ++nHeard; }
     int nHeard = 0;

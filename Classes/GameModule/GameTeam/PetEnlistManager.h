@@ -11,6 +11,7 @@
 #include "CoreData/DataStore.h"
 #include "CoreNetwork/Protocol/PetProtocol.h"
 #include "GameModule/GameMainUI/HomeDotSource.h"
+#include "SharedModule/GameTeam/PetChangeListener.h"
 #include "SharedModule/GameTeam/UnitType.h"
 
 class FormationElementVo;
@@ -23,16 +24,6 @@ class CustomSecondTimer;
 class PetGrowUpRateVo;
 class PetStarConfigVo;
 class SummonPetVo;
-
-// Told that one owned hero (or the unit standing for it) changed its equipment or its site.
-class IPetChangeRecordEvent
-{
-public:
-    virtual void recordPetChangeData(long long llTargetId, UnitType type) = 0;
-
-protected:
-    ~IPetChangeRecordEvent() = default;
-};
 
 // Told of changes of the roster.
 class IUpdatePetAttribuite

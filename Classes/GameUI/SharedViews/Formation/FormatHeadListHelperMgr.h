@@ -12,7 +12,7 @@ class FormatPetHead;
 
 // The head nodes of one hero list by unit, kept across the list's rebuilds, with the units whose data
 // changed since the list was last refreshed (one record per unit).
-class FormatHeadListHelperMgr : public cocos2d::CCObject, public IFormationUnitChanges
+class FormatHeadListHelperMgr : public cocos2d::CCObject, public IPetChangeRecordEvent
 {
 public:
     FormatHeadListHelperMgr();

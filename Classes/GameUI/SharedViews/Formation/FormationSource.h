@@ -5,22 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "SharedModule/GameTeam/PetChangeListener.h"
 #include "SharedModule/GameTeam/UnitType.h"
 
 class DataEntry;
 class FormationElementVo;
 class HeadIconData;
 class TeamHeadsVo;
-
-// Told that one owned hero (or the unit standing for it) changed its equipment or its site.
-class IFormationUnitChanges
-{
-public:
-    virtual void recordPetChangeData(long long llTargetId, UnitType type) = 0;
-
-protected:
-    ~IFormationUnitChanges() = default;
-};
 
 // What the formation editor's parts read and ask of the roster, the formations and the battle beyond their
 // own widgets: the heads of the units, the owned heroes in the list's order, the formations the grids show
@@ -74,8 +65,8 @@ public:
     virtual void fillOtherUnitHead(HeadIconData* pData, long long llTargetId, UnitType type, int nBaseId) const = 0;
 
     // The listener hears every changed unit until it stops; stopping one that never listened does nothing.
-    virtual void listenUnitChanges(IFormationUnitChanges* pListener) = 0;
-    virtual void stopUnitChanges(IFormationUnitChanges* pListener) = 0;
+    virtual void listenUnitChanges(IPetChangeRecordEvent* pListener) = 0;
+    virtual void stopUnitChanges(IPetChangeRecordEvent* pListener) = 0;
 };
 
 // Defined by the composition root, which knows the features behind it.
