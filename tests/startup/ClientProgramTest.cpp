@@ -61,6 +61,20 @@ TEST_F(ClientProgramTest, TheVersionCheckFollowsTheFirstDrawingOfTheLoginScene)
     }
 }
 
+// The login scene's first drawing opens the drawing libraries but not libjpeg, which no shipped picture
+// needs: the first JPEG decoded opens it (the image decoder's suite decodes them). The loader names
+// every library it opens in the log.
+TEST_F(ClientProgramTest, TheFirstDrawingLeavesTheJpegLibraryUnopened)
+{
+    const pid_t pid =
+        start({"--frames", "2", "--fast", "--screenshot", "2:" + m_dir.path() + "first.png"}, {"LD_DEBUG=files"});
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(0, waitForExit(pid));
+    const std::string strLog = log();
+    ASSERT_NE(std::string::npos, strLog.find("file=libcairo.so.2")) << "the drawing libraries were not opened";
+    EXPECT_EQ(std::string::npos, strLog.find("libjpeg")) << strLog;
+}
+
 // The log a person reads leaves the engine's and the client's detail out; --verbose has it, and with it
 // as without, nothing is logged once the run has stopped (what the process deletes at exit stays quiet).
 TEST_F(ClientProgramTest, TheDetailIsLoggedOnlyWhenVerboseAndNothingFollowsTheStop)

@@ -46,11 +46,17 @@ CCDrawingLibraries openDrawingLibraries()
 #define CC_FIND_FUNCTION(name) findFunction(handle, kPng, #name, libraries.name);
     CC_PNG_FUNCTIONS(CC_FIND_FUNCTION)
 #undef CC_FIND_FUNCTION
-    handle = openLibrary(kJpeg);
-#define CC_FIND_FUNCTION(name) findFunction(handle, kJpeg, #name, libraries.name);
+    return libraries;
+}
+
+CCJpegLibrary openJpegLibrary()
+{
+    CCJpegLibrary library;
+    void* handle = openLibrary(kJpeg);
+#define CC_FIND_FUNCTION(name) findFunction(handle, kJpeg, #name, library.name);
     CC_JPEG_FUNCTIONS(CC_FIND_FUNCTION)
 #undef CC_FIND_FUNCTION
-    return libraries;
+    return library;
 }
 
 }  // namespace
@@ -59,6 +65,12 @@ const CCDrawingLibraries& drawLibs()
 {
     static const CCDrawingLibraries s_libraries = openDrawingLibraries();
     return s_libraries;
+}
+
+const CCJpegLibrary& jpegLib()
+{
+    static const CCJpegLibrary s_library = openJpegLibrary();
+    return s_library;
 }
 
 NS_CC_END

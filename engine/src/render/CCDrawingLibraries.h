@@ -1,12 +1,14 @@
 #ifndef ENGINE_RENDER_CCDRAWINGLIBRARIES_H
 #define ENGINE_RENDER_CCDRAWINGLIBRARIES_H
 
-// The drawing libraries (Cairo, FreeType, fontconfig, libpng, libjpeg) are opened the first time something is
+// The drawing libraries (Cairo, FreeType, fontconfig, libpng) are opened the first time something is
 // drawn or decoded, not when the program starts: the client draws only into images (screenshots, tests),
 // so a run that asks for none never loads them. They and what they pull in are 17 of the 56 shared
 // libraries the client loaded at start. Client start-up on tables without rows (pinned, interleaved,
 // machine load 10): 69 → 60 ms CPU, 1,193 → 1,057 page faults.
-// Render code calls them through drawLibs(), e.g. drawLibs().cairo_paint(cr).
+// Render code calls them through drawLibs(), e.g. drawLibs().cairo_paint(cr). libjpeg is opened on its
+// own, by the first JPEG decoded (jpegLib()): the shipped pictures are all PNG, and opening it with the
+// others had cost every first drawing 8 page faults and about a millisecond.
 
 #include "CCPlatformMacros.h"
 
@@ -68,6 +70,12 @@ struct CCDrawingLibraries
     CC_FREETYPE_FUNCTIONS(CC_DRAWING_FUNCTION)
     CC_FONTCONFIG_FUNCTIONS(CC_DRAWING_FUNCTION)
     CC_PNG_FUNCTIONS(CC_DRAWING_FUNCTION)
+#undef CC_DRAWING_FUNCTION
+};
+
+struct CCJpegLibrary
+{
+#define CC_DRAWING_FUNCTION(name) decltype(&::name) name;
     CC_JPEG_FUNCTIONS(CC_DRAWING_FUNCTION)
 #undef CC_DRAWING_FUNCTION
 };
@@ -75,6 +83,8 @@ struct CCDrawingLibraries
 // Opens the libraries on the first call, from any thread. A library that cannot be opened, or lacks a
 // function, ends the process with a message naming it, as the loader would have at start.
 const CCDrawingLibraries& drawLibs();
+// libjpeg, opened on the first call in the same way.
+const CCJpegLibrary& jpegLib();
 
 NS_CC_END
 

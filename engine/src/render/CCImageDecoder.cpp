@@ -232,7 +232,7 @@ void jpegWarning(j_common_ptr info, int level)
 cairo_surface_t* decodeJpegPixels(const unsigned char* bytes, unsigned long length, JpegErrorManager& manager)
 {
     jpeg_decompress_struct info;
-    info.err = drawLibs().jpeg_std_error(&manager.base);
+    info.err = jpegLib().jpeg_std_error(&manager.base);
     manager.base.error_exit = jpegErrorExit;
     manager.base.emit_message = jpegWarning;
     manager.message[0] = '\0';
@@ -240,21 +240,21 @@ cairo_surface_t* decodeJpegPixels(const unsigned char* bytes, unsigned long leng
     cairo_surface_t* volatile surface = NULL;
     unsigned char* volatile row = NULL;
     if (setjmp(manager.jump)) {
-        drawLibs().jpeg_destroy_decompress(&info);
+        jpegLib().jpeg_destroy_decompress(&info);
         delete[] row;
         if (surface) drawLibs().cairo_surface_destroy(surface);
         return NULL;
     }
-    drawLibs().jpeg_CreateDecompress(&info, JPEG_LIB_VERSION, sizeof(info));
-    drawLibs().jpeg_mem_src(&info, bytes, length);
-    drawLibs().jpeg_read_header(&info, TRUE);
+    jpegLib().jpeg_CreateDecompress(&info, JPEG_LIB_VERSION, sizeof(info));
+    jpegLib().jpeg_mem_src(&info, bytes, length);
+    jpegLib().jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_RGB;
     if (!isImageSizeAccepted(info.image_width, info.image_height)) {
         std::snprintf(manager.message, sizeof(manager.message), "size %ux%u refused", info.image_width,
                       info.image_height);
         longjmp(manager.jump, 1);
     }
-    drawLibs().jpeg_start_decompress(&info);
+    jpegLib().jpeg_start_decompress(&info);
     const int width = static_cast<int>(info.output_width);
     const int height = static_cast<int>(info.output_height);
     surface = drawLibs().cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
@@ -265,7 +265,7 @@ cairo_surface_t* decodeJpegPixels(const unsigned char* bytes, unsigned long leng
     while (info.output_scanline < info.output_height) {
         const int y = static_cast<int>(info.output_scanline);
         JSAMPROW rows[1] = {row};
-        drawLibs().jpeg_read_scanlines(&info, rows, 1);
+        jpegLib().jpeg_read_scanlines(&info, rows, 1);
         uint32_t* out = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
         for (int x = 0; x < width; ++x) {
             const unsigned char* p = row + x * 3;
@@ -273,8 +273,8 @@ cairo_surface_t* decodeJpegPixels(const unsigned char* bytes, unsigned long leng
         }
     }
     if (manager.damaged) longjmp(manager.jump, 1);
-    drawLibs().jpeg_finish_decompress(&info);
-    drawLibs().jpeg_destroy_decompress(&info);
+    jpegLib().jpeg_finish_decompress(&info);
+    jpegLib().jpeg_destroy_decompress(&info);
     delete[] row;
     drawLibs().cairo_surface_mark_dirty(surface);
     return surface;
