@@ -96,7 +96,7 @@ public:
             return pSlot;
         }
         if (m_blocks.empty() || m_nTakenFromLast == kSlotsPerBlock) {
-            m_blocks.push_back(static_cast<char*>(::operator new(kSlotBytes * kSlotsPerBlock, std::align_val_t(kSlotBytes))));
+            m_blocks.push_back(static_cast<char*>(::operator new(kBlockBytes, std::align_val_t(kSlotBytes))));
             m_nTakenFromLast = 0;
         }
         return m_blocks.back() + kSlotBytes * m_nTakenFromLast++;
@@ -106,7 +106,9 @@ public:
     {
         m_free.push_back(pSlot);
         if (--m_nTaken > 0) return;
-        for (size_t i = 1; i < m_blocks.size(); ++i) ::operator delete(m_blocks[i], std::align_val_t(kSlotBytes));
+        for (size_t i = 1; i < m_blocks.size(); ++i) {
+            ::operator delete(m_blocks[i], std::align_val_t(kSlotBytes));
+        }
         if (!m_blocks.empty()) m_blocks.resize(1);
         m_nTakenFromLast = 0;
         m_free.clear();
@@ -114,6 +116,7 @@ public:
 
 private:
     static const size_t kSlotsPerBlock = 256;
+    static const size_t kBlockBytes = kSlotBytes * kSlotsPerBlock;
 
     std::vector<char*> m_blocks;
     size_t m_nTakenFromLast = 0;
@@ -153,7 +156,7 @@ struct CCActionManager::Element
 
     static void* operator new(size_t bytes)
     {
-        static_assert(sizeof(Element) <= actionmanager::ElementSlots::kSlotBytes, "an element fills one slot");
+        static_assert(sizeof(Element) <= actionmanager::ElementSlots::kSlotBytes, "one slot an element");
         CC_UNUSED_PARAM(bytes);
         return actionmanager::ElementSlots::shared().take();
     }

@@ -158,9 +158,9 @@ private:
         while (m_uHeldBytes > kMostBytesDecodedAhead && !m_doneOrder.empty()) {
             auto found = m_pictures.find(m_doneOrder.front());
             m_doneOrder.pop_front();
-            if (found == m_pictures.end() || found->second.eState != State::kDone || !found->second.pSurface) {
-                continue;
-            }
+            // Taken already, or taken and asked for again since.
+            if (found == m_pictures.end() || found->second.eState != State::kDone) continue;
+            if (!found->second.pSurface) continue;
             m_uHeldBytes -= found->second.uBytes;
             drawLibs().cairo_surface_destroy(found->second.pSurface);
             m_pictures.erase(found);
