@@ -6,6 +6,7 @@
 
 #include "AppDelegate.h"
 #include "CCOffscreenRenderer.h"
+#include "CCPixelsAhead.h"
 #include "CCSceneVisit.h"
 #include "EntryHooks.h"
 #include "GameUI/InputUI/KeyboardKeys.h"
@@ -18,10 +19,6 @@ USING_NS_CC;
 namespace {
 
 const char* const kTitle = "Card game client";
-// A new screen's pictures are decoded for this long a frame (seconds) before it is drawn, the picture
-// before it shown meanwhile; past half of it the drawing waits for the next frame. Decoding them in the
-// frame that draws them had made that one frame more than a frame's budget.
-const double kDecodeSecondsPerFrame = 0.010;
 // A scene that keeps bringing new pictures is still drawn after this many frames held for them.
 const unsigned int kMostFramesHeld = 6;
 // Changed areas are drawn in at most this many boxes: each box visits the scene's fills once more in
@@ -279,17 +276,13 @@ void DesktopWindow::showFrame()
 
 bool DesktopWindow::decodeAhead()
 {
-    if (m_undecoded.empty()) return true;
-    ++m_nFramesDecodedAhead;
-    const double dStart = CCTime::monotonic();
-    double dSpent = 0;
-    for (std::size_t i = 0; i < m_undecoded.size(); ++i) {
-        // At least one a frame, so a picture that alone takes longer still comes.
-        if (i > 0 && dSpent >= kDecodeSecondsPerFrame) return false;
-        m_undecoded[i]->getPixels();
-        dSpent = CCTime::monotonic() - dStart;
-    }
-    return dSpent < kDecodeSecondsPerFrame / 2;
+    // Decoding a new screen's pictures in the frame that draws them had made that frame more than a
+    // frame's budget, and so had decoding them ahead in the frames before: one background alone, some
+    // 3 MB of fresh pixels, took 10 to 35 ms. They are decoded on the decoding thread instead.
+    bool bReady = true;
+    for (CCTexture2D* pTexture : m_undecoded) bReady = ccDecodePixelsAhead(pTexture) && bReady;
+    if (!bReady) ++m_nFramesDecodedAhead;
+    return bReady;
 }
 
 void DesktopWindow::show(const std::vector<CCPixelBox>& boxes)

@@ -46,7 +46,7 @@ public:
     // Of those, the frames drawn whole, and the pixels drawn over all frames.
     unsigned long getWholeFramesDrawn() const { return m_nWholeFramesDrawn; }
     unsigned long long getPixelsDrawn() const { return m_ullPixelsDrawn; }
-    // Frames that decoded pictures of the scene before drawing it.
+    // Frames held while pictures of the scene were decoded ahead.
     unsigned long getFramesDecodedAhead() const { return m_nFramesDecodedAhead; }
     // Boxes copied back from a kept picture rather than drawn.
     unsigned long getBoxesCopied() const { return m_nBoxesCopied; }
@@ -61,8 +61,8 @@ private:
     void handleMouse(const SDL_Event& event);
     void handleKey(const SDL_Event& event);
     void change(WindowChange change);
-    // Decodes the pictures the frame would paint undecoded, for at most about a frame's share of time;
-    // false when the frame is not to be drawn yet (pictures left, or the frame's time spent on them).
+    // Has the pictures the frame would paint undecoded decoded ahead, off this thread; false while any is
+    // not ready (the frame is not drawn yet).
     bool decodeAhead();
     // Copies the boxes of the frame to the window and shows them; the whole frame when the window lost its
     // picture or has another size.

@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "CCOffscreenRenderer.h"
+#include "CCPixelsAhead.h"
 #include "CCTexturePixels.h"
 #include "Common/Common.h"
 #include "DesktopWindow.h"
@@ -177,22 +181,21 @@ TEST_F(WindowFrameTest, TheSceneIsVisitedOnceAFrame)
     EXPECT_EQ(1, pCounter->m_nVisits) << "without the window the director visits the scene";
 }
 
-// A monotonic clock that moves on at every reading, as decoding a picture takes time.
-class SteppingClock : public CCTimeSource
+// Asks for the pictures ahead until all are ready; false after a few seconds.
+bool waitUntilDecodedAhead(std::initializer_list<CCTexture2D*> textures)
 {
-public:
-    explicit SteppingClock(double dStep) : m_dStep(dStep) {}
-    double now() override { return 1700000000.0; }
-    double monotonic() override { return m_dSeconds += m_dStep; }
+    for (int i = 0; i < 2500; ++i) {
+        bool bReady = true;
+        for (CCTexture2D* pTexture : textures) bReady = ccDecodePixelsAhead(pTexture) && bReady;
+        if (bReady) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+}
 
-private:
-    double m_dStep;
-    double m_dSeconds = 0;
-};
-
-// A new screen's pictures are decoded before the frame that draws it, the picture before it shown
-// meanwhile, so that decoding and drawing do not fall in one frame.
-TEST_F(WindowFrameTest, ANewScreensPicturesAreDecodedInAFrameBeforeItIsDrawn)
+// A new screen's pictures are decoded off the main thread before the frame that draws it, the picture
+// before it shown meanwhile, so that no frame of the main thread decodes them.
+TEST_F(WindowFrameTest, ANewScreensPicturesAreDecodedAheadBeforeItIsDrawn)
 {
     CCScene* pScene = showPlainScreen();
     ASSERT_EQ(1u, m_pWindow->getFramesDrawn());
@@ -206,41 +209,25 @@ TEST_F(WindowFrameTest, ANewScreensPicturesAreDecodedInAFrameBeforeItIsDrawn)
     pBack->setPosition(ccp(600, 300));
     pScene->addChild(pFill);
     pScene->addChild(pBack);
-    // Each picture takes 6 ms: both fit in a frame's share, but leave no time to draw in it.
-    SteppingClock clock(0.006);
-    CCTimeSource* pBefore = CCTime::setTimeSource(&clock);
     m_pWindow->showFrame();
-    const unsigned long nDrawnWhileDecoding = m_pWindow->getFramesDrawn();
-    const bool bDecoded = ccTextureHasPixels(pFill->getTexture()) && ccTextureHasPixels(pBack->getTexture());
+    EXPECT_EQ(1u, m_pWindow->getFramesDrawn()) << "the frame that asked for the pictures drew them too";
+    EXPECT_FALSE(ccTextureHasPixels(pFill->getTexture()) || ccTextureHasPixels(pBack->getTexture()))
+        << "the main thread decoded the new pictures";
+    ASSERT_TRUE(waitUntilDecodedAhead({pFill->getTexture(), pBack->getTexture()}));
     m_pWindow->showFrame();
-    CCTime::setTimeSource(pBefore);
-    EXPECT_TRUE(bDecoded) << "the new pictures were not decoded ahead";
-    EXPECT_EQ(1u, nDrawnWhileDecoding) << "the frame that decoded the pictures drew them too";
     EXPECT_EQ(1u, m_pWindow->getFramesDecodedAhead());
     EXPECT_EQ(2u, m_pWindow->getFramesDrawn()) << "the decoded pictures were not drawn in the next frame";
+    EXPECT_TRUE(ccTextureHasPixels(pFill->getTexture()) && ccTextureHasPixels(pBack->getTexture()));
     const CCRenderImage shown = CCOffscreenRenderer::renderScene();
     EXPECT_LE(windowtest::countDifferentPixels(shown, showAndCapture(shown), kTolerance), kPixelsAllowed);
-
-    // A picture decoded quickly is drawn in the frame that decoded it.
-    CCSprite* pDigits = CCSprite::create("android/ui/Loading2/num_percent.png");
-    ASSERT_TRUE(pDigits && !ccTextureHasPixels(pDigits->getTexture()));
-    pDigits->setPosition(ccp(480, 100));
-    pScene->addChild(pDigits);
-    SteppingClock quick(0.001);
-    pBefore = CCTime::setTimeSource(&quick);
-    m_pWindow->showFrame();
-    CCTime::setTimeSource(pBefore);
-    EXPECT_EQ(3u, m_pWindow->getFramesDrawn());
 }
 
-// A scene that brings a new picture every frame, each taking most of a frame to decode, is still drawn
-// after a few frames: the window never stops showing the game.
+// A scene that brings a new picture every frame is still drawn after a few frames: the window never
+// stops showing the game.
 TEST_F(WindowFrameTest, AScreenThatKeepsBringingNewPicturesIsStillDrawn)
 {
     CCScene* pScene = showPlainScreen();
     ASSERT_EQ(1u, m_pWindow->getFramesDrawn());
-    SteppingClock clock(0.006);
-    CCTimeSource* pBefore = CCTime::setTimeSource(&clock);
     unsigned long nFrames = 0;
     for (; nFrames < 20 && m_pWindow->getFramesDrawn() == 1; ++nFrames) {
         CCSprite* pGlow = CCSprite::create("android/ui/Loading2/progress_glow.png");
@@ -251,7 +238,6 @@ TEST_F(WindowFrameTest, AScreenThatKeepsBringingNewPicturesIsStillDrawn)
         pScene->addChild(pGlow);
         m_pWindow->showFrame();
     }
-    CCTime::setTimeSource(pBefore);
     EXPECT_EQ(2u, m_pWindow->getFramesDrawn()) << "the window stopped drawing a screen of ever new pictures";
     EXPECT_LE(nFrames, 7u);
 }

@@ -6,6 +6,8 @@
 #include "CCPrefetch.h"
 
 #include <algorithm>
+#include <new>
+#include <vector>
 
 NS_CC_BEGIN
 
@@ -69,6 +71,59 @@ private:
     CCAction* m_inline[kInline];
 };
 
+// Elements are handed out from blocks in the order targets come, so that a tick reads them one after
+// another rather than wherever the heap had room for each: at thousands of targets, each element read
+// was a wait on memory. Every action manager runs on the main thread and takes its elements here; once
+// none is left, the first block is handed out from its start again and the others are given back.
+class ElementSlots
+{
+public:
+    static const size_t kSlotBytes = 64;
+
+    static ElementSlots& shared()
+    {
+        // Never destroyed: a manager may be released after the program's statics are gone.
+        static ElementSlots* s_pSlots = new ElementSlots();
+        return *s_pSlots;
+    }
+
+    void* take()
+    {
+        ++m_nTaken;
+        if (!m_free.empty()) {
+            void* pSlot = m_free.back();
+            m_free.pop_back();
+            return pSlot;
+        }
+        if (m_blocks.empty() || m_nTakenFromLast == kSlotsPerBlock) {
+            m_blocks.push_back(static_cast<char*>(::operator new(kBlockBytes, std::align_val_t(kSlotBytes))));
+            m_nTakenFromLast = 0;
+        }
+        return m_blocks.back() + kSlotBytes * m_nTakenFromLast++;
+    }
+
+    void give(void* pSlot)
+    {
+        m_free.push_back(pSlot);
+        if (--m_nTaken > 0) return;
+        for (size_t i = 1; i < m_blocks.size(); ++i) {
+            ::operator delete(m_blocks[i], std::align_val_t(kSlotBytes));
+        }
+        if (!m_blocks.empty()) m_blocks.resize(1);
+        m_nTakenFromLast = 0;
+        m_free.clear();
+    }
+
+private:
+    static const size_t kSlotsPerBlock = 256;
+    static const size_t kBlockBytes = kSlotBytes * kSlotsPerBlock;
+
+    std::vector<char*> m_blocks;
+    size_t m_nTakenFromLast = 0;
+    std::vector<void*> m_free;
+    size_t m_nTaken = 0;
+};
+
 }  // namespace actionmanager
 
 namespace {
@@ -79,13 +134,14 @@ namespace {
 const size_t kElementsAhead = 8;
 const size_t kTargetsAhead = 4;
 
-// The target's start, where its position lies, and the first action's start.
+// The target's start, where its position lies, and the first action's start and the fields after its
+// bases' (an action of two lines: the inner action of a repeat or a sequence lies in the second).
 template <typename Element>
 void prefetchWork(const Element* pElement)
 {
     if (pElement->retired || pElement->actions.empty()) return;
     ccPrefetch(pElement->target, 128);
-    ccPrefetch(pElement->actions[0], 64);
+    ccPrefetch(pElement->actions[0], 128);
 }
 
 }  // namespace
@@ -97,6 +153,14 @@ struct CCActionManager::Element
     bool paused;
     bool retired;  // out of the lookup, waiting for the next compaction
     size_t next;   // during a tick: the index of the next action to step; removals before it move it back
+
+    static void* operator new(size_t bytes)
+    {
+        static_assert(sizeof(Element) <= actionmanager::ElementSlots::kSlotBytes, "one slot an element");
+        CC_UNUSED_PARAM(bytes);
+        return actionmanager::ElementSlots::shared().take();
+    }
+    static void operator delete(void* pSlot) { actionmanager::ElementSlots::shared().give(pSlot); }
 };
 
 CCActionManager::CCActionManager() : m_bUpdating(false) {}

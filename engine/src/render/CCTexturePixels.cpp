@@ -6,6 +6,7 @@
 #include "CCFileUtils.h"
 #include "CCImageDecoder.h"
 #include "CCImageHeader.h"
+#include "CCPixelsAhead.h"
 
 #include <algorithm>
 #include <cairo.h>
@@ -115,6 +116,8 @@ CCTexturePixels::CCTexturePixels(const std::string& filePath, unsigned int width
     std::string bytes;
     if (width > kMaxImageSide || height > kMaxImageSide) {
         error = "larger than the renderer takes";
+    } else if ((m_pSurface = ccTakePixelsDecodedAhead(filePath)) != NULL) {
+        return;
     } else if (!CCFileUtils::sharedFileUtils()->getFileContents(filePath, bytes)) {
         error = "file no longer readable";
     } else {
