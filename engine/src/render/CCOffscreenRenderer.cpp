@@ -769,6 +769,12 @@ void CCOffscreenRenderer::fill(const std::function<void(cairo_t*)>& path, cairo_
     if (m_bCoverageOnly) {
         drawLibs().cairo_set_source_rgb(cr, 1, 1, 1);
         drawLibs().cairo_fill(cr);
+    } else if (alpha >= 1) {
+        // Filled straight: clipped to the path and painted, Cairo clears and draws a mask of the clip for
+        // every turned or scaled picture.
+        drawLibs().cairo_set_operator(cr, blend == kBlendAdditive ? CAIRO_OPERATOR_ADD : CAIRO_OPERATOR_OVER);
+        drawLibs().cairo_set_source(cr, pattern);
+        drawLibs().cairo_fill(cr);
     } else {
         drawLibs().cairo_clip(cr);
         drawLibs().cairo_set_operator(cr, blend == kBlendAdditive ? CAIRO_OPERATOR_ADD : CAIRO_OPERATOR_OVER);
