@@ -159,8 +159,9 @@ public:
     int m_nVisits = 0;
 };
 
-// The window's digest visits the scene every frame, so the director does not as well: the scene is walked
-// once a frame, minimised too, and by the director again once the window is gone.
+// The window's digest visits the scene every frame, so the director does not as well: a node that changed
+// is walked once a frame, one in a subtree that stayed still not at all (the digest takes what it recorded
+// of it), and by the director again once the window is gone.
 TEST_F(WindowFrameTest, TheSceneIsVisitedOnceAFrame)
 {
     CCScene* pScene = CCScene::create();
@@ -171,10 +172,15 @@ TEST_F(WindowFrameTest, TheSceneIsVisitedOnceAFrame)
     m_pWindow->showFrame();
     for (int nFrame = 0; nFrame < 5; ++nFrame) {
         pCounter->m_nVisits = 0;
+        pCounter->setPosition(CCPoint(static_cast<float>(nFrame + 1), 0));
         m_harness.advance(1.0 / 30);
         m_pWindow->showFrame();
         EXPECT_EQ(1, pCounter->m_nVisits) << "frame " << nFrame;
     }
+    pCounter->m_nVisits = 0;
+    m_harness.advance(1.0 / 30);
+    m_pWindow->showFrame();
+    EXPECT_EQ(0, pCounter->m_nVisits) << "a still scene was walked";
     m_pWindow.reset();
     pCounter->m_nVisits = 0;
     m_harness.advance(1.0 / 30);

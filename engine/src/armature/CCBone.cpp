@@ -90,6 +90,18 @@ void CCBone::setBoneData(CCBoneData* boneData)
 void CCBone::setKeyFrameTransform(const CCEditorTransform& frame)
 {
     m_keyFrame = frame;
+    // A bone is placed through the bones above it in the armature, which hang beside it under the
+    // armature rather than above it: every bone there draws somewhere else now.
+    CCNode* pHolder = getParent();
+    if (!pHolder) {
+        markDrawnChange();
+        return;
+    }
+    CCObject* pObject = NULL;
+    CCARRAY_FOREACH(pHolder->getChildren(), pObject)
+    {
+        static_cast<CCNode*>(pObject)->markDrawnChange();
+    }
 }
 
 CCAffineTransform CCBone::placeInArmature(int depth)

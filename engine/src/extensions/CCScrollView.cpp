@@ -106,6 +106,7 @@ bool CCScrollView::initWithViewSize(CCSize size, CCNode* container)
 
 void CCScrollView::setViewSize(CCSize size)
 {
+    markDrawnChange();
     m_tViewSize = size;
     CCLayer::setContentSize(size);
     updateInset();
@@ -113,6 +114,7 @@ void CCScrollView::setViewSize(CCSize size)
 
 void CCScrollView::setContainer(CCNode* pContainer)
 {
+    markDrawnChange();
     if (!pContainer || pContainer == m_pContainer) return;
     removeAllChildrenWithCleanup(true);
     m_pContainer = pContainer;
@@ -124,6 +126,7 @@ void CCScrollView::setContainer(CCNode* pContainer)
 
 void CCScrollView::setContentSize(const CCSize& size)
 {
+    markDrawnChange();
     if (!m_pContainer) {
         // Only during CCLayer::init, before the container exists.
         CCLayer::setContentSize(size);

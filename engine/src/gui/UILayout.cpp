@@ -44,18 +44,21 @@ std::string Layout::getDescription() const
 
 void Layout::setBackGroundImage(const char* fileName, TextureResType texType)
 {
+    markDrawnChange();
     m_backGroundImage.load(fileName, texType);
     refreshRenderers();
 }
 
 void Layout::setBackGroundImageScale9Enabled(bool enabled)
 {
+    markDrawnChange();
     m_backGroundImage.setScale9Enabled(enabled);
     onSizeChanged();
 }
 
 void Layout::setBackGroundImageCapInsets(const CCRect& capInsets)
 {
+    markDrawnChange();
     m_backGroundImage.setCapInsets(capInsets);
 }
 
@@ -66,6 +69,7 @@ void Layout::removeBackGroundImage()
 
 void Layout::setBackGroundColor(const ccColor3B& startColor, const ccColor3B& endColor)
 {
+    markDrawnChange();
     m_gradientStartColor = startColor;
     m_gradientEndColor = endColor;
 }
@@ -87,6 +91,7 @@ void Layout::visit()
 
 void Layout::onSizeChanged()
 {
+    markDrawnChange();
     Widget::onSizeChanged();
     // A plain background image stays at its own size in the middle; a scale-9 one fills the layout.
     m_backGroundImage.layout(m_size, true);

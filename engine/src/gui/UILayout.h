@@ -54,26 +54,54 @@ public:
     const std::string& getBackGroundImageName() const { return m_backGroundImage.getTextureName(); }
     CCNode* getBackGroundImageRenderer() const { return m_backGroundImage.getNode(); }
 
-    void setBackGroundColorType(LayoutBackGroundColorType type) { m_eColorType = type; }
+    void setBackGroundColorType(LayoutBackGroundColorType type)
+    {
+        m_eColorType = type;
+        markDrawnChange();
+    }
     LayoutBackGroundColorType getBackGroundColorType() const { return m_eColorType; }
-    void setBackGroundColor(const ccColor3B& color) { m_backGroundColor = color; }
+    void setBackGroundColor(const ccColor3B& color)
+    {
+        m_backGroundColor = color;
+        markDrawnChange();
+    }
     void setBackGroundColor(const ccColor3B& startColor, const ccColor3B& endColor);
     const ccColor3B& getBackGroundColor() const { return m_backGroundColor; }
     const ccColor3B& getBackGroundStartColor() const { return m_gradientStartColor; }
     const ccColor3B& getBackGroundEndColor() const { return m_gradientEndColor; }
-    void setBackGroundColorOpacity(int opacity) { m_nBackGroundColorOpacity = opacity; }
+    void setBackGroundColorOpacity(int opacity)
+    {
+        m_nBackGroundColorOpacity = opacity;
+        markDrawnChange();
+    }
     int getBackGroundColorOpacity() const { return m_nBackGroundColorOpacity; }
-    void setBackGroundColorVector(const CCPoint& vector) { m_alongVector = vector; }
+    void setBackGroundColorVector(const CCPoint& vector)
+    {
+        m_alongVector = vector;
+        markDrawnChange();
+    }
     const CCPoint& getBackGroundColorVector() const { return m_alongVector; }
 
     // Clipping limits touches of the children to the layout's area, and their drawing in a render.
-    virtual void setClippingEnabled(bool enabled) { m_bClippingEnabled = enabled; }
+    virtual void setClippingEnabled(bool enabled)
+    {
+        m_bClippingEnabled = enabled;
+        markDrawnChange();
+    }
     bool isClippingEnabled() const { return m_bClippingEnabled; }
-    void setClippingType(LayoutClippingType type) { m_eClippingType = type; }
+    void setClippingType(LayoutClippingType type)
+    {
+        m_eClippingType = type;
+        markDrawnChange();
+    }
     LayoutClippingType getClippingType() const { return m_eClippingType; }
 
     // Stored; children are always placed by their own positions.
-    void setLayoutType(LayoutType type) { m_eLayoutType = type; }
+    void setLayoutType(LayoutType type)
+    {
+        m_eLayoutType = type;
+        markDrawnChange();
+    }
     LayoutType getLayoutType() const { return m_eLayoutType; }
 
     virtual void visit() override;

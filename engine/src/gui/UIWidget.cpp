@@ -264,12 +264,14 @@ void Widget::removeRendererNode(CCNode* renderer)
 
 void Widget::setSize(const CCSize& size)
 {
+    markDrawnChange();
     m_customSize = size;
     updateSize();
 }
 
 void Widget::ignoreContentAdaptWithSize(bool ignore)
 {
+    markDrawnChange();
     m_bPrevIgnoreSize = ignore;
     if (m_bScale9SizeLocked) return;
     m_bIgnoreSize = ignore;
@@ -300,6 +302,7 @@ void Widget::updateSize()
 
 void Widget::onSizeChanged()
 {
+    markDrawnChange();
     CCObject* pObject = NULL;
     CCARRAY_FOREACH(m_pWidgetChildren, pObject)
     {
@@ -391,6 +394,7 @@ void Widget::setPosition(const CCPoint& position)
 
 void Widget::setEnabled(bool enabled)
 {
+    markDrawnChange();
     m_bEnabled = enabled;
     CCObject* pObject = NULL;
     CCARRAY_FOREACH(m_pWidgetChildren, pObject)
@@ -427,6 +431,7 @@ bool Widget::isAncestorsEnabled()
 
 void Widget::setBright(bool bright)
 {
+    markDrawnChange();
     m_bBright = bright;
     if (m_bBright) {
         m_eBrightStyle = BRIGHT_NONE;
@@ -438,6 +443,7 @@ void Widget::setBright(bool bright)
 
 void Widget::setBrightStyle(BrightStyle style)
 {
+    markDrawnChange();
     if (m_eBrightStyle == style) return;
     m_eBrightStyle = style;
     switch (m_eBrightStyle) {
@@ -489,12 +495,14 @@ void Widget::updateRendererOpacity()
 
 void Widget::setFlipX(bool flipX)
 {
+    markDrawnChange();
     m_bFlipX = flipX;
     updateRendererFlip();
 }
 
 void Widget::setFlipY(bool flipY)
 {
+    markDrawnChange();
     m_bFlipY = flipY;
     updateRendererFlip();
 }

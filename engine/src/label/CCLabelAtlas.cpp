@@ -74,6 +74,7 @@ bool CCLabelAtlas::initWithString(const char* string, const char* fntFile)
 
 void CCLabelAtlas::setString(const char* label)
 {
+    markDrawnChange();
     m_sString = label ? label : "";
     setContentSize(
         CCSize(static_cast<float>(m_sString.size() * m_uItemWidth), static_cast<float>(m_uItemHeight)));

@@ -89,6 +89,7 @@ bool CCLabelTTF::initWithString(const char* string, const char* fontName, float 
 
 void CCLabelTTF::setString(const char* label)
 {
+    markDrawnChange();
     m_string = label ? label : "";
     updateTexture();
 }
@@ -100,24 +101,28 @@ const char* CCLabelTTF::getString(void)
 
 void CCLabelTTF::setFontName(const char* fontName)
 {
+    markDrawnChange();
     m_strFontName = fontName ? fontName : "";
     updateTexture();
 }
 
 void CCLabelTTF::setFontSize(float fontSize)
 {
+    markDrawnChange();
     m_fFontSize = fontSize;
     updateTexture();
 }
 
 void CCLabelTTF::setDimensions(const CCSize& dim)
 {
+    markDrawnChange();
     m_tDimensions = dim;
     updateTexture();
 }
 
 void CCLabelTTF::enableStroke(const ccColor3B& strokeColor, float strokeSize, bool mustUpdateTexture)
 {
+    markDrawnChange();
     CC_UNUSED_PARAM(mustUpdateTexture);
     m_bStrokeEnabled = true;
     m_strokeColor = strokeColor;
@@ -126,6 +131,7 @@ void CCLabelTTF::enableStroke(const ccColor3B& strokeColor, float strokeSize, bo
 
 void CCLabelTTF::disableStroke(bool mustUpdateTexture)
 {
+    markDrawnChange();
     CC_UNUSED_PARAM(mustUpdateTexture);
     m_bStrokeEnabled = false;
 }
@@ -133,6 +139,7 @@ void CCLabelTTF::disableStroke(bool mustUpdateTexture)
 void CCLabelTTF::enableShadow(const CCSize& shadowOffset, float shadowOpacity, float shadowBlur,
                               bool mustUpdateTexture)
 {
+    markDrawnChange();
     CC_UNUSED_PARAM(mustUpdateTexture);
     m_bShadowEnabled = true;
     m_shadowOffset = shadowOffset;
@@ -142,12 +149,14 @@ void CCLabelTTF::enableShadow(const CCSize& shadowOffset, float shadowOpacity, f
 
 void CCLabelTTF::disableShadow(bool mustUpdateTexture)
 {
+    markDrawnChange();
     CC_UNUSED_PARAM(mustUpdateTexture);
     m_bShadowEnabled = false;
 }
 
 void CCLabelTTF::setFontFillColor(const ccColor3B& tintColor, bool mustUpdateTexture)
 {
+    markDrawnChange();
     CC_UNUSED_PARAM(mustUpdateTexture);
     m_fillColor = tintColor;
 }
@@ -159,6 +168,7 @@ std::vector<std::string> CCLabelTTF::getLines() const
 
 void CCLabelTTF::updateTexture()
 {
+    markDrawnChange();
     const CCSize size = ccMeasureText(m_string, m_fFontSize, m_tDimensions);
     setTextureRect(CCRect(0, 0, size.width, size.height));
 }

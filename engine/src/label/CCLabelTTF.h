@@ -42,9 +42,17 @@ public:
     const CCSize& getDimensions() const { return m_tDimensions; }
     void setDimensions(const CCSize& dim);
     CCTextAlignment getHorizontalAlignment() const { return m_hAlignment; }
-    void setHorizontalAlignment(CCTextAlignment alignment) { m_hAlignment = alignment; }
+    void setHorizontalAlignment(CCTextAlignment alignment)
+    {
+        m_hAlignment = alignment;
+        markDrawnChange();
+    }
     CCVerticalTextAlignment getVerticalAlignment() const { return m_vAlignment; }
-    void setVerticalAlignment(CCVerticalTextAlignment verticalAlignment) { m_vAlignment = verticalAlignment; }
+    void setVerticalAlignment(CCVerticalTextAlignment verticalAlignment)
+    {
+        m_vAlignment = verticalAlignment;
+        markDrawnChange();
+    }
 
     void enableStroke(const ccColor3B& strokeColor, float strokeSize, bool mustUpdateTexture = true);
     void disableStroke(bool mustUpdateTexture = true);

@@ -40,6 +40,7 @@ bool CCClippingNode::init(CCNode* pStencil)
 
 void CCClippingNode::setStencil(CCNode* pStencil)
 {
+    markDrawnChange();
     if (m_pStencil == pStencil) return;
     CC_SAFE_RETAIN(pStencil);
     if (m_pStencil && m_pStencil->isRunning()) m_pStencil->onExit();

@@ -24,9 +24,17 @@ public:
     CCNode* getStencil() const { return m_pStencil; }
     void setStencil(CCNode* pStencil);
     GLfloat getAlphaThreshold() const { return m_fAlphaThreshold; }
-    void setAlphaThreshold(GLfloat fAlphaThreshold) { m_fAlphaThreshold = fAlphaThreshold; }
+    void setAlphaThreshold(GLfloat fAlphaThreshold)
+    {
+        m_fAlphaThreshold = fAlphaThreshold;
+        markDrawnChange();
+    }
     bool isInverted() const { return m_bInverted; }
-    void setInverted(bool bInverted) { m_bInverted = bInverted; }
+    void setInverted(bool bInverted)
+    {
+        m_bInverted = bInverted;
+        markDrawnChange();
+    }
 
     virtual void onEnter() override;
     virtual void onEnterTransitionDidFinish() override;

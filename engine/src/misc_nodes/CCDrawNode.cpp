@@ -24,17 +24,20 @@ bool CCDrawNode::init()
 
 void CCDrawNode::drawDot(const CCPoint& pos, float radius, const ccColor4F& color)
 {
+    markDrawnChange();
     m_shapes.push_back(Shape{kShapeDot, {pos}, color, radius, color});
 }
 
 void CCDrawNode::drawSegment(const CCPoint& from, const CCPoint& to, float radius, const ccColor4F& color)
 {
+    markDrawnChange();
     m_shapes.push_back(Shape{kShapeSegment, {from, to}, color, radius, color});
 }
 
 void CCDrawNode::drawPolygon(CCPoint* verts, unsigned int count, const ccColor4F& fillColor,
                              float borderWidth, const ccColor4F& borderColor)
 {
+    markDrawnChange();
     if (!verts && count > 0) {
         CCLOG("cocos2d: CCDrawNode: drawPolygon without vertices");
         return;
@@ -45,6 +48,7 @@ void CCDrawNode::drawPolygon(CCPoint* verts, unsigned int count, const ccColor4F
 
 void CCDrawNode::clear()
 {
+    markDrawnChange();
     m_shapes.clear();
 }
 

@@ -41,7 +41,11 @@ public:
     void clear();
 
     ccBlendFunc getBlendFunc() const { return m_sBlendFunc; }
-    void setBlendFunc(const ccBlendFunc& blendFunc) { m_sBlendFunc = blendFunc; }
+    void setBlendFunc(const ccBlendFunc& blendFunc)
+    {
+        m_sBlendFunc = blendFunc;
+        markDrawnChange();
+    }
 
     // [H] Everything drawn since the last clear, in order; getPolygons() only the polygons.
     const std::vector<Shape>& getShapes() const { return m_shapes; }

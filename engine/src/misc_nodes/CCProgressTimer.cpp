@@ -42,6 +42,7 @@ bool CCProgressTimer::initWithSprite(CCSprite* sp)
 
 void CCProgressTimer::setSprite(CCSprite* pSprite)
 {
+    markDrawnChange();
     if (m_pSprite == pSprite) return;
     CC_SAFE_RETAIN(pSprite);
     CC_SAFE_RELEASE(m_pSprite);
@@ -51,11 +52,13 @@ void CCProgressTimer::setSprite(CCSprite* pSprite)
 
 void CCProgressTimer::setPercentage(float fPercentage)
 {
+    markDrawnChange();
     m_fPercentage = std::min(100.0f, std::max(0.0f, fPercentage));
 }
 
 void CCProgressTimer::setMidpoint(const CCPoint& point)
 {
+    markDrawnChange();
     m_tMidpoint = CCPoint(std::min(1.0f, std::max(0.0f, point.x)), std::min(1.0f, std::max(0.0f, point.y)));
 }
 

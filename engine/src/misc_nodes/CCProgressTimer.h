@@ -29,17 +29,33 @@ public:
     CCSprite* getSprite() { return m_pSprite; }
     void setSprite(CCSprite* pSprite);
     CCProgressTimerType getType() const { return m_eType; }
-    void setType(CCProgressTimerType type) { m_eType = type; }
+    void setType(CCProgressTimerType type)
+    {
+        m_eType = type;
+        markDrawnChange();
+    }
     float getPercentage() const { return m_fPercentage; }
     // Clamped to 0-100.
     void setPercentage(float fPercentage);
     const CCPoint& getMidpoint() const { return m_tMidpoint; }
     void setMidpoint(const CCPoint& point);
     const CCPoint& getBarChangeRate() const { return m_tBarChangeRate; }
-    void setBarChangeRate(const CCPoint& rate) { m_tBarChangeRate = rate; }
+    void setBarChangeRate(const CCPoint& rate)
+    {
+        m_tBarChangeRate = rate;
+        markDrawnChange();
+    }
     bool isReverseDirection() const { return m_bReverseDirection; }
-    void setReverseDirection(bool value) { m_bReverseDirection = value; }
-    void setReverseProgress(bool reverse) { m_bReverseDirection = reverse; }
+    void setReverseDirection(bool value)
+    {
+        m_bReverseDirection = value;
+        markDrawnChange();
+    }
+    void setReverseProgress(bool reverse)
+    {
+        m_bReverseDirection = reverse;
+        markDrawnChange();
+    }
 
     // Colour and opacity reach the sprite.
     virtual void setColor(const ccColor3B& color) override;

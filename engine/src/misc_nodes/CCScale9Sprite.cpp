@@ -149,12 +149,14 @@ CCScale9Sprite* CCScale9Sprite::resizableSpriteWithCapInsets(CCRect capInsets)
 
 void CCScale9Sprite::setContentSize(const CCSize& size)
 {
+    markDrawnChange();
     CCNodeRGBA::setContentSize(size);
     m_preferredSize = size;
 }
 
 void CCScale9Sprite::setPreferredSize(CCSize size)
 {
+    markDrawnChange();
     setContentSize(size);
 }
 
@@ -180,12 +182,14 @@ void CCScale9Sprite::setInsetBottom(float value)
 
 void CCScale9Sprite::setInset(float& inset, float value)
 {
+    markDrawnChange();
     inset = value;
     updateCapInset();
 }
 
 void CCScale9Sprite::updateCapInset()
 {
+    markDrawnChange();
     if (m_insetLeft == 0 && m_insetTop == 0 && m_insetRight == 0 && m_insetBottom == 0) {
         m_capInsets = CCRectZero;
         return;
@@ -196,6 +200,7 @@ void CCScale9Sprite::updateCapInset()
 
 void CCScale9Sprite::setSpriteFrame(CCSpriteFrame* spriteFrame)
 {
+    markDrawnChange();
     CCSprite* pImage = CCSprite::createWithSpriteFrame(spriteFrame);
     if (!pImage) return;
     const CCSize preferred = m_preferredSize;

@@ -51,7 +51,11 @@ public:
     virtual void setPreferredSize(CCSize size);
     virtual CCSize getOriginalSize() { return m_originalSize; }
     virtual CCRect getCapInsets() { return m_capInsets; }
-    virtual void setCapInsets(CCRect capInsets) { m_capInsets = capInsets; }
+    virtual void setCapInsets(CCRect capInsets)
+    {
+        m_capInsets = capInsets;
+        markDrawnChange();
+    }
     virtual float getInsetLeft() { return m_insetLeft; }
     virtual void setInsetLeft(float value);
     virtual float getInsetTop() { return m_insetTop; }

@@ -69,6 +69,9 @@ void forEachAttachedChild(CCNode* pParent, CCArray* pChildren, F fn)
 
 }  // namespace
 
+// Round 0 is before every digest: a node never marked counts as changed in round 0.
+unsigned int CCNode::s_uChangeRound = 1;
+
 CCNode::CCNode()
     : m_fRotationX(0),
       m_fRotationY(0),
@@ -102,7 +105,10 @@ CCNode::CCNode()
       m_bNeedTouchRoute(false),
       m_bTouchRouteEnabled(true),
       m_bTouchCaptureEnabled(true),
-      m_bNeedTouchClip(false)
+      m_bNeedTouchClip(false),
+      m_uDrawnChange(0),
+      m_pDigestRecord(NULL),
+      m_pFreeDigestRecord(NULL)
 {
     // Captured now: the battle swaps the director's pair while it builds its nodes.
     CCDirector* pDirector = CCDirector::sharedDirector();
@@ -114,6 +120,7 @@ CCNode::CCNode()
 
 CCNode::~CCNode()
 {
+    setDigestRecord(NULL, NULL);
     CC_SAFE_RELEASE(m_pUserObject);
     CC_SAFE_RELEASE(m_pMyUserObject);
     CCObject* pObject = NULL;
@@ -276,6 +283,7 @@ void CCNode::detachChild(CCNode* child, bool doCleanup)
 
 void CCNode::unlinkChild(CCNode* child)
 {
+    markDrawnChange();
     child->setParent(NULL);
     if (m_bCascadeOpacityEnabled) child->updateDisplayedOpacity(255);
     if (m_bCascadeColorEnabled) child->updateDisplayedColor(ccWHITE);
@@ -315,6 +323,7 @@ void CCNode::setZOrder(int zOrder)
         m_pParent->reorderChild(this, zOrder);
     } else {
         _setZOrder(zOrder);
+        markDrawnChange();
     }
 }
 

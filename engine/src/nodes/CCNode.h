@@ -46,7 +46,13 @@ public:
     virtual unsigned int getChildrenCount() const { return m_pChildren->count(); }
     virtual CCNode* getChildByTag(int tag);
     virtual CCNode* getParent() { return m_pParent; }
-    virtual void setParent(CCNode* parent) { m_pParent = parent; }
+    virtual void setParent(CCNode* parent)
+    {
+        // The new parents are marked too, whatever the node's own mark was.
+        m_pParent = parent;
+        m_uDrawnChange = 0;
+        markDrawnChange();
+    }
     // The scene at the root of the parent chain, or NULL.
     CCScene* getScene();
 
@@ -55,7 +61,11 @@ public:
     virtual int getZOrder() { return m_nZOrder; }
     virtual void reorderChild(CCNode* child, int zOrder);
     virtual void sortAllChildren();
-    virtual void setOrderOfArrival(unsigned int uOrderOfArrival) { m_uOrderOfArrival = uOrderOfArrival; }
+    virtual void setOrderOfArrival(unsigned int uOrderOfArrival)
+    {
+        m_uOrderOfArrival = uOrderOfArrival;
+        markDrawnChange();
+    }
     virtual unsigned int getOrderOfArrival() { return m_uOrderOfArrival; }
 
     virtual int getTag() const { return m_nTag; }
@@ -79,15 +89,27 @@ public:
     virtual void setAnchorPoint(const CCPoint& anchorPoint);
     virtual const CCPoint& getAnchorPoint() { return m_obAnchorPoint; }
     virtual const CCPoint& getAnchorPointInPoints() { return m_obAnchorPointInPoints; }
-    virtual void ignoreAnchorPointForPosition(bool ignore) { m_bIgnoreAnchorPointForPosition = ignore; }
+    virtual void ignoreAnchorPointForPosition(bool ignore)
+    {
+        m_bIgnoreAnchorPointForPosition = ignore;
+        markDrawnChange();
+    }
     virtual bool isIgnoreAnchorPointForPosition() { return m_bIgnoreAnchorPointForPosition; }
     virtual void setContentSize(const CCSize& contentSize);
     virtual const CCSize& getContentSize() const { return m_obContentSize; }
 
     virtual void setScale(float scale);
     virtual void setScale(float scaleX, float scaleY);
-    virtual void setScaleX(float scaleX) { m_fScaleX = scaleX; }
-    virtual void setScaleY(float scaleY) { m_fScaleY = scaleY; }
+    virtual void setScaleX(float scaleX)
+    {
+        m_fScaleX = scaleX;
+        markDrawnChange();
+    }
+    virtual void setScaleY(float scaleY)
+    {
+        m_fScaleY = scaleY;
+        markDrawnChange();
+    }
     virtual float getScaleX() { return m_fScaleX; }
     virtual float getScaleY() { return m_fScaleY; }
     // Asserts that both axes agree.
@@ -95,13 +117,29 @@ public:
     // Degrees, clockwise. X turns the y axis, Y turns the x axis (180 mirrors horizontally).
     virtual void setRotation(float rotation);
     virtual float getRotation();
-    virtual void setRotationX(float rotationX) { m_fRotationX = rotationX; }
+    virtual void setRotationX(float rotationX)
+    {
+        m_fRotationX = rotationX;
+        markDrawnChange();
+    }
     virtual float getRotationX() { return m_fRotationX; }
-    virtual void setRotationY(float rotationY) { m_fRotationY = rotationY; }
+    virtual void setRotationY(float rotationY)
+    {
+        m_fRotationY = rotationY;
+        markDrawnChange();
+    }
     virtual float getRotationY() { return m_fRotationY; }
-    virtual void setSkewX(float skewX) { m_fSkewX = skewX; }
+    virtual void setSkewX(float skewX)
+    {
+        m_fSkewX = skewX;
+        markDrawnChange();
+    }
     virtual float getSkewX() { return m_fSkewX; }
-    virtual void setSkewY(float skewY) { m_fSkewY = skewY; }
+    virtual void setSkewY(float skewY)
+    {
+        m_fSkewY = skewY;
+        markDrawnChange();
+    }
     virtual float getSkewY() { return m_fSkewY; }
     virtual void setVertexZ(float vertexZ) { m_fVertexZ = vertexZ; }
     virtual float getVertexZ() { return m_fVertexZ; }
@@ -120,7 +158,12 @@ public:
     CCPoint convertTouchToNodeSpaceAR(CCTouch* touch);
 
     // Visibility and colour. An invisible node keeps running but is not visited and takes no routed touch.
-    virtual void setVisible(bool visible) { m_bVisible = visible; }
+    virtual void setVisible(bool visible)
+    {
+        if (visible == m_bVisible) return;
+        m_bVisible = visible;
+        markDrawnChange();
+    }
     virtual bool isVisible() { return m_bVisible; }
 
     virtual void setColor(const ccColor3B& color) override;
@@ -129,7 +172,11 @@ public:
     virtual GLubyte getDisplayedOpacity(void) override { return m_cDisplayedOpacity; }
     virtual GLubyte getOpacity(void) override { return m_cRealOpacity; }
     virtual void setOpacity(GLubyte opacity) override;
-    virtual void setOpacityModifyRGB(bool bValue) override { m_bOpacityModifyRGB = bValue; }
+    virtual void setOpacityModifyRGB(bool bValue) override
+    {
+        m_bOpacityModifyRGB = bValue;
+        markDrawnChange();
+    }
     virtual bool isOpacityModifyRGB(void) override { return m_bOpacityModifyRGB; }
     virtual bool isCascadeColorEnabled(void) override { return m_bCascadeColorEnabled; }
     virtual void setCascadeColorEnabled(bool cascadeColorEnabled) override;
@@ -151,6 +198,29 @@ public:
     virtual void visit();
     // Paints the node while an off-screen render runs; nothing otherwise.
     virtual void draw();
+
+    // What the node draws changed (its place, look, children or anything its painter reads): the node and
+    // its parents up to the root are marked with the current change round, so a digest of the scene
+    // enters them again instead of taking what it recorded for them. A node left unmarked since a digest
+    // recorded it, under the same place and clip, draws what it drew then. Every setter of drawn state
+    // calls it; code that changes what a node draws otherwise must call it too.
+    void markDrawnChange()
+    {
+        for (CCNode* node = this; node && node->m_uDrawnChange != s_uChangeRound; node = node->m_pParent)
+            node->m_uDrawnChange = s_uChangeRound;
+    }
+    // The last change round marked in the node's subtree.
+    unsigned int getDrawnChange() const { return m_uDrawnChange; }
+    // Starts a new change round and gives the one before: changes from now on are marked later than it.
+    static unsigned int beginChangeRound() { return s_uChangeRound++; }
+    // Kept by a digest of the scene for the node's subtree; freed with the node.
+    void* getDigestRecord() const { return m_pDigestRecord; }
+    void setDigestRecord(void* record, void (*freeRecord)(void*))
+    {
+        if (m_pDigestRecord && m_pFreeDigestRecord) m_pFreeDigestRecord(m_pDigestRecord);
+        m_pDigestRecord = record;
+        m_pFreeDigestRecord = freeRecord;
+    }
 
     // Actions, through the node's action manager.
     virtual void setActionManager(CCActionManager* actionManager);
@@ -252,6 +322,12 @@ protected:
     bool m_bTouchRouteEnabled;
     bool m_bTouchCaptureEnabled;
     bool m_bNeedTouchClip;
+
+private:
+    static unsigned int s_uChangeRound;
+    unsigned int m_uDrawnChange;
+    void* m_pDigestRecord;
+    void (*m_pFreeDigestRecord)(void*);
 };
 
 // Plain subclasses kept for code that names them.

@@ -16,6 +16,7 @@ GLubyte scaled(GLubyte own, GLubyte parent)
 void CCNode::setOpacity(GLubyte opacity)
 {
     m_cDisplayedOpacity = m_cRealOpacity = opacity;
+    markDrawnChange();
     GLubyte parentOpacity = 255;
     if (m_pParent && m_pParent->isCascadeOpacityEnabled()) parentOpacity = m_pParent->getDisplayedOpacity();
     updateDisplayedOpacity(parentOpacity);
@@ -24,6 +25,7 @@ void CCNode::setOpacity(GLubyte opacity)
 void CCNode::updateDisplayedOpacity(GLubyte parentOpacity)
 {
     m_cDisplayedOpacity = scaled(m_cRealOpacity, parentOpacity);
+    markDrawnChange();
     if (!m_bCascadeOpacityEnabled) return;
     CCObject* pObject = NULL;
     CCARRAY_FOREACH(m_pChildren, pObject)
@@ -47,6 +49,7 @@ void CCNode::setCascadeOpacityEnabled(bool cascadeOpacityEnabled)
 void CCNode::setColor(const ccColor3B& color)
 {
     m_tDisplayedColor = m_tRealColor = color;
+    markDrawnChange();
     ccColor3B parentColor = ccWHITE;
     if (m_pParent && m_pParent->isCascadeColorEnabled()) parentColor = m_pParent->getDisplayedColor();
     updateDisplayedColor(parentColor);
@@ -57,6 +60,7 @@ void CCNode::updateDisplayedColor(const ccColor3B& parentColor)
     m_tDisplayedColor.r = scaled(m_tRealColor.r, parentColor.r);
     m_tDisplayedColor.g = scaled(m_tRealColor.g, parentColor.g);
     m_tDisplayedColor.b = scaled(m_tRealColor.b, parentColor.b);
+    markDrawnChange();
     if (!m_bCascadeColorEnabled) return;
     CCObject* pObject = NULL;
     CCARRAY_FOREACH(m_pChildren, pObject)

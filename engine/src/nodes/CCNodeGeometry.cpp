@@ -10,7 +10,10 @@ NS_CC_BEGIN
 
 void CCNode::setPosition(const CCPoint& position)
 {
+    // Set again where it stands (an action, a layout every frame), nothing is drawn otherwise.
+    if (position.x == m_obPosition.x && position.y == m_obPosition.y) return;
     m_obPosition = position;
+    markDrawnChange();
 }
 
 void CCNode::setPosition(float x, float y)
@@ -39,6 +42,7 @@ void CCNode::setAnchorPoint(const CCPoint& anchorPoint)
     m_obAnchorPoint = anchorPoint;
     m_obAnchorPointInPoints =
         CCPoint(m_obContentSize.width * anchorPoint.x, m_obContentSize.height * anchorPoint.y);
+    markDrawnChange();
 }
 
 void CCNode::setContentSize(const CCSize& contentSize)
@@ -46,17 +50,20 @@ void CCNode::setContentSize(const CCSize& contentSize)
     m_obContentSize = contentSize;
     m_obAnchorPointInPoints =
         CCPoint(contentSize.width * m_obAnchorPoint.x, contentSize.height * m_obAnchorPoint.y);
+    markDrawnChange();
 }
 
 void CCNode::setScale(float scale)
 {
     m_fScaleX = m_fScaleY = scale;
+    markDrawnChange();
 }
 
 void CCNode::setScale(float scaleX, float scaleY)
 {
     m_fScaleX = scaleX;
     m_fScaleY = scaleY;
+    markDrawnChange();
 }
 
 float CCNode::getScale()
@@ -68,6 +75,7 @@ float CCNode::getScale()
 void CCNode::setRotation(float rotation)
 {
     m_fRotationX = m_fRotationY = rotation;
+    markDrawnChange();
 }
 
 float CCNode::getRotation()

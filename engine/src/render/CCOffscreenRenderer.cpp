@@ -10,6 +10,7 @@
 #include "CCNodePainters.h"
 #include "CCRenderCaches.h"
 #include "CCScene.h"
+#include "CCTexture2D.h"
 
 #include <algorithm>
 #include <cairo.h>
@@ -21,6 +22,7 @@ NS_CC_BEGIN
 
 CCOffscreenRenderer* CCOffscreenRenderer::s_pCurrent = NULL;
 std::vector<CCTexture2D*>* CCOffscreenRenderer::s_pUndecoded = NULL;
+std::size_t CCOffscreenRenderer::s_nLastDigestEntered = 0;
 
 namespace {
 
@@ -147,6 +149,35 @@ void clipToBox(cairo_t* cr, const StencilBox& box, bool outside)
     drawLibs().cairo_set_matrix(cr, &current);
 }
 
+// What a digest gave for a node's subtree, kept by the node: taken again while nothing in the subtree
+// (nor a node it watched) changed since the round it was taken in, the looks of the textures are the
+// same, and it is entered at the same place in the frame under the same scissor and clips.
+struct SubtreeRecord
+{
+    unsigned int round;
+    unsigned long long textureLooks;
+    double matrix[6];
+    int scissor[5];
+    std::uint64_t clipContext;
+    std::uint64_t digest;
+    std::vector<CCDrawnFill> fills;
+    // The subtree's reach, each end counted from the subtree's first entry.
+    std::vector<CCNodeReach> reach;
+    std::vector<CCNode*> watched;
+};
+
+void freeSubtreeRecord(void* record)
+{
+    delete static_cast<SubtreeRecord*>(record);
+}
+
+void readScissor(int scissor[5])
+{
+    const testing::GLState& gl = testing::glState();
+    scissor[0] = gl.scissorEnabled ? 1 : 0;
+    for (int i = 0; i < 4; ++i) scissor[i + 1] = gl.scissorEnabled ? gl.scissorBox[i] : 0;
+}
+
 }  // namespace
 
 CCOffscreenRenderer::CCOffscreenRenderer(CCRenderImage& image)
@@ -215,6 +246,7 @@ std::uint64_t CCOffscreenRenderer::sceneDigest(std::vector<CCDrawnFill>* fills, 
     const PixelArea corner = {0, 0, 1, 1};
     std::uint64_t digest = 0;
     s_pUndecoded = undecoded;
+    s_nLastDigestEntered = 0;
     render(CCDirector::sharedDirector()->getRunningScene(), true, &corner, &digest, fills, fills ? reach : NULL);
     s_pUndecoded = NULL;
     return digest;
@@ -244,9 +276,15 @@ void CCOffscreenRenderer::digest(const void* bytes, std::size_t count)
 
 void CCOffscreenRenderer::noteUndecoded(CCTexture2D* texture)
 {
+    ++m_nUndecodedNoted;
     if (!s_pUndecoded || !m_bDigesting) return;
     if (std::find(s_pUndecoded->begin(), s_pUndecoded->end(), texture) == s_pUndecoded->end())
         s_pUndecoded->push_back(texture);
+}
+
+void CCOffscreenRenderer::watch(CCNode* node)
+{
+    if (m_bRecords && node) m_watched.push_back(node);
 }
 
 void CCOffscreenRenderer::closeFill()
@@ -487,6 +525,10 @@ bool CCOffscreenRenderer::paintInto(CCNode* node, CCRenderImage& image, const Pi
     renderer.m_pFills = digestOut ? fills : NULL;
     renderer.m_pReachOut = renderer.m_pFills ? reachOut : NULL;
     renderer.m_pReachIn = boxes && !digestOut ? reachIn : NULL;
+    // A digest listing both fills and reach (the window's, every frame) keeps what it finds of each
+    // subtree and takes it again for the subtrees that stayed still.
+    renderer.m_bRecords = renderer.m_pReachOut != NULL;
+    if (renderer.m_bRecords) renderer.m_uRound = CCNode::beginChangeRound();
     renderer.m_nLeft = painted.left;
     renderer.m_nTop = painted.top;
     renderer.m_nFrameHeight = height;
@@ -540,7 +582,7 @@ bool CCOffscreenRenderer::childMatrix(CCNode* node, void* matrix)
 
 void CCOffscreenRenderer::enterNode(CCNode* node)
 {
-    Entered entered = {false, 0, 0, {1, 0, 0, 1, 0, 0}};
+    Entered entered;
     if (m_pReachOut) {
         entered.reach = m_pReachOut->size();
         m_pReachOut->push_back({node, {0, 0, 0, 0}, 0});
@@ -557,6 +599,14 @@ void CCOffscreenRenderer::enterNode(CCNode* node)
             m_pReachIn = NULL;
         }
     }
+    if (m_bDigesting) {
+        // Each subtree is digested on its own and taken into what came before when it is left; outside a
+        // stencil's group its fills are its own, none open from before nor left open after.
+        entered.outerDigest = m_uDigest;
+        m_uDigest = kDigestStart;
+        ++s_nLastDigestEntered;
+        if (m_pFills && m_nGroupDepth == 0) closeFill();
+    }
     cairo_matrix_t matrix;
     entered.flat = m_nFlatDepth > 0 || entered.skipTo > 0 || !childMatrix(node, &matrix);
     if (entered.flat) {
@@ -566,12 +616,78 @@ void CCOffscreenRenderer::enterNode(CCNode* node)
         cairo_matrix_t parent;
         drawLibs().cairo_get_matrix(m_pContext, &parent);
         std::memcpy(entered.parentMatrix, &parent, sizeof(entered.parentMatrix));
-        drawLibs().cairo_set_matrix(m_pContext, &matrix);
+        if (m_bRecords && m_nGroupDepth == 0 && reuseRecord(node, entered, &matrix)) {
+            // Nothing inside is entered: the subtree counts as painting nothing more.
+            --s_nLastDigestEntered;
+            entered.flat = true;
+            ++m_nFlatDepth;
+        } else {
+            drawLibs().cairo_set_matrix(m_pContext, &matrix);
+        }
     } else {
         drawLibs().cairo_save(m_pContext);
         drawLibs().cairo_set_matrix(m_pContext, &matrix);
     }
     m_entered.push_back(entered);
+}
+
+bool CCOffscreenRenderer::reuseRecord(CCNode* node, Entered& entered, const void* matrix)
+{
+    // The node's own matrix in the frame, not only its parent's: where a parent places its children
+    // from (a widget's anchor) moves them without a change of theirs.
+    std::memcpy(entered.matrix, matrix, sizeof(entered.matrix));
+    readScissor(entered.scissor);
+    entered.clipContext = m_uClipContext;
+    const SubtreeRecord* record = static_cast<const SubtreeRecord*>(node->getDigestRecord());
+    bool holds = record && node->getDrawnChange() <= record->round &&
+                 record->textureLooks == CCTexture2D::getLookChanges() && record->clipContext == m_uClipContext &&
+                 std::memcmp(record->matrix, entered.matrix, sizeof(entered.matrix)) == 0 &&
+                 std::memcmp(record->scissor, entered.scissor, sizeof(entered.scissor)) == 0;
+    for (std::size_t i = 0; holds && i < record->watched.size(); ++i)
+        holds = record->watched[i]->getDrawnChange() <= record->round;
+    if (!holds) {
+        entered.recording = true;
+        entered.fillsFrom = m_pFills->size();
+        entered.watchedFrom = m_watched.size();
+        entered.undecodedFrom = m_nUndecodedNoted;
+        return false;
+    }
+    m_uDigest = record->digest;
+    m_pFills->insert(m_pFills->end(), record->fills.begin(), record->fills.end());
+    m_watched.insert(m_watched.end(), record->watched.begin(), record->watched.end());
+    // The node's own entry is the first; the others follow it, their ends counted from here.
+    (*m_pReachOut)[entered.reach].box = record->reach.front().box;
+    for (std::size_t i = 1; i < record->reach.size(); ++i) {
+        CCNodeReach reach = record->reach[i];
+        reach.end += entered.reach;
+        m_pReachOut->push_back(reach);
+    }
+    return true;
+}
+
+void CCOffscreenRenderer::keepRecord(CCNode* node, const Entered& entered)
+{
+    // A picture not decoded yet is listed for the window each digest until it is; a subtree painting one
+    // is entered again.
+    if (m_nUndecodedNoted != entered.undecodedFrom) {
+        node->setDigestRecord(NULL, NULL);
+        return;
+    }
+    SubtreeRecord* record = static_cast<SubtreeRecord*>(node->getDigestRecord());
+    if (!record) {
+        record = new SubtreeRecord();
+        node->setDigestRecord(record, freeSubtreeRecord);
+    }
+    record->round = m_uRound;
+    record->textureLooks = CCTexture2D::getLookChanges();
+    std::memcpy(record->matrix, entered.matrix, sizeof(record->matrix));
+    std::memcpy(record->scissor, entered.scissor, sizeof(record->scissor));
+    record->clipContext = entered.clipContext;
+    record->digest = m_uDigest;
+    record->fills.assign(m_pFills->begin() + static_cast<std::ptrdiff_t>(entered.fillsFrom), m_pFills->end());
+    record->watched.assign(m_watched.begin() + static_cast<std::ptrdiff_t>(entered.watchedFrom), m_watched.end());
+    record->reach.assign(m_pReachOut->begin() + static_cast<std::ptrdiff_t>(entered.reach), m_pReachOut->end());
+    for (CCNodeReach& reach : record->reach) reach.end -= entered.reach;
 }
 
 void CCOffscreenRenderer::leaveNode()
@@ -588,13 +704,21 @@ void CCOffscreenRenderer::leaveNode()
     } else {
         drawLibs().cairo_restore(m_pContext);
     }
+    CCNode* node = NULL;
     if (m_pReachOut) {
         CCNodeReach& reach = (*m_pReachOut)[entered.reach];
         reach.end = m_pReachOut->size();
+        node = static_cast<CCNode*>(const_cast<void*>(reach.node));
         if (!m_entered.empty()) {
             CCPixelBox& parent = (*m_pReachOut)[m_entered.back().reach].box;
             parent = parent.joined(reach.box);
         }
+    }
+    if (m_bDigesting) {
+        if (m_pFills && m_nGroupDepth == 0) closeFill();
+        if (entered.recording && node) keepRecord(node, entered);
+        // A subtree that paints nothing leaves the digest as it was.
+        m_uDigest = m_uDigest == kDigestStart ? entered.outerDigest : digestWord(entered.outerDigest, m_uDigest);
     }
     if (entered.skipTo > 0) m_nReachNext = entered.skipTo;
 }
@@ -644,6 +768,12 @@ void CCOffscreenRenderer::fill(const std::function<void(cairo_t*)>& path, cairo_
     }
     if (m_bCoverageOnly) {
         drawLibs().cairo_set_source_rgb(cr, 1, 1, 1);
+        drawLibs().cairo_fill(cr);
+    } else if (alpha >= 1) {
+        // Filled straight: clipped to the path and painted, Cairo clears and draws a mask of the clip for
+        // every turned or scaled picture.
+        drawLibs().cairo_set_operator(cr, blend == kBlendAdditive ? CAIRO_OPERATOR_ADD : CAIRO_OPERATOR_OVER);
+        drawLibs().cairo_set_source(cr, pattern);
         drawLibs().cairo_fill(cr);
     } else {
         drawLibs().cairo_clip(cr);
@@ -735,6 +865,8 @@ void CCOffscreenRenderer::visitWithStencil(CCNode* clipper, CCNode* stencil, flo
     cairo_matrix_t clipperMatrix;
     if (m_nFlatDepth > 0 || !childMatrix(clipper, &clipperMatrix)) return;
     if (m_bDigesting) {
+        // The stencil hangs under no node of the subtree it clips: its changes are watched.
+        watch(stencil);
         // The stencil's fills in the clipper's space, then the content's.
         const unsigned char tags[] = {kDigestStencil, kDigestStencilContent, kDigestStencilEnd};
         beginGroup();

@@ -51,8 +51,13 @@ public:
     // there too (emptied first), for renderSceneInBoxes of the same scene.
     // With undecoded, the textures it would paint whose pixels are not decoded yet are listed there
     // (emptied first), once each: a caller can decode them before the frame that paints them.
+    // With reach, what the digest finds of each subtree is kept by its node, and a subtree in which nothing
+    // changed since (no node of it marked a drawn change), at the same place under the same clips, is
+    // taken from there without entering it.
     static std::uint64_t sceneDigest(std::vector<CCDrawnFill>* fills, std::vector<CCNodeReach>* reach = NULL,
                                      std::vector<CCTexture2D*>* undecoded = NULL);
+    // [H] How many nodes the last digest entered, leaving out those whose subtree it took as recorded.
+    static std::size_t nodesEnteredByLastDigest() { return s_nLastDigestEntered; }
     // [H] Paints the running scene over a frame-sized image inside the boxes only (frame pixels, rows
     // from the top), leaving its other pixels as they were: with the boxes changedBoxes gives between the
     // image's picture and the scene's, the image then equals renderScene(). False, with nothing painted,
@@ -67,6 +72,9 @@ public:
     void digest(const void* bytes, std::size_t count);
     // A texture painted with its pixels not decoded yet, noted while a digest lists them.
     void noteUndecoded(CCTexture2D* texture);
+    // A node painted inside the node entered that is none of its children (a stencil, a progress bar's
+    // picture): what a digest recorded for the subtree holds only while that node is unchanged too.
+    void watch(CCNode* node);
     // The place, the clip and the shape (in the current node space) of a fill, which starts the fill's own
     // digest; a line of the given width along the path when above 0.
     void digestFill(const std::function<void(cairo_t*)>& path, double strokeWidth = 0);
@@ -165,6 +173,7 @@ private:
     bool childMatrix(CCNode* node, void* matrix);
 
     static CCOffscreenRenderer* s_pCurrent;
+    static std::size_t s_nLastDigestEntered;
     // Where the digest taken now lists undecoded textures; NULL when not asked for.
     static std::vector<CCTexture2D*>* s_pUndecoded;
 
@@ -182,13 +191,34 @@ private:
     // so saved no state, the index of its reach listed, and past a subtree left out the reach read next.
     // While digesting only the matrix changes inside a node, so it is kept here (xx, yx, xy, yy, x0, y0)
     // rather than in a saved Cairo state, which a digest had paid an allocation for at every node.
+    // A digest also keeps the digest of what came before the node (each subtree is digested on its own
+    // and then taken into its parent's), and, while recording, where the subtree's fills, watched nodes
+    // and undecoded pictures begin and the scissor and clips it was entered under.
     struct Entered
     {
-        bool flat;
-        std::size_t reach;
-        std::size_t skipTo;
-        double parentMatrix[6];
+        bool flat = false;
+        std::size_t reach = 0;
+        std::size_t skipTo = 0;
+        double parentMatrix[6] = {1, 0, 0, 1, 0, 0};
+        std::uint64_t outerDigest = 0;
+        bool recording = false;
+        std::size_t fillsFrom = 0;
+        std::size_t watchedFrom = 0;
+        unsigned long undecodedFrom = 0;
+        double matrix[6] = {1, 0, 0, 1, 0, 0};
+        int scissor[5] = {0, 0, 0, 0, 0};
+        std::uint64_t clipContext = 0;
     };
+    // What the digest recorded of a still subtree is taken instead of entering it; false when there is
+    // none that holds (changed since, or entered at another place or under another scissor or clip).
+    bool reuseRecord(CCNode* node, Entered& entered, const void* matrix);
+    // Keeps what the digest of the subtree just left gave, for the next digest.
+    void keepRecord(CCNode* node, const Entered& entered);
+    // Whether what a digest records is kept and taken again; the change round it is taken in.
+    bool m_bRecords = false;
+    unsigned int m_uRound = 0;
+    std::vector<CCNode*> m_watched;
+    unsigned long m_nUndecodedNoted = 0;
     std::vector<Entered> m_entered;
     int m_nFlatDepth;
     std::vector<CCNodeReach>* m_pReachOut;

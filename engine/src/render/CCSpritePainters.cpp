@@ -167,6 +167,7 @@ void paintScale9Sprite(CCOffscreenRenderer& renderer, CCNode* node)
 {
     extension::CCScale9Sprite* nine = static_cast<extension::CCScale9Sprite*>(node);
     CCSprite* image = nine->getSprite();
+    renderer.watch(image);
     if (!image || !image->getTexture()) return;
     const CCTextureRegion region = spriteRegion(image);
     const CCSize picture = region.rect.size;
@@ -203,6 +204,7 @@ void paintProgressTimer(CCOffscreenRenderer& renderer, CCNode* node)
 {
     CCProgressTimer* timer = static_cast<CCProgressTimer*>(node);
     CCSprite* sprite = timer->getSprite();
+    renderer.watch(sprite);
     if (!sprite || !sprite->getTexture()) return;
     const CCSize& size = timer->getContentSize();
     const CCTextureRegion region = spriteRegion(sprite);

@@ -152,6 +152,7 @@ void CCSprite::setTexture(CCTexture2D* texture)
     CC_SAFE_RETAIN(texture);
     CC_SAFE_RELEASE(m_pobTexture);
     m_pobTexture = texture;
+    markDrawnChange();
 }
 
 void CCSprite::setTextureRect(const CCRect& rect)
@@ -164,6 +165,7 @@ void CCSprite::setTextureRect(const CCRect& rect, bool rotated, const CCSize& un
     m_obRect = rect;
     m_bRectRotated = rotated;
     setContentSize(untrimmedSize);
+    markDrawnChange();
 }
 
 void CCSprite::setFrameRetained(CCSpriteFrame* pFrame)
@@ -179,6 +181,7 @@ void CCSprite::setDisplayFrame(CCSpriteFrame* pNewFrame)
     if (!pNewFrame) return;
     setFrameRetained(pNewFrame);
     m_obOffsetPosition = pNewFrame->getOffset();
+    markDrawnChange();
     setTexture(pNewFrame->getTexture());
     setTextureRect(pNewFrame->getRect(), pNewFrame->isRotated(), pNewFrame->getOriginalSize());
 }

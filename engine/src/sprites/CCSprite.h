@@ -38,7 +38,11 @@ public:
 
     virtual void setTexture(CCTexture2D* texture) override;
     virtual CCTexture2D* getTexture(void) override { return m_pobTexture; }
-    virtual void setBlendFunc(ccBlendFunc blendFunc) override { m_sBlendFunc = blendFunc; }
+    virtual void setBlendFunc(ccBlendFunc blendFunc) override
+    {
+        m_sBlendFunc = blendFunc;
+        markDrawnChange();
+    }
     virtual ccBlendFunc getBlendFunc(void) override { return m_sBlendFunc; }
 
     // The content size becomes the rectangle's size (or the untrimmed size).
@@ -54,9 +58,17 @@ public:
     // The frame shown (a new one describing the texture rectangle when none was set).
     virtual CCSpriteFrame* displayFrame();
 
-    virtual void setFlipX(bool bFlipX) { m_bFlipX = bFlipX; }
+    virtual void setFlipX(bool bFlipX)
+    {
+        m_bFlipX = bFlipX;
+        markDrawnChange();
+    }
     bool isFlipX() const { return m_bFlipX; }
-    virtual void setFlipY(bool bFlipY) { m_bFlipY = bFlipY; }
+    virtual void setFlipY(bool bFlipY)
+    {
+        m_bFlipY = bFlipY;
+        markDrawnChange();
+    }
     bool isFlipY() const { return m_bFlipY; }
 
     // [H] The texture's file ("" without a texture) and the shown frame's cache name ("" when none).

@@ -96,8 +96,11 @@ bool CCTexture2D::initWithImageFile(const std::string& fullPath)
 {
     std::string bytes;
     if (!CCFileUtils::sharedFileUtils()->getFileContents(fullPath, bytes)) return false;
+    // Set up again, a texture that may have been painted looks otherwise; a new one was never painted.
+    const bool setUpBefore = m_uPixelsWide || m_uPixelsHigh || !m_strFilePath.empty();
     m_strFilePath = fullPath;
     m_ePixelFormat = g_defaultAlphaPixelFormat;
+    if (setUpBefore) ++s_ullLookChanges;
     unsigned int wide = 0;
     unsigned int high = 0;
     if (!readImageHeaderSize(bytes, wide, high)) {
@@ -137,10 +140,13 @@ bool ccTextureHasPixels(const CCTexture2D* texture)
 
 bool CCTexture2D::initWithSize(unsigned int pixelsWide, unsigned int pixelsHigh)
 {
+    if (m_uPixelsWide || m_uPixelsHigh || !m_strFilePath.empty()) ++s_ullLookChanges;
     m_ePixelFormat = g_defaultAlphaPixelFormat;
     setSize(pixelsWide, pixelsHigh);
     return true;
 }
+
+unsigned long long CCTexture2D::s_ullLookChanges = 0;
 
 void CCTexture2D::setSize(unsigned int wide, unsigned int high)
 {

@@ -60,8 +60,11 @@ public:
     float getMaxS() const { return 1.0f; }
     float getMaxT() const { return 1.0f; }
 
-    void setAliasTexParameters() { m_bAntiAlias = false; }
-    void setAntiAliasTexParameters() { m_bAntiAlias = true; }
+    void setAliasTexParameters() { setAntiAlias(false); }
+    void setAntiAliasTexParameters() { setAntiAlias(true); }
+    // Counts every change of how any texture looks once made (its picture set up again, its sampling):
+    // what a digest recorded of a picture before holds while this stays the same.
+    static unsigned long long getLookChanges() { return s_ullLookChanges; }
     // [H]
     bool isAntiAlias() const { return m_bAntiAlias; }
     // [H] The full path the texture was read from ("" for made-up textures).
@@ -78,6 +81,12 @@ public:
     static CCTexture2DPixelFormat defaultAlphaPixelFormat();
 
 private:
+    void setAntiAlias(bool antiAlias)
+    {
+        if (antiAlias != m_bAntiAlias) ++s_ullLookChanges;
+        m_bAntiAlias = antiAlias;
+    }
+    static unsigned long long s_ullLookChanges;
     void setSize(unsigned int wide, unsigned int high);
 
     CCSize m_tContentSize;

@@ -191,6 +191,161 @@ TEST_F(SceneDigestTest, BoxesShowingTheSameAgainAreCopiedFromWhatWasKept)
     EXPECT_EQ(1u, drawnBoxes) << "a box that shows something else was copied";
 }
 
+// A scene nested a few levels deep, digested as the window does every frame: a subtree in which nothing
+// changed is taken from what the digest before recorded without being entered, and each change anywhere
+// under it, or above it, gives the digest and fills a digest entering every node gives, and the picture
+// of a whole render when drawn in boxes.
+// Places its children from a point of its own, as a widget does from its anchor: moving that point moves
+// them while its own place stays.
+class PlacingNode : public CCNode
+{
+public:
+    static PlacingNode* create()
+    {
+        PlacingNode* node = new PlacingNode();
+        node->autorelease();
+        return node;
+    }
+    void setChildOrigin(const CCPoint& origin)
+    {
+        m_origin = origin;
+        markDrawnChange();
+    }
+
+protected:
+    CCPoint getChildPositionOrigin(CCNode*) override { return m_origin; }
+
+private:
+    CCPoint m_origin;
+};
+
+class StillSubtreeTest : public RenderTest
+{
+public:
+    void build()
+    {
+        m_pScene = CCScene::create();
+        m_pPanel = CCNode::create();
+        m_pPanel->setPosition(CCPoint(50, 50));
+        m_pScene->addChild(m_pPanel);
+        m_pInner = CCNode::create();
+        m_pInner->setPosition(CCPoint(20, 10));
+        m_pPanel->addChild(m_pInner);
+        m_pSprite = CCSprite::create(picture("rg.png", {{kRed, kGreen}, {kBlue, kWhite}}, 8).c_str());
+        m_pSprite->setPosition(CCPoint(40, 40));
+        m_pInner->addChild(m_pSprite);
+        m_pLabel = CCLabelTTF::create("Arena", "Arial", 20);
+        m_pLabel->setPosition(CCPoint(60, 120));
+        m_pInner->addChild(m_pLabel);
+        m_strOther = solid("blue.png", 16, 16, kBlue);
+        m_pBar = CCProgressTimer::create(CCSprite::create(picture("bar.png", {{kGreen, kRed}}, 10).c_str()));
+        m_pBar->setType(kCCProgressTimerTypeBar);
+        m_pBar->setMidpoint(CCPoint(0, 0));
+        m_pBar->setBarChangeRate(CCPoint(1, 0));
+        m_pBar->setPercentage(60);
+        m_pBar->setPosition(CCPoint(300, 50));
+        m_pPanel->addChild(m_pBar);
+        m_pStencil = CCDrawNode::create();
+        square(40);
+        m_pClipper = CCClippingNode::create(m_pStencil);
+        m_pClipper->setPosition(CCPoint(400, 300));
+        m_pClipper->addChild(CCSprite::create("rg.png"));
+        m_pScene->addChild(m_pClipper);
+        m_pPlacing = PlacingNode::create();
+        m_pPlacing->setPosition(CCPoint(600, 400));
+        m_pPlacing->addChild(CCSprite::create("rg.png"));
+        m_pScene->addChild(m_pPlacing);
+        m_harness.runScene(m_pScene);
+    }
+
+    void square(float side)
+    {
+        m_pStencil->clear();
+        CCPoint box[] = {CCPoint(0, 0), CCPoint(side, 0), CCPoint(side, side), CCPoint(0, side)};
+        m_pStencil->drawPolygon(box, 4, ccc4f(1, 1, 1, 1), 0, ccc4f(0, 0, 0, 0));
+    }
+
+    CCScene* m_pScene = nullptr;
+    CCNode* m_pPanel = nullptr;
+    CCNode* m_pInner = nullptr;
+    CCSprite* m_pSprite = nullptr;
+    CCLabelTTF* m_pLabel = nullptr;
+    std::string m_strOther;
+    CCProgressTimer* m_pBar = nullptr;
+    CCDrawNode* m_pStencil = nullptr;
+    CCClippingNode* m_pClipper = nullptr;
+    PlacingNode* m_pPlacing = nullptr;
+};
+
+TEST_F(StillSubtreeTest, AStillSubtreeIsTakenAsRecordedAndEveryChangeUnderOrAboveItIsSeen)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(StillSubtreeTest&)> change;
+        bool seen;
+        // Whether subtrees are still taken as recorded after it (not when every picture may look otherwise).
+        bool taken = true;
+    };
+    const Case cases[] = {
+        {"a still subtree's parent moved", [](StillSubtreeTest& t) { t.m_pPanel->setPosition(CCPoint(52, 50)); }, true},
+        {"a still subtree's parent turned", [](StillSubtreeTest& t) { t.m_pPanel->setRotation(10); }, true},
+        {"a text rewritten deep inside", [](StillSubtreeTest& t) { t.m_pLabel->setString("Arenb"); }, true},
+        {"a picture added deep inside",
+         [](StillSubtreeTest& t) { t.m_pInner->addChild(CCSprite::create(t.m_strOther.c_str())); }, true},
+        {"a picture taken away deep inside", [](StillSubtreeTest& t) { t.m_pInner->removeChild(t.m_pSprite); }, true},
+        {"a picture hidden deep inside", [](StillSubtreeTest& t) { t.m_pSprite->setVisible(false); }, true},
+        {"a picture shown in another part of its texture",
+         [](StillSubtreeTest& t) { t.m_pSprite->setTextureRect(CCRect(0, 0, 8, 8)); }, true},
+        {"a picture tinted deep inside", [](StillSubtreeTest& t) { t.m_pSprite->setColor(ccc3(255, 0, 0)); }, true},
+        {"a picture put behind its sibling", [](StillSubtreeTest& t) { t.m_pLabel->setZOrder(-1); }, true},
+        {"a bar's own picture flipped", [](StillSubtreeTest& t) { t.m_pBar->getSprite()->setFlipX(true); }, true},
+        {"a stencil reshaped", [](StillSubtreeTest& t) { t.square(30); }, true},
+        {"the point children are placed from", [](StillSubtreeTest& t) { t.m_pPlacing->setChildOrigin(CCPoint(5, 0)); },
+         true},
+        {"a picture's smoothing", [](StillSubtreeTest& t) { t.m_pSprite->getTexture()->setAliasTexParameters(); }, true,
+         false},
+        {"the same place set again", [](StillSubtreeTest& t) { t.m_pInner->setPosition(CCPoint(20, 10)); }, false},
+    };
+    const CCSize frame = CCEGLView::sharedOpenGLView()->getFrameSize();
+    for (const Case& c : cases) {
+        build();
+        CCRenderImage image = CCOffscreenRenderer::renderScene();
+        std::vector<CCDrawnFill> shown;
+        std::vector<CCNodeReach> reach;
+        const std::uint64_t before = CCOffscreenRenderer::sceneDigest(&shown, &reach);
+        // Nothing changed: the whole scene is taken as recorded.
+        EXPECT_EQ(before, CCOffscreenRenderer::sceneDigest(&shown, &reach)) << c.what;
+        EXPECT_EQ(0u, CCOffscreenRenderer::nodesEnteredByLastDigest()) << c.what << ": a still scene was entered";
+        c.change(*this);
+        std::vector<CCDrawnFill> fills;
+        const std::uint64_t after = CCOffscreenRenderer::sceneDigest(&fills, &reach);
+        const std::size_t enteredNow = CCOffscreenRenderer::nodesEnteredByLastDigest();
+        std::vector<CCDrawnFill> entered;
+        EXPECT_EQ(after, CCOffscreenRenderer::sceneDigest(&entered)) << c.what << ": what was taken is out of date";
+        if (c.taken) {
+            EXPECT_LT(enteredNow, CCOffscreenRenderer::nodesEnteredByLastDigest()) << c.what << ": nothing was taken";
+        }
+        ASSERT_EQ(entered.size(), fills.size()) << c.what;
+        for (std::size_t i = 0; i < fills.size(); ++i) {
+            EXPECT_EQ(entered[i].digest, fills[i].digest) << c.what << ", fill " << i;
+            EXPECT_EQ(entered[i].box.left, fills[i].box.left) << c.what << ", fill " << i;
+            EXPECT_EQ(entered[i].box.bottom, fills[i].box.bottom) << c.what << ", fill " << i;
+        }
+        EXPECT_EQ(c.seen, before != after) << c.what;
+        const std::vector<CCPixelBox> boxes =
+            changedBoxes(shown, fills, static_cast<int>(frame.width), static_cast<int>(frame.height), 4);
+        EXPECT_EQ(c.seen, !boxes.empty()) << c.what;
+        ASSERT_TRUE(CCOffscreenRenderer::renderSceneInBoxes(image, boxes, &reach)) << c.what;
+        EXPECT_TRUE(image == CCOffscreenRenderer::renderScene()) << c.what << ": the boxes missed a change";
+        // And still again after it, once the pictures drawn are decoded (a subtree painting one that is not
+        // is entered until it is).
+        EXPECT_EQ(after, CCOffscreenRenderer::sceneDigest(&fills, &reach)) << c.what;
+        EXPECT_EQ(after, CCOffscreenRenderer::sceneDigest(&fills, &reach)) << c.what;
+        EXPECT_EQ(0u, CCOffscreenRenderer::nodesEnteredByLastDigest()) << c.what;
+    }
+}
+
 // Changed fills far apart are drawn in boxes of their own, up to the number asked for; beyond it the
 // boxes join where that adds the least area.
 TEST(ChangedBoxesTest, BoxesOfChangedFillsJoinWhenTheyTouchOrAreTooMany)

@@ -42,6 +42,7 @@ void CCClippedNode::onEnter()
 
 void CCClippedNode::transformClipRect()
 {
+    markDrawnChange();
     if (!isRunning()) return;
     const CCSize& size = getContentSize();
     const CCRect world = cocos2d::CCRectApplyAffineTransform(CCRect(0, 0, size.width, size.height),

@@ -18,7 +18,11 @@ public:
     virtual void onEnter() override;
     virtual void visit() override;
 
-    void setClipping(bool clipping) { m_bClipping = clipping; }
+    void setClipping(bool clipping)
+    {
+        m_bClipping = clipping;
+        markDrawnChange();
+    }
     bool isClipping() const { return m_bClipping; }
     // In frame-buffer pixels.
     const cocos2d::CCRect& getClipRect() const { return m_clipRect; }

@@ -16,6 +16,7 @@ void CCReorderNode::addChild(CCNode* child)
 {
     CCNode::addChild(child);
     m_bReorderChildDirty = true;
+    markDrawnChange();
 }
 
 void CCReorderNode::addChild(CCNode* child, int zOrder)
@@ -30,11 +31,13 @@ void CCReorderNode::reorderChild(CCNode* child, int zOrder)
     CC_UNUSED_PARAM(child);
     CC_UNUSED_PARAM(zOrder);
     m_bReorderChildDirty = true;
+    markDrawnChange();
 }
 
 void CCReorderNode::reorderChild()
 {
     m_bReorderChildDirty = true;
+    markDrawnChange();
 }
 
 void CCReorderNode::sortAllChildren()
