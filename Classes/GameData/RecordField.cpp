@@ -88,6 +88,44 @@ bool readFlag(const CSJson::Value& row, const char* pszKey)
     return pCell && pCell->m_bFlag;
 }
 
+void readColumns(const RecordRow& row, const RecordColumn* pColumns, void* const* pPlaces, std::size_t nColumns)
+{
+    const unsigned int* pFound = row.placeColumns(pColumns, nColumns);
+    for (std::size_t i = 0; i < nColumns; ++i) {
+        const RecordColumn& column = pColumns[i];
+        const RecordCell* pCell = row.cellAt(pFound[i]);
+        void* const pPlace = pPlaces[i];
+        const CSJson::ValueType type = pCell ? pCell->m_type : CSJson::nullValue;
+        switch (column.m_nUse) {
+        case kFieldInt:
+            *static_cast<int*>(pPlace) = type == CSJson::intValue ? pCell->m_nInt : 0;
+            if (type != CSJson::intValue) reportMiss(pCell, column.m_pszName, kKindInteger);
+            break;
+        case kFieldTableText:
+            *static_cast<TableText*>(pPlace) =
+                type == CSJson::stringValue ? TableText(pCell->m_pszText, pCell->m_nLength) : TableText();
+            if (type != CSJson::stringValue) reportMiss(pCell, column.m_pszName, kKindText);
+            break;
+        case kFieldString:
+            if (type == CSJson::stringValue) {
+                static_cast<std::string*>(pPlace)->assign(pCell->m_pszText, pCell->m_nLength);
+            } else {
+                static_cast<std::string*>(pPlace)->clear();
+                reportMiss(pCell, column.m_pszName, kKindText);
+            }
+            break;
+        case kFieldFlag:
+            *static_cast<bool*>(pPlace) = type == CSJson::booleanValue && pCell->m_bFlag;
+            if (type != CSJson::booleanValue) reportMiss(pCell, column.m_pszName, kKindFlag);
+            break;
+        case kFieldFloat:
+            *static_cast<float*>(pPlace) = type == CSJson::realValue ? static_cast<float>(pCell->m_dReal) : 0.0f;
+            if (type != CSJson::realValue) reportMiss(pCell, column.m_pszName, kKindNumber);
+            break;
+        }
+    }
+}
+
 const char* getKindName(Kind kind)
 {
     switch (kind) {

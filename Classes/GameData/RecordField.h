@@ -1,6 +1,7 @@
 #ifndef GAMEDATA_RECORDFIELD_H
 #define GAMEDATA_RECORDFIELD_H
 
+#include <cstddef>
 #include <string>
 
 #include "CSJsonValue.h"
@@ -43,6 +44,22 @@ float readAnyNumber(const CSJson::Value& row, const char* pszKey);
 // True only for the JSON literal true.
 inline bool readFlag(const RecordRow& row, const char* pszKey);
 bool readFlag(const CSJson::Value& row, const char* pszKey);
+
+// The type of the field a column is read into, for readColumns.
+enum FieldType : unsigned int
+{
+    kFieldInt,
+    kFieldTableText,
+    kFieldString,
+    kFieldFlag,
+    kFieldFloat
+};
+// Reads each of the columns into its field as the reader of the field's type above does, in the list's
+// order: pPlaces[i] is the field of pColumns[i], of the type its m_nUse names. One loop for every record
+// class, over places found once per shape of row (RecordRow::placeColumns): with a look-up and a reader
+// inlined per field, the record classes' constructors had been 350 kB of code, most of it run for a few
+// rows a table at start and fetched afresh for each, a sixth of a load of the shipped data.
+void readColumns(const RecordRow& row, const RecordColumn* pColumns, void* const* pPlaces, std::size_t nColumns);
 
 const char* getKindName(Kind kind);
 // What a JSON value of that type holds, in the words of the kind names ("integer", "text", "list", ...).

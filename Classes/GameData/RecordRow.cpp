@@ -27,7 +27,8 @@ RecordRow::RecordRow()
       m_bObject(false),
       m_nShape(0),
       m_nReads(0),
-      m_nReadShape(0)
+      m_nReadShape(0),
+      m_nNextPlaced(0)
 {
 }
 
@@ -101,6 +102,24 @@ const RecordCell* RecordRow::findAgain(const char* pszName, std::size_t nLength)
         }
     }
     return nPlace < m_nCount ? &m_pMembers[nPlace].m_value : nullptr;
+}
+
+const unsigned int* RecordRow::placeColumns(const RecordColumn* pColumns, std::size_t nColumns) const
+{
+    if (m_nShape != 0) {
+        for (const Placed& placed : m_placed)
+            if (placed.m_pColumns == pColumns && placed.m_nShape == m_nShape && placed.m_places.size() == nColumns)
+                return placed.m_places.data();
+    }
+    // A row without a shape uses the next entry too, which no row of a shape then finds.
+    Placed& placed = m_placed[m_nNextPlaced];
+    m_nNextPlaced = (m_nNextPlaced + 1) % kPlacedLists;
+    placed.m_pColumns = pColumns;
+    placed.m_nShape = m_nShape;
+    placed.m_places.resize(nColumns);
+    for (std::size_t i = 0; i < nColumns; ++i)
+        placed.m_places[i] = static_cast<unsigned int>(search(pColumns[i].m_pszName, pColumns[i].m_nLength));
+    return placed.m_places.data();
 }
 
 std::size_t RecordRow::search(const char* pszName, std::size_t nLength) const

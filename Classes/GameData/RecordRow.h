@@ -37,6 +37,15 @@ struct RecordMember
     RecordCell m_value;
 };
 
+// A column a record reads from its rows: its name and what the record's reader does with it, which the
+// row does not look at.
+struct RecordColumn
+{
+    const char* m_pszName;
+    unsigned int m_nLength;
+    unsigned int m_nUse;
+};
+
 // One row of a table, as record classes read it: its members by name. Rows of a table file are read as
 // a list of members in one pass (no value per member, see RecordRowReader); a row is then a run of that
 // list. Of a repeated name the last value counts.
@@ -79,6 +88,16 @@ public:
         }
         return findAgain(pszName, nLength);
     }
+    // Where each of the columns lies among the members (getMemberCount() for one the row lacks), valid
+    // until the next call. Rows of the same nonzero shape place every name alike, so a list of columns is
+    // searched for once for all the rows of a shape: a record then reads its row without a look-up by
+    // name per field, in one loop for every record class instead of code of its own per field.
+    const unsigned int* placeColumns(const RecordColumn* pColumns, std::size_t nColumns) const;
+    // The member at a place placeColumns gave, null for an absent one.
+    const RecordCell* cellAt(unsigned int nPlace) const
+    {
+        return nPlace < m_nCount ? &m_pMembers[nPlace].m_value : nullptr;
+    }
     // The row as a value: the one it was built from, else its members (nested ones empty).
     CSJson::Value toValue() const;
 
@@ -91,6 +110,16 @@ private:
         // m_nCount when absent.
         std::size_t m_nPlace;
     };
+
+    // The places of one list of columns in rows of one shape.
+    struct Placed
+    {
+        const RecordColumn* m_pColumns = nullptr;
+        unsigned int m_nShape = 0;
+        std::vector<unsigned int> m_places;
+    };
+    // Lists placed at once: a record class may read a second list (a base's) from the same row.
+    static const std::size_t kPlacedLists = 4;
 
     // find() for a read the row before of this shape did not make: searched, and remembered.
     const RecordCell* findAgain(const char* pszName, std::size_t nLength) const;
@@ -106,6 +135,9 @@ private:
     // The shape m_reads were made on.
     mutable unsigned int m_nReadShape;
     mutable std::vector<Read> m_reads;
+    mutable Placed m_placed[kPlacedLists];
+    // The entry of m_placed to fill next.
+    mutable std::size_t m_nNextPlaced;
     // Of a row built from a value.
     CSJson::Value m_source;
     std::vector<std::string> m_texts;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GameData/RecordField.h"
+#include "GameData/RecordFields.h"
 #include "GameData/RecordRow.h"
 #include "GameData/RecordRowReader.h"
 #include "support/JsonRow.h"
@@ -422,6 +423,73 @@ TEST(RecordRowReaderTest, ReadsThatDifferFromRowToRowStillFindTheirMembers)
     ReadTable second(R"([{"b": 3, "a": 4}])");
     ASSERT_TRUE(first.read() && second.read());
     EXPECT_NE(first.row(0).getShape(), second.row(0).getShape());
+}
+
+// A record class's field list, of every field type, and a second list read from the same rows.
+class FieldsRecord
+{
+public:
+    explicit FieldsRecord(const RecordRow& row) { readFields(row); }
+    RECORD_FIELDS((int, m_nId, Id, "id"),
+                  (TableText, m_strName, Name, "name"),
+                  (std::string, m_strNote, Note, "note"),
+                  (bool, m_bOpen, Open, "open"),
+                  (float, m_fRate, Rate, "rate"))
+};
+
+class OtherFieldsRecord
+{
+public:
+    explicit OtherFieldsRecord(const RecordRow& row) { readFields(row); }
+    RECORD_FIELDS((float, m_fRate, Rate, "rate"), (int, m_nId, Id, "id"), (int, m_nCount, Count, "count"))
+};
+
+std::string fieldsOf(const RecordRow& row)
+{
+    const FieldsRecord record(row);
+    const OtherFieldsRecord other(row);
+    return std::to_string(record.getId()) + "|" + record.getName() + "|" + record.getNote() + "|" +
+           (record.getOpen() ? "open" : "shut") + "|" + std::to_string(record.getRate()) + "|" +
+           std::to_string(other.getId()) + "|" + std::to_string(other.getCount()) + "|" +
+           std::to_string(other.getRate());
+}
+
+TEST(RecordRowReaderTest, FieldListsReadEachRowByTheNamesItHas)
+{
+    // Rows of one shape, then rows whose names move, go missing, repeat or have another kind: each field
+    // read from its own row, whatever the rows before it had where.
+    ReadTable table(R"([{"id": 1, "name": "a", "note": "n1", "open": true, "rate": 0.5, "count": 10},
+                        {"id": 2, "name": "b", "note": "n2", "open": false, "rate": 1.5, "count": 20},
+                        {"count": 30, "rate": 2.5, "open": true, "note": "n3", "name": "c", "id": 3},
+                        {"id": 4, "name": "d"},
+                        {"id": 5, "name": 7, "note": null, "open": 1, "rate": 3, "count": "9"},
+                        {"id": 6, "name": "e", "note": "n6", "open": true, "rate": 0.5, "count": 10, "id": 60},
+                        {"id": 7, "name": "f", "note": "n7", "open": true, "rate": 0.25, "count": 70},
+                        7])");
+    ASSERT_TRUE(table.read());
+    ASSERT_EQ(table.rows(), 8u);
+    const std::vector<std::string> expected = {
+        "1|a|n1|open|0.500000|1|10|0.500000",  "2|b|n2|shut|1.500000|2|20|1.500000",
+        "3|c|n3|open|2.500000|3|30|2.500000",  "4|d||shut|0.000000|4|0|0.000000",
+        "5|||shut|0.000000|5|0|0.000000",      "60|e|n6|open|0.500000|60|10|0.500000",
+        "7|f|n7|open|0.250000|7|70|0.250000",  "0|||shut|0.000000|0|0|0.000000"};
+    MissList misses;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t i = 0; i < table.rows(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(fieldsOf(table.row(i)), expected[i]);
+        }
+    }
+    // Of the row with other kinds, every present field is reported, in the list's order, on each read.
+    const std::vector<std::string> rowMisses = {"name:integer", "open:integer", "rate:integer", "rate:integer",
+                                                "count:text"};
+    std::vector<std::string> twice = rowMisses;
+    twice.insert(twice.end(), rowMisses.begin(), rowMisses.end());
+    EXPECT_EQ(misses.m_misses, twice);
+    // A row built as a value, which has no shape, reads the same.
+    EXPECT_EQ(fieldsOf(RecordRow(jsonRow(R"({"rate": 2.5, "count": 30, "id": 3, "name": "c", "note": "n3",
+                                            "open": true})"))),
+              expected[2]);
 }
 
 TEST(RecordRowReaderTest, StringsEndWhereverTheyLieAgainstTheTextsEnd)
