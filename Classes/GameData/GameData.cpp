@@ -206,13 +206,15 @@ std::string keyTextOf(const RecordCell& key, const char* pRow, std::size_t nLeng
 const std::size_t kRowsMeasured = 16;
 
 // Sizes the table's list of rows once, at the 16th row of its text, for as many rows as the whole text
-// holds at the bytes per row read so far and a quarter more: grown by doubling copies, the lists had
-// been 37 MB for 27 MB of rows at 1,000 times the shipped rows, and every copy touched fresh memory.
-// Room never filled is never touched either. `nEnd` is where the row ends in the text.
+// holds at the bytes per row read so far and a sixteenth more: grown by doubling copies, the lists had
+// been 37 MB for 27 MB of rows at 1,000 times the shipped rows, and every copy touched fresh memory. On
+// the generated tables that count is 1 % under to 10 % over the rows (3 % over in all); a quarter more,
+// as before, had been a quarter of the lists kept for nothing on the start-up heap's huge pages, where
+// room never filled is kept whether touched or not. `nEnd` is where the row ends in the text.
 void sizeRowList(DataTable* pTable, std::size_t nRow, std::size_t nEnd, std::size_t nTextLength)
 {
     if (nRow + 1 != kRowsMeasured || nEnd == 0) return;
-    const std::size_t nRows = nTextLength / (nEnd / kRowsMeasured + 1) * 5 / 4;
+    const std::size_t nRows = nTextLength / (nEnd / kRowsMeasured + 1) * 17 / 16;
     if (nRows > kRowsMeasured) pTable->reserveRecords(static_cast<unsigned int>(nRows - nRow));
 }
 

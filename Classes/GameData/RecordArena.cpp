@@ -28,13 +28,13 @@ const std::size_t kHeaderBytes = 0;
 #endif
 
 const std::size_t kAlign = alignof(void*);
-// Blocks double from the first to the largest: a table of a few rows takes little, a large one a block
-// per 64 kB of records.
-const std::size_t kLargestBlock = 64 * 1024;
-// Past about this many bytes of blocks from the heap, an arena's blocks are huge pages of their own
-// (CCHugePages.h): at 1,000 times the shipped rows the records had faulted some 30,000 times page by
-// page. A block is mapped exactly when it spans a huge page or more, the heap's being smaller.
-const std::size_t kHeapBlocksBeforeHuge = 1024 * 1024;
+// Blocks double from the first up to this size, so a table of a few rows takes little; from there each
+// block is a sixteenth larger than the one before, which keeps the last block about a seventeenth of the
+// blocks taken. The room a table leaves in its last block is so at most that block: blocks of 64 kB and,
+// past 1 MB of them, mappings of 2 MB had left 1.8 MB of the arenas' 12.7 MB at 100 times the shipped
+// rows unfilled (0.55 MB now), and at 1,000 times a huge page touched but mostly unfilled at the end of
+// each large table. The start-up heap (CCHugePages.h) hands out these blocks on huge pages.
+const std::size_t kGrowingFrom = 8 * 1024;
 
 std::size_t roundUp(std::size_t nBytes)
 {
@@ -143,10 +143,11 @@ void* RecordArena::take(std::size_t nBytes)
     const std::size_t nRoom = roundUp(std::max<std::size_t>(nBytes, 1));
     const std::size_t nNeeded = kHeaderBytes + nRoom;
     if (static_cast<std::size_t>(m_pEnd - m_pNext) < nNeeded) {
-        std::size_t nBlock = sizeof(Block) + std::max(std::min(m_nNextBlock, kLargestBlock), nNeeded);
-        // Past the largest block, m_nNextBlock goes on counting the heap's blocks taken.
-        const bool bHuge = nBlock >= cocos2d::kHugePageBytes || m_nNextBlock >= kLargestBlock + kHeapBlocksBeforeHuge;
-        m_nNextBlock = m_nNextBlock < kLargestBlock ? m_nNextBlock * 2 : m_nNextBlock + kLargestBlock;
+        std::size_t nBlock = sizeof(Block) + std::max(m_nNextBlock, nNeeded);
+        m_nNextBlock = m_nNextBlock < kGrowingFrom ? m_nNextBlock * 2 : m_nNextBlock + m_nNextBlock / 16;
+        // A block of a huge page or more (a table of some 30 MB of records, or one room that large) is
+        // mapped on its own, whole huge pages.
+        const bool bHuge = nBlock >= cocos2d::kHugePageBytes;
         char* pBytes = nullptr;
         if (bHuge) {
             nBlock = cocos2d::ccHugePagesSpanned(nBlock);

@@ -150,8 +150,50 @@ TEST(RecordArenaTest, RoomsAreApartAlignedAndOutliveTheMaker)
     }
 }
 
-// A large table's rooms: past the first half megabyte of blocks the arena maps huge pages of its own,
-// and a room larger than a huge page gets a mapping of its own. Every room stays apart and whole, and
+// Rooms of one size taken one after another lie one after another, but where a block starts.
+std::size_t blockStartsIn(const Rooms& rooms, std::size_t nFrom, std::size_t nTo)
+{
+    const std::ptrdiff_t nStep = rooms[1].first - rooms[0].first;
+    std::size_t nStarts = 0;
+    for (std::size_t i = nFrom + 1; i < nTo; ++i)
+        if (rooms[i].first - rooms[i - 1].first != nStep) ++nStarts;
+    return nStarts;
+}
+
+// What a table leaves unfilled in its arena is the room left in its last block: a table of any size
+// leaves at most a small block's worth, or about a seventeenth of its records when they are many (blocks
+// of a fixed size, and past 1 MB huge pages of 2 MB, had left up to a block or a huge page a table). The
+// room left is measured by taking more rooms until one starts a block.
+TEST(RecordArenaTest, ATablesLastBlockLeavesLittleRoom)
+{
+    const std::size_t nSize = 136;
+    for (std::size_t nRows : {20u, 300u, 1500u, 9000u, 40000u}) {
+        SCOPED_TRACE(nRows);
+        RecordArena* pArena = new RecordArena();
+        Rooms rooms;
+        const auto takeRoom = [&] {
+            char* pRoom = static_cast<char*>(pArena->take(nSize));
+            std::memset(pRoom, static_cast<int>(rooms.size() & 0xff), nSize);
+            rooms.push_back({pRoom, nSize});
+        };
+        for (std::size_t i = 0; i < nRows; ++i) takeRoom();
+        const std::size_t nBlocks = blockStartsIn(rooms, 0, rooms.size());
+        std::size_t nFit = 0;
+        for (takeRoom(); blockStartsIn(rooms, rooms.size() - 2, rooms.size()) == 0; takeRoom()) ++nFit;
+        EXPECT_LE(nFit * nSize, std::max<std::size_t>(20 * 1024, nRows * nSize / 12)) << nBlocks << " blocks";
+        // Not a block a room either.
+        EXPECT_LE(nBlocks, 5u + nRows / 50);
+        expectApart(rooms);
+        pArena->release();
+        for (std::size_t i = 0; i < rooms.size(); ++i)
+            ASSERT_EQ(std::count(rooms[i].first, rooms[i].first + nSize, static_cast<char>(i & 0xff)),
+                      static_cast<std::ptrdiff_t>(nSize));
+        for (const auto& room : rooms) RecordArena::give(room.first);
+    }
+}
+
+// A large table's rooms, across many blocks, and a room larger than a huge page, which gets a mapping of
+// its own. Every room stays apart and whole, and
 // the last given back (after the maker) unmaps them all; the sanitizer build sees any overlap or early
 // unmapping.
 TEST(RecordArenaTest, ALargeTablesRoomsStayApartAndWholeAcrossMappedBlocks)
