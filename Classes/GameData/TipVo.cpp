@@ -5,10 +5,10 @@
 
 TipVo::TipVo(const RecordRow& row)
     : m_nId(RecordField::readInt(row, "id")),
-      m_strCode(RecordField::readText(row, "code")),
       m_nType(RecordField::readInt(row, "type")),
-      m_strTips(RecordField::readText(row, "tips")),
-      m_nColor(RecordField::readInt(row, "color"))
+      m_nColor(RecordField::readInt(row, "color")),
+      m_strCode(RecordField::readText(row, "code")),
+      m_strTips(RecordField::readText(row, "tips"))
 {
 }
 

@@ -22,11 +22,13 @@ public:
     virtual int getColor() const { return m_nColor; }
 
 private:
+    // The numbers first, then the texts: in the order of the row, each number had been followed by 4
+    // bytes of padding (64 bytes a tip, 56 now; 11,200 tips at 100 times the shipped rows).
     int m_nId;
-    TableText m_strCode;
     int m_nType;
-    TableText m_strTips;
     int m_nColor;
+    TableText m_strCode;
+    TableText m_strTips;
 };
 
 // Registers the record class of the tips with the record factory.

@@ -16,15 +16,12 @@ public:
     explicit GuideConfigVo(const RecordRow& row) { readFields(row); }
 
     RECORD_FIELDS((int, m_nId, Id, "id"),
-                  (std::string, m_strDialogue, Dialogue, "dialogue"),
+                  (TableText, m_strDialogue, Dialogue, "dialogue"),
                   // The NPC picture: its first non-empty piece between "_" names the file.
-                  (std::string, m_strImage, Image, "npcImage"),
+                  (TableText, m_strImage, Image, "npcImage"),
                   // The speaker's name.
-                  (std::string, m_strName, Name, "name"))
+                  (TableText, m_strName, Name, "name"))
     virtual void setId(int nId) { m_nId = nId; }
-    virtual void setDialogue(const std::string& strDialogue) { m_strDialogue = strDialogue; }
-    virtual void setImage(const std::string& strImage) { m_strImage = strImage; }
-    virtual void setName(const std::string& strName) { m_strName = strName; }
     // Kept for the record's shape; rows do not fill them and the guide does not read them.
     virtual int getAreaState() const { return m_nAreaState; }
     virtual void setAreaState(int nValue) { m_nAreaState = nValue; }
@@ -57,12 +54,8 @@ public:
     RECORD_FIELDS((int, m_nId, Id, "id"),
                   (int, m_nGroup, Group, "group"),
                   // The identifier reported for the step's begin and completion.
-                  (std::string, m_strBeginDesc, BeginDesc, "beginDesc"),
-                  (std::string, m_strEndDesc, EndDesc, "endDesc"))
-    virtual void setId(int nId) { m_nId = nId; }
-    virtual void setGroup(int nGroup) { m_nGroup = nGroup; }
-    virtual void setBeginDesc(const std::string& strText) { m_strBeginDesc = strText; }
-    virtual void setEndDesc(const std::string& strText) { m_strEndDesc = strText; }
+                  (TableText, m_strBeginDesc, BeginDesc, "beginDesc"),
+                  (TableText, m_strEndDesc, EndDesc, "endDesc"))
 };
 
 // The table of "GuideGroupConfig".

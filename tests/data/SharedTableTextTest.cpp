@@ -5,7 +5,10 @@
 #include <thread>
 #include <vector>
 
+#include "GameData/RecordFields.h"
+#include "GameData/RecordRow.h"
 #include "GameData/TableText.h"
+#include "support/JsonRow.h"
 
 namespace {
 
@@ -71,6 +74,63 @@ TEST(SharedTableText, TextsKeepTheirBytesAndLength)
     }
     EXPECT_EQ(TableText().c_str(), TableText("", 0).c_str());
     EXPECT_STREQ(TableText().c_str(), "");
+}
+
+// Texts around a quarter of a block (past it a text has a block of its own) and small ones between them,
+// across many blocks: each reads back whole from its place.
+TEST(SharedTableText, TextsOfEverySizeReadBackAcrossBlocks)
+{
+    const std::string strStem = "block_" + std::to_string(reinterpret_cast<std::uintptr_t>(&strStem)) + "_";
+    std::vector<std::string> texts;
+    for (int i = 0; i < 40; ++i) {
+        texts.push_back(strStem + std::to_string(i) +
+                        std::string(16 * 1024 - 40 + static_cast<std::size_t>(i), 'q'));
+        texts.push_back(strStem + "small_" + std::to_string(i));
+    }
+    std::vector<TableText> kept;
+    for (const std::string& strText : texts) kept.emplace_back(strText.data(), strText.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(kept[i].str(), texts[i]);
+        EXPECT_EQ(kept[i].c_str()[kept[i].size()], '\0');
+        EXPECT_EQ(TableText(texts[i].data(), texts[i].size()), kept[i]);
+    }
+}
+
+// A record's text fields read from rows: empty, long (a block of its own), other scripts, escapes, a
+// member of another kind or missing; each getter answers the row's text.
+class TextsRecord
+{
+public:
+    explicit TextsRecord(const RecordRow& row) { readFields(row); }
+    RECORD_FIELDS((TableText, m_strFirst, First, "first"),
+                  (int, m_nId, Id, "id"),
+                  (TableText, m_strSecond, Second, "second"))
+};
+
+TEST(SharedTableText, RecordFieldsReadTheirRowsTexts)
+{
+    const std::string strLong(70000, 'L');
+    struct Case
+    {
+        std::string row;
+        std::string first;
+        std::string second;
+    };
+    const Case cases[] = {
+        {R"({"id": 1, "first": "", "second": "x"})", "", "x"},
+        {R"({"id": 2, "first": ")" + strLong + R"(", "second": ""})", strLong, ""},
+        {R"({"id": 3, "first": "\u5956\u52b1", "second": "caf\u00e9 \"quoted\"\n"})", "\xE5\xA5\x96\xE5\x8A\xB1",
+         "caf\xC3\xA9 \"quoted\"\n"},
+        {R"({"id": 4, "first": 7, "second": null})", "", ""},
+        {R"({"id": 5})", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row.substr(0, 40));
+        const TextsRecord record{RecordRow(jsonRow(c.row))};
+        EXPECT_EQ(record.getFirst(), c.first);
+        EXPECT_EQ(record.getSecond(), c.second);
+    }
 }
 
 }  // namespace

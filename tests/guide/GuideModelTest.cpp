@@ -34,6 +34,11 @@ TEST(GuideModelTest, DialogueRowsReadEachFieldOfItsOwnKindOnly)
         {R"({"id": "6", "dialogue": "x", "npcImage": "npc02", "name": "Elder"})", 0, "x", "npc02", "Elder"},
         {R"({"id": 7.5, "dialogue": null, "npcImage": "npc03", "name": 1})", 0, "", "npc03", ""},
         {R"({"id": 8, "Dialogue": "y", "NAME": "z", "npcimage": "w", "extra": [1], "areaState": 4})", 8, "", "", ""},
+        // Longer than a short string holds, other scripts, escapes, and an empty text.
+        {R"({"id": 9, "dialogue": "\u4f60\u597d, traveller: the \"old road\" runs long\nand dark", "npcImage": "",
+             "name": "Elder of the \u00e9t\u00e9 valley"})",
+         9, "\xE4\xBD\xA0\xE5\xA5\xBD, traveller: the \"old road\" runs long\nand dark", "",
+         "Elder of the \xC3\xA9t\xC3\xA9 valley"},
     };
     for (const ConfigCase& row : cases) {
         SCOPED_TRACE(row.pszRow);
@@ -61,6 +66,8 @@ TEST(GuideModelTest, StepRowsReadEachFieldOfItsOwnKindOnly)
         {R"({"id": 9, "group": 2, "beginDesc": "guide_9", "endDesc": "guide_9_end"})", 9, 2, "guide_9", "guide_9_end"},
         {R"({"id": 10, "group": 2, "beginDesc": 10, "endDesc": "e"})", 10, 2, "", "e"},
         {R"({"id": "11", "group": "2", "BeginDesc": "b", "extra": "x"})", 0, 0, "", ""},
+        {R"({"id": 12, "group": 3, "beginDesc": "", "endDesc": "guide_step_twelve_\u00e9_completed"})", 12, 3, "",
+         "guide_step_twelve_\xC3\xA9_completed"},
     };
     for (const GroupCase& row : cases) {
         SCOPED_TRACE(row.pszRow);

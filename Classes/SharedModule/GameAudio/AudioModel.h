@@ -20,12 +20,13 @@ class AudioVo : public cocos2d::CCObject
 public:
     explicit AudioVo(const RecordRow& row) { readFields(row); }
 
+    // The numbers before the text: in the row's order, padding had made a sound 80 bytes instead of 72.
     RECORD_FIELDS((int, m_nId, Id, "id"),
-                  (std::string, m_strUrl, Url, "url"),
                   (int, m_nType, Type, "type"),
+                  (int, m_nAudioType, AudioType, "audioType"),
                   // Kept as read; nothing is preloaded.
                   (bool, m_bPreload, Preload, "preload"),
-                  (int, m_nAudioType, AudioType, "audioType"))
+                  (std::string, m_strUrl, Url, "url"))
     virtual void setId(int nId) { m_nId = nId; }
     virtual void setUrl(const std::string& strUrl) { m_strUrl = strUrl; }
     virtual void setType(int nType) { m_nType = nType; }
