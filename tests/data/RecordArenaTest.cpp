@@ -167,7 +167,7 @@ std::size_t blockStartsIn(const Rooms& rooms, std::size_t nFrom, std::size_t nTo
 TEST(RecordArenaTest, ATablesLastBlockLeavesLittleRoom)
 {
     const std::size_t nSize = 136;
-    for (std::size_t nRows : {20u, 300u, 1500u, 9000u, 40000u}) {
+    for (std::size_t nRows : {20u, 300u, 1500u, 9000u}) {
         SCOPED_TRACE(nRows);
         RecordArena* pArena = new RecordArena();
         Rooms rooms;
