@@ -103,7 +103,9 @@ private:
     {
     public:
         constexpr Owner() = default;
-        ~Owner()
+        // Runs at exit for every T a program links, made or not: kept apart with the other code a run
+        // seldom needs, so the exit pages in a few pages of code rather than one for each T.
+        [[gnu::cold]] ~Owner()
         {
             singletonlist::noteEnded(&Singleton<T>::destroyInstance);
             if (m_bLeftAtExit) {

@@ -20,7 +20,9 @@ class CCActionManager;
 class CCAction;
 class CCTouch;
 
-class CCNode : public CCObject, public CCRGBAProtocol, public CCTouchDelegate
+// Only what a subclass overrides is virtual: every node class carries a table of the node's virtual
+// functions, which the loader relocates at each start of a position-independent program.
+class CCNode : public CCObject, public CCTouchDelegate
 {
 public:
     CCNode();
@@ -35,17 +37,17 @@ public:
     virtual void addChild(CCNode* child, int zOrder, int tag);
     virtual void removeChild(CCNode* child);
     virtual void removeChild(CCNode* child, bool cleanup);
-    virtual void removeChildByTag(int tag);
-    virtual void removeChildByTag(int tag, bool cleanup);
-    virtual void removeFromParent();
-    virtual void removeFromParentAndCleanup(bool cleanup);
+    void removeChildByTag(int tag);
+    void removeChildByTag(int tag, bool cleanup);
+    void removeFromParent();
+    void removeFromParentAndCleanup(bool cleanup);
     virtual void removeAllChildren();
     virtual void removeAllChildrenWithCleanup(bool cleanup);
     // Never NULL; in insertion order until the next visit or sortAllChildren().
     virtual CCArray* getChildren() { return m_pChildren; }
     virtual unsigned int getChildrenCount() const { return m_pChildren->count(); }
     virtual CCNode* getChildByTag(int tag);
-    virtual CCNode* getParent() { return m_pParent; }
+    CCNode* getParent() { return m_pParent; }
     virtual void setParent(CCNode* parent)
     {
         // The new parents are marked too, whatever the node's own mark was.
@@ -57,97 +59,97 @@ public:
     CCScene* getScene();
 
     // Order among siblings: z, then arrival.
-    virtual void setZOrder(int zOrder);
-    virtual int getZOrder() { return m_nZOrder; }
+    void setZOrder(int zOrder);
+    int getZOrder() { return m_nZOrder; }
     virtual void reorderChild(CCNode* child, int zOrder);
     virtual void sortAllChildren();
-    virtual void setOrderOfArrival(unsigned int uOrderOfArrival)
+    void setOrderOfArrival(unsigned int uOrderOfArrival)
     {
         m_uOrderOfArrival = uOrderOfArrival;
         markDrawnChange();
     }
-    virtual unsigned int getOrderOfArrival() { return m_uOrderOfArrival; }
+    unsigned int getOrderOfArrival() { return m_uOrderOfArrival; }
 
-    virtual int getTag() const { return m_nTag; }
-    virtual void setTag(int nTag) { m_nTag = nTag; }
-    virtual void* getUserData() { return m_pUserData; }
-    virtual void setUserData(void* pUserData) { m_pUserData = pUserData; }
-    virtual CCObject* getUserObject() { return m_pUserObject; }
-    virtual void setUserObject(CCObject* pUserObject);
-    virtual CCObject* getMyUserObject() { return m_pMyUserObject; }
-    virtual void setMyUserObject(CCObject* pObject);
+    int getTag() const { return m_nTag; }
+    void setTag(int nTag) { m_nTag = nTag; }
+    void* getUserData() { return m_pUserData; }
+    void setUserData(void* pUserData) { m_pUserData = pUserData; }
+    CCObject* getUserObject() { return m_pUserObject; }
+    void setUserObject(CCObject* pUserObject);
+    CCObject* getMyUserObject() { return m_pMyUserObject; }
+    void setMyUserObject(CCObject* pObject);
 
     // Geometry.
     virtual void setPosition(const CCPoint& position);
-    virtual void setPosition(float x, float y);
-    virtual const CCPoint& getPosition() { return m_obPosition; }
-    virtual void getPosition(float* x, float* y);
-    virtual float getPositionX() { return m_obPosition.x; }
-    virtual float getPositionY() { return m_obPosition.y; }
-    virtual void setPositionX(float x);
-    virtual void setPositionY(float y);
+    void setPosition(float x, float y);
+    const CCPoint& getPosition() { return m_obPosition; }
+    void getPosition(float* x, float* y);
+    float getPositionX() { return m_obPosition.x; }
+    float getPositionY() { return m_obPosition.y; }
+    void setPositionX(float x);
+    void setPositionY(float y);
     virtual void setAnchorPoint(const CCPoint& anchorPoint);
-    virtual const CCPoint& getAnchorPoint() { return m_obAnchorPoint; }
-    virtual const CCPoint& getAnchorPointInPoints() { return m_obAnchorPointInPoints; }
-    virtual void ignoreAnchorPointForPosition(bool ignore)
+    const CCPoint& getAnchorPoint() { return m_obAnchorPoint; }
+    const CCPoint& getAnchorPointInPoints() { return m_obAnchorPointInPoints; }
+    void ignoreAnchorPointForPosition(bool ignore)
     {
         m_bIgnoreAnchorPointForPosition = ignore;
         markDrawnChange();
     }
-    virtual bool isIgnoreAnchorPointForPosition() { return m_bIgnoreAnchorPointForPosition; }
+    bool isIgnoreAnchorPointForPosition() { return m_bIgnoreAnchorPointForPosition; }
     virtual void setContentSize(const CCSize& contentSize);
     virtual const CCSize& getContentSize() const { return m_obContentSize; }
 
-    virtual void setScale(float scale);
-    virtual void setScale(float scaleX, float scaleY);
-    virtual void setScaleX(float scaleX)
+    void setScale(float scale);
+    void setScale(float scaleX, float scaleY);
+    void setScaleX(float scaleX)
     {
         m_fScaleX = scaleX;
         markDrawnChange();
     }
-    virtual void setScaleY(float scaleY)
+    void setScaleY(float scaleY)
     {
         m_fScaleY = scaleY;
         markDrawnChange();
     }
-    virtual float getScaleX() { return m_fScaleX; }
-    virtual float getScaleY() { return m_fScaleY; }
+    float getScaleX() { return m_fScaleX; }
+    float getScaleY() { return m_fScaleY; }
     // Asserts that both axes agree.
-    virtual float getScale();
+    float getScale();
     // Degrees, clockwise. X turns the y axis, Y turns the x axis (180 mirrors horizontally).
     virtual void setRotation(float rotation);
-    virtual float getRotation();
-    virtual void setRotationX(float rotationX)
+    float getRotation();
+    void setRotationX(float rotationX)
     {
         m_fRotationX = rotationX;
         markDrawnChange();
     }
-    virtual float getRotationX() { return m_fRotationX; }
-    virtual void setRotationY(float rotationY)
+    float getRotationX() { return m_fRotationX; }
+    void setRotationY(float rotationY)
     {
         m_fRotationY = rotationY;
         markDrawnChange();
     }
-    virtual float getRotationY() { return m_fRotationY; }
-    virtual void setSkewX(float skewX)
+    float getRotationY() { return m_fRotationY; }
+    void setSkewX(float skewX)
     {
         m_fSkewX = skewX;
         markDrawnChange();
     }
-    virtual float getSkewX() { return m_fSkewX; }
-    virtual void setSkewY(float skewY)
+    float getSkewX() { return m_fSkewX; }
+    void setSkewY(float skewY)
     {
         m_fSkewY = skewY;
         markDrawnChange();
     }
-    virtual float getSkewY() { return m_fSkewY; }
-    virtual void setVertexZ(float vertexZ) { m_fVertexZ = vertexZ; }
-    virtual float getVertexZ() { return m_fVertexZ; }
+    float getSkewY() { return m_fSkewY; }
+    void setVertexZ(float vertexZ) { m_fVertexZ = vertexZ; }
+    float getVertexZ() { return m_fVertexZ; }
 
     virtual CCAffineTransform nodeToParentTransform();
-    virtual CCAffineTransform parentToNodeTransform();
-    virtual CCAffineTransform nodeToWorldTransform();
-    virtual CCAffineTransform worldToNodeTransform();
+    CCAffineTransform parentToNodeTransform();
+    CCAffineTransform nodeToWorldTransform();
+    CCAffineTransform worldToNodeTransform();
     // (0, 0, content size) in the parent's space.
     CCRect boundingBox();
     CCPoint convertToNodeSpace(const CCPoint& worldPoint);
@@ -164,26 +166,26 @@ public:
         m_bVisible = visible;
         markDrawnChange();
     }
-    virtual bool isVisible() { return m_bVisible; }
+    bool isVisible() { return m_bVisible; }
 
-    virtual void setColor(const ccColor3B& color) override;
-    virtual const ccColor3B& getColor(void) override { return m_tRealColor; }
-    virtual const ccColor3B& getDisplayedColor(void) override { return m_tDisplayedColor; }
-    virtual GLubyte getDisplayedOpacity(void) override { return m_cDisplayedOpacity; }
-    virtual GLubyte getOpacity(void) override { return m_cRealOpacity; }
-    virtual void setOpacity(GLubyte opacity) override;
-    virtual void setOpacityModifyRGB(bool bValue) override
+    virtual void setColor(const ccColor3B& color);
+    const ccColor3B& getColor(void) { return m_tRealColor; }
+    const ccColor3B& getDisplayedColor(void) { return m_tDisplayedColor; }
+    GLubyte getDisplayedOpacity(void) { return m_cDisplayedOpacity; }
+    GLubyte getOpacity(void) { return m_cRealOpacity; }
+    virtual void setOpacity(GLubyte opacity);
+    void setOpacityModifyRGB(bool bValue)
     {
         m_bOpacityModifyRGB = bValue;
         markDrawnChange();
     }
-    virtual bool isOpacityModifyRGB(void) override { return m_bOpacityModifyRGB; }
-    virtual bool isCascadeColorEnabled(void) override { return m_bCascadeColorEnabled; }
-    virtual void setCascadeColorEnabled(bool cascadeColorEnabled) override;
-    virtual void updateDisplayedColor(const ccColor3B& parentColor) override;
-    virtual bool isCascadeOpacityEnabled(void) override { return m_bCascadeOpacityEnabled; }
-    virtual void setCascadeOpacityEnabled(bool cascadeOpacityEnabled) override;
-    virtual void updateDisplayedOpacity(GLubyte parentOpacity) override;
+    bool isOpacityModifyRGB(void) { return m_bOpacityModifyRGB; }
+    bool isCascadeColorEnabled(void) { return m_bCascadeColorEnabled; }
+    void setCascadeColorEnabled(bool cascadeColorEnabled);
+    void updateDisplayedColor(const ccColor3B& parentColor);
+    bool isCascadeOpacityEnabled(void) { return m_bCascadeOpacityEnabled; }
+    void setCascadeOpacityEnabled(bool cascadeOpacityEnabled);
+    void updateDisplayedOpacity(GLubyte parentOpacity);
 
     // Life cycle.
     virtual void onEnter();
@@ -191,7 +193,7 @@ public:
     virtual void onExit();
     virtual void onExitTransitionDidStart();
     // True while the node hangs under the running scene.
-    virtual bool isRunning() { return m_bRunning; }
+    bool isRunning() { return m_bRunning; }
     // Stops the actions and unschedules the selectors of the whole subtree.
     virtual void cleanup();
 
@@ -223,8 +225,8 @@ public:
     }
 
     // Actions, through the node's action manager.
-    virtual void setActionManager(CCActionManager* actionManager);
-    virtual CCActionManager* getActionManager() { return m_pActionManager; }
+    void setActionManager(CCActionManager* actionManager);
+    CCActionManager* getActionManager() { return m_pActionManager; }
     CCAction* runAction(CCAction* action);
     void stopAllActions();
     void stopAction(CCAction* action);
@@ -233,8 +235,8 @@ public:
     unsigned int numberOfRunningActions();
 
     // Selectors, through the node's scheduler; they run only while the node is running.
-    virtual void setScheduler(CCScheduler* scheduler);
-    virtual CCScheduler* getScheduler() { return m_pScheduler; }
+    void setScheduler(CCScheduler* scheduler);
+    CCScheduler* getScheduler() { return m_pScheduler; }
     bool isScheduled(SEL_SCHEDULE selector);
     void scheduleUpdate();
     void scheduleUpdateWithPriority(int priority);
