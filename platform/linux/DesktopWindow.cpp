@@ -26,9 +26,10 @@ const unsigned int kMostFramesHeld = 6;
 const std::size_t kMaxBoxes = 4;
 // The pictures of boxes kept to be copied back when what they show comes back: a looping figure's poses.
 const std::size_t kBoxPictureBytes = 16u << 20;
-// SDL is asked for its events at least this often, whatever the display connection shows: a sixth of a
-// second at 30 frames a second.
-const unsigned int kMostFramesUnasked = 5;
+// SDL is asked for its events at least this often, whatever the display connection shows: a third of a
+// second at 30 frames a second. SDL holds a focus change back for a fifth of a second and makes it in a
+// later look; every look reads the connection five to eight times.
+const unsigned int kMostFramesUnasked = 10;
 
 // The window systems the environment names a display of, in SDL's driver names. SDL would otherwise fall
 // back to drawing nowhere, and a person would wait for a window that never shows.

@@ -148,7 +148,7 @@ TEST_F(WindowFrameTest, TheWindowDrawsAFrameOnlyWhenThePictureChanges)
 }
 
 // On a frame where nothing came in, SDL is not asked for events (it reads the display connection several
-// times over), but at least every fifth frame; a button pressed meanwhile reaches the window in the next
+// times over), but at least every tenth frame; a button pressed meanwhile reaches the window in the next
 // frame all the same.
 TEST_F(WindowFrameTest, SdlIsAskedForEventsOnlyWhenTheDisplayHasSome)
 {
@@ -160,12 +160,12 @@ TEST_F(WindowFrameTest, SdlIsAskedForEventsOnlyWhenTheDisplayHasSome)
     }
     const unsigned long nAskedBefore = m_pWindow->getTimesAskedForEvents();
     for (int nFrame = 0; nFrame < 30; ++nFrame) ASSERT_TRUE(m_pWindow->takeInput());
-    EXPECT_LE(m_pWindow->getTimesAskedForEvents() - nAskedBefore, 7u) << "SDL was asked on frames with nothing new";
-    EXPECT_GE(m_pWindow->getTimesAskedForEvents() - nAskedBefore, 6u) << "SDL was not asked every fifth frame";
+    EXPECT_LE(m_pWindow->getTimesAskedForEvents() - nAskedBefore, 4u) << "SDL was asked on frames with nothing new";
+    EXPECT_GE(m_pWindow->getTimesAskedForEvents() - nAskedBefore, 3u) << "SDL was not asked every tenth frame";
 
     // Right after SDL was asked, the next frame is not asked but for what came in.
     const unsigned long nAsked = m_pWindow->getTimesAskedForEvents();
-    for (int nFrame = 0; nFrame < 5 && m_pWindow->getTimesAskedForEvents() == nAsked; ++nFrame)
+    for (int nFrame = 0; nFrame < 10 && m_pWindow->getTimesAskedForEvents() == nAsked; ++nFrame)
         ASSERT_TRUE(m_pWindow->takeInput());
     m_display.press(m_window, 200, 150);
     ASSERT_TRUE(m_pWindow->takeInput());
