@@ -26,6 +26,10 @@ const unsigned int kMostFramesHeld = 6;
 const std::size_t kMaxBoxes = 4;
 // The pictures of boxes kept to be copied back when what they show comes back: a looping figure's poses.
 const std::size_t kBoxPictureBytes = 16u << 20;
+// SDL is asked for its events at least this often, whatever the display connection shows: a third of a
+// second at 30 frames a second. SDL holds a focus change back for a fifth of a second and makes it in a
+// later look; every look reads the connection five to eight times.
+const unsigned int kMostFramesUnasked = 10;
 
 // The window systems the environment names a display of, in SDL's driver names. SDL would otherwise fall
 // back to drawing nowhere, and a person would wait for a window that never shows.
@@ -70,6 +74,8 @@ DesktopWindow::DesktopWindow(int nWidth, int nHeight)
 DesktopWindow::~DesktopWindow()
 {
     ccSetSceneVisitedByScreen(false);
+    // Its shared picture and drawing state belong to the window and the display connection.
+    m_pSystem.reset();
     if (m_pWindow) sdl().SDL_DestroyWindow(m_pWindow);
     if (m_bVideoStarted) sdl().SDL_Quit();
 }
@@ -96,6 +102,7 @@ bool DesktopWindow::create(std::string& strWhy)
     // Text comes in throughout, an input method's composed characters too; it goes only to a box that
     // has the keyboard, and keys pressed just after the tap that gave it the keyboard are not lost.
     lib.SDL_StartTextInput();
+    m_pSystem = WindowSystem::follow(m_pWindow);
     // Every frame's digest visits the scene, so the director need not as well.
     ccSetSceneVisitedByScreen(true);
     return true;
@@ -108,6 +115,12 @@ std::string DesktopWindow::describe() const
 
 bool DesktopWindow::takeInput()
 {
+    if (m_pSystem && m_nFramesUnasked + 1 < kMostFramesUnasked && !m_pSystem->hasInput()) {
+        ++m_nFramesUnasked;
+        return true;
+    }
+    m_nFramesUnasked = 0;
+    ++m_nTimesAsked;
     SDL_Event event;
     bool bGoOn = true;
     while (sdl().SDL_PollEvent(&event)) {
@@ -296,6 +309,7 @@ void DesktopWindow::show(const std::vector<CCPixelBox>& boxes)
         return;
     }
     if (boxes.empty()) return;
+    if (m_pSystem && m_pSystem->handOver(m_frame.words(), m_nWidth, m_nHeight, boxes)) return;
     SDL_Surface* pFrame = frameSurface();
     if (!pFrame) return;
     std::vector<SDL_Rect> rects;

@@ -19,6 +19,7 @@
 #include "CCRenderImage.h"
 
 #include "ClientShell.h"
+#include "WindowSystem.h"
 #include "WindowLifecycle.h"
 
 namespace cocos2d {
@@ -50,6 +51,9 @@ public:
     unsigned long getFramesDecodedAhead() const { return m_nFramesDecodedAhead; }
     // Boxes copied back from a kept picture rather than drawn.
     unsigned long getBoxesCopied() const { return m_nBoxesCopied; }
+    // Times SDL was asked for events, and whether the player's finger (the left button) is down.
+    unsigned long getTimesAskedForEvents() const { return m_nTimesAsked; }
+    bool isFingerDown() const { return m_bFingerDown; }
 
 private:
     DesktopWindow(int nWidth, int nHeight);
@@ -107,6 +111,12 @@ private:
     unsigned long m_nFramesDrawn = 0;
     unsigned long m_nWholeFramesDrawn = 0;
     unsigned long long m_ullPixelsDrawn = 0;
+    // The display past SDL, when the window is on X11: SDL is asked for events only when there are any
+    // (and every kMostFramesUnasked-th frame, for SDL's own timed work, such as focus changes it holds
+    // back), and changed boxes are handed over without waiting for the display.
+    std::unique_ptr<WindowSystem> m_pSystem;
+    unsigned int m_nFramesUnasked = 0;
+    unsigned long m_nTimesAsked = 0;
     bool m_bFingerDown = false;
     float m_fFingerX = 0;
     float m_fFingerY = 0;

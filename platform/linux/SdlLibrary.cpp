@@ -8,6 +8,7 @@ namespace {
 const char* const kSdl = "libSDL2-2.0.so.0";
 
 SdlLibrary s_library;
+void* s_pHandle = nullptr;
 bool s_bOpen = false;
 
 template <class Function>
@@ -40,6 +41,7 @@ bool openSdl(std::string& strWhy)
     SHELL_SDL_FUNCTIONS(SHELL_FIND_FUNCTION)
 #undef SHELL_FIND_FUNCTION
     s_library = library;
+    s_pHandle = handle;
     s_bOpen = true;
     return true;
 }
@@ -47,4 +49,9 @@ bool openSdl(std::string& strWhy)
 const SdlLibrary& sdl()
 {
     return s_library;
+}
+
+void* sdlSymbol(const char* pszName)
+{
+    return s_pHandle ? dlsym(s_pHandle, pszName) : nullptr;
 }

@@ -14,7 +14,7 @@
 #define SHELL_SDL_FUNCTIONS(X) \
     X(SDL_CreateRGBSurfaceWithFormatFrom) X(SDL_CreateWindow) X(SDL_DestroyWindow) X(SDL_FillRect) \
     X(SDL_free) X(SDL_FreeSurface) X(SDL_GetClipboardText) X(SDL_GetError) X(SDL_GetWindowSurface) \
-    X(SDL_Init) X(SDL_PollEvent) X(SDL_Quit) X(SDL_SetHint) X(SDL_SetHintWithPriority) \
+    X(SDL_HasEvents) X(SDL_Init) X(SDL_PollEvent) X(SDL_Quit) X(SDL_SetHint) X(SDL_SetHintWithPriority) \
     X(SDL_SetSurfaceBlendMode) X(SDL_StartTextInput) X(SDL_UpdateWindowSurface) \
     X(SDL_UpdateWindowSurfaceRects) X(SDL_UpperBlit) X(SDL_UpperBlitScaled)
 // clang-format on
@@ -31,5 +31,8 @@ struct SdlLibrary
 bool openSdl(std::string& strWhy);
 // The functions; only after openSdl succeeded.
 const SdlLibrary& sdl();
+// A function of SDL's beyond those, declared in a header the window's sources leave out (SDL_syswm.h
+// brings the display library's); null before openSdl succeeded or when SDL has none of the name.
+void* sdlSymbol(const char* pszName);
 
 #endif

@@ -147,6 +147,34 @@ TEST_F(WindowFrameTest, TheWindowDrawsAFrameOnlyWhenThePictureChanges)
     EXPECT_EQ(1u, m_pWindow->getWholeFramesDrawn());
 }
 
+// On a frame where nothing came in, SDL is not asked for events (it reads the display connection several
+// times over), but at least every tenth frame; a button pressed meanwhile reaches the window in the next
+// frame all the same.
+TEST_F(WindowFrameTest, SdlIsAskedForEventsOnlyWhenTheDisplayHasSome)
+{
+    showPlainScreen();
+    // What the window's opening brought (its showing, exposure, focus) is taken first.
+    for (int nFrame = 0; nFrame < 10; ++nFrame) {
+        ASSERT_TRUE(m_pWindow->takeInput());
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    const unsigned long nAskedBefore = m_pWindow->getTimesAskedForEvents();
+    for (int nFrame = 0; nFrame < 30; ++nFrame) ASSERT_TRUE(m_pWindow->takeInput());
+    EXPECT_LE(m_pWindow->getTimesAskedForEvents() - nAskedBefore, 4u) << "SDL was asked on frames with nothing new";
+    EXPECT_GE(m_pWindow->getTimesAskedForEvents() - nAskedBefore, 3u) << "SDL was not asked every tenth frame";
+
+    // Right after SDL was asked, the next frame is not asked but for what came in.
+    const unsigned long nAsked = m_pWindow->getTimesAskedForEvents();
+    for (int nFrame = 0; nFrame < 10 && m_pWindow->getTimesAskedForEvents() == nAsked; ++nFrame)
+        ASSERT_TRUE(m_pWindow->takeInput());
+    m_display.press(m_window, 200, 150);
+    ASSERT_TRUE(m_pWindow->takeInput());
+    EXPECT_TRUE(m_pWindow->isFingerDown()) << "a button pressed did not reach the window in the next frame";
+    m_display.release(m_window, 200, 150);
+    for (int nFrame = 0; nFrame < 5 && m_pWindow->isFingerDown(); ++nFrame) ASSERT_TRUE(m_pWindow->takeInput());
+    EXPECT_FALSE(m_pWindow->isFingerDown());
+}
+
 // A node that counts the visits of its scene.
 class VisitCounter : public CCNode
 {

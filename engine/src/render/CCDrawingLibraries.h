@@ -23,9 +23,10 @@
 // The functions render code uses, each by its library's own name.
 // clang-format off
 #define CC_CAIRO_FUNCTIONS(X) \
-    X(cairo_arc) X(cairo_clip) X(cairo_clip_extents) X(cairo_close_path) X(cairo_copy_path) X(cairo_create) X(cairo_destroy) \
+    X(cairo_append_path) X(cairo_arc) X(cairo_clip) X(cairo_clip_extents) X(cairo_close_path) X(cairo_copy_path) X(cairo_create) X(cairo_destroy) \
     X(cairo_fill) \
-    X(cairo_get_matrix) X(cairo_identity_matrix) X(cairo_image_surface_create) \
+    X(cairo_get_antialias) X(cairo_get_fill_rule) X(cairo_get_matrix) X(cairo_get_source) X(cairo_get_tolerance) \
+    X(cairo_identity_matrix) X(cairo_image_surface_create) \
     X(cairo_image_surface_create_for_data) \
     X(cairo_image_surface_get_data) X(cairo_image_surface_get_format) X(cairo_image_surface_get_height) \
     X(cairo_image_surface_get_stride) X(cairo_image_surface_get_width) X(cairo_line_to) X(cairo_mask) \
@@ -39,7 +40,7 @@
     X(cairo_recording_surface_ink_extents) X(cairo_rectangle) \
     X(cairo_restore) X(cairo_save) X(cairo_set_antialias) X(cairo_set_fill_rule) X(cairo_set_line_cap) \
     X(cairo_set_line_join) X(cairo_set_line_width) X(cairo_set_matrix) X(cairo_set_operator) \
-    X(cairo_set_source) X(cairo_set_source_rgb) X(cairo_set_source_rgba) X(cairo_set_source_surface) \
+    X(cairo_set_source) X(cairo_set_source_rgb) X(cairo_set_source_rgba) X(cairo_set_source_surface) X(cairo_set_tolerance) \
     X(cairo_status_to_string) X(cairo_stroke) X(cairo_stroke_extents) X(cairo_surface_create_for_rectangle) X(cairo_surface_destroy) \
     X(cairo_surface_flush) X(cairo_surface_mark_dirty) X(cairo_surface_reference) X(cairo_surface_set_user_data) X(cairo_surface_status) \
     X(cairo_transform) X(cairo_user_to_device)

@@ -8,6 +8,7 @@
 #include "CCGL.h"
 #include "CCNode.h"
 #include "CCNodePainters.h"
+#include "CCPaintHelpers.h"
 #include "CCRenderCaches.h"
 #include "CCScene.h"
 #include "CCTexture2D.h"
@@ -774,7 +775,7 @@ void CCOffscreenRenderer::fill(const std::function<void(cairo_t*)>& path, cairo_
         // every turned or scaled picture.
         drawLibs().cairo_set_operator(cr, blend == kBlendAdditive ? CAIRO_OPERATOR_ADD : CAIRO_OPERATOR_OVER);
         drawLibs().cairo_set_source(cr, pattern);
-        drawLibs().cairo_fill(cr);
+        fillWithSource(cr);
     } else {
         drawLibs().cairo_clip(cr);
         drawLibs().cairo_set_operator(cr, blend == kBlendAdditive ? CAIRO_OPERATOR_ADD : CAIRO_OPERATOR_OVER);

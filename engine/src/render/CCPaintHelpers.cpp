@@ -120,6 +120,85 @@ void paintRegion(CCOffscreenRenderer& renderer, const CCTextureRegion& region, c
     drawLibs().cairo_pattern_destroy(pattern);
 }
 
+namespace {
+
+// The largest mask a turned picture is filled through; a larger one is filled straight.
+const double kMostMaskPixels = 4096.0 * 4096.0;
+
+// Whether the source is sampled turned against the frame's pixels: pixman composites such a picture
+// only through its general path.
+bool sourceIsTurned(cairo_t* cr)
+{
+    const CCDrawingLibraries& libs = drawLibs();
+    cairo_pattern_t* source = libs.cairo_get_source(cr);
+    if (libs.cairo_pattern_get_type(source) != CAIRO_PATTERN_TYPE_SURFACE) return false;
+    cairo_matrix_t p;
+    cairo_matrix_t c;
+    libs.cairo_pattern_get_matrix(source, &p);
+    libs.cairo_get_matrix(cr, &c);
+    // The pattern's matrix takes the place it was set at (this matrix) to the picture; a pixel of the
+    // frame goes to that place by the matrix's inverse, whose off-diagonal terms are -xy and -yx over the
+    // determinant. The turned parts of the pixel's way into the picture:
+    const double turnedX = -p.xx * c.xy + p.xy * c.xx;
+    const double turnedY = p.yx * c.yy - p.yy * c.yx;
+    const double scale = std::fabs(c.xx * c.yy - c.xy * c.yx);
+    return std::fabs(turnedX) > 1e-9 * scale || std::fabs(turnedY) > 1e-9 * scale;
+}
+
+}  // namespace
+
+void fillWithSource(cairo_t* cr)
+{
+    const CCDrawingLibraries& libs = drawLibs();
+    if (!sourceIsTurned(cr)) {
+        libs.cairo_fill(cr);
+        return;
+    }
+    // The path is kept in the frame's pixels and the source where it was set; only the extents are asked
+    // for in pixels.
+    cairo_matrix_t matrix;
+    libs.cairo_get_matrix(cr, &matrix);
+    libs.cairo_identity_matrix(cr);
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, cx1 = 0, cy1 = 0, cx2 = 0, cy2 = 0;
+    libs.cairo_path_extents(cr, &x1, &y1, &x2, &y2);
+    libs.cairo_clip_extents(cr, &cx1, &cy1, &cx2, &cy2);
+    const double left = std::floor(std::max(x1, cx1));
+    const double top = std::floor(std::max(y1, cy1));
+    const double right = std::ceil(std::min(x2, cx2));
+    const double bottom = std::ceil(std::min(y2, cy2));
+    if (!(right > left && bottom > top)) {
+        libs.cairo_new_path(cr);
+        libs.cairo_set_matrix(cr, &matrix);
+        return;
+    }
+    if ((right - left) * (bottom - top) > kMostMaskPixels) {
+        libs.cairo_fill(cr);
+        libs.cairo_set_matrix(cr, &matrix);
+        return;
+    }
+    const int width = static_cast<int>(right - left);
+    const int height = static_cast<int>(bottom - top);
+    // The coverage, from the same path in the same pixels moved by whole pixels: the same on each pixel.
+    cairo_surface_t* mask = libs.cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+    cairo_t* coverage = libs.cairo_create(mask);
+    libs.cairo_set_antialias(coverage, libs.cairo_get_antialias(cr));
+    libs.cairo_set_fill_rule(coverage, libs.cairo_get_fill_rule(cr));
+    libs.cairo_set_tolerance(coverage, libs.cairo_get_tolerance(cr));
+    cairo_matrix_t shift;
+    libs.cairo_matrix_init(&shift, 1, 0, 0, 1, -left, -top);
+    libs.cairo_set_matrix(coverage, &shift);
+    cairo_path_t* path = libs.cairo_copy_path(cr);
+    libs.cairo_append_path(coverage, path);
+    libs.cairo_path_destroy(path);
+    libs.cairo_set_source_rgb(coverage, 1, 1, 1);
+    libs.cairo_fill(coverage);
+    libs.cairo_destroy(coverage);
+    libs.cairo_new_path(cr);
+    libs.cairo_mask_surface(cr, mask, left, top);
+    libs.cairo_surface_destroy(mask);
+    libs.cairo_set_matrix(cr, &matrix);
+}
+
 void paintRegionClipped(CCOffscreenRenderer& renderer, const CCTextureRegion& region, const CCRect& quad,
                         const CCImageLook& look, const std::function<void(cairo_t*)>& clip)
 {

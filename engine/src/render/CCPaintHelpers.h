@@ -52,6 +52,12 @@ void paintSolidRect(CCOffscreenRenderer& renderer, const CCRect& rect, const ccC
 
 void addRectPath(cairo_t* cr, const CCRect& rect);
 
+// Fills the current path with the current source, the same pixels as cairo_fill. A picture turned against
+// the frame is composited through a mask of the path's coverage in one go: filled straight, Cairo
+// composites it a row at a time, and each of those goes through pixman's general path, which clears a
+// buffer of 24 kB before it starts. The path is used up, as by cairo_fill; the matrix is left as it was.
+void fillWithSource(cairo_t* cr);
+
 NS_CC_END
 
 #endif
