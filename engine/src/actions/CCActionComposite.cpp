@@ -29,10 +29,6 @@ void prefetchAction(const CCAction* pInner, int depth)
     }
 }
 
-}  // namespace
-
-namespace {
-
 // Zero-length parts count as 0, so composites of them stay zero-length instead of adding up epsilons.
 float lengthOf(CCFiniteTimeAction* pAction)
 {
