@@ -65,4 +65,19 @@ TEST(ReorderNodeTest, AddingWithAZOrderIsRefused)
     EXPECT_THROW(pNode->addChild(CCNode::create(), 3), CCAssertionError);
 }
 
+TEST(ReorderNodeTest, ReorderingBeforeTheFirstChildIsHarmless)
+{
+    cocos2d::testing::Harness harness;
+    CCReorderNode* pNode = CCReorderNode::create();
+    CCScene* pScene = CCScene::create();
+    pScene->addChild(pNode);
+    harness.runScene(pScene);
+    pNode->reorderChild();
+    harness.step();
+    EXPECT_EQ(pNode->getChildrenCount(), 0u);
+    childAt(pNode, 100, 1);
+    childAt(pNode, 200, 2);
+    EXPECT_EQ(drawOrder(pNode), (std::vector<int>{2, 1}));
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "CCActionInterval.h"
 #include "CCArray.h"
 #include "CCNode.h"
+#include "CCPrefetch.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -13,6 +14,20 @@
 NS_CC_BEGIN
 
 namespace {
+
+// An action's fields lie in its first two cache lines.
+const size_t kActionBytes = 128;
+
+// The inner action itself at depth 0, else what it runs, a level further down.
+void prefetchAction(const CCAction* pInner, int depth)
+{
+    if (!pInner) return;
+    if (depth == 0) {
+        ccPrefetch(pInner, kActionBytes);
+    } else {
+        pInner->prefetchInner(depth - 1);
+    }
+}
 
 // Zero-length parts count as 0, so composites of them stay zero-length instead of adding up epsilons.
 float lengthOf(CCFiniteTimeAction* pAction)
@@ -119,6 +134,12 @@ void CCSequence::stop()
 {
     if (m_last != -1) m_pActions[m_last]->stop();
     CCActionInterval::stop();
+}
+
+void CCSequence::prefetchInner(int depth) const
+{
+    // The one that ran last runs next, bar the switch to the second.
+    prefetchAction(m_pActions[m_last == 1 ? 1 : 0], depth);
 }
 
 void CCSequence::update(float t)
@@ -317,6 +338,11 @@ void CCRepeat::update(float t)
     }
 }
 
+void CCRepeat::prefetchInner(int depth) const
+{
+    prefetchAction(m_pInnerAction, depth);
+}
+
 bool CCRepeat::isDone()
 {
     return m_uTotal == m_uTimes;
@@ -374,6 +400,11 @@ void CCRepeatForever::step(float dt)
     m_pInnerAction->startWithTarget(m_pTarget);
     m_pInnerAction->step(0.0f);
     m_pInnerAction->step(overshoot);
+}
+
+void CCRepeatForever::prefetchInner(int depth) const
+{
+    prefetchAction(m_pInnerAction, depth);
 }
 
 bool CCRepeatForever::isDone()

@@ -128,20 +128,30 @@ private:
 
 namespace {
 
-// A tick asks for the elements a few targets ahead, and for their targets and first actions a little
-// later, before it steps them: at thousands of targets these lie all over the heap, and waiting for each
-// in turn is most of what a tick costs.
+// A tick asks for the elements a few targets ahead, for their targets and first actions a little later,
+// and, two targets ahead, for the action the first one runs inside (a repeat's sequence), once the first
+// action itself has come: at thousands of targets these lie all over the heap, and waiting for each in
+// turn is most of what a tick costs. Asking for the level below as well (a sequence's move) was slower:
+// the tick then waited on the sequence to read where its move lies.
 const size_t kElementsAhead = 8;
-const size_t kTargetsAhead = 4;
+const size_t kTargetsAhead = 5;
+const size_t kInnerAhead = 2;
 
-// The target's start, where its position lies, and the first action's start and the fields after its
-// bases' (an action of two lines: the inner action of a repeat or a sequence lies in the second).
+// The target's first 64 bytes, where a node keeps its position, and the first action's 128.
 template <typename Element>
 void prefetchWork(const Element* pElement)
 {
     if (pElement->retired || pElement->actions.empty()) return;
-    ccPrefetch(pElement->target, 128);
+    ccPrefetch(pElement->target, 64);
     ccPrefetch(pElement->actions[0], 128);
+}
+
+// The action the first action runs inside it.
+template <typename Element>
+void prefetchInnerWork(const Element* pElement)
+{
+    if (pElement->retired || pElement->actions.empty()) return;
+    pElement->actions[0]->prefetchInner(0);
 }
 
 }  // namespace
@@ -328,6 +338,7 @@ void CCActionManager::update(float dt)
     for (size_t e = 0; e < m_elements.size(); ++e) {
         if (e + kElementsAhead < m_elements.size()) ccPrefetch(m_elements[e + kElementsAhead], sizeof(Element));
         if (e + kTargetsAhead < m_elements.size()) prefetchWork(m_elements[e + kTargetsAhead]);
+        if (e + kInnerAhead < m_elements.size()) prefetchInnerWork(m_elements[e + kInnerAhead]);
         Element* pElement = m_elements[e];
         if (pElement->retired || pElement->paused || pElement->actions.empty()) continue;
         stepElement(pElement, dt);

@@ -24,6 +24,8 @@ unsigned int s_globalOrderOfArrival = 1;
 // A visit asks for the node a few children ahead before it visits this one: thousands of children lie
 // all over the heap, and waiting for each node in turn is most of what their visits cost.
 const size_t kVisitAhead = 4;
+// What a frame's visit reads of a plain node lies in its first 64 bytes; a render reads the whole node.
+const size_t kVisitedBytes = 64;
 
 bool drawsBefore(CCObject* a, CCObject* b)
 {
@@ -61,6 +63,7 @@ private:
 template <typename F>
 void forEachAttachedChild(CCNode* pParent, CCArray* pChildren, F fn)
 {
+    if (!pChildren) return;
     ChildSnapshot snapshot(pChildren);
     for (CCNode* pChild : snapshot.nodes()) {
         if (pChild->getParent() == pParent) fn(pChild);
@@ -73,27 +76,28 @@ void forEachAttachedChild(CCNode* pParent, CCArray* pChildren, F fn)
 unsigned int CCNode::s_uChangeRound = 1;
 
 CCNode::CCNode()
-    : m_fRotationX(0),
+    : m_pChildren(NULL),
+      m_uDrawnChange(0),
+      m_bVisible(true),
+      m_bReorderChildDirty(false),
+      m_bRunning(false),
+      m_bIgnoreAnchorPointForPosition(false),
+      m_pParent(NULL),
+      m_nZOrder(0),
+      m_uOrderOfArrival(0),
+      m_fRotationX(0),
       m_fRotationY(0),
       m_fScaleX(1),
       m_fScaleY(1),
-      m_fVertexZ(0),
       m_fSkewX(0),
       m_fSkewY(0),
-      m_pChildren(new CCArray()),
-      m_pParent(NULL),
+      m_fVertexZ(0),
       m_nTag(kCCNodeTagInvalid),
       m_pUserData(NULL),
       m_pUserObject(NULL),
       m_pMyUserObject(NULL),
-      m_nZOrder(0),
-      m_uOrderOfArrival(0),
       m_pScheduler(NULL),
       m_pActionManager(NULL),
-      m_bRunning(false),
-      m_bVisible(true),
-      m_bIgnoreAnchorPointForPosition(false),
-      m_bReorderChildDirty(false),
       m_cDisplayedOpacity(255),
       m_cRealOpacity(255),
       m_tDisplayedColor(ccWHITE),
@@ -106,7 +110,6 @@ CCNode::CCNode()
       m_bTouchRouteEnabled(true),
       m_bTouchCaptureEnabled(true),
       m_bNeedTouchClip(false),
-      m_uDrawnChange(0),
       m_pDigestRecord(NULL),
       m_pFreeDigestRecord(NULL)
 {
@@ -128,7 +131,7 @@ CCNode::~CCNode()
     {
         static_cast<CCNode*>(pObject)->setParent(NULL);
     }
-    m_pChildren->release();
+    CC_SAFE_RELEASE(m_pChildren);
     CC_SAFE_RELEASE(m_pActionManager);
     CC_SAFE_RELEASE(m_pScheduler);
 }
@@ -203,6 +206,7 @@ void CCNode::addChild(CCNode* child, int zOrder, int tag)
 void CCNode::insertChild(CCNode* child, int z)
 {
     m_bReorderChildDirty = true;
+    if (!m_pChildren) m_pChildren = new CCArray();
     m_pChildren->addObject(child);
     child->_setZOrder(z);
 }
@@ -214,7 +218,7 @@ void CCNode::removeChild(CCNode* child)
 
 void CCNode::removeChild(CCNode* child, bool cleanup)
 {
-    if (child == NULL || !m_pChildren->containsObject(child)) return;
+    if (child == NULL || !m_pChildren || !m_pChildren->containsObject(child)) return;
     detachChild(child, cleanup);
 }
 
@@ -253,6 +257,7 @@ void CCNode::removeAllChildrenWithCleanup(bool cleanup)
 {
     // Every child exits and is unlinked first; the list then loses them all in one pass, where removing
     // them one by one would be quadratic in large trees.
+    if (!m_pChildren) return;
     std::unordered_set<CCObject*> unlinked;
     CCKeepAlive keep(this);  // an exiting child may remove this node from its own parent
     forEachAttachedChild(this, m_pChildren, [this, cleanup, &unlinked](CCNode* pChild) {
@@ -275,7 +280,7 @@ void CCNode::detachChild(CCNode* child, bool doCleanup)
     CCKeepAlive keepChild(child);
     CCKeepAlive keep(this);  // the child's exit may remove this node from its own parent
     exitChild(child, doCleanup);
-    if (m_pChildren->containsObject(child)) {
+    if (m_pChildren && m_pChildren->containsObject(child)) {
         unlinkChild(child);
         m_pChildren->removeObject(child);
     }
@@ -339,8 +344,7 @@ void CCNode::reorderChild(CCNode* child, int zOrder)
 void CCNode::sortAllChildren()
 {
     if (!m_bReorderChildDirty) return;
-    std::vector<CCObject*>& children = m_pChildren->data();
-    std::stable_sort(children.begin(), children.end(), drawsBefore);
+    if (m_pChildren) std::stable_sort(m_pChildren->data().begin(), m_pChildren->data().end(), drawsBefore);
     m_bReorderChildDirty = false;
 }
 
@@ -390,17 +394,22 @@ void CCNode::visit()
     CCRenderNodeScope renderScope(this);
     if (renderScope.paintsNothing()) return;
     sortAllChildren();
+    if (!m_pChildren) {
+        draw();
+        return;
+    }
     // Drawing changes no node tree, so the children are walked as they stand: a snapshot retaining each
     // of them cost 10,000 nodes a fifth of their frame (1.7-2.2 % of the budget against 1.5 %). The size
     // is read at every step all the same.
     const std::vector<CCObject*>& children = m_pChildren->data();
+    const size_t aheadBytes = CCOffscreenRenderer::current() ? sizeof(CCNode) : kVisitedBytes;
     size_t i = 0;
     for (; i < children.size() && static_cast<CCNode*>(children[i])->m_nZOrder < 0; ++i) {
         static_cast<CCNode*>(children[i])->visit();
     }
     draw();
     for (; i < children.size(); ++i) {
-        if (i + kVisitAhead < children.size()) ccPrefetch(children[i + kVisitAhead], sizeof(CCNode));
+        if (i + kVisitAhead < children.size()) ccPrefetch(children[i + kVisitAhead], aheadBytes);
         static_cast<CCNode*>(children[i])->visit();
     }
 }

@@ -43,9 +43,10 @@ public:
     void removeFromParentAndCleanup(bool cleanup);
     virtual void removeAllChildren();
     virtual void removeAllChildrenWithCleanup(bool cleanup);
-    // Never NULL; in insertion order until the next visit or sortAllChildren().
-    virtual CCArray* getChildren() { return m_pChildren; }
-    virtual unsigned int getChildrenCount() const { return m_pChildren->count(); }
+    // Never NULL (a node without children makes its list here); in insertion order until the next visit or
+    // sortAllChildren().
+    virtual CCArray* getChildren() { return m_pChildren ? m_pChildren : (m_pChildren = new CCArray()); }
+    virtual unsigned int getChildrenCount() const { return m_pChildren ? m_pChildren->count() : 0; }
     virtual CCNode* getChildByTag(int tag);
     CCNode* getParent() { return m_pParent; }
     virtual void setParent(CCNode* parent)
@@ -282,34 +283,43 @@ protected:
     // Clears the child's parent and the colour it inherited; the caller takes it out of the list.
     void unlinkChild(CCNode* child);
 
+    // Members in the order a frame reads them. First what every frame reads of every node (the visit, an
+    // action moving it), next to the pointers to the node's virtual tables: at thousands of nodes, each
+    // cache line more is a wait on memory.
+    CCArray* m_pChildren;  // NULL until the first child
+    CCPoint m_obPosition;
+
+private:
+    unsigned int m_uDrawnChange;
+
+protected:
+    bool m_bVisible;
+    bool m_bReorderChildDirty;
+    bool m_bRunning;
+    bool m_bIgnoreAnchorPointForPosition;
+
+    // Then the tree and the transform.
+    CCNode* m_pParent;
+    int m_nZOrder;
+    unsigned int m_uOrderOfArrival;
     float m_fRotationX;
     float m_fRotationY;
     float m_fScaleX;
     float m_fScaleY;
-    float m_fVertexZ;
-    CCPoint m_obPosition;
     float m_fSkewX;
     float m_fSkewY;
     CCPoint m_obAnchorPointInPoints;
     CCPoint m_obAnchorPoint;
     CCSize m_obContentSize;
+    float m_fVertexZ;
 
-    CCArray* m_pChildren;
-    CCNode* m_pParent;
     int m_nTag;
     void* m_pUserData;
     CCObject* m_pUserObject;
     CCObject* m_pMyUserObject;
-    int m_nZOrder;
-    unsigned int m_uOrderOfArrival;
 
     CCScheduler* m_pScheduler;
     CCActionManager* m_pActionManager;
-
-    bool m_bRunning;
-    bool m_bVisible;
-    bool m_bIgnoreAnchorPointForPosition;
-    bool m_bReorderChildDirty;
 
     GLubyte m_cDisplayedOpacity;
     GLubyte m_cRealOpacity;
@@ -327,7 +337,6 @@ protected:
 
 private:
     static unsigned int s_uChangeRound;
-    unsigned int m_uDrawnChange;
     void* m_pDigestRecord;
     void (*m_pFreeDigestRecord)(void*);
 };

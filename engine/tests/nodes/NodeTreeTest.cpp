@@ -63,6 +63,49 @@ TEST_F(NodeTreeTest, LeafHasAnEmptyChildArray)
     EXPECT_EQ(pLeaf->getChildrenCount(), 0u);
 }
 
+// A node keeps no list until its first child: every walk, removal and reorder of a node without one
+// leaves it whole, and the list getChildren() hands out is the one children are added to.
+TEST_F(NodeTreeTest, ANodeWithoutChildrenTakesEveryTreeOperation)
+{
+    std::vector<std::string> log;
+    CCScene* pScene = CCScene::create();
+    m_harness.runScene(pScene);
+    LoggingNode* pLeaf = LoggingNode::create("leaf", &log);
+    CCNode* pStranger = CCNode::create();
+    pLeaf->retain();
+    pStranger->retain();
+    pScene->addChild(pLeaf);
+    pLeaf->removeChild(pStranger, true);
+    pLeaf->removeChild(NULL);
+    pLeaf->reorderChild(pStranger, 3);
+    pLeaf->sortAllChildren();
+    EXPECT_EQ(pLeaf->getChildByTag(7), nullptr);
+    pLeaf->removeAllChildrenWithCleanup(true);
+    pLeaf->runAction(CCMoveBy::create(1.0f, CCPoint(10, 0)));
+    m_harness.step();
+    pLeaf->visit();
+    EXPECT_EQ(pLeaf->getChildrenCount(), 0u);
+    EXPECT_EQ(pStranger->getParent(), nullptr);
+    pScene->removeChild(pLeaf);
+    EXPECT_EQ(log, (std::vector<std::string>{"enter leaf", "exit leaf"}));
+    EXPECT_EQ(pLeaf->numberOfRunningActions(), 0u);
+
+    CCArray* pList = pLeaf->getChildren();
+    ASSERT_NE(pList, nullptr);
+    pLeaf->addChild(pStranger, -1, 7);
+    EXPECT_EQ(pLeaf->getChildren(), pList);
+    EXPECT_EQ(pList->count(), 1u);
+    EXPECT_EQ(pLeaf->getChildByTag(7), pStranger);
+    EXPECT_EQ(pStranger->getParent(), pLeaf);
+    pScene->addChild(pLeaf);
+    EXPECT_TRUE(pStranger->isRunning());
+    pLeaf->removeChild(pStranger);
+    EXPECT_EQ(pLeaf->getChildrenCount(), 0u);
+    pScene->removeChild(pLeaf);
+    pStranger->release();
+    pLeaf->release();
+}
+
 TEST_F(NodeTreeTest, AddingAChildThatHasAParentAsserts)
 {
     CCNode* pA = CCNode::create();

@@ -43,7 +43,7 @@ void CCReorderNode::reorderChild()
 void CCReorderNode::sortAllChildren()
 {
     if (!m_bReorderChildDirty) return;
-    std::vector<CCObject*>& children = m_pChildren->data();
+    std::vector<CCObject*>& children = CCNode::getChildren()->data();
     // Stable insertion sort, highest first: children of equal height keep their order.
     for (size_t i = 1; i < children.size(); ++i) {
         CCObject* pItem = children[i];
