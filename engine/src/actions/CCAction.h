@@ -30,10 +30,10 @@ public:
     virtual void step(float dt);
     // Progress from 0 to 1.
     virtual void update(float time);
-    // Asks for the memory of the inner action the next step runs, `depth` inner actions down (0: this
-    // action's own), so that a tick over thousands of targets asks ahead instead of waiting for each
-    // action in turn. An action without inner actions has nothing to ask for.
-    virtual void prefetchInner(int depth) const { CC_UNUSED_PARAM(depth); }
+    // Asks for the memory of the inner action the next step runs, so that a tick over thousands of
+    // targets asks ahead instead of waiting for each action in turn. An action without inner actions
+    // has nothing to ask for.
+    virtual void prefetchInner() const {}
 
     CCNode* getTarget(void) { return m_pTarget; }
     // Also used before a direct execute() of a call action.

@@ -18,15 +18,9 @@ namespace {
 // An action's fields lie in its first two cache lines.
 const size_t kActionBytes = 128;
 
-// The inner action itself at depth 0, else what it runs, a level further down.
-void prefetchAction(const CCAction* pInner, int depth)
+void prefetchAction(const CCAction* pInner)
 {
-    if (!pInner) return;
-    if (depth == 0) {
-        ccPrefetch(pInner, kActionBytes);
-    } else {
-        pInner->prefetchInner(depth - 1);
-    }
+    if (pInner) ccPrefetch(pInner, kActionBytes);
 }
 
 // Zero-length parts count as 0, so composites of them stay zero-length instead of adding up epsilons.
@@ -136,10 +130,10 @@ void CCSequence::stop()
     CCActionInterval::stop();
 }
 
-void CCSequence::prefetchInner(int depth) const
+void CCSequence::prefetchInner() const
 {
     // The one that ran last runs next, bar the switch to the second.
-    prefetchAction(m_pActions[m_last == 1 ? 1 : 0], depth);
+    prefetchAction(m_pActions[m_last == 1 ? 1 : 0]);
 }
 
 void CCSequence::update(float t)
@@ -338,9 +332,9 @@ void CCRepeat::update(float t)
     }
 }
 
-void CCRepeat::prefetchInner(int depth) const
+void CCRepeat::prefetchInner() const
 {
-    prefetchAction(m_pInnerAction, depth);
+    prefetchAction(m_pInnerAction);
 }
 
 bool CCRepeat::isDone()
@@ -402,9 +396,9 @@ void CCRepeatForever::step(float dt)
     m_pInnerAction->step(overshoot);
 }
 
-void CCRepeatForever::prefetchInner(int depth) const
+void CCRepeatForever::prefetchInner() const
 {
-    prefetchAction(m_pInnerAction, depth);
+    prefetchAction(m_pInnerAction);
 }
 
 bool CCRepeatForever::isDone()

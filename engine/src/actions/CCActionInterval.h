@@ -52,7 +52,7 @@ public:
     virtual void startWithTarget(CCNode* pTarget) override;
     virtual void stop(void) override;
     virtual void update(float t) override;
-    virtual void prefetchInner(int depth) const override;
+    virtual void prefetchInner() const override;
     virtual CCActionInterval* reverse(void) override;
     virtual CCObject* copyWithZone(CCZone* pZone) override;
 
@@ -76,7 +76,7 @@ public:
     virtual void stop(void) override;
     virtual void update(float t) override;
     virtual bool isDone(void) override;
-    virtual void prefetchInner(int depth) const override;
+    virtual void prefetchInner() const override;
     virtual CCActionInterval* reverse(void) override;
     virtual CCObject* copyWithZone(CCZone* pZone) override;
 
@@ -101,7 +101,7 @@ public:
     virtual void startWithTarget(CCNode* pTarget) override;
     virtual void step(float dt) override;
     virtual bool isDone(void) override;
-    virtual void prefetchInner(int depth) const override;
+    virtual void prefetchInner() const override;
     virtual CCActionInterval* reverse(void) override;
     virtual CCObject* copyWithZone(CCZone* pZone) override;
 

@@ -151,7 +151,7 @@ template <typename Element>
 void prefetchInnerWork(const Element* pElement)
 {
     if (pElement->retired || pElement->actions.empty()) return;
-    pElement->actions[0]->prefetchInner(0);
+    pElement->actions[0]->prefetchInner();
 }
 
 }  // namespace
