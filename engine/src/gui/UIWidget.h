@@ -65,18 +65,16 @@ public:
     virtual bool init() override;
 
     // Widget children: addChild asserts that the child is a Widget.
-    virtual void addChild(CCNode* child) override;
+    using CCNodeRGBA::addChild;
     virtual void addChild(CCNode* child, int zOrder) override;
     virtual void addChild(CCNode* child, int zOrder, int tag) override;
-    virtual void removeChild(CCNode* child) override;
+    using CCNodeRGBA::removeChild;
     virtual void removeChild(CCNode* child, bool cleanup) override;
     // Removes the widget children only; plain nodes go with removeAllNodes().
-    virtual void removeAllChildren() override;
     virtual void removeAllChildrenWithCleanup(bool cleanup) override;
     // Widgets only, never NULL.
     virtual CCArray* getChildren() override;
     virtual unsigned int getChildrenCount() const override;
-    virtual CCNode* getChildByTag(int tag) override;
     Widget* getChildByName(const char* name);
     virtual void sortAllChildren() override;
 
