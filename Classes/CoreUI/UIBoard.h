@@ -40,19 +40,19 @@ public:
     virtual void onOpen();
     virtual void onClose();
     // Closes every board, then pushes this one.
-    virtual void showUIBoard(bool bHideBelow, cocos2d::CCCallFunc* pCallFunc);
-    virtual void pushUIBoard(bool bHideBelow, cocos2d::CCCallFunc* pCallFunc, bool bShowLoading, bool bDelayShow);
-    virtual void pushUIBoard(const std::function<void()>& completion, bool bHideBelow, bool bShowLoading,
-                             bool bDelayShow);
+    void showUIBoard(bool bHideBelow, cocos2d::CCCallFunc* pCallFunc);
+    void pushUIBoard(bool bHideBelow, cocos2d::CCCallFunc* pCallFunc, bool bShowLoading, bool bDelayShow);
+    void pushUIBoard(const std::function<void()>& completion, bool bHideBelow, bool bShowLoading,
+                     bool bDelayShow);
     // Closes the top board, then pushes this one.
-    virtual void switchTopUIBoard(bool bHideBelow, cocos2d::CCCallFunc* pCallFunc);
+    void switchTopUIBoard(bool bHideBelow, cocos2d::CCCallFunc* pCallFunc);
     // Loads the board's resources. The base is loaded at once and reports it; a board that loads
     // over several frames calls loadComplete() when done.
     virtual void onSceneLoad();
     virtual void onSceneUnload();
-    virtual CCWidgetLayer* getWidgetLayer();
+    CCWidgetLayer* getWidgetLayer();
     // Replaces the widget layer; null only removes the old one.
-    virtual void setWidgetLayer(CCWidgetLayer* pLayer);
+    void setWidgetLayer(CCWidgetLayer* pLayer);
     virtual void doEnable();
     virtual void doDisable();
     // The board's own views and checks that take touches when the board does: doEnable and doDisable
@@ -60,10 +60,10 @@ public:
     virtual void setViewsTouchEnabled(bool bEnabled);
     virtual void doVisiable();
     virtual void doUnVisiable();
-    virtual cocos2d::CCNode* getBackLayer();
-    virtual cocos2d::CCNode* getContentLayer();
-    virtual cocos2d::CCNode* getUIRootLayer();
-    virtual cocos2d::CCNode* getTopLayer();
+    cocos2d::CCNode* getBackLayer();
+    cocos2d::CCNode* getContentLayer();
+    cocos2d::CCNode* getUIRootLayer();
+    cocos2d::CCNode* getTopLayer();
     virtual void onActive();
     virtual void onInactive();
 

@@ -43,7 +43,7 @@ public:
     // A layer around the named widget under the root, or null when there is none.
     static CCWidgetLayer* attachWidgetWithRoot(cocos2d::ui::Widget* pRoot, const char* pszName);
 
-    virtual bool attachToWidgetWithRoot(cocos2d::ui::Widget* pRoot, const char* pszName);
+    bool attachToWidgetWithRoot(cocos2d::ui::Widget* pRoot, const char* pszName);
     // Takes the widget as root without adding it to the node tree.
     virtual void attachToWidget(cocos2d::ui::Widget* pWidget);
     // attachToWidget, then collects the tree's layouts: how a component layer takes its tree.
@@ -51,29 +51,29 @@ public:
     // Anchor honoured at (0, 0), at (0, 0), as large as the root widget.
     virtual void layoutUI();
     // Installs a loaded tree as root under a plain node of this layer.
-    virtual void setupUIWidget(cocos2d::ui::Widget* pWidget);
+    void setupUIWidget(cocos2d::ui::Widget* pWidget);
     // The layer-wide selector when set, else the handler filed under the button's name.
     virtual void onUIButton(cocos2d::ui::Button* pButton);
     // The first registration of a name wins.
-    virtual void registerButtonEvent(const std::string& strName, cocos2d::CCObject* pTarget,
-                                     SEL_UIButtonEvent selector);
+    void registerButtonEvent(const std::string& strName, cocos2d::CCObject* pTarget,
+                             SEL_UIButtonEvent selector);
     virtual void initButtonEvents();
     // Wires every plain button below the widget (not the widget itself, nor buttons inside buttons).
-    virtual void setupUIButtonSelector(cocos2d::ui::Widget* pWidget);
+    void setupUIButtonSelector(cocos2d::ui::Widget* pWidget);
     // Appends every widget of exact type Layout below the widget, in child order, depth first.
-    virtual void setupTouchEnabledWidgets(cocos2d::ui::Widget* pWidget);
-    virtual void setupTouchEnabled();
+    void setupTouchEnabledWidgets(cocos2d::ui::Widget* pWidget);
+    void setupTouchEnabled();
     // Runs the init-button-events selector, then initButtonEvents.
-    virtual void setupButtonEvents();
+    void setupButtonEvents();
     // Shows the layer and lets it take touches, or hides it and takes none.
     virtual void setEnable(bool bEnable);
-    virtual void setLayoutOpacity(int nOpacity);
+    void setLayoutOpacity(int nOpacity);
     // What a page switcher calls on the page it shows and on the page it leaves.
     virtual void onSwitchEnter();
     virtual void onSwitchExit();
-    virtual void setInitButtonEventSelector(SEL_InitButtonEvent selector) { m_initButtonEventSelector = selector; }
-    virtual void setButtonEventSelector(SEL_UIButtonEvent selector) { m_buttonEventSelector = selector; }
-    virtual void makeUILayer() {}
+    void setInitButtonEventSelector(SEL_InitButtonEvent selector) { m_initButtonEventSelector = selector; }
+    void setButtonEventSelector(SEL_UIButtonEvent selector) { m_buttonEventSelector = selector; }
+    void makeUILayer() {}
 
     void setTouchEnable(bool bEnable) { setTouchRouteEnabled(bEnable); }
     void setTarget(cocos2d::CCObject* pTarget) { m_pTarget = pTarget; }

@@ -17,24 +17,24 @@ public:
     virtual void initSingleton();
     virtual void initPanel();
     // The content layer at the lower-left corner of the 960 x 640 base area.
-    virtual void initPosition();
+    void initPosition();
     virtual void initShowStyle();
     // The third flag has no effect.
-    virtual void setShowStyle(bool bButtons, bool bBackground, bool bThird);
+    void setShowStyle(bool bButtons, bool bBackground, bool bThird);
     virtual void _onCloseButton(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type);
     virtual void onCloseButton(cocos2d::CCObject* pSender);
-    virtual void _onCrossButton(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type);
+    void _onCrossButton(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type);
     // Tells the tutorial, then closes like the return button.
     virtual void onCrossButton(cocos2d::CCObject* pSender);
     virtual void displayBg();
-    virtual void displayFrame();
-    virtual void displayCloseBtn();
+    void displayFrame();
+    void displayCloseBtn();
     // With no name the title image stays empty.
-    virtual void displayModuleName();
+    void displayModuleName();
     // The title image's name, none at first; kept, not copied.
     virtual const char* getModeuleName();
     virtual void setModeuleName(const char* pszName);
-    virtual void displayCrossBtn();
+    void displayCrossBtn();
 
     void onSceneLoad() override;
     void onSceneUnload() override;

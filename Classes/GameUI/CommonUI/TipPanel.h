@@ -19,9 +19,9 @@ public:
     using UIBoard::pushUIBoard;
     // Always delayed to the next frame.
     virtual void pushUIBoard(bool bHideBelow, cocos2d::CCCallFunc* pCallFunc, bool bShowLoading);
-    virtual void playOpenAction();
+    void playOpenAction();
     virtual void playActionEndCallBack();
-    virtual void playCloseAction();
+    void playCloseAction();
 
     bool isPlayingAction() const { return m_bPlayingAction; }
 

@@ -83,7 +83,7 @@ public:
     const CCPoint& getBackGroundColorVector() const { return m_alongVector; }
 
     // Clipping limits touches of the children to the layout's area, and their drawing in a render.
-    virtual void setClippingEnabled(bool enabled)
+    void setClippingEnabled(bool enabled)
     {
         m_bClippingEnabled = enabled;
         markDrawnChange();

@@ -80,13 +80,6 @@ std::string Widget::getDescription() const
 
 // Children
 
-void Widget::addChild(CCNode* child)
-{
-    CCAssert(child != NULL, "Argument must be non-nil");
-    if (!child) return;
-    addChild(child, child->getZOrder(), child->getTag());
-}
-
 void Widget::addChild(CCNode* child, int zOrder)
 {
     CCAssert(child != NULL, "Argument must be non-nil");
@@ -105,11 +98,6 @@ void Widget::addChild(CCNode* child, int zOrder, int tag)
     pWidget->updateSizeAndPosition(m_size);
 }
 
-void Widget::removeChild(CCNode* child)
-{
-    removeChild(child, true);
-}
-
 void Widget::removeChild(CCNode* child, bool cleanup)
 {
     if (child == NULL) return;
@@ -120,11 +108,6 @@ void Widget::removeChild(CCNode* child, bool cleanup)
         m_pNodes->removeObject(child);
     }
     child->release();
-}
-
-void Widget::removeAllChildren()
-{
-    removeAllChildrenWithCleanup(true);
 }
 
 void Widget::removeAllChildrenWithCleanup(bool cleanup)
@@ -145,18 +128,6 @@ CCArray* Widget::getChildren()
 unsigned int Widget::getChildrenCount() const
 {
     return m_pWidgetChildren->count();
-}
-
-CCNode* Widget::getChildByTag(int tag)
-{
-    CCAssert(tag != kCCNodeTagInvalid, "Invalid tag");
-    CCObject* pObject = NULL;
-    CCARRAY_FOREACH(m_pWidgetChildren, pObject)
-    {
-        CCNode* pChild = static_cast<CCNode*>(pObject);
-        if (pChild->getTag() == tag) return pChild;
-    }
-    return NULL;
 }
 
 Widget* Widget::getChildByName(const char* name)

@@ -65,30 +65,28 @@ public:
     virtual bool init() override;
 
     // Widget children: addChild asserts that the child is a Widget.
-    virtual void addChild(CCNode* child) override;
+    using CCNodeRGBA::addChild;
     virtual void addChild(CCNode* child, int zOrder) override;
     virtual void addChild(CCNode* child, int zOrder, int tag) override;
-    virtual void removeChild(CCNode* child) override;
+    using CCNodeRGBA::removeChild;
     virtual void removeChild(CCNode* child, bool cleanup) override;
     // Removes the widget children only; plain nodes go with removeAllNodes().
-    virtual void removeAllChildren() override;
     virtual void removeAllChildrenWithCleanup(bool cleanup) override;
     // Widgets only, never NULL.
     virtual CCArray* getChildren() override;
     virtual unsigned int getChildrenCount() const override;
-    virtual CCNode* getChildByTag(int tag) override;
-    virtual Widget* getChildByName(const char* name);
+    Widget* getChildByName(const char* name);
     virtual void sortAllChildren() override;
 
     // Plain (non-widget) nodes drawn and run with the widget.
-    virtual void addNode(CCNode* node);
-    virtual void addNode(CCNode* node, int zOrder);
-    virtual void addNode(CCNode* node, int zOrder, int tag);
-    virtual CCNode* getNodeByTag(int tag);
-    virtual CCArray* getNodes();
-    virtual void removeNode(CCNode* node);
-    virtual void removeNodeByTag(int tag);
-    virtual void removeAllNodes();
+    void addNode(CCNode* node);
+    void addNode(CCNode* node, int zOrder);
+    void addNode(CCNode* node, int zOrder, int tag);
+    CCNode* getNodeByTag(int tag);
+    CCArray* getNodes();
+    void removeNode(CCNode* node);
+    void removeNodeByTag(int tag);
+    void removeAllNodes();
 
     Widget* getWidgetParent();
 
@@ -101,11 +99,11 @@ public:
     virtual std::string getDescription() const;
 
     // Geometry. The size is the content size: the custom size, or the renderer's while ignoring it.
-    virtual void setSize(const CCSize& size);
-    virtual const CCSize& getSize() const { return m_size; }
+    void setSize(const CCSize& size);
+    const CCSize& getSize() const { return m_size; }
     const CCSize& getCustomSize() const { return m_customSize; }
     virtual void setContentSize(const CCSize& size) override { setSize(size); }
-    virtual void ignoreContentAdaptWithSize(bool ignore);
+    void ignoreContentAdaptWithSize(bool ignore);
     bool isIgnoreContentAdaptWithSize() const { return m_bIgnoreSize; }
     CCPoint getWorldPosition();
     // Percent values are fractions of the parent widget's size (1 = all of it); a percent position, like
@@ -119,33 +117,33 @@ public:
     void setPositionPercent(const CCPoint& percent);
     const CCPoint& getPositionPercent() const { return m_positionPercent; }
     // Applies percent size and position against the given parent size, then lays out the children.
-    virtual void updateSizeAndPosition(const CCSize& parentSize);
+    void updateSizeAndPosition(const CCSize& parentSize);
     virtual void setPosition(const CCPoint& position) override;
     using CCNodeRGBA::setPosition;
 
     // State. setEnabled sets the flag on the whole widget subtree; a disabled widget is not drawn and
     // takes no touch, while isVisible() stays as it was.
-    virtual void setEnabled(bool enabled);
+    void setEnabled(bool enabled);
     bool isEnabled() const { return m_bEnabled; }
     // [H] Visible and enabled up the whole parent chain.
     bool isDrawn();
-    virtual void setBright(bool bright);
+    void setBright(bool bright);
     bool isBright() const { return m_bBright; }
-    virtual void setBrightStyle(BrightStyle style);
+    void setBrightStyle(BrightStyle style);
     BrightStyle getBrightStyle() const { return m_eBrightStyle; }
     // The widget's own hit-test flag; it never registers the node for routing.
     virtual void setTouchEnabled(bool enabled) override { m_bWidgetTouchEnabled = enabled; }
     virtual bool isTouchEnabled() override { return m_bWidgetTouchEnabled; }
-    virtual void setFocused(bool focused);
+    void setFocused(bool focused);
     bool isFocused() const { return m_bFocus; }
     bool isTouchBeganInside() const { return m_bTouchBeganInside; }
 
     virtual void setColor(const ccColor3B& color) override;
     virtual void setOpacity(GLubyte opacity) override;
-    virtual void setFlipX(bool flipX);
-    virtual bool isFlipX() const { return m_bFlipX; }
-    virtual void setFlipY(bool flipY);
-    virtual bool isFlipY() const { return m_bFlipY; }
+    void setFlipX(bool flipX);
+    bool isFlipX() const { return m_bFlipX; }
+    void setFlipY(bool flipY);
+    bool isFlipY() const { return m_bFlipY; }
 
     // The node that draws the widget, covering (0, 0, size); a layout draws itself.
     virtual CCNode* getVirtualRenderer();
@@ -200,7 +198,7 @@ protected:
     void pushDownEvent();
     void moveEvent();
     virtual void releaseUpEvent();
-    virtual void cancelUpEvent();
+    void cancelUpEvent();
     bool isAncestorsVisible();
     bool isAncestorsEnabled();
 

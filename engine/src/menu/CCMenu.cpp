@@ -92,11 +92,6 @@ bool CCMenu::initWithArray(CCArray* pArrayOfItems)
     return true;
 }
 
-void CCMenu::addChild(CCNode* child)
-{
-    addChild(child, child ? child->getZOrder() : 0);
-}
-
 void CCMenu::addChild(CCNode* child, int zOrder)
 {
     addChild(child, zOrder, child ? child->getTag() : kCCNodeTagInvalid);

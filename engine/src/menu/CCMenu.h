@@ -46,7 +46,7 @@ public:
     void alignItemsHorizontallyWithPadding(float padding);
 
     // Only menu items may be added.
-    virtual void addChild(CCNode* child) override;
+    using CCLayerRGBA::addChild;
     virtual void addChild(CCNode* child, int zOrder) override;
     virtual void addChild(CCNode* child, int zOrder, int tag) override;
     virtual void removeChild(CCNode* child, bool cleanup) override;

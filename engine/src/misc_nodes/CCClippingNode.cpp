@@ -55,18 +55,6 @@ void CCClippingNode::onEnter()
     if (m_pStencil && !m_pStencil->isRunning()) m_pStencil->onEnter();
 }
 
-void CCClippingNode::onEnterTransitionDidFinish()
-{
-    CCNode::onEnterTransitionDidFinish();
-    if (m_pStencil) m_pStencil->onEnterTransitionDidFinish();
-}
-
-void CCClippingNode::onExitTransitionDidStart()
-{
-    if (m_pStencil) m_pStencil->onExitTransitionDidStart();
-    CCNode::onExitTransitionDidStart();
-}
-
 void CCClippingNode::onExit()
 {
     if (m_pStencil && m_pStencil->isRunning()) m_pStencil->onExit();

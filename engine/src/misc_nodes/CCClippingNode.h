@@ -37,8 +37,6 @@ public:
     }
 
     virtual void onEnter() override;
-    virtual void onEnterTransitionDidFinish() override;
-    virtual void onExitTransitionDidStart() override;
     virtual void onExit() override;
     virtual void visit() override;
 

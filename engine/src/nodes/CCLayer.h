@@ -21,14 +21,14 @@ public:
     virtual bool init() override;
 
     // Accepted for compatibility; routing does not use them.
-    virtual void setTouchMode(ccTouchesMode mode) { m_eTouchMode = mode; }
-    virtual int getTouchMode() { return m_eTouchMode; }
-    virtual void setTouchPriority(int priority) { m_nTouchPriority = priority; }
-    virtual int getTouchPriority() { return m_nTouchPriority; }
-    virtual void setKeypadEnabled(bool value) { m_bKeypadEnabled = value; }
-    virtual bool isKeypadEnabled() { return m_bKeypadEnabled; }
-    virtual void setAccelerometerEnabled(bool value) { m_bAccelerometerEnabled = value; }
-    virtual bool isAccelerometerEnabled() { return m_bAccelerometerEnabled; }
+    void setTouchMode(ccTouchesMode mode) { m_eTouchMode = mode; }
+    int getTouchMode() { return m_eTouchMode; }
+    void setTouchPriority(int priority) { m_nTouchPriority = priority; }
+    int getTouchPriority() { return m_nTouchPriority; }
+    void setKeypadEnabled(bool value) { m_bKeypadEnabled = value; }
+    bool isKeypadEnabled() { return m_bKeypadEnabled; }
+    void setAccelerometerEnabled(bool value) { m_bAccelerometerEnabled = value; }
+    bool isAccelerometerEnabled() { return m_bAccelerometerEnabled; }
 
 protected:
     ccTouchesMode m_eTouchMode;

@@ -306,8 +306,10 @@ void CCNode::exitChild(CCNode* child, bool doCleanup)
 CCNode* CCNode::getChildByTag(int tag)
 {
     CCAssert(tag != kCCNodeTagInvalid, "Invalid tag");
+    // What a subclass lists as its children is among the node's own, so a node without any has none.
+    if (!m_pChildren) return NULL;
     CCObject* pObject = NULL;
-    CCARRAY_FOREACH(m_pChildren, pObject)
+    CCARRAY_FOREACH(getChildren(), pObject)
     {
         CCNode* pNode = static_cast<CCNode*>(pObject);
         if (pNode->m_nTag == tag) return pNode;

@@ -32,22 +32,26 @@ public:
     virtual bool init();
 
     // Tree.
-    virtual void addChild(CCNode* child);
+    // At the child's own z-order and tag, through the adding a subclass defines.
+    void addChild(CCNode* child);
     virtual void addChild(CCNode* child, int zOrder);
     virtual void addChild(CCNode* child, int zOrder, int tag);
-    virtual void removeChild(CCNode* child);
+    // With cleanup; through the removal a subclass defines.
+    void removeChild(CCNode* child);
     virtual void removeChild(CCNode* child, bool cleanup);
     void removeChildByTag(int tag);
     void removeChildByTag(int tag, bool cleanup);
     void removeFromParent();
     void removeFromParentAndCleanup(bool cleanup);
-    virtual void removeAllChildren();
+    // With cleanup; through the removal a subclass defines.
+    void removeAllChildren();
     virtual void removeAllChildrenWithCleanup(bool cleanup);
     // Never NULL (a node without children makes its list here); in insertion order until the next visit or
     // sortAllChildren().
     virtual CCArray* getChildren() { return m_pChildren ? m_pChildren : (m_pChildren = new CCArray()); }
     virtual unsigned int getChildrenCount() const { return m_pChildren ? m_pChildren->count() : 0; }
-    virtual CCNode* getChildByTag(int tag);
+    // The first of getChildren() with the tag, or NULL.
+    CCNode* getChildByTag(int tag);
     CCNode* getParent() { return m_pParent; }
     virtual void setParent(CCNode* parent)
     {
@@ -190,9 +194,10 @@ public:
 
     // Life cycle.
     virtual void onEnter();
-    virtual void onEnterTransitionDidFinish();
     virtual void onExit();
-    virtual void onExitTransitionDidStart();
+    // The steps of a scene's change only walk the subtree: no node acts on them.
+    void onEnterTransitionDidFinish();
+    void onExitTransitionDidStart();
     // True while the node hangs under the running scene.
     bool isRunning() { return m_bRunning; }
     // Stops the actions and unschedules the selectors of the whole subtree.

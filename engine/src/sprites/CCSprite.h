@@ -28,13 +28,13 @@ public:
     static CCSprite* createWithSpriteFrameName(const char* pszSpriteFrameName);
 
     virtual bool init() override;
-    virtual bool initWithTexture(CCTexture2D* pTexture);
-    virtual bool initWithTexture(CCTexture2D* pTexture, const CCRect& rect);
-    virtual bool initWithTexture(CCTexture2D* pTexture, const CCRect& rect, bool rotated);
-    virtual bool initWithSpriteFrame(CCSpriteFrame* pSpriteFrame);
-    virtual bool initWithSpriteFrameName(const char* pszSpriteFrameName);
-    virtual bool initWithFile(const char* pszFilename);
-    virtual bool initWithFile(const char* pszFilename, const CCRect& rect);
+    bool initWithTexture(CCTexture2D* pTexture);
+    bool initWithTexture(CCTexture2D* pTexture, const CCRect& rect);
+    bool initWithTexture(CCTexture2D* pTexture, const CCRect& rect, bool rotated);
+    bool initWithSpriteFrame(CCSpriteFrame* pSpriteFrame);
+    bool initWithSpriteFrameName(const char* pszSpriteFrameName);
+    bool initWithFile(const char* pszFilename);
+    bool initWithFile(const char* pszFilename, const CCRect& rect);
 
     virtual void setTexture(CCTexture2D* texture) override;
     virtual CCTexture2D* getTexture(void) override { return m_pobTexture; }
@@ -46,25 +46,25 @@ public:
     virtual ccBlendFunc getBlendFunc(void) override { return m_sBlendFunc; }
 
     // The content size becomes the rectangle's size (or the untrimmed size).
-    virtual void setTextureRect(const CCRect& rect);
-    virtual void setTextureRect(const CCRect& rect, bool rotated, const CCSize& untrimmedSize);
+    void setTextureRect(const CCRect& rect);
+    void setTextureRect(const CCRect& rect, bool rotated, const CCSize& untrimmedSize);
     const CCRect& getTextureRect() const { return m_obRect; }
     bool isTextureRectRotated() const { return m_bRectRotated; }
     const CCPoint& getOffsetPosition() const { return m_obOffsetPosition; }
 
     // Takes the frame's texture, rectangle and original size.
-    virtual void setDisplayFrame(CCSpriteFrame* pNewFrame);
-    virtual bool isFrameDisplayed(CCSpriteFrame* pFrame);
+    void setDisplayFrame(CCSpriteFrame* pNewFrame);
+    bool isFrameDisplayed(CCSpriteFrame* pFrame);
     // The frame shown (a new one describing the texture rectangle when none was set).
-    virtual CCSpriteFrame* displayFrame();
+    CCSpriteFrame* displayFrame();
 
-    virtual void setFlipX(bool bFlipX)
+    void setFlipX(bool bFlipX)
     {
         m_bFlipX = bFlipX;
         markDrawnChange();
     }
     bool isFlipX() const { return m_bFlipX; }
-    virtual void setFlipY(bool bFlipY)
+    void setFlipY(bool bFlipY)
     {
         m_bFlipY = bFlipY;
         markDrawnChange();

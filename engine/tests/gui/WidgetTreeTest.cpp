@@ -124,6 +124,33 @@ TEST_F(WidgetTreeTest, RemovalsKeepTheListsApart)
     EXPECT_EQ(1u, m_pRoot->getChildrenCount());
 }
 
+// Code that holds a widget as a node (a parent's loop, the scene tree) adds, finds and removes through
+// the widget's own lists.
+TEST_F(WidgetTreeTest, TreeCallsThroughTheNodeUseTheWidgetsLists)
+{
+    CCNode* pPlain = CCNode::create();
+    m_pRoot->addNode(pPlain, 0, 5);
+    CCNode* pAsNode = m_pRoot;
+
+    EXPECT_EQ(m_pShallow, pAsNode->getChildByTag(7));
+    EXPECT_EQ(m_pA, pAsNode->getChildByTag(2));
+    EXPECT_EQ(NULL, pAsNode->getChildByTag(5));
+    EXPECT_THROW(pAsNode->addChild(CCNode::create()), CCAssertionError);
+
+    ui::Widget* pAdded = named(ui::Widget::create(), "added", 9, 90);
+    pAsNode->addChild(pAdded);
+    ASSERT_EQ(3u, m_pRoot->getChildrenCount());
+    EXPECT_EQ(pAdded, m_pRoot->getChildByTag(9));
+
+    pAsNode->removeChild(m_pA);
+    EXPECT_EQ(2u, m_pRoot->getChildrenCount());
+    EXPECT_EQ(NULL, pAsNode->getChildByTag(2));
+    pAsNode->removeAllChildren();
+    EXPECT_EQ(0u, m_pRoot->getChildrenCount());
+    EXPECT_EQ(pPlain, m_pRoot->getNodeByTag(5));
+    EXPECT_EQ(m_pRoot, pPlain->getParent());
+}
+
 TEST_F(WidgetTreeTest, ChildrenFollowDrawingOrderAfterAVisit)
 {
     m_pA->setZOrder(3);

@@ -12,13 +12,6 @@ CCReorderNode* CCReorderNode::create()
     return cocos2d::ccAutoreleaseOrDelete(pRet, pRet->init());
 }
 
-void CCReorderNode::addChild(CCNode* child)
-{
-    CCNode::addChild(child);
-    m_bReorderChildDirty = true;
-    markDrawnChange();
-}
-
 void CCReorderNode::addChild(CCNode* child, int zOrder)
 {
     CC_UNUSED_PARAM(child);

@@ -11,7 +11,6 @@ class CCReorderNode : public cocos2d::CCNode
 public:
     static CCReorderNode* create();
 
-    virtual void addChild(cocos2d::CCNode* child) override;
     // A z-order means nothing here; refused.
     virtual void addChild(cocos2d::CCNode* child, int zOrder) override;
     using cocos2d::CCNode::addChild;

@@ -397,11 +397,6 @@ void CCScrollViewEx::setTouchEnabled(bool enabled)
     }
 }
 
-void CCScrollViewEx::addChild(CCNode* child)
-{
-    addChild(child, child->getZOrder(), child->getTag());
-}
-
 void CCScrollViewEx::addChild(CCNode* child, int zOrder)
 {
     addChild(child, zOrder, child->getTag());

@@ -86,7 +86,7 @@ public:
     void setMinScale(float minScale) { m_fMinScale = minScale; }
     void setMaxScale(float maxScale) { m_fMaxScale = maxScale; }
 
-    virtual void addChild(cocos2d::CCNode* child) override;
+    using cocos2d::CCLayer::addChild;
     virtual void addChild(cocos2d::CCNode* child, int zOrder) override;
     // Children go into the container.
     virtual void addChild(cocos2d::CCNode* child, int zOrder, int tag) override;
