@@ -1,7 +1,33 @@
 #include "GameData/RecordRow.h"
 
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
+#include "GameData/RecordName.h"
+
+namespace {
+
+// Past this many comparisons of a search per column, the members' names are put in a table first.
+const std::size_t kSearchedOneByOne = 64;
+
+// Of a member's name: its length and up to its first and last eight bytes.
+std::size_t nameHash(const char* pszName, std::size_t nLength)
+{
+    std::uint64_t uFirst = 0;
+    std::uint64_t uLast = 0;
+    if (nLength >= 8) {
+        std::memcpy(&uFirst, pszName, 8);
+        std::memcpy(&uLast, pszName + nLength - 8, 8);
+    } else {
+        std::memcpy(&uFirst, pszName, nLength);
+    }
+    std::uint64_t uHash = (uFirst ^ (nLength * 0x9E3779B97F4A7C15ull)) * 0xFF51AFD7ED558CCDull;
+    uHash = (uHash ^ (uHash >> 29) ^ uLast) * 0xC4CEB9FE1A85EC53ull;
+    return static_cast<std::size_t>(uHash ^ (uHash >> 32));
+}
+
+}  // namespace
 
 CSJson::Value RecordCell::toValue() const
 {
@@ -117,8 +143,35 @@ const unsigned int* RecordRow::placeColumns(const RecordColumn* pColumns, std::s
     placed.m_pColumns = pColumns;
     placed.m_nShape = m_nShape;
     placed.m_places.resize(nColumns);
+    if (m_nCount * nColumns <= kSearchedOneByOne) {
+        for (std::size_t i = 0; i < nColumns; ++i) {
+            const RecordColumn& column = pColumns[i];
+            placed.m_places[i] = static_cast<unsigned int>(search(column.m_pszName, column.m_nLength));
+        }
+        return placed.m_places.data();
+    }
+    // The members' names in an open table, the last of a repeated name kept, so that each column is found
+    // in a step or two: searched one by one, every column walked the members from the end, a cost that
+    // grows with the columns times the members (rows of 40 members read by records of 30 columns).
+    thread_local std::vector<unsigned int> t_names;
+    std::size_t nSlots = 16;
+    while (nSlots < m_nCount * 2) nSlots *= 2;
+    const std::size_t nMask = nSlots - 1;
+    const unsigned int nFree = static_cast<unsigned int>(m_nCount);
+    t_names.assign(nSlots, nFree);
+    // Where the name is held, else the free slot where it goes.
+    const auto slotOf = [&](const char* pszName, std::size_t nLength) {
+        std::size_t nSlot = nameHash(pszName, nLength) & nMask;
+        for (; t_names[nSlot] != nFree; nSlot = (nSlot + 1) & nMask) {
+            const RecordMember& held = m_pMembers[t_names[nSlot]];
+            if (held.m_nNameLength == nLength && isSameName(held.m_pszName, pszName, nLength)) break;
+        }
+        return nSlot;
+    };
+    for (std::size_t i = 0; i < m_nCount; ++i)
+        t_names[slotOf(m_pMembers[i].m_pszName, m_pMembers[i].m_nNameLength)] = static_cast<unsigned int>(i);
     for (std::size_t i = 0; i < nColumns; ++i)
-        placed.m_places[i] = static_cast<unsigned int>(search(pColumns[i].m_pszName, pColumns[i].m_nLength));
+        placed.m_places[i] = t_names[slotOf(pColumns[i].m_pszName, pColumns[i].m_nLength)];
     return placed.m_places.data();
 }
 

@@ -492,6 +492,39 @@ TEST(RecordRowReaderTest, FieldListsReadEachRowByTheNamesItHas)
               expected[2]);
 }
 
+TEST(RecordRowReaderTest, WideRowsPlaceEachColumnAtTheLastOfItsName)
+{
+    // Rows of many members, among which a record's columns are found through a table of the row's names
+    // rather than one search each: fillers of every name length around the fields, a name given twice (the
+    // last counts), a field absent, a filler named like a field but for one byte.
+    std::string strFillers;
+    for (int i = 0; i < 40; ++i)
+        strFillers += "\"f" + std::to_string(i) + std::string(static_cast<std::size_t>(i % 20), 'x') +
+                      "\": " + std::to_string(i) + ", ";
+    const std::string strRows =
+        "[{" + strFillers +
+        R"("id": 1, "name": "a", "note": "n1", "open": true, "rate": 0.5, "count": 10},)" +
+        R"({"id": 9, )" + strFillers + R"("nam": "z", "name": "b", "rate": 1.5, "count": 20, "id": 2},)" +
+        R"({"count": 30, "rate": 2.5, "open": true, "note": "n3", "name": "c", "id": 3, )" + strFillers +
+        R"("countt": 99}])";
+    ReadTable table(strRows);
+    ASSERT_TRUE(table.read());
+    ASSERT_EQ(table.rows(), 3u);
+    const std::vector<std::string> expected = {"1|a|n1|open|0.500000|1|10|0.500000",
+                                               "2|b||shut|1.500000|2|20|1.500000",
+                                               "3|c|n3|open|2.500000|3|30|2.500000"};
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t i = 0; i < table.rows(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(fieldsOf(table.row(i)), expected[i]);
+        }
+    }
+    // A wide row built as a value reads the same.
+    EXPECT_EQ(fieldsOf(RecordRow(jsonRow("{" + strFillers + R"("rate": 2.5, "count": 30, "id": 3, "name": "c",
+                                                                "note": "n3", "open": true})"))),
+              expected[2]);
+}
+
 TEST(RecordRowReaderTest, StringsEndWhereverTheyLieAgainstTheTextsEnd)
 {
     // Runs of every length up to well past a few blocks of the scan, each ending in an escape or not,

@@ -56,6 +56,35 @@ TEST(SharedTableText, TextsAreSharedAcrossThreadsAndAcrossManyTexts)
     }
 }
 
+// Threads keeping the same new texts at once, each in its own order, while the store grows under them:
+// each text is kept once, and every thread holds that one copy.
+TEST(SharedTableText, ThreadsKeepingNewTextsAtOnceShareOneCopyOfEach)
+{
+    const std::string strStem = "race_" + std::to_string(reinterpret_cast<std::uintptr_t>(&strStem)) + "_";
+    const std::size_t nTexts = 3000;
+    const std::size_t nThreads = 4;
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < nTexts; ++i) texts.push_back(strStem + std::to_string(i));
+    const std::size_t nKept = TableText::keptCount();
+    std::vector<std::vector<const char*>> copies(nThreads, std::vector<const char*>(nTexts, nullptr));
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < nThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (std::size_t n = 0; n < nTexts; ++n) {
+                const std::size_t i = (n * 7 + t * 757) % nTexts;
+                copies[t][i] = TableText(texts[i].data(), texts[i].size()).c_str();
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(TableText::keptCount(), nKept + nTexts);
+    for (std::size_t i = 0; i < nTexts; ++i) {
+        SCOPED_TRACE(texts[i]);
+        ASSERT_STREQ(copies[0][i], texts[i].c_str());
+        for (std::size_t t = 1; t < nThreads; ++t) ASSERT_EQ(copies[t][i], copies[0][i]);
+    }
+}
+
 TEST(SharedTableText, TextsKeepTheirBytesAndLength)
 {
     struct Case
