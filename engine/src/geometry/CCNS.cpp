@@ -79,7 +79,8 @@ CCRect CCRectFromString(const char* pszContent)
     if (secondOpen == outerClose) return CCRectZero;
     if (findIn(firstClose + 1, secondOpen, ',') == secondOpen) return CCRectZero;
     float x = 0, y = 0, w = 0, h = 0;
-    if (!parsePair(inner, firstClose + 1, x, y) || !parsePair(secondOpen, outerClose, w, h)) return CCRectZero;
+    if (!parsePair(inner, firstClose + 1, x, y) || !parsePair(secondOpen, outerClose, w, h))
+        return CCRectZero;
     return CCRect(x, y, w, h);
 }
 

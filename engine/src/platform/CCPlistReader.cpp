@@ -54,7 +54,10 @@ void addScalar(std::vector<Value>& values, const char* key, const char* text)
 class PlistParser
 {
 public:
-    PlistParser(const std::string& sourceName, std::vector<Value>& values) : m_strSource(sourceName), m_values(values) {}
+    PlistParser(const std::string& sourceName, std::vector<Value>& values)
+        : m_strSource(sourceName), m_values(values)
+    {
+    }
 
     // Appends the element's value (and what it holds) under the key; nothing (logged) for an element that
     // is not a value.
@@ -477,7 +480,8 @@ std::vector<std::size_t> CCPlistTree::entriesOf(std::size_t dict) const
     });
     std::vector<std::size_t> repeated;
     for (std::size_t i = 0; i + 1 < byKey.size(); ++i) {
-        if (std::strcmp(m_values[byKey[i]].key, m_values[byKey[i + 1]].key) == 0) repeated.push_back(byKey[i]);
+        if (std::strcmp(m_values[byKey[i]].key, m_values[byKey[i + 1]].key) == 0)
+            repeated.push_back(byKey[i]);
     }
     if (repeated.empty()) return entries;
     std::sort(repeated.begin(), repeated.end());
@@ -489,7 +493,6 @@ std::vector<std::size_t> CCPlistTree::entriesOf(std::size_t dict) const
     return entries;
 }
 
-
 std::size_t plistXmlParses()
 {
     return s_nXmlParses.load();
@@ -498,7 +501,8 @@ std::size_t plistXmlParses()
 CCDictionary* readPlistDictionary(const std::string& contents, const std::string& sourceName)
 {
     CCPlistTree tree;
-    return tree.read(contents, sourceName) ? static_cast<CCDictionary*>(objectOf(tree, 0)) : new CCDictionary();
+    return tree.read(contents, sourceName) ? static_cast<CCDictionary*>(objectOf(tree, 0))
+                                           : new CCDictionary();
 }
 
 bool readPlistScalars(const std::string& contents, const std::string& sourceName,
@@ -506,7 +510,8 @@ bool readPlistScalars(const std::string& contents, const std::string& sourceName
 {
     CCPlistTree tree;
     if (!tree.read(contents, sourceName)) return false;
-    for (std::size_t entry = 1; entry < tree.size(); entry = tree[entry].end) visit(tree[entry].key, tree[entry].text);
+    for (std::size_t entry = 1; entry < tree.size(); entry = tree[entry].end)
+        visit(tree[entry].key, tree[entry].text);
     return true;
 }
 

@@ -102,8 +102,8 @@ struct SheetFrameStore
             }
             pAliases->setObject(CCString::create(name), alias);
         }
-        CCSpriteFrame* pFrame =
-            CCSpriteFrame::createWithTexture(pTexture, entry.rect, entry.rotated, entry.offset, entry.originalSize);
+        CCSpriteFrame* pFrame = CCSpriteFrame::createWithTexture(pTexture, entry.rect, entry.rotated,
+                                                                 entry.offset, entry.originalSize);
         pFrame->setName(name);
         pFrames->setObject(pFrame, name);
         if (!source.empty()) sources[name] = source;
@@ -183,7 +183,8 @@ void CCSpriteFrameCache::addFramesOfSheet(CCDictionary* pobDictionary, CCTexture
     CCDictionary* pFrames = dynamic_cast<CCDictionary*>(pobDictionary->objectForKey("frames"));
     CCDictionary* pMetadata = dynamic_cast<CCDictionary*>(pobDictionary->objectForKey("metadata"));
     int format = 0;
-    if (!readSheetFormat(pMetadata ? pMetadata->valueForKey("format")->getCString() : "", source, format)) return;
+    if (!readSheetFormat(pMetadata ? pMetadata->valueForKey("format")->getCString() : "", source, format))
+        return;
     SheetFrameStore store{m_pSpriteFrames, m_pSpriteFramesAliases, m_frameSources};
     CCDictElement* pElement = NULL;
     CCDICT_FOREACH(pFrames, pElement)

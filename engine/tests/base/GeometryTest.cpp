@@ -60,8 +60,9 @@ TEST(GeometryTest, FromStringParsesAndMalformedGivesZeros)
     }
     EXPECT_TRUE(CCRectFromString("{ {-1, 2.5} , {1e1,40}}").equals(CCRectMake(-1, 2.5f, 10, 40)));
 
-    const char* malformed[] = {"", "{}", "{1}", "{1,2,3}", "{a,b}", "1,2", "{{1,2}{3,4}}", "{{1,2},{3}}",
-                               "{1 2,3}", "{-,1}", "{1,2}}", "{1,}", "{12345678x,1}", "}1,2{"};
+    const char* malformed[] = {"",       "{}",           "{1}",           "{1,2,3}", "{a,b}",
+                               "1,2",    "{{1,2}{3,4}}", "{{1,2},{3}}",   "{1 2,3}", "{-,1}",
+                               "{1,2}}", "{1,}",         "{12345678x,1}", "}1,2{"};
     for (const char* text : malformed) {
         EXPECT_TRUE(CCPointFromString(text).equals(CCPointZero)) << text;
         EXPECT_TRUE(CCRectFromString(text).equals(CCRectZero)) << text;
