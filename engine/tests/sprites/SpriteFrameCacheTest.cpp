@@ -280,7 +280,8 @@ public:
 
 // A sheet's frames read straight from its list are the frames its dictionary gives, name for name and in
 // the same order: every sheet the client ships, the editor's sheets of formats 0 to 3, and hand-written
-// sheets with a name written twice, an entry that is no frame, aliases and turned frames.
+// sheets with a name written twice, an entry that is no frame, containers where texts belong, aliases and
+// turned frames.
 TEST_F(SpriteFrameCacheTest, FramesReadFromTheListAreTheFramesItsDictionaryGives)
 {
     const std::string head = "<plist><dict><key>frames</key><dict>";
@@ -293,7 +294,8 @@ TEST_F(SpriteFrameCacheTest, FramesReadFromTheListAreTheFramesItsDictionaryGives
             "<key>b</key><dict><key>frame</key><string>{{7,8},{9,10}}</string><key>rotated</key>"
             "<string>false</string></dict>"
             "<key>c</key><dict><key>frame</key><string>{{0,0},{2,2}}</string><key>rotated</key>"
-            "<string>yes</string></dict>"
+            "<string>yes</string><key>offset</key><dict><key>x</key><string>{1,1}</string></dict>"
+            "<key>sourceSize</key><array><string>{4,4}</string></array></dict>"
             "</dict><key>metadata</key><dict><key>format</key><integer>2</integer></dict></dict></plist>",
         head +
             "<key>t</key><dict><key>textureRect</key><string>{{4,5},{6,7}}</string><key>spriteSize</key>"
