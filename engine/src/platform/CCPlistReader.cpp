@@ -4,6 +4,7 @@
 #include "CCDictionary.h"
 #include "CCString.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cstring>
@@ -23,19 +24,72 @@ std::atomic<std::size_t> s_nXmlParses{0};
 // Deeper nesting than any real list; stops a hostile file from exhausting the stack.
 const int kMaxPlistDepth = 64;
 
+typedef CCPlistTree::Value Value;
+
+const char kEmptyText[] = "";
+
+// A container's value, its end set once its contents are in.
+Value containerValue(const char* key, bool bArray)
+{
+    Value value;
+    value.key = key;
+    value.text = NULL;
+    value.bArray = bArray;
+    value.end = 0;
+    return value;
+}
+
+// Appends a scalar's value.
+void addScalar(std::vector<Value>& values, const char* key, const char* text)
+{
+    Value value;
+    value.key = key;
+    value.text = text;
+    value.bArray = false;
+    value.end = values.size() + 1;
+    values.push_back(value);
+}
+
+// Lists outside the plain form, through tinyxml2's tree.
 class PlistParser
 {
 public:
-    explicit PlistParser(const std::string& sourceName) : m_strSource(sourceName) {}
+    PlistParser(const std::string& sourceName, std::vector<Value>& values)
+        : m_strSource(sourceName), m_values(values)
+    {
+    }
 
-    // A new object (count 1) or NULL for an element that is not a value.
-    CCObject* readValue(const tinyxml2::XMLElement* pElement, int depth)
+    // Appends the element's value (and what it holds) under the key; nothing (logged) for an element that
+    // is not a value.
+    void readValue(const tinyxml2::XMLElement* pElement, const char* key, int depth)
     {
         const char* name = pElement->Name();
-        if (std::strcmp(name, "dict") == 0) return readDict(pElement, depth + 1);
-        if (std::strcmp(name, "array") == 0) return readArray(pElement, depth + 1);
-        const char* text = scalarText(pElement);
-        return text ? new CCString(text) : NULL;
+        const bool bDict = std::strcmp(name, "dict") == 0;
+        if (bDict || std::strcmp(name, "array") == 0) {
+            readContainer(pElement, key, !bDict, depth + 1);
+            return;
+        }
+        if (const char* text = scalarText(pElement)) addScalar(m_values, key, text);
+    }
+
+    // Appends a container at that depth (the root's is 1) and what it holds.
+    void readContainer(const tinyxml2::XMLElement* pContainer, const char* key, bool bArray, int depth)
+    {
+        const std::size_t index = m_values.size();
+        m_values.push_back(containerValue(key, bArray));
+        if (checkDepth(pContainer, depth)) {
+            if (bArray) {
+                for (const tinyxml2::XMLElement* pChild = pContainer->FirstChildElement(); pChild;
+                     pChild = pChild->NextSiblingElement()) {
+                    readValue(pChild, NULL, depth);
+                }
+            } else {
+                forEachEntry(pContainer, [&](const char* entryKey, const tinyxml2::XMLElement* pValue) {
+                    readValue(pValue, entryKey, depth);
+                });
+            }
+        }
+        m_values[index].end = m_values.size();
     }
 
     // The text of a scalar element; NULL (logged) for an element that is not a value.
@@ -48,29 +102,11 @@ public:
             std::strcmp(name, "real") == 0 || std::strcmp(name, "date") == 0 ||
             std::strcmp(name, "data") == 0) {
             const char* text = pElement->GetText();
-            return text ? text : "";
+            return text ? text : kEmptyText;
         }
         CCLog("plist %s: unknown element <%s> on line %d skipped", m_strSource.c_str(), name,
               pElement->GetLineNum());
         return NULL;
-    }
-
-    static bool isContainer(const tinyxml2::XMLElement* pElement)
-    {
-        return std::strcmp(pElement->Name(), "dict") == 0 || std::strcmp(pElement->Name(), "array") == 0;
-    }
-
-    CCDictionary* readDict(const tinyxml2::XMLElement* pDict, int depth)
-    {
-        CCDictionary* pResult = new CCDictionary();
-        if (!checkDepth(pDict, depth)) return pResult;
-        forEachEntry(pDict, [&](const char* key, const tinyxml2::XMLElement* pValue) {
-            if (CCObject* pObject = readValue(pValue, depth)) {
-                pResult->setObject(pObject, std::string(key));
-                pObject->release();
-            }
-        });
-        return pResult;
     }
 
     // Calls visit(key, value element) for each well-formed key and value of a <dict>, in file order.
@@ -93,23 +129,9 @@ public:
                 pChild = pValue;
                 continue;
             }
-            visit(key ? key : "", pValue);
+            visit(key ? key : kEmptyText, pValue);
             pChild = pValue->NextSiblingElement();
         }
-    }
-
-    CCArray* readArray(const tinyxml2::XMLElement* pArray, int depth)
-    {
-        CCArray* pResult = new CCArray();
-        if (!checkDepth(pArray, depth)) return pResult;
-        for (const tinyxml2::XMLElement* pChild = pArray->FirstChildElement(); pChild;
-             pChild = pChild->NextSiblingElement()) {
-            if (CCObject* pObject = readValue(pChild, depth)) {
-                pResult->addObject(pObject);
-                pObject->release();
-            }
-        }
-        return pResult;
     }
 
     // The root container element, or NULL with a log line.
@@ -144,6 +166,7 @@ private:
     }
 
     std::string m_strSource;
+    std::vector<Value>& m_values;
 };
 
 // Lists in the plain form the client ships, read from their text without a tree: an optional byte-order
@@ -159,45 +182,22 @@ private:
 class PlainPlistScanner
 {
 public:
-    struct Entry
+    // `text` has `length` bytes and a zero after them; the texts of the values are ended in place.
+    PlainPlistScanner(char* text, std::size_t length, std::vector<Value>& values)
+        : m_p(text), m_pEnd(text + length), m_values(values)
     {
-        const char* key;
-        const char* text;
-    };
-
-    // `text` has `length` bytes and a zero after them; the texts of the entries are ended in place.
-    PlainPlistScanner(char* text, std::size_t length) : m_p(text), m_pEnd(text + length) {}
-
-    // The root <dict>'s entries, which must all be scalars. False, with the entries incomplete, at the
-    // first thing outside the plain form.
-    bool scanScalars(std::vector<Entry>& entries)
-    {
-        bool bPlist = false;
-        if (!(takePrologue(bPlist) && take("<dict>"))) return false;
-        const bool bEntries = takeEntries([&](const char* key) {
-            Entry entry;
-            entry.key = key;
-            entry.text = takeScalar();
-            if (entry.text) entries.push_back(entry);
-            return entry.text != NULL;
-        });
-        return bEntries && takeEpilogue(bPlist);
     }
 
-    // The root container, an <array> or else a <dict>, as a new object (count 1); NULL at the first thing
-    // outside the plain form.
-    CCObject* scanRoot(bool bArray)
+    // Appends the root container, an <array> or else a <dict>, and what it holds; false at the first
+    // thing outside the plain form, with the values incomplete.
+    bool scanRoot(bool bArray)
     {
         bool bPlist = false;
-        if (!takePrologue(bPlist)) return NULL;
-        CCObject* pRoot = NULL;
-        if (bArray && take("<array>")) pRoot = takeArray(1);
-        if (!bArray && take("<dict>")) pRoot = takeDict(1);
-        if (pRoot && !takeEpilogue(bPlist)) {
-            pRoot->release();
-            pRoot = NULL;
-        }
-        return pRoot;
+        if (!takePrologue(bPlist)) return false;
+        bool bRead = false;
+        if (bArray && take("<array>")) bRead = takeArray(NULL, 1);
+        if (!bArray && take("<dict>")) bRead = takeDict(NULL, 1);
+        return bRead && takeEpilogue(bPlist);
     }
 
 private:
@@ -354,65 +354,144 @@ private:
         }
     }
 
-    // The rest of a <dict> whose opening tag was taken, at that depth (the root's is 1).
-    CCDictionary* takeDict(int depth)
+    // Appends a container under the key, at that depth (the root's is 1), whose opening tag was taken;
+    // `takeContents` takes what it holds through its closing tag and says whether it could.
+    template <class TakeContents>
+    bool takeContainer(const char* key, bool bArray, int depth, TakeContents takeContents)
     {
-        if (depth > kMaxPlistDepth) return NULL;
-        CCDictionary* pDict = new CCDictionary();
-        const bool bRead = takeEntries([&](const char* key) {
-            CCObject* pValue = takeValue(depth);
-            if (pValue) {
-                pDict->setObject(pValue, std::string(key));
-                pValue->release();
-            }
-            return pValue != NULL;
+        if (depth > kMaxPlistDepth) return false;
+        const std::size_t index = m_values.size();
+        m_values.push_back(containerValue(key, bArray));
+        if (!takeContents()) return false;
+        m_values[index].end = m_values.size();
+        return true;
+    }
+
+    bool takeDict(const char* key, int depth)
+    {
+        return takeContainer(key, false, depth, [&] {
+            return takeEntries([&](const char* entryKey) { return takeValue(entryKey, depth); });
         });
-        if (bRead) return pDict;
-        pDict->release();
-        return NULL;
     }
 
-    // The rest of an <array> whose opening tag was taken, at that depth.
-    CCArray* takeArray(int depth)
+    bool takeArray(const char* key, int depth)
     {
-        if (depth > kMaxPlistDepth) return NULL;
-        CCArray* pArray = new CCArray();
-        for (;;) {
-            if (!skipMisc()) break;
-            if (take("</array>")) return pArray;
-            CCObject* pValue = takeValue(depth);
-            if (!pValue) break;
-            pArray->addObject(pValue);
-            pValue->release();
-        }
-        pArray->release();
-        return NULL;
+        return takeContainer(key, true, depth, [&] {
+            for (;;) {
+                if (!skipMisc()) return false;
+                if (take("</array>")) return true;
+                if (!takeValue(NULL, depth)) return false;
+            }
+        });
     }
 
-    // A value inside a container of that depth, as a new object; NULL outside the plain form.
-    CCObject* takeValue(int depth)
+    // Appends a value under the key inside a container of that depth; false outside the plain form.
+    bool takeValue(const char* key, int depth)
     {
-        if (take("<dict>")) return takeDict(depth + 1);
-        if (take("<array>")) return takeArray(depth + 1);
-        if (take("<dict/>")) return depth < kMaxPlistDepth ? new CCDictionary() : NULL;
-        if (take("<array/>")) return depth < kMaxPlistDepth ? new CCArray() : NULL;
+        if (take("<dict>")) return takeDict(key, depth + 1);
+        if (take("<array>")) return takeArray(key, depth + 1);
+        if (take("<dict/>")) return takeContainer(key, false, depth + 1, [] { return true; });
+        if (take("<array/>")) return takeContainer(key, true, depth + 1, [] { return true; });
         const char* text = takeScalar();
-        return text ? new CCString(text) : NULL;
+        if (text) addScalar(m_values, key, text);
+        return text != NULL;
     }
 
     char* m_p;
     const char* const m_pEnd;
+    std::vector<Value>& m_values;
 };
 
-// The list's root container read in the plain form, or NULL (nothing logged) when the list is not in it.
-CCObject* readPlainRoot(const std::string& contents, bool bArray)
+// A new object (count 1) of the value at the index and what it holds.
+CCObject* objectOf(const CCPlistTree& tree, std::size_t index)
 {
-    // Scanned in a copy, whose texts the scanner ends in place.
-    std::string text(contents);
-    return PlainPlistScanner(&text[0], text.size()).scanRoot(bArray);
+    const Value& value = tree[index];
+    if (value.text) return new CCString(value.text);
+    if (value.bArray) {
+        CCArray* pArray = new CCArray();
+        for (std::size_t child = index + 1; child < value.end; child = tree[child].end) {
+            CCObject* pObject = objectOf(tree, child);
+            pArray->addObject(pObject);
+            pObject->release();
+        }
+        return pArray;
+    }
+    CCDictionary* pDict = new CCDictionary();
+    for (std::size_t child = index + 1; child < value.end; child = tree[child].end) {
+        CCObject* pObject = objectOf(tree, child);
+        pDict->setObject(pObject, std::string(tree[child].key));
+        pObject->release();
+    }
+    return pDict;
 }
 
 }  // namespace
+
+CCPlistTree::CCPlistTree() {}
+
+CCPlistTree::~CCPlistTree() {}
+
+bool CCPlistTree::read(const std::string& contents, const std::string& sourceName, bool bArray)
+{
+    m_values.clear();
+    m_pDocument.reset();
+    // Scanned in a copy, whose texts the scanner ends in place.
+    m_text = contents;
+    if (PlainPlistScanner(&m_text[0], m_text.size(), m_values).scanRoot(bArray)) return true;
+    m_values.clear();
+    m_text.clear();
+    m_pDocument.reset(new tinyxml2::XMLDocument());
+    PlistParser parser(sourceName, m_values);
+    const char* wanted = bArray ? "array" : "dict";
+    if (const tinyxml2::XMLElement* pRoot = parser.findRoot(*m_pDocument, contents, wanted)) {
+        parser.readContainer(pRoot, NULL, bArray, 1);
+    }
+    return !m_values.empty();
+}
+
+std::size_t CCPlistTree::find(std::size_t dict, const char* key) const
+{
+    if (!isDictionary(dict)) return npos;
+    std::size_t found = npos;
+    for (std::size_t child = dict + 1; child < m_values[dict].end; child = m_values[child].end) {
+        if (std::strcmp(m_values[child].key, key) == 0) found = child;
+    }
+    return found;
+}
+
+const char* CCPlistTree::textOf(std::size_t dict, const char* key) const
+{
+    const std::size_t found = find(dict, key);
+    return found != npos && m_values[found].text ? m_values[found].text : kEmptyText;
+}
+
+std::vector<std::size_t> CCPlistTree::entriesOf(std::size_t dict) const
+{
+    std::vector<std::size_t> entries;
+    if (!isDictionary(dict)) return entries;
+    for (std::size_t child = dict + 1; child < m_values[dict].end; child = m_values[child].end) {
+        entries.push_back(child);
+    }
+    // A key written twice is found among the entries sorted by key; all but its last place go.
+    std::vector<std::size_t> byKey(entries);
+    std::sort(byKey.begin(), byKey.end(), [&](std::size_t first, std::size_t second) {
+        const int order = std::strcmp(m_values[first].key, m_values[second].key);
+        return order < 0 || (order == 0 && first < second);
+    });
+    std::vector<std::size_t> repeated;
+    for (std::size_t i = 0; i + 1 < byKey.size(); ++i) {
+        if (std::strcmp(m_values[byKey[i]].key, m_values[byKey[i + 1]].key) == 0)
+            repeated.push_back(byKey[i]);
+    }
+    if (repeated.empty()) return entries;
+    std::sort(repeated.begin(), repeated.end());
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [&](std::size_t entry) {
+                                     return std::binary_search(repeated.begin(), repeated.end(), entry);
+                                 }),
+                  entries.end());
+    return entries;
+}
 
 std::size_t plistXmlParses()
 {
@@ -421,44 +500,25 @@ std::size_t plistXmlParses()
 
 CCDictionary* readPlistDictionary(const std::string& contents, const std::string& sourceName)
 {
-    if (CCObject* pPlain = readPlainRoot(contents, false)) return static_cast<CCDictionary*>(pPlain);
-    PlistParser parser(sourceName);
-    tinyxml2::XMLDocument document;
-    const tinyxml2::XMLElement* pRoot = parser.findRoot(document, contents, "dict");
-    return pRoot ? parser.readDict(pRoot, 1) : new CCDictionary();
+    CCPlistTree tree;
+    return tree.read(contents, sourceName) ? static_cast<CCDictionary*>(objectOf(tree, 0))
+                                           : new CCDictionary();
 }
 
 bool readPlistScalars(const std::string& contents, const std::string& sourceName,
                       const std::function<void(const char* key, const char* text)>& visit)
 {
-    // Scanned in a copy, whose texts the scanner ends in place.
-    std::string text(contents);
-    std::vector<PlainPlistScanner::Entry> entries;
-    PlainPlistScanner scanner(&text[0], text.size());
-    if (scanner.scanScalars(entries)) {
-        for (const PlainPlistScanner::Entry& entry : entries) visit(entry.key, entry.text);
-        return true;
-    }
-    PlistParser parser(sourceName);
-    tinyxml2::XMLDocument document;
-    const tinyxml2::XMLElement* pRoot = parser.findRoot(document, contents, "dict");
-    if (!pRoot) return false;
-    parser.forEachEntry(pRoot, [&](const char* key, const tinyxml2::XMLElement* pValue) {
-        if (PlistParser::isContainer(pValue))
-            visit(key, NULL);
-        else if (const char* text = parser.scalarText(pValue))
-            visit(key, text);
-    });
+    CCPlistTree tree;
+    if (!tree.read(contents, sourceName)) return false;
+    for (std::size_t entry = 1; entry < tree.size(); entry = tree[entry].end)
+        visit(tree[entry].key, tree[entry].text);
     return true;
 }
 
 CCArray* readPlistArray(const std::string& contents, const std::string& sourceName)
 {
-    if (CCObject* pPlain = readPlainRoot(contents, true)) return static_cast<CCArray*>(pPlain);
-    PlistParser parser(sourceName);
-    tinyxml2::XMLDocument document;
-    const tinyxml2::XMLElement* pRoot = parser.findRoot(document, contents, "array");
-    return pRoot ? parser.readArray(pRoot, 1) : new CCArray();
+    CCPlistTree tree;
+    return tree.read(contents, sourceName, true) ? static_cast<CCArray*>(objectOf(tree, 0)) : new CCArray();
 }
 
 NS_CC_END

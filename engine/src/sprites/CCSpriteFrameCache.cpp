@@ -3,6 +3,7 @@
 
 #include "CCDictionary.h"
 #include "CCFileUtils.h"
+#include "CCPlistReader.h"
 #include "CCSingletonRegistry.h"
 #include "CCSpriteFrame.h"
 #include "CCSpriteSheetFormats.h"
@@ -10,7 +11,9 @@
 #include "CCTexture2D.h"
 #include "CCTextureCache.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <vector>
 
 NS_CC_BEGIN
@@ -19,11 +22,26 @@ namespace {
 
 CCSpriteFrameCache* s_pSharedSpriteFrameCache = NULL;
 
-// Owned by the caller, never NULL (an empty dictionary for a missing file).
-CCDictionary* readSheet(const char* plist)
+// The sheet's list; the tree stays empty for a missing file.
+void readSheet(const char* plist, CCPlistTree& sheet)
 {
-    const std::string fullPath = CCFileUtils::sharedFileUtils()->fullPathForFilename(plist);
-    return CCDictionary::createWithContentsOfFileThreadSafe(fullPath.c_str());
+    CCFileUtils* pFiles = CCFileUtils::sharedFileUtils();
+    const std::string fullPath = pFiles->fullPathForFilename(plist);
+    std::string contents;
+    if (pFiles->getFileContents(fullPath, contents)) sheet.read(contents, fullPath);
+}
+
+// A sheet's format as its metadata gives it (0 without one); false (logged) when it is not one of ours.
+bool readSheetFormat(const char* text, const std::string& source, int& format)
+{
+    format = static_cast<int>(std::strtol(text, NULL, 10));
+    if (isSupportedSpriteSheetFormat(format)) return true;
+    // A sheet from an unknown tool is skipped rather than taking the client down.
+    CCLOG(
+        "cocos2d: WARNING: format is not supported for CCSpriteFrameCache "
+        "addSpriteFramesWithDictionary:textureFilename: (format %d in %s)",
+        format, source.empty() ? "(dictionary)" : source.c_str());
+    return false;
 }
 
 // One file named two ways ("a/b/../c.plist" and "a/c.plist") is one sheet, not two that share names.
@@ -35,10 +53,9 @@ bool sameSheetFile(const std::string& first, const std::string& second)
            std::filesystem::path(pFiles->fullPathForFilename(second.c_str())).lexically_normal();
 }
 
-std::string texturePathForSheet(CCDictionary* sheet, const char* plist)
+std::string texturePathForSheet(const CCPlistTree& sheet, const char* plist)
 {
-    CCDictionary* pMetadata = dynamic_cast<CCDictionary*>(sheet->objectForKey("metadata"));
-    const std::string named = pMetadata ? pMetadata->valueForKey("textureFileName")->getCString() : "";
+    const std::string named = sheet.textOf(sheet.find(0, "metadata"), "textureFileName");
     if (!named.empty()) return CCFileUtils::sharedFileUtils()->fullPathFromRelativeFile(named.c_str(), plist);
 
     std::string texturePath = plist;
@@ -48,6 +65,63 @@ std::string texturePathForSheet(CCDictionary* sheet, const char* plist)
     texturePath += ".png";
     CCLOG("cocos2d: CCSpriteFrameCache: Trying to use file %s as texture", texturePath.c_str());
     return texturePath;
+}
+
+// "<sheet>/<frame>": a sheet's own frame of a name another sheet had first.
+std::string qualifiedName(const std::string& plist, const std::string& name)
+{
+    return plist + "/" + name;
+}
+
+// Where a cache keeps the frames it adds from sheets: frames by name, aliases, the sheet each came from.
+struct SheetFrameStore
+{
+    CCDictionary* pFrames;
+    CCDictionary* pAliases;
+    std::map<std::string, std::string>& sources;
+
+    // The name a sheet's frame is kept under; false when the frame is not added (see the header).
+    bool nameFor(std::string& name, const std::string& source) const
+    {
+        if (!pFrames->objectForKey(name)) return true;
+        // Another sheet named it first and keeps the plain name; this sheet's own picture stays reachable
+        // for whoever names the sheet (a layout does).
+        auto owner = sources.find(name);
+        if (source.empty() || owner == sources.end() || sameSheetFile(owner->second, source)) return false;
+        name = qualifiedName(source, name);
+        return !pFrames->objectForKey(name);
+    }
+
+    void add(const std::string& name, const CCSpriteSheetFrame& entry, CCTexture2D* pTexture,
+             const std::string& source)
+    {
+        for (const std::string& alias : entry.aliases) {
+            if (pAliases->objectForKey(alias)) {
+                CCLOG("cocos2d: WARNING: an alias with name %s already exists", alias.c_str());
+                continue;
+            }
+            pAliases->setObject(CCString::create(name), alias);
+        }
+        CCSpriteFrame* pFrame = CCSpriteFrame::createWithTexture(pTexture, entry.rect, entry.rotated,
+                                                                 entry.offset, entry.originalSize);
+        pFrame->setName(name);
+        pFrames->setObject(pFrame, name);
+        if (!source.empty()) sources[name] = source;
+    }
+};
+
+// The frames of a sheet's list, read straight from it without building its dictionary.
+void addFramesOfList(const CCPlistTree& sheet, CCTexture2D* pTexture, const std::string& source,
+                     SheetFrameStore store)
+{
+    int format = 0;
+    if (!readSheetFormat(sheet.textOf(sheet.find(0, "metadata"), "format"), source, format)) return;
+    for (std::size_t frame : sheet.entriesOf(sheet.find(0, "frames"))) {
+        std::string name = sheet[frame].key;
+        if (sheet.isDictionary(frame) && store.nameFor(name, source)) {
+            store.add(name, readSpriteSheetFrame(sheet, frame, format), pTexture, source);
+        }
+    }
 }
 
 }  // namespace
@@ -108,49 +182,24 @@ void CCSpriteFrameCache::addFramesOfSheet(CCDictionary* pobDictionary, CCTexture
     if (!pobDictionary) return;
     CCDictionary* pFrames = dynamic_cast<CCDictionary*>(pobDictionary->objectForKey("frames"));
     CCDictionary* pMetadata = dynamic_cast<CCDictionary*>(pobDictionary->objectForKey("metadata"));
-    const int format = pMetadata ? pMetadata->valueForKey("format")->intValue() : 0;
-    if (!isSupportedSpriteSheetFormat(format)) {
-        // A sheet from an unknown tool is skipped rather than taking the client down.
-        CCLOG(
-            "cocos2d: WARNING: format is not supported for CCSpriteFrameCache "
-            "addSpriteFramesWithDictionary:textureFilename: (format %d in %s)",
-            format, source.empty() ? "(dictionary)" : source.c_str());
+    int format = 0;
+    if (!readSheetFormat(pMetadata ? pMetadata->valueForKey("format")->getCString() : "", source, format))
         return;
-    }
+    SheetFrameStore store{m_pSpriteFrames, m_pSpriteFramesAliases, m_frameSources};
     CCDictElement* pElement = NULL;
     CCDICT_FOREACH(pFrames, pElement)
     {
         CCDictionary* pFrameDict = dynamic_cast<CCDictionary*>(pElement->getObject());
-        if (!pFrameDict) continue;
         std::string name = pElement->getStrKey();
-        if (m_pSpriteFrames->objectForKey(name)) {
-            // Another sheet named it first and keeps the plain name; this sheet's own picture stays
-            // reachable for whoever names the sheet (a layout does).
-            auto owner = m_frameSources.find(name);
-            if (source.empty() || owner == m_frameSources.end() || sameSheetFile(owner->second, source)) continue;
-            name = sheetQualifiedName(source, name);
-            if (m_pSpriteFrames->objectForKey(name)) continue;
+        if (pFrameDict && store.nameFor(name, source)) {
+            store.add(name, readSpriteSheetFrame(pFrameDict, format), pobTexture, source);
         }
-
-        const CCSpriteSheetFrame entry = readSpriteSheetFrame(pFrameDict, format);
-        for (const std::string& alias : entry.aliases) {
-            if (m_pSpriteFramesAliases->objectForKey(alias)) {
-                CCLOG("cocos2d: WARNING: an alias with name %s already exists", alias.c_str());
-                continue;
-            }
-            m_pSpriteFramesAliases->setObject(CCString::create(name), alias);
-        }
-        CCSpriteFrame* pFrame = CCSpriteFrame::createWithTexture(pobTexture, entry.rect, entry.rotated,
-                                                                 entry.offset, entry.originalSize);
-        pFrame->setName(name);
-        m_pSpriteFrames->setObject(pFrame, name);
-        if (!source.empty()) m_frameSources[name] = source;
     }
 }
 
 std::string CCSpriteFrameCache::sheetQualifiedName(const std::string& plist, const std::string& name)
 {
-    return plist + "/" + name;
+    return qualifiedName(plist, name);
 }
 
 std::string CCSpriteFrameCache::frameNameInSheet(const std::string& plist, const std::string& name) const
@@ -162,9 +211,9 @@ std::string CCSpriteFrameCache::frameNameInSheet(const std::string& plist, const
 void CCSpriteFrameCache::addSpriteFramesWithFile(const char* pszPlist, CCTexture2D* pobTexture)
 {
     if (!pszPlist) return;
-    CCDictionary* pSheet = readSheet(pszPlist);
-    addFramesOfSheet(pSheet, pobTexture, pszPlist);
-    pSheet->release();
+    CCPlistTree sheet;
+    readSheet(pszPlist, sheet);
+    addFramesOfList(sheet, pobTexture, pszPlist, {m_pSpriteFrames, m_pSpriteFramesAliases, m_frameSources});
 }
 
 void CCSpriteFrameCache::addSpriteFramesWithFile(const char* pszPlist, const char* textureFileName)
@@ -181,21 +230,20 @@ void CCSpriteFrameCache::addSpriteFramesWithFile(const char* pszPlist, const cha
 void CCSpriteFrameCache::addSpriteFramesWithFile(const char* pszPlist)
 {
     if (!pszPlist || m_pLoadedFileNames->count(pszPlist)) return;
-    CCDictionary* pSheet = readSheet(pszPlist);
-    if (!dynamic_cast<CCDictionary*>(pSheet->objectForKey("frames"))) {
+    CCPlistTree sheet;
+    readSheet(pszPlist, sheet);
+    if (!sheet.isDictionary(sheet.find(0, "frames"))) {
         CCLOG("cocos2d: CCSpriteFrameCache: no frames in %s", pszPlist);
-        pSheet->release();
         return;
     }
-    const std::string texturePath = texturePathForSheet(pSheet, pszPlist);
+    const std::string texturePath = texturePathForSheet(sheet, pszPlist);
     CCTexture2D* pTexture = CCTextureCache::sharedTextureCache()->addImage(texturePath.c_str());
     if (pTexture) {
-        addFramesOfSheet(pSheet, pTexture, pszPlist);
+        addFramesOfList(sheet, pTexture, pszPlist, {m_pSpriteFrames, m_pSpriteFramesAliases, m_frameSources});
         m_pLoadedFileNames->insert(pszPlist);
     } else {
         CCLOG("cocos2d: CCSpriteFrameCache: Couldn't load texture");
     }
-    pSheet->release();
 }
 
 void CCSpriteFrameCache::addSpriteFrame(CCSpriteFrame* pobFrame, const char* pszFrameName)
@@ -274,14 +322,11 @@ void CCSpriteFrameCache::removeSpriteFramesFromFile(const char* plist)
     }
     if (names.empty()) {
         // Loaded through addSpriteFramesWithDictionary: the sheet's names without a known other source.
-        CCDictionary* pSheet = readSheet(plist);
-        CCDictionary* pFrames = dynamic_cast<CCDictionary*>(pSheet->objectForKey("frames"));
-        CCDictElement* pElement = NULL;
-        CCDICT_FOREACH(pFrames, pElement)
-        {
-            if (!m_frameSources.count(pElement->getStrKey())) names.push_back(pElement->getStrKey());
+        CCPlistTree sheet;
+        readSheet(plist, sheet);
+        for (std::size_t frame : sheet.entriesOf(sheet.find(0, "frames"))) {
+            if (!m_frameSources.count(sheet[frame].key)) names.push_back(sheet[frame].key);
         }
-        pSheet->release();
     }
     for (const std::string& name : names) {
         removeFrame(name);

@@ -5,12 +5,14 @@
 
 #include "CCGeometry.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 NS_CC_BEGIN
 
 class CCDictionary;
+class CCPlistTree;
 
 struct CCSpriteSheetFrame
 {
@@ -26,6 +28,8 @@ struct CCSpriteSheetFrame
 // zeros).
 bool isSupportedSpriteSheetFormat(int format);
 CCSpriteSheetFrame readSpriteSheetFrame(CCDictionary* frameDict, int format);
+// The same from the frame's <dict> at that index of a sheet's list, read without its dictionary.
+CCSpriteSheetFrame readSpriteSheetFrame(const CCPlistTree& sheet, std::size_t frame, int format);
 
 NS_CC_END
 

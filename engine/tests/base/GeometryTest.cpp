@@ -41,7 +41,28 @@ TEST(GeometryTest, FromStringParsesAndMalformedGivesZeros)
     EXPECT_TRUE(CCSizeFromString("{ 64 , 32 }").equals(CCSizeMake(64, 32)));
     EXPECT_TRUE(CCRectFromString("{{1,2},{30,40}}").equals(CCRectMake(1, 2, 30, 40)));
 
-    const char* malformed[] = {"", "{}", "{1}", "{1,2,3}", "{a,b}", "1,2", "{{1,2}{3,4}}", "{{1,2},{3}}"};
+    // Whole numbers, and what only strtof reads: fractions, exponents, signs, other whitespace, long digits.
+    struct Case
+    {
+        const char* text;
+        CCPoint point;
+    };
+    const Case cases[] = {{"{0,-0}", ccp(0, 0)},
+                          {"{1234567,-7654321}", ccp(1234567, -7654321)},
+                          {"{12345678,0.5}", ccp(12345678, 0.5f)},
+                          {"{\t-2 ,\n+3\t}", ccp(-2, 3)},
+                          {"{1e2,-1.5e-1}", ccp(100, -0.15f)},
+                          {"{0x10,.25}", ccp(16, 0.25f)},
+                          {" x{5,6}y ", ccp(5, 6)}};
+    for (const Case& c : cases) {
+        EXPECT_TRUE(CCPointFromString(c.text).equals(c.point)) << c.text;
+        EXPECT_TRUE(CCSizeFromString(c.text).equals(CCSize(c.point.x, c.point.y))) << c.text;
+    }
+    EXPECT_TRUE(CCRectFromString("{ {-1, 2.5} , {1e1,40}}").equals(CCRectMake(-1, 2.5f, 10, 40)));
+
+    const char* malformed[] = {"",       "{}",           "{1}",           "{1,2,3}", "{a,b}",
+                               "1,2",    "{{1,2}{3,4}}", "{{1,2},{3}}",   "{1 2,3}", "{-,1}",
+                               "{1,2}}", "{1,}",         "{12345678x,1}", "}1,2{"};
     for (const char* text : malformed) {
         EXPECT_TRUE(CCPointFromString(text).equals(CCPointZero)) << text;
         EXPECT_TRUE(CCRectFromString(text).equals(CCRectZero)) << text;

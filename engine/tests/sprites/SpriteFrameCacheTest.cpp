@@ -1,7 +1,9 @@
 #include "CCDictionary.h"
+#include "CCFileUtils.h"
 #include "CCSprite.h"
 #include "CCSpriteFrame.h"
 #include "CCSpriteFrameCache.h"
+#include "CCString.h"
 #include "CCTexture2D.h"
 #include "CCTextureCache.h"
 #include "testing/EditorFixtures.h"
@@ -11,8 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 namespace cocos2d {
 namespace testing {
@@ -240,6 +245,119 @@ TEST_F(SpriteFrameCacheTest, FramesCopiedFromAScratchCacheLeaveWithTheirFile)
     cache()->removeSpriteFramesFromFile("heroes.plist");
     EXPECT_EQ(cache()->spriteFrameByName("hero_a.png"), nullptr);
     EXPECT_EQ(textureFileOf("shared.png"), "icons.png");
+}
+
+// A cache whose frames and aliases can be written out, in the order the cache holds them.
+class ListedFrameCache : public ScratchFrameCache
+{
+public:
+    using CCSpriteFrameCache::addSpriteFramesWithDictionary;
+
+    std::string listing()
+    {
+        std::string text;
+        CCDictElement* pElement = NULL;
+        CCDICT_FOREACH(m_pSpriteFrames, pElement)
+        {
+            CCSpriteFrame* pFrame = static_cast<CCSpriteFrame*>(pElement->getObject());
+            char line[256];
+            const CCRect& rect = pFrame->getRect();
+            std::snprintf(line, sizeof line, " {%g,%g,%g,%g}%s offset {%g,%g} size {%g,%g} texture %p\n",
+                          rect.origin.x, rect.origin.y, rect.size.width, rect.size.height,
+                          pFrame->isRotated() ? " rotated" : "", pFrame->getOffset().x, pFrame->getOffset().y,
+                          pFrame->getOriginalSize().width, pFrame->getOriginalSize().height,
+                          static_cast<void*>(pFrame->getTexture()));
+            text += std::string(pElement->getStrKey()) + line;
+        }
+        CCDICT_FOREACH(m_pSpriteFramesAliases, pElement)
+        {
+            text += std::string("alias ") + pElement->getStrKey() + " -> " +
+                    static_cast<CCString*>(pElement->getObject())->getCString() + "\n";
+        }
+        return text;
+    }
+};
+
+// A sheet's frames read straight from its list are the frames its dictionary gives, name for name and in
+// the same order: every sheet the client ships, the editor's sheets of formats 0 to 3, and hand-written
+// sheets with a name written twice, an entry that is no frame, containers where texts belong, aliases and
+// turned frames.
+TEST_F(SpriteFrameCacheTest, FramesReadFromTheListAreTheFramesItsDictionaryGives)
+{
+    const std::string head = "<plist><dict><key>frames</key><dict>";
+    const std::string written[] = {
+        head +
+            "<key>b</key><dict><key>frame</key><string>{{1,2},{3,4}}</string><key>rotated</key><true/>"
+            "<key>offset</key><string>{-1,2.5}</string><key>sourceSize</key><string>{5,6}</string></dict>"
+            "<key>a</key><dict><key>frame</key><string>{{9,9},{9,9}}</string></dict>"
+            "<key>x</key><string>no frame</string>"
+            "<key>b</key><dict><key>frame</key><string>{{7,8},{9,10}}</string><key>rotated</key>"
+            "<string>false</string></dict>"
+            "<key>c</key><dict><key>frame</key><string>{{0,0},{2,2}}</string><key>rotated</key>"
+            "<string>yes</string><key>offset</key><dict><key>x</key><string>{1,1}</string></dict>"
+            "<key>sourceSize</key><array><string>{4,4}</string></array></dict>"
+            "</dict><key>metadata</key><dict><key>format</key><integer>2</integer></dict></dict></plist>",
+        head +
+            "<key>t</key><dict><key>textureRect</key><string>{{4,5},{6,7}}</string><key>spriteSize</key>"
+            "<string>{3,2}</string><key>textureRotated</key><true/><key>spriteOffset</key>"
+            "<string>{1,-1}</string><key>spriteSourceSize</key><string>{8,8}</string><key>aliases</key>"
+            "<array><string>t1</string><string></string><dict/><string>t2</string></array></dict>"
+            "<key>u</key><dict><key>textureRect</key><string>{{1,1},{5,5}}</string><key>aliases</key>"
+            "<array><string>t1</string></array></dict>"
+            "</dict><key>metadata</key><dict><key>format</key><string>3</string></dict></dict></plist>",
+        head +
+            "<key>z</key><dict><key>x</key><real>1.5</real><key>y</key><integer>2</integer><key>width</key>"
+            "<integer>3</integer><key>height</key><integer>4</integer><key>offsetX</key><real>-0.5</real>"
+            "<key>originalWidth</key><integer>-6</integer><key>originalHeight</key><integer>7</integer></"
+            "dict>"
+            "</dict></dict></plist>",
+    };
+    std::vector<std::string> sheets;
+    for (std::size_t i = 0; i < sizeof written / sizeof written[0]; ++i) {
+        sheets.push_back(m_harness.writablePath() + "written" + std::to_string(i) + ".plist");
+        std::ofstream(sheets.back()) << written[i];
+    }
+    const std::size_t nWritten = sheets.size();
+    std::vector<std::string> folders = {GAME_RESOURCE_ROOT};
+    if (std::filesystem::is_directory(GAME_EDITOR_FIXTURES)) folders.push_back(GAME_EDITOR_FIXTURES);
+    for (const std::string& folder : folders) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.path().extension() == ".plist") sheets.push_back(entry.path().string());
+        }
+    }
+    CCTexture2D* pTexture = CCTextureCache::sharedTextureCache()->addImage(writeTexture("any.png").c_str());
+    std::size_t nSheets = 0;
+    for (const std::string& sheet : sheets) {
+        SCOPED_TRACE(sheet);
+        CCDictionary* pSheet = CCDictionary::createWithContentsOfFile(sheet.c_str());
+        if (!dynamic_cast<CCDictionary*>(pSheet->objectForKey("frames"))) continue;
+        ListedFrameCache fromList;
+        fromList.init();
+        fromList.addSpriteFramesWithFile(sheet.c_str(), pTexture);
+        ListedFrameCache fromDictionary;
+        fromDictionary.init();
+        fromDictionary.addSpriteFramesWithDictionary(pSheet, pTexture);
+        EXPECT_EQ(fromList.listing(), fromDictionary.listing());
+        ++nSheets;
+    }
+    EXPECT_GT(nSheets, nWritten);
+
+    ListedFrameCache written0;
+    written0.init();
+    written0.addSpriteFramesWithFile(sheets[0].c_str(), pTexture);
+    char texture[32];
+    std::snprintf(texture, sizeof texture, "%p", static_cast<void*>(pTexture));
+    EXPECT_EQ(written0.listing(), "a {9,9,9,9} offset {0,0} size {0,0} texture " + std::string(texture) +
+                                      "\nb {7,8,9,10} offset {0,0} size {0,0} texture " + texture +
+                                      "\nc {0,0,2,2} rotated offset {0,0} size {0,0} texture " + texture +
+                                      "\n");
+    ListedFrameCache written1;
+    written1.init();
+    written1.addSpriteFramesWithFile(sheets[1].c_str(), pTexture);
+    EXPECT_EQ(written1.listing(), "t {4,5,3,2} rotated offset {1,-1} size {8,8} texture " +
+                                      std::string(texture) +
+                                      "\nu {1,1,5,5} offset {0,0} size {0,0} texture " + texture +
+                                      "\nalias t1 -> t\nalias t2 -> t\n");
 }
 
 class EditorSheetTest : public SpriteFrameCacheTest
