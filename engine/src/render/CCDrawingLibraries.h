@@ -41,7 +41,7 @@
     X(cairo_restore) X(cairo_save) X(cairo_set_antialias) X(cairo_set_fill_rule) X(cairo_set_line_cap) \
     X(cairo_set_line_join) X(cairo_set_line_width) X(cairo_set_matrix) X(cairo_set_operator) \
     X(cairo_set_source) X(cairo_set_source_rgb) X(cairo_set_source_rgba) X(cairo_set_source_surface) X(cairo_set_tolerance) \
-    X(cairo_status_to_string) X(cairo_stroke) X(cairo_stroke_extents) X(cairo_surface_create_for_rectangle) X(cairo_surface_destroy) \
+    X(cairo_status) X(cairo_status_to_string) X(cairo_stroke) X(cairo_stroke_extents) X(cairo_surface_create_for_rectangle) X(cairo_surface_destroy) \
     X(cairo_surface_flush) X(cairo_surface_mark_dirty) X(cairo_surface_reference) X(cairo_surface_set_user_data) X(cairo_surface_status) \
     X(cairo_transform) X(cairo_user_to_device)
 #define CC_FREETYPE_FUNCTIONS(X) \

@@ -179,9 +179,29 @@ void readScissor(int scissor[5])
     for (int i = 0; i < 4; ++i) scissor[i + 1] = gl.scissorEnabled ? gl.scissorBox[i] : 0;
 }
 
+// A digest paints nothing, so every digest visits on the same context of one pixel: a surface and a
+// context made anew for each frame's digest had cost as much as a tenth of the digest. A context a faulty
+// drawing left in an error is made again rather than kept, so the digests after it still see the scene.
+cairo_t* keptDigestContext()
+{
+    static cairo_t* s_pContext = NULL;
+    const CCDrawingLibraries& libs = drawLibs();
+    if (s_pContext && libs.cairo_status(s_pContext) != CAIRO_STATUS_SUCCESS) {
+        libs.cairo_destroy(s_pContext);
+        s_pContext = NULL;
+    }
+    if (!s_pContext) {
+        cairo_surface_t* pixel = libs.cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+        s_pContext = libs.cairo_create(pixel);
+        // The context holds the surface.
+        libs.cairo_surface_destroy(pixel);
+    }
+    return s_pContext;
+}
+
 }  // namespace
 
-CCOffscreenRenderer::CCOffscreenRenderer(CCRenderImage& image)
+CCOffscreenRenderer::CCOffscreenRenderer(CCRenderImage& image, bool digesting)
     : m_nWidth(image.getWidth()),
       m_nHeight(image.getHeight()),
       m_nLeft(0),
@@ -202,15 +222,27 @@ CCOffscreenRenderer::CCOffscreenRenderer(CCRenderImage& image)
       m_uClipContext(kDigestStart),
       m_pBoxes(NULL)
 {
-    m_pSurface = drawLibs().cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(image.words()), CAIRO_FORMAT_ARGB32, m_nWidth, m_nHeight,
-        image.getStride());
-    m_pContext = drawLibs().cairo_create(m_pSurface);
+    if (digesting) {
+        // Its state is set back when the digest ends.
+        m_pSurface = NULL;
+        m_pContext = keptDigestContext();
+        drawLibs().cairo_save(m_pContext);
+    } else {
+        m_pSurface = drawLibs().cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(image.words()), CAIRO_FORMAT_ARGB32, m_nWidth, m_nHeight,
+            image.getStride());
+        m_pContext = drawLibs().cairo_create(m_pSurface);
+    }
     m_pImageContext = m_pContext;
 }
 
 CCOffscreenRenderer::~CCOffscreenRenderer()
 {
+    if (!m_pSurface) {
+        drawLibs().cairo_new_path(m_pContext);
+        drawLibs().cairo_restore(m_pContext);
+        return;
+    }
     drawLibs().cairo_destroy(m_pContext);
     drawLibs().cairo_surface_destroy(m_pSurface);
 }
@@ -521,7 +553,7 @@ bool CCOffscreenRenderer::paintInto(CCNode* node, CCRenderImage& image, const Pi
                                     std::vector<CCNodeReach>* reachOut, const std::vector<CCNodeReach>* reachIn)
 {
     CCEGLView* view = CCEGLView::sharedOpenGLView();
-    CCOffscreenRenderer renderer(image);
+    CCOffscreenRenderer renderer(image, digestOut != NULL);
     renderer.m_bDigesting = digestOut != NULL;
     renderer.m_pFills = digestOut ? fills : NULL;
     renderer.m_pReachOut = renderer.m_pFills ? reachOut : NULL;
@@ -542,7 +574,8 @@ bool CCOffscreenRenderer::paintInto(CCNode* node, CCRenderImage& image, const Pi
                                        box.bottom - box.top);
         drawLibs().cairo_clip(cr);
     }
-    if (opaqueBlack) {
+    // A digest paints nothing, the ground neither.
+    if (opaqueBlack && !digestOut) {
         drawLibs().cairo_set_source_rgb(cr, 0, 0, 0);
         drawLibs().cairo_paint(cr);
     }
@@ -565,7 +598,7 @@ bool CCOffscreenRenderer::paintInto(CCNode* node, CCRenderImage& image, const Pi
         s_pCurrent = NULL;
     }
     renderer.closeFill();
-    drawLibs().cairo_surface_flush(renderer.m_pSurface);
+    if (renderer.m_pSurface) drawLibs().cairo_surface_flush(renderer.m_pSurface);
     if (digestOut) *digestOut = renderer.m_uDigest;
     return placed;
 }

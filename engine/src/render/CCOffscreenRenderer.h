@@ -126,8 +126,8 @@ public:
     static Blend blendFor(unsigned int src, unsigned int dst);
 
 private:
-    // Draws straight into the image's pixels.
-    explicit CCOffscreenRenderer(CCRenderImage& image);
+    // Draws straight into the image's pixels; or, digesting, paints nothing on a context kept for digests.
+    CCOffscreenRenderer(CCRenderImage& image, bool digesting);
     ~CCOffscreenRenderer();
     CCOffscreenRenderer(const CCOffscreenRenderer&) = delete;
     CCOffscreenRenderer& operator=(const CCOffscreenRenderer&) = delete;

@@ -4,6 +4,7 @@
 
 #include "CCClippingNode.h"
 #include "CCDrawNode.h"
+#include "CCDrawingLibraries.h"
 #include "CCEGLView.h"
 #include "CCFileUtils.h"
 #include "CCLabelTTF.h"
@@ -13,6 +14,8 @@
 #include "CCTexture2D.h"
 #include "RenderFixture.h"
 
+#include <cairo.h>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -189,6 +192,42 @@ TEST_F(SceneDigestTest, BoxesShowingTheSameAgainAreCopiedFromWhatWasKept)
     // The box it left shows what it showed before; the one it comes to shows it tinted, drawn.
     EXPECT_EQ(1, drawFrame("moved there, tinted"));
     EXPECT_EQ(1u, drawnBoxes) << "a box that shows something else was copied";
+}
+
+// A node whose drawing leaves the render's context broken (restored more often than saved), as a faulty
+// painter would.
+class BreakingNode : public CCNode
+{
+public:
+    static BreakingNode* create()
+    {
+        BreakingNode* node = new BreakingNode();
+        node->autorelease();
+        return node;
+    }
+    void draw() override
+    {
+        if (CCOffscreenRenderer* renderer = CCOffscreenRenderer::current())
+            for (int i = 0; i < 3; ++i) drawLibs().cairo_restore(renderer->context());
+    }
+};
+
+// Digests draw on a context kept from one to the next: one left broken by a digest is not kept, and the
+// digests after it see the scene as before, changes included.
+TEST_F(SceneDigestTest, ADigestAfterOneThatBrokeItsContextSeesTheSceneAsBefore)
+{
+    build();
+    const std::uint64_t before = CCOffscreenRenderer::sceneDigest();
+    BreakingNode* breaking = BreakingNode::create();
+    m_pScene->addChild(breaking);
+    CCOffscreenRenderer::sceneDigest();
+    breaking->removeFromParent();
+    EXPECT_EQ(before, CCOffscreenRenderer::sceneDigest());
+    m_pSprite->setPosition(CCPoint(101, 100));
+    const std::uint64_t moved = CCOffscreenRenderer::sceneDigest();
+    EXPECT_NE(before, moved) << "a change after the broken digest went unseen";
+    m_pSprite->setPosition(CCPoint(100, 100));
+    EXPECT_EQ(before, CCOffscreenRenderer::sceneDigest());
 }
 
 // A scene nested a few levels deep, digested as the window does every frame: a subtree in which nothing
