@@ -259,12 +259,7 @@ TEST_F(NodeTreeTest, RemovingAllChildrenExitsEachAndEmptiesTheList)
 class ClosesPanelOnExit : public CCNode
 {
 public:
-    static ClosesPanelOnExit* create()
-    {
-        ClosesPanelOnExit* pNode = new ClosesPanelOnExit();
-        pNode->autorelease();
-        return pNode;
-    }
+    CREATE_FUNC(ClosesPanelOnExit);
     void onExit() override
     {
         CCNode::onExit();

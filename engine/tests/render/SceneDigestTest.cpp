@@ -9,6 +9,7 @@
 #include "CCFileUtils.h"
 #include "CCLabelTTF.h"
 #include "CCLayer.h"
+#include "CCPlatformMacros.h"
 #include "CCProgressTimer.h"
 #include "CCSprite.h"
 #include "CCTexture2D.h"
@@ -199,12 +200,7 @@ TEST_F(SceneDigestTest, BoxesShowingTheSameAgainAreCopiedFromWhatWasKept)
 class BreakingNode : public CCNode
 {
 public:
-    static BreakingNode* create()
-    {
-        BreakingNode* node = new BreakingNode();
-        node->autorelease();
-        return node;
-    }
+    CREATE_FUNC(BreakingNode);
     void draw() override
     {
         if (CCOffscreenRenderer* renderer = CCOffscreenRenderer::current())
@@ -239,12 +235,7 @@ TEST_F(SceneDigestTest, ADigestAfterOneThatBrokeItsContextSeesTheSceneAsBefore)
 class PlacingNode : public CCNode
 {
 public:
-    static PlacingNode* create()
-    {
-        PlacingNode* node = new PlacingNode();
-        node->autorelease();
-        return node;
-    }
+    CREATE_FUNC(PlacingNode);
     void setChildOrigin(const CCPoint& origin)
     {
         m_origin = origin;
