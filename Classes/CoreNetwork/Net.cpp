@@ -82,14 +82,10 @@ void NetWorkCtrl::startNet(const NetSettings& settings)
     CCAssert(m_netTipTime > 0.0, "m_netTipTime > 0.0");
     CCAssert(m_heartBeatTime > 0.0, "m_heartBeatTime > 0.0");
     m_pSocket->setSendTimeout(settings.sendRecvTimeout);
-    if (pipe(m_aWakePipe) != 0) {
+    // Both ends made not blocking and closed on exec in the same call.
+    if (pipe2(m_aWakePipe, O_NONBLOCK | O_CLOEXEC) != 0) {
         cocos2d::CCLog("NetWorkCtrl: no wake pipe, the network thread rests its full interval");
         m_aWakePipe[0] = m_aWakePipe[1] = -1;
-    } else {
-        for (int end : m_aWakePipe) {
-            fcntl(end, F_SETFL, fcntl(end, F_GETFL, 0) | O_NONBLOCK);
-            fcntl(end, F_SETFD, FD_CLOEXEC);
-        }
     }
 
     m_previousSink = protocol::setRequestSink([this](int module, int method, const char* packet,
