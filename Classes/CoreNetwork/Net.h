@@ -27,7 +27,10 @@
 //   m_canSendMutex        m_bCanSend
 //   m_closeMutex          m_bCloseDone, the hand-shake of closeNet
 //   m_mainWorkMutex       m_nNetPasses and the waits of tests on either thread
-//   atomics               m_bSending, m_netState, m_nConnectionId, m_bStopThread
+//   m_threadStartMutex    the making and the join of m_netThread (any thread may
+//                         wake it first)
+//   atomics               m_bSending, m_netState, m_nConnectionId, m_bStopThread,
+//                         m_bStarted, m_bThreadMade
 //   everything else       main thread only
 //
 // Lock order, where two are held: m_rawDataMutex, then m_recvDataMutex or
@@ -100,10 +103,11 @@ public:
 
     // Once at start-up: reads the settings, schedules update on the director's
     // scheduler every frame, installs the controller behind the request seam,
-    // listens for the kick-off push and starts the network thread.
+    // listens for the kick-off push. The network thread starts with the first work for it (a connect, a
+    // request), so a run that never reaches the server makes no thread.
     void startNet();
     void startNet(const NetSettings& settings);
-    bool isStarted() const { return m_netThread.joinable(); }
+    bool isStarted() const { return m_bStarted; }
     // A copy of the process made by fork (a tool pressing a control in a copy) has only the thread that
     // made it. Around the fork that thread holds every lock of the controller (lockForFork), so the network
     // thread holds none in the copy; the parent lets them go after it (unlockAfterFork), and the copy calls
@@ -249,8 +253,9 @@ private:
     // Cross-thread posting, always to the front of the other thread's queue.
     void postNetTask(Task task);
     void postMainTask(Task task);
-    // Ends the network thread's rest early: work for it is waiting.
+    // Ends the network thread's rest early: work for it is waiting. Starts the thread when there is none yet.
     void wakeNetThread();
+    void startNetThreadOnce();
     void notifyMainWork();
     // An error report of the connection the network thread works on now; the
     // main thread drops it when that connection was closed or replaced since.
@@ -359,6 +364,10 @@ private:
     // The last connection whose success the main thread took (main thread).
     int m_nHeardConnectionId = 0;
     std::thread m_netThread;
+    // Between startNet and shutdown; the thread itself is made once there is work (m_bThreadMade).
+    std::atomic<bool> m_bStarted{false};
+    std::atomic<bool> m_bThreadMade{false};
+    std::mutex m_threadStartMutex;
     std::atomic<bool> m_bStopThread{false};
     // In a copy of the process, which has no network thread (goOnWithoutThread).
     bool m_bWithoutThread = false;

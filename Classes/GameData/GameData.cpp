@@ -71,6 +71,8 @@ void GameData::loadTablesData()
     std::string strPath;
     // The text of every table whose rows become records, read one after another into the same memory.
     CCFileText text;
+    // One failed look-up for a missing update folder rather than one per table.
+    CCFileUtils::LookupBatch batch(*CCFileUtils::sharedFileUtils());
     for (const TableToRead& table : tables) {
         readTable(*table.m_pName, *table.m_pKeyColumn, table.m_pInfo, table.m_pOwnTable, strPlainTables,
                   reader, strPath, text);

@@ -3,7 +3,10 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include <cstdio>
+#include <cerrno>
+#include <cstddef>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "CCConsole.h"
 #include "CCFileUtils.h"
@@ -32,12 +35,28 @@ void AnalyticsEventFile::write(const char* pszService, const char* pszEvent, std
     }
     writer.EndObject();
 
+    buffer.Put('\n');
+
+    // One write of the whole line to a file opened for appending: no stream, so none of its seek and status
+    // calls, and a line is never split by another writer's.
     const std::string strPath = path();
-    FILE* pFile = std::fopen(strPath.c_str(), "ab");
-    if (!pFile) {
+    const int fd = ::open(strPath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (fd < 0) {
         cocos2d::CCLog("analytics: can not open %s", strPath.c_str());
         return;
     }
-    std::fprintf(pFile, "%s\n", buffer.GetString());
-    if (std::fclose(pFile) != 0) cocos2d::CCLog("analytics: can not write %s", strPath.c_str());
+    const char* pBytes = buffer.GetString();
+    std::size_t nLeft = buffer.GetSize();
+    bool bWritten = true;
+    while (nLeft > 0) {
+        const ssize_t nCount = ::write(fd, pBytes, nLeft);
+        if (nCount < 0 && errno == EINTR) continue;
+        if (nCount <= 0) {
+            bWritten = false;
+            break;
+        }
+        pBytes += nCount;
+        nLeft -= static_cast<std::size_t>(nCount);
+    }
+    if (::close(fd) != 0 || !bWritten) cocos2d::CCLog("analytics: can not write %s", strPath.c_str());
 }

@@ -152,8 +152,11 @@ int runClientShell(const ShellOptions& options, IShellDriver* pDriver, IShellScr
     }
     CCLog("client: stopping after %u frames%s", frame, s_bQuit ? " (asked to quit)" : "");
     // The process ends next, and the tables are most of what it holds: freeing them record by record had
-    // been 3 to 5 % of a start-up's CPU on large tables, for memory the system takes back anyway.
+    // been 3 to 5 % of a start-up's CPU on large tables, for memory the system takes back anyway. The texts
+    // and settings too: their few hundred entries were half of the teardown's instructions.
     Singleton<GameModuleData>::leaveAtExit();
+    Singleton<LocalString>::leaveAtExit();
+    Singleton<SystemConfig>::leaveAtExit();
     sharedAppDelegate().applicationWillTerminate();
     if (options.fast) CCTime::setTimeSource(nullptr);
     CCLog("client: stopped");

@@ -28,10 +28,16 @@ std::string withTrailingSlash(std::string path)
 
 std::string executableFolder()
 {
-    std::error_code error;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return std::filesystem::current_path(error).string();
-    return exe.parent_path().string();
+    // Both default folders ask: read once, with one call (the library's link reading checks the link first).
+    static const std::string s_strFolder = [] {
+        char buffer[4096];
+        const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer);
+        std::error_code error;
+        if (length <= 0 || static_cast<size_t>(length) == sizeof buffer)
+            return std::filesystem::current_path(error).string();
+        return std::filesystem::path(std::string(buffer, static_cast<size_t>(length))).parent_path().string();
+    }();
+    return s_strFolder;
 }
 
 std::string defaultResourceRoot()
@@ -93,6 +99,78 @@ bool CCFileUtils::isAbsolutePath(const std::string& strPath)
     return isAbsolutePathText(strPath);
 }
 
+template <class Probe>
+std::string CCFileUtils::findAlongSearchPaths(const std::string& name, Probe probe)
+{
+    // A resolution folder sits beside the file: "images/x.png" in "hd/" is "images/hd/x.png".
+    const size_t slash = name.rfind('/');
+    const size_t fileStart = slash == std::string::npos ? 0 : slash + 1;
+    std::string candidate;
+    for (const std::string& searchPath : m_searchPaths) {
+        for (const std::string& resolution : m_resolutionsOrder) {
+            candidate.assign(searchPath).append(name, 0, fileStart).append(resolution).append(name, fileStart,
+                                                                                              std::string::npos);
+            if (m_nLookupBatches > 0 && isKnownMissingFolder(candidate)) continue;
+            if (probe(candidate)) return candidate;
+            if (m_nLookupBatches > 0) noteFolderOf(candidate);
+        }
+    }
+    return std::string();
+}
+
+namespace {
+
+// The length of a path's folder with its last '/'.
+size_t folderLength(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? 0 : slash + 1;
+}
+
+bool holdsFolderOf(const std::vector<std::string>& folders, const std::string& path)
+{
+    const size_t length = folderLength(path);
+    for (const std::string& folder : folders) {
+        if (folder.size() == length && path.compare(0, length, folder) == 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool CCFileUtils::isKnownMissingFolder(const std::string& candidate) const
+{
+    return holdsFolderOf(m_missingFolders, candidate);
+}
+
+void CCFileUtils::noteFolderOf(const std::string& candidate)
+{
+    if (holdsFolderOf(m_missingFolders, candidate) || holdsFolderOf(m_presentFolders, candidate)) return;
+    const std::string folder = candidate.substr(0, folderLength(candidate));
+    (pathExists(folder) ? m_presentFolders : m_missingFolders).push_back(folder);
+}
+
+void CCFileUtils::forgetLookups()
+{
+    m_fullPathCache.clear();
+    m_missingFolders.clear();
+    m_presentFolders.clear();
+}
+
+CCFileUtils::LookupBatch::LookupBatch(CCFileUtils& files) : m_files(files)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_files.m_mutex);
+    ++m_files.m_nLookupBatches;
+}
+
+CCFileUtils::LookupBatch::~LookupBatch()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_files.m_mutex);
+    if (--m_files.m_nLookupBatches > 0) return;
+    m_files.m_missingFolders.clear();
+    m_files.m_presentFolders.clear();
+}
+
 std::string CCFileUtils::fullPathForFilename(const char* pszFileName)
 {
     if (!pszFileName || !*pszFileName) return std::string();
@@ -102,21 +180,10 @@ std::string CCFileUtils::fullPathForFilename(const char* pszFileName)
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     auto cached = m_fullPathCache.find(name);
     if (cached != m_fullPathCache.end()) return cached->second;
-
-    // A resolution folder sits beside the file: "images/x.png" in "hd/" is "images/hd/x.png".
-    const size_t slash = name.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
-    const std::string file = slash == std::string::npos ? name : name.substr(slash + 1);
-    for (const std::string& searchPath : m_searchPaths) {
-        for (const std::string& resolution : m_resolutionsOrder) {
-            const std::string candidate = searchPath + folder + resolution + file;
-            if (pathExists(candidate)) {
-                m_fullPathCache[name] = candidate;
-                return candidate;
-            }
-        }
-    }
-    return name;
+    const std::string found = findAlongSearchPaths(name, [](const std::string& candidate) { return pathExists(candidate); });
+    if (found.empty()) return name;
+    m_fullPathCache[name] = found;
+    return found;
 }
 
 const char* CCFileUtils::fullPathFromRelativeFile(const char* pszFilename, const char* pszRelativeFile)
@@ -142,14 +209,14 @@ void CCFileUtils::setSearchPaths(const std::vector<std::string>& searchPaths)
         m_searchPaths.push_back(full);
     }
     if (!bHasRoot) m_searchPaths.push_back(m_strResourceRoot);
-    m_fullPathCache.clear();
+    forgetLookups();
 }
 
 void CCFileUtils::addSearchPath(const char* path)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     m_searchPaths.push_back(absoluteSearchPath(path ? path : ""));
-    m_fullPathCache.clear();
+    forgetLookups();
 }
 
 const std::vector<std::string>& CCFileUtils::getSearchPaths()
@@ -165,14 +232,14 @@ void CCFileUtils::setSearchResolutionsOrder(const std::vector<std::string>& sear
         m_resolutionsOrder.push_back(withTrailingSlash(order));
     }
     if (m_resolutionsOrder.empty()) m_resolutionsOrder.push_back("");
-    m_fullPathCache.clear();
+    forgetLookups();
 }
 
 void CCFileUtils::addSearchResolutionsOrder(const char* order)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     m_resolutionsOrder.push_back(withTrailingSlash(order ? order : ""));
-    m_fullPathCache.clear();
+    forgetLookups();
 }
 
 const std::vector<std::string>& CCFileUtils::getSearchResolutionsOrder()
@@ -183,7 +250,7 @@ const std::vector<std::string>& CCFileUtils::getSearchResolutionsOrder()
 void CCFileUtils::purgeCachedEntries()
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    m_fullPathCache.clear();
+    forgetLookups();
 }
 
 namespace {
@@ -224,11 +291,34 @@ struct TextBuffer
 
 }  // namespace
 
-template <class Buffer>
-bool CCFileUtils::readWholeFile(const std::string& fullPath, Buffer& buffer)
+int CCFileUtils::openForReading(const std::string& fileName)
 {
-    // Not blocking, so that a FIFO is refused by the check below instead of waiting for a writer.
-    const int fd = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    // Not blocking, so that a FIFO is refused by the check in readWholeFile instead of waiting for a writer.
+    const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+    if (isAbsolutePath(fileName)) return ::open(fileName.c_str(), flags);
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        auto cached = m_fullPathCache.find(fileName);
+        if (cached != m_fullPathCache.end()) return ::open(cached->second.c_str(), flags);
+        int fd = -1;
+        const std::string found = findAlongSearchPaths(fileName, [&fd](const std::string& candidate) {
+            fd = ::open(candidate.c_str(), flags);
+            // A place that is there but will not open is still where the name is, as a look-up finds it.
+            return fd >= 0 || (errno != ENOENT && errno != ENOTDIR && pathExists(candidate));
+        });
+        if (!found.empty()) {
+            m_fullPathCache[fileName] = found;
+            return fd;
+        }
+    }
+    // Found nowhere: the name as it stands, as fullPathForFilename gives it back.
+    return ::open(fileName.c_str(), flags);
+}
+
+template <class Buffer>
+bool CCFileUtils::readWholeFile(const std::string& fileName, Buffer& buffer)
+{
+    const int fd = openForReading(fileName);
     if (fd < 0) return false;
     struct stat st;
     bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
@@ -263,7 +353,7 @@ bool CCFileUtils::getFileContents(const std::string& fileName, std::string& cont
 {
     contents.clear();
     StringBuffer buffer{contents};
-    if (!fileName.empty() && readWholeFile(fullPathForFilename(fileName.c_str()), buffer)) return true;
+    if (!fileName.empty() && readWholeFile(fileName, buffer)) return true;
     logReadFailure(fileName.c_str());
     return false;
 }
@@ -273,7 +363,7 @@ bool CCFileUtils::getFileText(const std::string& fileName, CCFileText& text)
     // The room held stays; what it held does not count.
     text.size = 0;
     TextBuffer buffer{text};
-    if (!fileName.empty() && readWholeFile(fullPathForFilename(fileName.c_str()), buffer)) return true;
+    if (!fileName.empty() && readWholeFile(fileName, buffer)) return true;
     text = CCFileText();
     logReadFailure(fileName.c_str());
     return false;
@@ -321,7 +411,7 @@ void CCFileUtils::setResourceRootPath(const std::string& dir)
     for (std::string& path : m_searchPaths) {
         if (path == oldRoot) path = m_strResourceRoot;
     }
-    m_fullPathCache.clear();
+    forgetLookups();
 }
 
 void CCFileUtils::setWritablePath(const std::string& dir)

@@ -51,6 +51,22 @@ public:
     virtual const std::vector<std::string>& getSearchResolutionsOrder();
     virtual void purgeCachedEntries();
 
+    // While one is alive, a folder of the search paths found missing is not looked in again, so that many
+    // files read from the same folders (the tables at start) cost one failed look-up per missing folder
+    // rather than one per file. A file put into such a folder meanwhile is found once the last batch ends
+    // or the paths are set again, as an update does after writing its files.
+    class LookupBatch
+    {
+    public:
+        explicit LookupBatch(CCFileUtils& files);
+        ~LookupBatch();
+        LookupBatch(const LookupBatch&) = delete;
+        LookupBatch& operator=(const LookupBatch&) = delete;
+
+    private:
+        CCFileUtils& m_files;
+    };
+
     // The whole file in a new[] buffer the caller delete[]s. A missing file gives NULL, size 0 and the
     // log line "Get data from file(<name>) failed!".
     virtual unsigned char* getFileData(const char* pszFileName, const char* pszMode, unsigned long* pSize);
@@ -82,8 +98,19 @@ protected:
 
 private:
     std::string absoluteSearchPath(const std::string& path) const;
+    // The first place of a relative name along the search paths for which probe(candidate) is true; empty
+    // when none is. Under m_mutex.
+    template <class Probe>
+    std::string findAlongSearchPaths(const std::string& name, Probe probe);
+    bool isKnownMissingFolder(const std::string& candidate) const;
+    void noteFolderOf(const std::string& candidate);
+    // The found places and the folders looked at are stale: the paths changed or files may have arrived.
+    void forgetLookups();
+    // The file fullPathForFilename would name, opened for reading: each place is tried with open() itself,
+    // a system call less per file than looking before opening. -1 when it cannot be opened.
+    int openForReading(const std::string& fileName);
     template <class Buffer>
-    bool readWholeFile(const std::string& fullPath, Buffer& buffer);
+    bool readWholeFile(const std::string& fileName, Buffer& buffer);
     void logReadFailure(const char* pszFileName);
 
     std::recursive_mutex m_mutex;
@@ -92,6 +119,10 @@ private:
     std::vector<std::string> m_searchPaths;
     std::vector<std::string> m_resolutionsOrder;
     std::unordered_map<std::string, std::string> m_fullPathCache;
+    // Folders of the search paths looked at while a batch is open: missing, and there.
+    std::vector<std::string> m_missingFolders;
+    std::vector<std::string> m_presentFolders;
+    int m_nLookupBatches = 0;
     std::string m_strRelativeResult;
     bool m_bPopupNotify;
 };

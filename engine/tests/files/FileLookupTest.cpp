@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 USING_NS_CC;
 using cocos2d::testing::writeFile;
 
@@ -21,6 +24,14 @@ protected:
         paths.push_back(m_strUpdate);
         paths.push_back(m_resources.path());
         m_pUtils->setSearchPaths(paths);
+    }
+
+    // The text getFileText reads for a relative name, or "(unread)".
+    std::string readText(const std::string& name)
+    {
+        CCFileText text;
+        if (!m_pUtils->getFileText(name, text)) return "(unread)";
+        return std::string(text.bytes.get(), text.size);
     }
 
     cocos2d::testing::TempDir m_resources;
@@ -57,6 +68,55 @@ TEST_F(FileLookupTest, CachedLookupHoldsUntilPathsAreSetOrTheCacheIsPurged)
     ASSERT_TRUE(writeFile(m_strUpdate + "ui/other.json", "update"));
     m_pUtils->setSearchPaths(m_pUtils->getSearchPaths());
     EXPECT_EQ(m_pUtils->fullPathForFilename("ui/other.json"), m_strUpdate + "ui/other.json");
+}
+
+// Reading opens each place in turn instead of looking first: the same place must win as for a look-up.
+TEST_F(FileLookupTest, ReadingTakesTheFileFromTheFirstPlaceThatHasIt)
+{
+    ASSERT_TRUE(writeFile(m_resources.file("data/both.json"), "root"));
+    ASSERT_TRUE(writeFile(m_strUpdate + "data/both.json", "update"));
+    ASSERT_TRUE(writeFile(m_resources.file("data/root.json"), "root only"));
+    // A folder where the update's file would be is still the first place found, and is no file to read.
+    std::filesystem::create_directories(m_strUpdate + "data/folder.json");
+    ASSERT_TRUE(writeFile(m_resources.file("data/folder.json"), "root"));
+
+    EXPECT_EQ(readText("data/both.json"), "update");
+    EXPECT_EQ(readText("data/root.json"), "root only");
+    EXPECT_EQ(readText("data/folder.json"), "(unread)");
+    EXPECT_EQ(readText("data/none.json"), "(unread)");
+    EXPECT_EQ(m_pUtils->fullPathForFilename("data/both.json"), m_strUpdate + "data/both.json");
+    EXPECT_EQ(m_pUtils->fullPathForFilename("data/folder.json"), m_strUpdate + "data/folder.json");
+}
+
+// The tables load in a batch while the update folder does not exist yet.
+TEST_F(FileLookupTest, ABatchSkipsAFolderFoundMissingUntilItEndsOrThePathsAreSet)
+{
+    for (const char* name : {"a", "b", "c", "d"}) {
+        ASSERT_TRUE(writeFile(m_resources.file(std::string("data/") + name + ".json"), std::string("root ") + name));
+    }
+    {
+        CCFileUtils::LookupBatch batch(*m_pUtils);
+        EXPECT_EQ(readText("data/a.json"), "root a");
+        for (const char* name : {"b", "c", "d"}) {
+            ASSERT_TRUE(writeFile(m_strUpdate + "data/" + name + ".json", std::string("update ") + name));
+        }
+        EXPECT_EQ(readText("data/b.json"), "root b");
+        {
+            CCFileUtils::LookupBatch inner(*m_pUtils);
+        }
+        EXPECT_EQ(m_pUtils->fullPathForFilename("data/c.json"), m_resources.file("data/c.json"))
+            << "the outer batch still skips the folder";
+    }
+    EXPECT_EQ(readText("data/d.json"), "update d");
+
+    // Setting the paths, as an update does once its files are in place, looks in every folder again.
+    std::filesystem::remove_all(m_strUpdate);
+    ASSERT_TRUE(writeFile(m_resources.file("data/e.json"), "root e"));
+    CCFileUtils::LookupBatch batch(*m_pUtils);
+    EXPECT_EQ(readText("data/e.json"), "root e");
+    ASSERT_TRUE(writeFile(m_strUpdate + "data/f.json", "update f"));
+    m_pUtils->setSearchPaths(m_pUtils->getSearchPaths());
+    EXPECT_EQ(readText("data/f.json"), "update f");
 }
 
 TEST_F(FileLookupTest, MissingFileDataIsNullWithSizeZeroAndALogLine)
