@@ -9,7 +9,7 @@
 
 #include <cairo.h>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -128,12 +128,20 @@ float alignedOffset(float space, float used, int alignment)
 
 std::string CCTextBlock::key() const
 {
-    char numbers[96];
-    std::snprintf(numbers, sizeof(numbers), "%a|%a|%a|%d|%d|%zu", fontSize, box.width, box.height,
-                  static_cast<int>(hAlignment), static_cast<int>(vAlignment), lines.size());
-    std::string out(numbers);
+    // The numbers' bytes as they stand (formatting them had cost a label's paint more than its look-up),
+    // then each line after its length, so that no two blocks share a key.
+    const float sizes[] = {fontSize, box.width, box.height};
+    const std::uint32_t counts[] = {static_cast<std::uint32_t>(hAlignment), static_cast<std::uint32_t>(vAlignment),
+                                    static_cast<std::uint32_t>(lines.size())};
+    std::size_t length = sizeof(sizes) + sizeof(counts);
+    for (const std::string& line : lines) length += sizeof(std::uint32_t) + line.size();
+    std::string out;
+    out.reserve(length);
+    out.append(reinterpret_cast<const char*>(sizes), sizeof(sizes));
+    out.append(reinterpret_cast<const char*>(counts), sizeof(counts));
     for (const std::string& line : lines) {
-        out += '\n';
+        const std::uint32_t size = static_cast<std::uint32_t>(line.size());
+        out.append(reinterpret_cast<const char*>(&size), sizeof(size));
         out += line;
     }
     return out;
