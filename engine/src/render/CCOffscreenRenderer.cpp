@@ -161,6 +161,10 @@ struct SubtreeRecord
     int scissor[5];
     std::uint64_t clipContext;
     std::uint64_t digest;
+    // Entered in two digests running (it changes or moves every frame, or holds one that does): its
+    // fills and reach are not copied, since the next digest would most likely enter it again, and the
+    // root's record alone copies every fill of the scene. Taken again once it stood still in one digest.
+    bool busy = false;
     std::vector<CCDrawnFill> fills;
     // The subtree's reach, each end counted from the subtree's first entry.
     std::vector<CCNodeReach> reach;
@@ -679,8 +683,9 @@ bool CCOffscreenRenderer::reuseRecord(CCNode* node, Entered& entered, const void
                  std::memcmp(record->scissor, entered.scissor, sizeof(entered.scissor)) == 0;
     for (std::size_t i = 0; holds && i < record->watched.size(); ++i)
         holds = record->watched[i]->getDrawnChange() <= record->round;
-    if (!holds) {
+    if (!holds || record->busy) {
         entered.recording = true;
+        entered.stillSinceBusy = holds;
         entered.fillsFrom = m_pFills->size();
         entered.watchedFrom = m_watched.size();
         entered.undecodedFrom = m_nUndecodedNoted;
@@ -708,6 +713,8 @@ void CCOffscreenRenderer::keepRecord(CCNode* node, const Entered& entered)
         return;
     }
     SubtreeRecord* record = static_cast<SubtreeRecord*>(node->getDigestRecord());
+    // Kept in the digest before this one too and entered again since: it is not copied this time.
+    const bool busy = record && !entered.stillSinceBusy && record->round + 1 == m_uRound;
     if (!record) {
         record = new SubtreeRecord();
         node->setDigestRecord(record, freeSubtreeRecord);
@@ -717,9 +724,12 @@ void CCOffscreenRenderer::keepRecord(CCNode* node, const Entered& entered)
     std::memcpy(record->matrix, entered.matrix, sizeof(record->matrix));
     std::memcpy(record->scissor, entered.scissor, sizeof(record->scissor));
     record->clipContext = entered.clipContext;
+    record->busy = busy;
+    // A busy record's watched nodes are still read: a change of theirs ends its standing still.
+    record->watched.assign(m_watched.begin() + static_cast<std::ptrdiff_t>(entered.watchedFrom), m_watched.end());
+    if (busy) return;
     record->digest = m_uDigest;
     record->fills.assign(m_pFills->begin() + static_cast<std::ptrdiff_t>(entered.fillsFrom), m_pFills->end());
-    record->watched.assign(m_watched.begin() + static_cast<std::ptrdiff_t>(entered.watchedFrom), m_watched.end());
     record->reach.assign(m_pReachOut->begin() + static_cast<std::ptrdiff_t>(entered.reach), m_pReachOut->end());
     for (CCNodeReach& reach : record->reach) reach.end -= entered.reach;
 }
