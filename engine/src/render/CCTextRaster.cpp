@@ -126,24 +126,17 @@ float alignedOffset(float space, float used, int alignment)
 
 }  // namespace
 
-std::string CCTextBlock::key() const
+std::string textPictureKey(const char* text, std::size_t length, float wrapWidth, const CCTextBlock& block)
 {
-    // The numbers' bytes as they stand (formatting them had cost a label's paint more than its look-up),
-    // then each line after its length, so that no two blocks share a key.
-    const float sizes[] = {fontSize, box.width, box.height};
-    const std::uint32_t counts[] = {static_cast<std::uint32_t>(hAlignment), static_cast<std::uint32_t>(vAlignment),
-                                    static_cast<std::uint32_t>(lines.size())};
-    std::size_t length = sizeof(sizes) + sizeof(counts);
-    for (const std::string& line : lines) length += sizeof(std::uint32_t) + line.size();
+    // The numbers' bytes as they stand (formatting them had cost a label's paint more than its look-up).
+    const float sizes[] = {block.fontSize, wrapWidth, block.box.width, block.box.height};
+    const std::uint32_t alignments[] = {static_cast<std::uint32_t>(block.hAlignment),
+                                        static_cast<std::uint32_t>(block.vAlignment)};
     std::string out;
-    out.reserve(length);
+    out.reserve(sizeof(sizes) + sizeof(alignments) + length);
     out.append(reinterpret_cast<const char*>(sizes), sizeof(sizes));
-    out.append(reinterpret_cast<const char*>(counts), sizeof(counts));
-    for (const std::string& line : lines) {
-        const std::uint32_t size = static_cast<std::uint32_t>(line.size());
-        out.append(reinterpret_cast<const char*>(&size), sizeof(size));
-        out += line;
-    }
+    out.append(reinterpret_cast<const char*>(alignments), sizeof(alignments));
+    out.append(text, length);
     return out;
 }
 
