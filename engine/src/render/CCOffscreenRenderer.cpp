@@ -33,6 +33,9 @@ const float kMaxFrameSide = 16384;
 // made it a third of the digest's cost.
 const std::uint64_t kDigestStart = 14695981039346656037ull;
 const std::uint64_t kDigestPrime = 1099511628211ull;
+// A subtree entered in two digests running keeps no copy of its fills from this many on: a small one
+// (a moving button) is taken as recorded as soon as it stands still.
+const std::size_t kBusyFills = 32;
 
 // One step of the digest. Each step is one-to-one in the digest so far, so a single changed word always
 // changes the result; the shift carries high bits down, which multiplying alone never does.
@@ -161,9 +164,10 @@ struct SubtreeRecord
     int scissor[5];
     std::uint64_t clipContext;
     std::uint64_t digest;
-    // Entered in two digests running (it changes or moves every frame, or holds one that does): its
-    // fills and reach are not copied, since the next digest would most likely enter it again, and the
-    // root's record alone copies every fill of the scene. Taken again once it stood still in one digest.
+    // Entered in two digests running (it holds a node that changes or moves every frame) with many fills:
+    // they are not copied, since the next digest would most likely enter it again, and the root's record
+    // alone copies every fill of the scene. Taken again after it stood still in one digest, which enters
+    // it once more (its children are taken as recorded then, a small subtree that moved included).
     bool busy = false;
     std::vector<CCDrawnFill> fills;
     // The subtree's reach, each end counted from the subtree's first entry.
@@ -713,8 +717,9 @@ void CCOffscreenRenderer::keepRecord(CCNode* node, const Entered& entered)
         return;
     }
     SubtreeRecord* record = static_cast<SubtreeRecord*>(node->getDigestRecord());
-    // Kept in the digest before this one too and entered again since: it is not copied this time.
-    const bool busy = record && !entered.stillSinceBusy && record->round + 1 == m_uRound;
+    // Kept in the digest before this one too and entered again since: a large one is not copied this time.
+    const std::size_t fills = m_pFills->size() - entered.fillsFrom;
+    const bool busy = record && !entered.stillSinceBusy && record->round + 1 == m_uRound && fills >= kBusyFills;
     if (!record) {
         record = new SubtreeRecord();
         node->setDigestRecord(record, freeSubtreeRecord);

@@ -391,6 +391,12 @@ TEST_F(StillSubtreeTest, AStillSubtreeIsTakenAsRecordedAndEveryChangeUnderOrAbov
 TEST_F(StillSubtreeTest, ASubtreeChangingEveryFrameIsSeenEachFrameAndTakenAgainOnceStill)
 {
     build();
+    // A panel of many pictures around the turning one, as on a screen: too many to copy every frame.
+    for (int i = 0; i < 40; ++i) {
+        CCSprite* pTile = CCSprite::create(m_strOther.c_str());
+        pTile->setPosition(CCPoint(static_cast<float>(20 * (i % 10)), static_cast<float>(200 + 20 * (i / 10))));
+        m_pPanel->addChild(pTile);
+    }
     const CCSize frame = CCEGLView::sharedOpenGLView()->getFrameSize();
     CCRenderImage image = CCOffscreenRenderer::renderScene();
     std::vector<CCDrawnFill> shown;
