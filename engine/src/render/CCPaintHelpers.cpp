@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cairo.h>
 #include <cmath>
-#include <cstddef>
 #include <string>
 
 NS_CC_BEGIN
@@ -150,6 +149,19 @@ bool sourceIsTurned(cairo_t* cr)
     return std::fabs(turnedX) > 1e-9 * scale || std::fabs(turnedY) > 1e-9 * scale;
 }
 
+// The path's elements and points (a header's unused bytes left out) appended to the bytes of a shape.
+void appendPathBytes(const cairo_path_t& path, std::string& shape)
+{
+    for (int i = 0; i < path.num_data && path.data[i].header.length > 0; i += path.data[i].header.length) {
+        const int header[] = {static_cast<int>(path.data[i].header.type), path.data[i].header.length};
+        shape.append(reinterpret_cast<const char*>(header), sizeof(header));
+        for (int j = i + 1; j < i + path.data[i].header.length && j < path.num_data; ++j) {
+            const double point[] = {path.data[j].point.x, path.data[j].point.y};
+            shape.append(reinterpret_cast<const char*>(point), sizeof(point));
+        }
+    }
+}
+
 }  // namespace
 
 void fillWithSource(cairo_t* cr)
@@ -191,9 +203,7 @@ void fillWithSource(cairo_t* cr)
     const double settings[] = {left, top, right, bottom, static_cast<double>(antialias), static_cast<double>(rule),
                                tolerance};
     std::string shape(reinterpret_cast<const char*>(settings), sizeof(settings));
-    if (path->status == CAIRO_STATUS_SUCCESS && path->num_data > 0)
-        shape.append(reinterpret_cast<const char*>(path->data),
-                     static_cast<std::size_t>(path->num_data) * sizeof(cairo_path_data_t));
+    if (path->status == CAIRO_STATUS_SUCCESS) appendPathBytes(*path, shape);
     CCRenderCaches* caches = CCRenderCaches::sharedRenderCaches();
     cairo_surface_t* mask = caches->findCoverage(shape);
     if (mask) {
