@@ -40,15 +40,18 @@ void paintLabelTTF(CCOffscreenRenderer& renderer, CCNode* node)
         return;
     }
     CCTextBlock block;
-    block.lines = label->getLines();
     block.fontSize = label->getFontSize();
     block.box = size;
     block.hAlignment = label->getHorizontalAlignment();
     block.vAlignment = label->getVerticalAlignment();
-    const std::string key = block.key();
+    const char* string = label->getString();
+    const std::string key =
+        textPictureKey(string, string ? std::strlen(string) : 0, label->getDimensions().width, block);
     CCRenderCaches* caches = CCRenderCaches::sharedRenderCaches();
     cairo_surface_t* text = caches->findText(key);
     if (!text) {
+        // The lines follow from the string, its size and the width it wraps at, which the key holds.
+        block.lines = label->getLines();
         text = rasterizeText(block);
         caches->keepText(key, text);
     }

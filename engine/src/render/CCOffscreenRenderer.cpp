@@ -33,6 +33,9 @@ const float kMaxFrameSide = 16384;
 // made it a third of the digest's cost.
 const std::uint64_t kDigestStart = 14695981039346656037ull;
 const std::uint64_t kDigestPrime = 1099511628211ull;
+// A subtree entered in two digests running keeps no copy of its fills from this many on: a small one
+// (a moving button) is taken as recorded as soon as it stands still.
+const std::size_t kBusyFills = 32;
 
 // One step of the digest. Each step is one-to-one in the digest so far, so a single changed word always
 // changes the result; the shift carries high bits down, which multiplying alone never does.
@@ -161,6 +164,11 @@ struct SubtreeRecord
     int scissor[5];
     std::uint64_t clipContext;
     std::uint64_t digest;
+    // Entered in two digests running (it holds a node that changes or moves every frame) with many fills:
+    // they are not copied, since the next digest would most likely enter it again, and the root's record
+    // alone copies every fill of the scene. Taken again after it stood still in one digest, which enters
+    // it once more (its children are taken as recorded then, a small subtree that moved included).
+    bool busy = false;
     std::vector<CCDrawnFill> fills;
     // The subtree's reach, each end counted from the subtree's first entry.
     std::vector<CCNodeReach> reach;
@@ -679,8 +687,9 @@ bool CCOffscreenRenderer::reuseRecord(CCNode* node, Entered& entered, const void
                  std::memcmp(record->scissor, entered.scissor, sizeof(entered.scissor)) == 0;
     for (std::size_t i = 0; holds && i < record->watched.size(); ++i)
         holds = record->watched[i]->getDrawnChange() <= record->round;
-    if (!holds) {
+    if (!holds || record->busy) {
         entered.recording = true;
+        entered.stillSinceBusy = holds;
         entered.fillsFrom = m_pFills->size();
         entered.watchedFrom = m_watched.size();
         entered.undecodedFrom = m_nUndecodedNoted;
@@ -708,6 +717,9 @@ void CCOffscreenRenderer::keepRecord(CCNode* node, const Entered& entered)
         return;
     }
     SubtreeRecord* record = static_cast<SubtreeRecord*>(node->getDigestRecord());
+    // Kept in the digest before this one too and entered again since: a large one is not copied this time.
+    const std::size_t fills = m_pFills->size() - entered.fillsFrom;
+    const bool busy = record && !entered.stillSinceBusy && record->round + 1 == m_uRound && fills >= kBusyFills;
     if (!record) {
         record = new SubtreeRecord();
         node->setDigestRecord(record, freeSubtreeRecord);
@@ -717,9 +729,12 @@ void CCOffscreenRenderer::keepRecord(CCNode* node, const Entered& entered)
     std::memcpy(record->matrix, entered.matrix, sizeof(record->matrix));
     std::memcpy(record->scissor, entered.scissor, sizeof(record->scissor));
     record->clipContext = entered.clipContext;
+    record->busy = busy;
+    // A busy record's watched nodes are still read: a change of theirs ends its standing still.
+    record->watched.assign(m_watched.begin() + static_cast<std::ptrdiff_t>(entered.watchedFrom), m_watched.end());
+    if (busy) return;
     record->digest = m_uDigest;
     record->fills.assign(m_pFills->begin() + static_cast<std::ptrdiff_t>(entered.fillsFrom), m_pFills->end());
-    record->watched.assign(m_watched.begin() + static_cast<std::ptrdiff_t>(entered.watchedFrom), m_watched.end());
     record->reach.assign(m_pReachOut->begin() + static_cast<std::ptrdiff_t>(entered.reach), m_pReachOut->end());
     for (CCNodeReach& reach : record->reach) reach.end -= entered.reach;
 }

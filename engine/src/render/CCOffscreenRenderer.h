@@ -202,6 +202,8 @@ private:
         double parentMatrix[6] = {1, 0, 0, 1, 0, 0};
         std::uint64_t outerDigest = 0;
         bool recording = false;
+        // Its record was busy (see keepRecord) and nothing in it changed since: kept whole this time.
+        bool stillSinceBusy = false;
         std::size_t fillsFrom = 0;
         std::size_t watchedFrom = 0;
         unsigned long undecodedFrom = 0;

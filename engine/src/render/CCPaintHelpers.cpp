@@ -3,12 +3,14 @@
 #include "CCDrawingLibraries.h"
 
 #include "CCNode.h"
+#include "CCRenderCaches.h"
 #include "CCTexture2D.h"
 #include "CCTexturePixels.h"
 
 #include <algorithm>
 #include <cairo.h>
 #include <cmath>
+#include <string>
 
 NS_CC_BEGIN
 
@@ -124,6 +126,8 @@ namespace {
 
 // The largest mask a turned picture is filled through; a larger one is filled straight.
 const double kMostMaskPixels = 4096.0 * 4096.0;
+// A coverage mask kept for the next fill of the same shape is at most this large (256 kB).
+const int kMostKeptMaskPixels = 512 * 512;
 
 // Whether the source is sampled turned against the frame's pixels: pixman composites such a picture
 // only through its general path.
@@ -143,6 +147,19 @@ bool sourceIsTurned(cairo_t* cr)
     const double turnedY = p.yx * c.yy - p.yy * c.yx;
     const double scale = std::fabs(c.xx * c.yy - c.xy * c.yx);
     return std::fabs(turnedX) > 1e-9 * scale || std::fabs(turnedY) > 1e-9 * scale;
+}
+
+// The path's elements and points (a header's unused bytes left out) appended to the bytes of a shape.
+void appendPathBytes(const cairo_path_t& path, std::string& shape)
+{
+    for (int i = 0; i < path.num_data && path.data[i].header.length > 0; i += path.data[i].header.length) {
+        const int header[] = {static_cast<int>(path.data[i].header.type), path.data[i].header.length};
+        shape.append(reinterpret_cast<const char*>(header), sizeof(header));
+        for (int j = i + 1; j < i + path.data[i].header.length && j < path.num_data; ++j) {
+            const double point[] = {path.data[j].point.x, path.data[j].point.y};
+            shape.append(reinterpret_cast<const char*>(point), sizeof(point));
+        }
+    }
 }
 
 }  // namespace
@@ -178,21 +195,39 @@ void fillWithSource(cairo_t* cr)
     }
     const int width = static_cast<int>(right - left);
     const int height = static_cast<int>(bottom - top);
-    // The coverage, from the same path in the same pixels moved by whole pixels: the same on each pixel.
-    cairo_surface_t* mask = libs.cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
-    cairo_t* coverage = libs.cairo_create(mask);
-    libs.cairo_set_antialias(coverage, libs.cairo_get_antialias(cr));
-    libs.cairo_set_fill_rule(coverage, libs.cairo_get_fill_rule(cr));
-    libs.cairo_set_tolerance(coverage, libs.cairo_get_tolerance(cr));
-    cairo_matrix_t shift;
-    libs.cairo_matrix_init(&shift, 1, 0, 0, 1, -left, -top);
-    libs.cairo_set_matrix(coverage, &shift);
+    const cairo_antialias_t antialias = libs.cairo_get_antialias(cr);
+    const cairo_fill_rule_t rule = libs.cairo_get_fill_rule(cr);
+    const double tolerance = libs.cairo_get_tolerance(cr);
     cairo_path_t* path = libs.cairo_copy_path(cr);
-    libs.cairo_append_path(coverage, path);
+    // Pictures laid over each other on one shape (a button and its light) take the same coverage.
+    const double settings[] = {left, top, right, bottom, static_cast<double>(antialias), static_cast<double>(rule),
+                               tolerance};
+    std::string shape(reinterpret_cast<const char*>(settings), sizeof(settings));
+    if (path->status == CAIRO_STATUS_SUCCESS) appendPathBytes(*path, shape);
+    CCRenderCaches* caches = CCRenderCaches::sharedRenderCaches();
+    cairo_surface_t* mask = caches->findCoverage(shape);
+    if (mask) {
+        libs.cairo_surface_reference(mask);
+    } else {
+        // The coverage, from the same path in the same pixels moved by whole pixels: the same on each pixel.
+        mask = libs.cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+        cairo_t* coverage = libs.cairo_create(mask);
+        libs.cairo_set_antialias(coverage, antialias);
+        libs.cairo_set_fill_rule(coverage, rule);
+        libs.cairo_set_tolerance(coverage, tolerance);
+        cairo_matrix_t shift;
+        libs.cairo_matrix_init(&shift, 1, 0, 0, 1, -left, -top);
+        libs.cairo_set_matrix(coverage, &shift);
+        libs.cairo_append_path(coverage, path);
+        libs.cairo_set_source_rgb(coverage, 1, 1, 1);
+        libs.cairo_fill(coverage);
+        libs.cairo_destroy(coverage);
+        if (path->status == CAIRO_STATUS_SUCCESS && width * height <= kMostKeptMaskPixels) {
+            libs.cairo_surface_reference(mask);
+            caches->keepCoverage(shape, mask);
+        }
+    }
     libs.cairo_path_destroy(path);
-    libs.cairo_set_source_rgb(coverage, 1, 1, 1);
-    libs.cairo_fill(coverage);
-    libs.cairo_destroy(coverage);
     libs.cairo_new_path(cr);
     libs.cairo_mask_surface(cr, mask, left, top);
     libs.cairo_surface_destroy(mask);

@@ -33,6 +33,19 @@ CCRenderCaches::~CCRenderCaches()
 {
     dropTexts();
     if (m_pPlaceholderTile) drawLibs().cairo_surface_destroy(m_pPlaceholderTile);
+    if (m_pCoverage) drawLibs().cairo_surface_destroy(m_pCoverage);
+}
+
+cairo_surface_t* CCRenderCaches::findCoverage(const std::string& shape) const
+{
+    return m_pCoverage && shape == m_coverageShape ? m_pCoverage : NULL;
+}
+
+void CCRenderCaches::keepCoverage(const std::string& shape, cairo_surface_t* mask)
+{
+    if (m_pCoverage) drawLibs().cairo_surface_destroy(m_pCoverage);
+    m_pCoverage = mask;
+    m_coverageShape = shape;
 }
 
 bool CCRenderCaches::markReported(const std::string& key)

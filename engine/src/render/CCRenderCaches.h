@@ -1,8 +1,9 @@
 #ifndef ENGINE_RENDER_CCRENDERCACHES_H
 #define ENGINE_RENDER_CCRENDERCACHES_H
 
-// What renders keep between frames: laid-out label pictures, the placeholder tile, and what was already
-// logged (undrawable classes, missing images). Reset with the other engine caches.
+// What renders keep between frames: laid-out label pictures, the placeholder tile, the last turned
+// picture's coverage, and what was already logged (undrawable classes, missing images). Reset with the
+// other engine caches.
 
 #include "CCPlatformMacros.h"
 
@@ -31,6 +32,11 @@ public:
     cairo_surface_t* findText(const std::string& key) const;
     void keepText(const std::string& key, cairo_surface_t* surface);
 
+    // The coverage mask of the last turned picture filled, by the bytes of its shape (its path in frame
+    // pixels, its box and how it is filled); NULL for another shape. Only the last is kept, owned here.
+    cairo_surface_t* findCoverage(const std::string& shape) const;
+    void keepCoverage(const std::string& shape, cairo_surface_t* mask);
+
 private:
     CCRenderCaches() {}
     ~CCRenderCaches();
@@ -39,6 +45,8 @@ private:
     std::set<std::string> m_reported;
     cairo_surface_t* m_pPlaceholderTile = NULL;
     std::map<std::string, cairo_surface_t*> m_texts;
+    std::string m_coverageShape;
+    cairo_surface_t* m_pCoverage = NULL;
 };
 
 NS_CC_END

@@ -9,7 +9,7 @@
 
 #include <cairo.h>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -126,16 +126,17 @@ float alignedOffset(float space, float used, int alignment)
 
 }  // namespace
 
-std::string CCTextBlock::key() const
+std::string textPictureKey(const char* text, std::size_t length, float wrapWidth, const CCTextBlock& block)
 {
-    char numbers[96];
-    std::snprintf(numbers, sizeof(numbers), "%a|%a|%a|%d|%d|%zu", fontSize, box.width, box.height,
-                  static_cast<int>(hAlignment), static_cast<int>(vAlignment), lines.size());
-    std::string out(numbers);
-    for (const std::string& line : lines) {
-        out += '\n';
-        out += line;
-    }
+    // The numbers' bytes as they stand (formatting them had cost a label's paint more than its look-up).
+    const float sizes[] = {block.fontSize, wrapWidth, block.box.width, block.box.height};
+    const std::uint32_t alignments[] = {static_cast<std::uint32_t>(block.hAlignment),
+                                        static_cast<std::uint32_t>(block.vAlignment)};
+    std::string out;
+    out.reserve(sizeof(sizes) + sizeof(alignments) + length);
+    out.append(reinterpret_cast<const char*>(sizes), sizeof(sizes));
+    out.append(reinterpret_cast<const char*>(alignments), sizeof(alignments));
+    out.append(text, length);
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include "CCGeometry.h"
 #include "ccTypes.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,11 @@ struct CCTextBlock
     CCSize box;
     CCTextAlignment hAlignment;
     CCVerticalTextAlignment vAlignment;
-
-    // Everything that changes the picture, as one string.
-    std::string key() const;
 };
+
+// Everything that changes the picture of a block whose lines are the text broken at the width it wraps
+// at (0: only at line ends), as one string: a picture is found without breaking the text into lines.
+std::string textPictureKey(const char* text, std::size_t length, float wrapWidth, const CCTextBlock& block);
 
 // An alpha-only (A8) picture of ceil(box) pixels, row 0 at the top of the box; the caller owns it.
 cairo_surface_t* rasterizeText(const CCTextBlock& block);

@@ -376,6 +376,59 @@ TEST_F(StillSubtreeTest, AStillSubtreeIsTakenAsRecordedAndEveryChangeUnderOrAbov
     }
 }
 
+// A subtree turning every frame (a tilting button) is entered each digest; once it stands still it is
+// taken as recorded again. Every digest on the way equals one entering every node, fill for fill, and
+// the boxes drawn from it equal a whole render.
+TEST_F(StillSubtreeTest, ASubtreeChangingEveryFrameIsSeenEachFrameAndTakenAgainOnceStill)
+{
+    build();
+    // A panel of many pictures around the turning one, as on a screen: too many to copy every frame.
+    for (int i = 0; i < 40; ++i) {
+        CCSprite* pTile = CCSprite::create(m_strOther.c_str());
+        pTile->setPosition(CCPoint(static_cast<float>(20 * (i % 10)), static_cast<float>(200 + 20 * (i / 10))));
+        m_pPanel->addChild(pTile);
+    }
+    const CCSize frame = CCEGLView::sharedOpenGLView()->getFrameSize();
+    CCRenderImage image = CCOffscreenRenderer::renderScene();
+    std::vector<CCDrawnFill> shown;
+    std::vector<CCNodeReach> reach;
+    CCOffscreenRenderer::sceneDigest(&shown, &reach);
+    // Gives the number of nodes the window's digest entered.
+    const auto expectSameAsEntered = [&](const std::string& what) -> std::size_t {
+        std::vector<CCDrawnFill> fills;
+        const std::uint64_t taken = CCOffscreenRenderer::sceneDigest(&fills, &reach);
+        const std::size_t nodesEntered = CCOffscreenRenderer::nodesEnteredByLastDigest();
+        std::vector<CCDrawnFill> entered;
+        EXPECT_EQ(CCOffscreenRenderer::sceneDigest(&entered), taken) << what;
+        EXPECT_EQ(entered.size(), fills.size()) << what;
+        for (std::size_t i = 0; i < fills.size() && i < entered.size(); ++i) {
+            EXPECT_EQ(entered[i].digest, fills[i].digest) << what << ", fill " << i;
+            EXPECT_EQ(entered[i].box.left, fills[i].box.left) << what << ", fill " << i;
+            EXPECT_EQ(entered[i].box.top, fills[i].box.top) << what << ", fill " << i;
+        }
+        const std::vector<CCPixelBox> boxes =
+            changedBoxes(shown, fills, static_cast<int>(frame.width), static_cast<int>(frame.height), 4);
+        EXPECT_TRUE(CCOffscreenRenderer::renderSceneInBoxes(image, boxes, &reach)) << what;
+        EXPECT_TRUE(image == CCOffscreenRenderer::renderScene()) << what << ": the boxes missed a change";
+        shown.swap(fills);
+        return nodesEntered;
+    };
+    // Turning, with a text inside changing now and then, and then a frame where only the text changes.
+    for (int turn = 1; turn <= 5; ++turn) {
+        m_pInner->setRotation(3.0f * turn);
+        if (turn == 3) m_pLabel->setString("Arenb");
+        expectSameAsEntered("turn " + std::to_string(turn));
+    }
+    m_pLabel->setString("Arenc");
+    expectSameAsEntered("the text changed after the turns");
+    // Still: the first digest may enter it once more, the one after takes it all as recorded.
+    expectSameAsEntered("the first still frame");
+    EXPECT_EQ(0u, expectSameAsEntered("the second still frame"));
+    // And a change after that is seen again.
+    m_pSprite->setColor(ccc3(255, 0, 0));
+    EXPECT_LT(0u, expectSameAsEntered("a picture tinted after standing still"));
+}
+
 // Changed fills far apart are drawn in boxes of their own, up to the number asked for; beyond it the
 // boxes join where that adds the least area.
 TEST(ChangedBoxesTest, BoxesOfChangedFillsJoinWhenTheyTouchOrAreTooMany)

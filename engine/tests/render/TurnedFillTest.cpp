@@ -65,6 +65,8 @@ struct FillCase
     cairo_filter_t filter;
     cairo_operator_t op;
     bool boxes;
+    // Laid this many times over itself (a picture and its light on one shape take one coverage).
+    int times = 1;
 };
 
 // Fills the picture's quad on a fresh frame, by Cairo's fill or through the mask.
@@ -97,13 +99,15 @@ std::vector<unsigned char> drawCase(const FillCase& c, cairo_surface_t* picture,
     libs.cairo_pattern_set_filter(pattern, c.filter);
     libs.cairo_set_operator(cr, c.op);
     libs.cairo_set_source(cr, pattern);
-    libs.cairo_rectangle(cr, -width / 2.0 / 0.9, -height / 2.0 / 1.1, width / 0.9, height / 1.1);
     cairo_matrix_t before;
     libs.cairo_get_matrix(cr, &before);
-    if (throughMask)
-        fillWithSource(cr);
-    else
-        libs.cairo_fill(cr);
+    for (int i = 0; i < c.times; ++i) {
+        libs.cairo_rectangle(cr, -width / 2.0 / 0.9, -height / 2.0 / 1.1, width / 0.9, height / 1.1);
+        if (throughMask)
+            fillWithSource(cr);
+        else
+            libs.cairo_fill(cr);
+    }
     cairo_matrix_t after;
     libs.cairo_get_matrix(cr, &after);
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -132,6 +136,12 @@ TEST(TurnedFillTest, APictureFilledThroughItsMaskHasThePixelsOfCairosOwnWholeFil
     const FillCase cases[] = {
         {"upright, not turned", 0, 1, 1, CAIRO_FILTER_BILINEAR, CAIRO_OPERATOR_OVER, false},
         {"turned a little, smoothed", 17, 1, 1, CAIRO_FILTER_BILINEAR, CAIRO_OPERATOR_OVER, false},
+        // The same shape right after, cut by boxes, then laid twice: the coverage kept fits only the same.
+        {"turned a little, grown past the boxes", 17, 2.5, 2.5, CAIRO_FILTER_BILINEAR, CAIRO_OPERATOR_OVER, false},
+        {"turned a little, grown, in two boxes", 17, 2.5, 2.5, CAIRO_FILTER_BILINEAR, CAIRO_OPERATOR_OVER, true},
+        {"turned a little, laid twice over", 17, 1, 1, CAIRO_FILTER_BILINEAR, CAIRO_OPERATOR_OVER, false, 2},
+        {"turned a little, added twice", 17, 1, 1, CAIRO_FILTER_BILINEAR, CAIRO_OPERATOR_ADD, false, 2},
+        {"turned a little more, added twice", 18, 1, 1, CAIRO_FILTER_BILINEAR, CAIRO_OPERATOR_ADD, false, 2},
         {"turned and shrunk", 133, 0.6, 0.8, CAIRO_FILTER_BILINEAR, CAIRO_OPERATOR_OVER, false},
         {"turned and grown, sharp", -41, 1.7, 1.3, CAIRO_FILTER_NEAREST, CAIRO_OPERATOR_OVER, false},
         {"a quarter turn", 90, 1, 1, CAIRO_FILTER_BILINEAR, CAIRO_OPERATOR_OVER, false},
