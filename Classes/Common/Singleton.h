@@ -28,9 +28,10 @@ struct SingletonTeardownOf<T, std::void_t<decltype(T::kSingletonTeardown)>>
 };
 
 // The lazily created, process-wide instance of T. It joins the list of live singletons when made
-// (SingletonList.h), so destroyAllSingletons() ends it in its turn; what is left is deleted at process
-// exit. The owning pointer is constant-initialised, so a use during static initialisation of another file
-// finds it empty rather than unconstructed; every file shares the one instance per T.
+// (SingletonList.h), so destroyAllSingletons() ends it in its turn; what is left is ended at process exit
+// by the list, newest first. The owning pointer is constant-initialised and has no destructor, so a use
+// during static initialisation of another file finds it empty rather than unconstructed, and a type never
+// made costs the process nothing at start or exit; every file shares the one instance per T.
 template <class T>
 class Singleton
 {
@@ -94,7 +95,23 @@ public:
     Singleton() = delete;
 
 private:
-    static void noteMade() { singletonlist::noteMade(&destroyInstance, SingletonTeardownOf<T>::value, typeid(T).name()); }
+    static void noteMade()
+    {
+        singletonlist::noteMade(&destroyInstance, &endAtExit, SingletonTeardownOf<T>::value, typeid(T).name());
+    }
+
+    // Called once by the list at process exit while the instance is live: deleted, or left to the system
+    // as leaveAtExit() asked.
+    static void endAtExit()
+    {
+        if (!_instance.isLeftAtExit()) {
+            destroyInstance();
+            return;
+        }
+        singletonlist::noteEnded(&destroyInstance);
+        singletonlist::leaveToSystem(_instance.get());
+        _instance.forget();
+    }
 
     // The owning pointer. It is emptied before the object is deleted, also at exit, so a destructor
     // that runs later finds no instance rather than a freed one (a smart pointer's own emptying after
@@ -103,23 +120,18 @@ private:
     {
     public:
         constexpr Owner() = default;
-        // Runs at exit for every T a program links, made or not: kept apart with the other code a run
-        // seldom needs, so the exit pages in a few pages of code rather than one for each T.
-        [[gnu::cold]] ~Owner()
-        {
-            singletonlist::noteEnded(&Singleton<T>::destroyInstance);
-            if (m_bLeftAtExit) {
-                singletonlist::leaveToSystem(m_p);
-                m_p = nullptr;
-                return;
-            }
-            reset(nullptr);
-        }
         Owner(const Owner&) = delete;
         Owner& operator=(const Owner&) = delete;
 
         T* get() const { return m_p; }
+        bool isLeftAtExit() const { return m_bLeftAtExit; }
         void leaveAtExit() { m_bLeftAtExit = true; }
+        // Lets go of the instance without deleting it.
+        void forget()
+        {
+            m_p = nullptr;
+            m_bLeftAtExit = false;
+        }
         void reset(T* p)
         {
             T* pOld = m_p;
@@ -133,6 +145,7 @@ private:
         T* m_p = nullptr;
         bool m_bLeftAtExit = false;
     };
+    static_assert(std::is_trivially_destructible<Owner>::value, "no exit-time destructor for each type");
 
     static Owner _instance;
 };

@@ -1,5 +1,7 @@
 #include "Common/SingletonList.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <mutex>
 #include <vector>
 
@@ -10,6 +12,7 @@ namespace {
 struct LiveSingleton
 {
     void (*destroy)();
+    void (*endAtExit)();
     SingletonTeardown kind;
     const char* pszName;
 };
@@ -65,17 +68,39 @@ bool takeNext(LiveSingleton& next, bool& bFirstPassed)
     return false;
 }
 
+// Ends at process exit what is still live, newest first (what the client leaves to the system, what a test
+// program keeps): each type's end once, so a destructor that makes its own type again cannot hold the exit.
+// Registered when the first singleton is made, so it runs before the destructors of the statics that
+// existed then, which singletons may use.
+void endAllAtExit()
+{
+    SingletonList& list = theList();
+    std::vector<void (*)()> ended;
+    for (;;) {
+        LiveSingleton next{nullptr, nullptr, SingletonTeardown::kInOrder, nullptr};
+        {
+            std::lock_guard<std::mutex> lock(list.mutex);
+            if (list.live.empty()) return;
+            next = list.live.back();
+            list.live.pop_back();
+        }
+        if (std::find(ended.begin(), ended.end(), next.endAtExit) != ended.end()) continue;
+        ended.push_back(next.endAtExit);
+        next.endAtExit();
+    }
+}
+
 }  // namespace
 
 namespace singletonlist {
 
-void noteMade(void (*destroy)(), SingletonTeardown kind, const char* pszName)
+void noteMade(void (*destroy)(), void (*endAtExit)(), SingletonTeardown kind, const char* pszName)
 {
     SingletonList& list = theList();
     bool bRegister = false;
     {
         std::lock_guard<std::mutex> lock(list.mutex);
-        list.live.push_back(LiveSingleton{destroy, kind, pszName});
+        list.live.push_back(LiveSingleton{destroy, endAtExit, kind, pszName});
         bRegister = !list.bPurgeRegistered;
         list.bPurgeRegistered = true;
         if (list.bEnding) {
@@ -84,8 +109,10 @@ void noteMade(void (*destroy)(), SingletonTeardown kind, const char* pszName)
         }
     }
     // Ahead of the director: boards and the board controller leave the running scene and its scheduler.
-    if (bRegister)
+    if (bRegister) {
         cocos2d::registerSingletonPurge("game singletons", cocos2d::kCCPurgeOrderDirector - 50, &destroyAllSingletons);
+        std::atexit(&endAllAtExit);
+    }
 }
 
 void noteEnded(void (*destroy)())
@@ -132,7 +159,7 @@ void destroyAllSingletons()
     }
     bool bFirstPassed = false;
     bool bPoolsDrained = false;
-    LiveSingleton next{nullptr, SingletonTeardown::kInOrder, nullptr};
+    LiveSingleton next{nullptr, nullptr, SingletonTeardown::kInOrder, nullptr};
     for (std::size_t uEnded = 0; takeNext(next, bFirstPassed); ++uEnded) {
         if (uEnded == uBound) {
             cocos2d::CCLog("singletons: %s and others keep being made again as they end; left live", next.pszName);

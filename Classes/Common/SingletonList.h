@@ -23,8 +23,9 @@ enum class SingletonTeardown
 
 namespace singletonlist {
 
-// Called by Singleton<T> when it made an instance and when it ended one; destroy ends that instance.
-void noteMade(void (*destroy)(), SingletonTeardown kind, const char* pszName);
+// Called by Singleton<T> when it made an instance and when it ended one; destroy ends that instance, and
+// endAtExit ends it at process exit, when it is still live then.
+void noteMade(void (*destroy)(), void (*endAtExit)(), SingletonTeardown kind, const char* pszName);
 void noteEnded(void (*destroy)());
 // Changes the kind of a live singleton; nothing when that singleton is not live.
 void changeKind(void (*destroy)(), SingletonTeardown kind);

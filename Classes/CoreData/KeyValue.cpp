@@ -5,7 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-const KeyValue nullKeyValue("", "");
+// Never destroyed: a process ending runs no destructor for it.
+const KeyValue& nullKeyValue = *new KeyValue("", "");
 
 namespace {
 

@@ -52,6 +52,6 @@ private:
 
 // The cell every lookup of a missing key answers with; read-only so no caller can change
 // what later missing lookups see.
-extern const KeyValue nullKeyValue;
+extern const KeyValue& nullKeyValue;
 
 #endif

@@ -7,8 +7,6 @@
 #include "GameUI/Component/ResInfoBar.h"
 #include "GameUI/Component/TableViewBar.h"
 
-#include <vector>
-
 namespace {
 
 struct BuiltInComponent
@@ -18,7 +16,7 @@ struct BuiltInComponent
 };
 
 // Each widget or panel class adds its entry here when it lands.
-const std::vector<BuiltInComponent> kBuiltInComponents = {
+const BuiltInComponent kBuiltInComponents[] = {
     {"btn_bar_box", TableViewBar::componentFactory},
     {"res_info_box", ResInfoBar::componentFactory},
     {"res_crystal_box", ResCrystalBar::componentFactory},

@@ -30,7 +30,12 @@ private:
     static UpdateBoard* board() { return Singleton<UpdateBoard>::instance(); }
 };
 
-AssetsManagerDelegateHelper s_AssertMgrDelegateHelper;
+// Made when the board first shows and never destroyed: the update's thread may report as the process ends.
+AssetsManagerDelegateHelper& updateDelegate()
+{
+    static AssetsManagerDelegateHelper* s_pDelegate = new AssetsManagerDelegateHelper();
+    return *s_pDelegate;
+}
 
 // A call that runs a member of the update board, for the question's buttons.
 class UpdateAnswer : public CCObject
@@ -75,7 +80,7 @@ void UpdateBoard::initDownloadDir()
 
 void UpdateBoard::onSceneLoad()
 {
-    Singleton<AssetsManager>::instance()->setDelegate(&s_AssertMgrDelegateHelper);
+    Singleton<AssetsManager>::instance()->setDelegate(&updateDelegate());
     UIBoard::onSceneLoad();
 }
 

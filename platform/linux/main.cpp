@@ -9,9 +9,6 @@
 
 int main(int argc, char** argv)
 {
-    // Start-up's small blocks (a record, an index, a parsed file) had faulted page by page: 4,500 faults
-    // at 100 times the shipped rows, 600 on a heap reserved huge.
-    cocos2d::ccSetUpStartUpHeap();
     ShellOptions options;
     options.resources = GAME_RESOURCE_ROOT;
     switch (parseShellOptions(argc, argv, options)) {
@@ -24,6 +21,10 @@ int main(int argc, char** argv)
     case ParseResult::kRun:
         break;
     }
+    // Start-up's small blocks (a record, an index, a parsed file) had faulted page by page: 4,500 faults
+    // at 100 times the shipped rows, 600 on a heap reserved huge. Set up once the client is to run, not
+    // for a usage message.
+    cocos2d::ccSetUpStartUpHeap();
     std::string strWhy;
     if (!checkResourceFolder(options, strWhy)) {
         std::fprintf(stderr, "client: %s\n", strWhy.c_str());

@@ -86,6 +86,43 @@ void makeProbeAndExit(bool bLeaveAtExit)
     std::exit(0);
 }
 
+// The order the process's end deleted the exit probes in, as digits: the second deleted ends the process
+// with the number it makes.
+int& exitOrder()
+{
+    static int nOrder = 0;
+    return nOrder;
+}
+
+template <int N>
+struct OrderedExitProbe
+{
+    ~OrderedExitProbe()
+    {
+        exitOrder() = exitOrder() * 10 + N;
+        if (exitOrder() >= 10) std::_Exit(exitOrder());
+    }
+};
+
+void makeTwoProbesAndExit()
+{
+    Singleton<OrderedExitProbe<1>>::instance();
+    Singleton<OrderedExitProbe<2>>::instance();
+    std::exit(0);
+}
+
+// Makes itself again as it ends.
+struct Phoenix
+{
+    ~Phoenix() { Singleton<Phoenix>::instance(); }
+};
+
+void makePhoenixAndExit()
+{
+    Singleton<Phoenix>::instance();
+    std::exit(0);
+}
+
 class SingletonTest : public ::testing::Test
 {
 protected:
@@ -186,6 +223,10 @@ TEST_F(SingletonTest, TheProcessEndDeletesAllButOneLeftAtExit)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(makeProbeAndExit(false), ::testing::ExitedWithCode(3), "");
     EXPECT_EXIT(makeProbeAndExit(true), ::testing::ExitedWithCode(0), "");
+    // Newest first, as when all end during the run.
+    EXPECT_EXIT(makeTwoProbesAndExit(), ::testing::ExitedWithCode(21), "");
+    // One its own destructor makes again does not hold the exit: each type is ended once.
+    EXPECT_EXIT(makePhoenixAndExit(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(SingletonTest, OneEndedOnItsOwnLeavesTheList)

@@ -17,7 +17,12 @@ using namespace FightProtocol;
 
 namespace {
 
-makeFightEventActionAsyncHelp s_makeActionHelper;
+// Made on the first battle and never destroyed: a load it waits for may finish as the process ends.
+makeFightEventActionAsyncHelp& actionHelper()
+{
+    static makeFightEventActionAsyncHelp* s_pHelper = new makeFightEventActionAsyncHelp();
+    return *s_pHelper;
+}
 bool s_bStopAsyncMakeAction = false;
 
 void appendArmature(const std::string& strName, int nSkillId, FightResourceList& resources)
@@ -90,12 +95,12 @@ void makeFightEventActionAsync(const FightEventVO& event, FightActionPushCallbac
 {
     FightResourceList resources;
     collectEventResources(event, resources);
-    s_makeActionHelper.setFightEventVo(event);
-    s_makeActionHelper.setCallbacks(std::move(pushCallback), std::move(finishCallback));
+    actionHelper().setFightEventVo(event);
+    actionHelper().setCallbacks(std::move(pushCallback), std::move(finishCallback));
     s_bStopAsyncMakeAction = false;
     Singleton<ArmatureLoader>::instance()->addResouceAsync(
         resources,
-        CCCallFunc::create(&s_makeActionHelper, callfunc_selector(makeFightEventActionAsyncHelp::onLoadResourceBack)));
+        CCCallFunc::create(&actionHelper(), callfunc_selector(makeFightEventActionAsyncHelp::onLoadResourceBack)));
 }
 
 void stopAsyncMakeEventAction()

@@ -37,7 +37,12 @@ public:
 };
 PetEventSkin s_petEventSkin;
 ProcessListener<PetProtocol::IMsgEvent> s_pushListener(&s_petEventSkin, &PetProtocol::msgContainer);
-TaskPetLoad s_taskPetLoad;
+// Made when first asked for and never destroyed, as the other loading tasks.
+TaskPetLoad& petLoadTask()
+{
+    static TaskPetLoad* s_pTask = new TaskPetLoad();
+    return *s_pTask;
+}
 
 // A soul stone's goods card asks the roster whether the stone's hero is owned.
 class PetCardAnswers : public IPetEnlistCalls
@@ -48,7 +53,12 @@ public:
         return Singleton<PetEnlistManager>::instance()->checkSoulStonePetSummoned(nStoneId);
     }
 };
-PetCardAnswers s_petCardAnswers;
+// Made when the roster first runs and never destroyed.
+PetCardAnswers& petCardAnswers()
+{
+    static PetCardAnswers* s_pAnswers = new PetCardAnswers();
+    return *s_pAnswers;
+}
 
 bool isFighting()
 {
@@ -107,7 +117,7 @@ PetEnlistManager::PetEnlistManager() : m_pHelper(new PetEnlistMgrHelper())
 PetEnlistManager::~PetEnlistManager()
 {
     dropTimer();
-    if (GoodsCardLinks::petEnlist() == &s_petCardAnswers) GoodsCardLinks::setPetEnlist(nullptr);
+    if (GoodsCardLinks::petEnlist() == &petCardAnswers()) GoodsCardLinks::setPetEnlist(nullptr);
     m_pHelper->init(nullptr);
     m_pHelper->release();
     for (auto& entry : m_roster) entry.second->release();
@@ -115,20 +125,20 @@ PetEnlistManager::~PetEnlistManager()
 
 CCTask* PetEnlistManager::getLoadTasks()
 {
-    return &s_taskPetLoad;
+    return &petLoadTask();
 }
 
 void PetEnlistManager::startRun()
 {
     s_pushListener.listen(true);
     makeTimer();
-    GoodsCardLinks::setPetEnlist(&s_petCardAnswers);
+    GoodsCardLinks::setPetEnlist(&petCardAnswers());
 }
 
 void PetEnlistManager::stopRun()
 {
     s_pushListener.listen(false);
-    if (GoodsCardLinks::petEnlist() == &s_petCardAnswers) GoodsCardLinks::setPetEnlist(nullptr);
+    if (GoodsCardLinks::petEnlist() == &petCardAnswers()) GoodsCardLinks::setPetEnlist(nullptr);
     for (auto& entry : m_roster) entry.second->release();
     m_roster.clear();
     // Records of the account that leaves never apply to the next one.

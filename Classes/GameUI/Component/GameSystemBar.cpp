@@ -61,7 +61,12 @@ const int kMarkTask = 4;
 const int kMarkDaily = 6;
 const float kPressedScale = 1.1f;
 
-std::string s_strLastChapter;
+// The chapter shown last, kept for the bar of the next scene; never destroyed.
+std::string& lastChapter()
+{
+    static std::string* s_pChapter = new std::string();
+    return *s_pChapter;
+}
 
 CCNode* rendererOf(Widget* pWidget)
 {
@@ -524,7 +529,7 @@ void GameSystemBar::onEnter()
                                  NULL);
     GameNotify::postNotification(GuideEvent::GameSystemBar_onEnter_Navigation, rendererOf(m_pTurnBtn), NULL);
     systemBarSource().watchShown(this);
-    if (m_pChapter) m_pChapter->setText(s_strLastChapter);
+    if (m_pChapter) m_pChapter->setText(lastChapter());
     // Its reply tells onLastPosition the stage that comes next.
     systemBarSource().requestNextStage();
     hideButton();
@@ -605,8 +610,8 @@ void GameSystemBar::onLastPosition()
     std::string strNumber;
     // No stage: the label keeps what it shows.
     if (!systemBarSource().nextStageNumber(strNumber)) return;
-    s_strLastChapter = strNumber;
-    if (m_pChapter) m_pChapter->setText(s_strLastChapter);
+    lastChapter() = strNumber;
+    if (m_pChapter) m_pChapter->setText(lastChapter());
 }
 
 void GameSystemBar::onPlayerEnter(long long, bool bFlag)
@@ -625,5 +630,5 @@ void GameSystemBar::backActivityTask()
 
 const std::string& GameSystemBar::getLastChapter()
 {
-    return s_strLastChapter;
+    return lastChapter();
 }

@@ -11,7 +11,7 @@
 
 namespace CSJson {
 
-const Value Value::null;
+const Value& Value::null = *new Value();
 
 Value::Value(const char* value) : Value(stringValue)
 {

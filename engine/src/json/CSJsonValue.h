@@ -45,7 +45,8 @@ public:
     typedef unsigned int UInt;
     typedef unsigned int ArrayIndex;
 
-    static const Value null;
+    // Never destroyed: read by lookups that may run while the process ends.
+    static const Value& null;
 
     Value(ValueType type = nullValue)
         : m_payload(), m_nTextLength(0), m_nType(static_cast<unsigned char>(type))

@@ -10,12 +10,24 @@ NS_CC_BEGIN
 
 namespace {
 
-CCTextMetrics s_defaultMetrics;
-CCTextMetrics* s_pMetrics = &s_defaultMetrics;
+// The metrics set in place of the default ones; none by default.
+CCTextMetrics* s_pMetrics = NULL;
+
+// Made on the first measure and never destroyed: text may be measured while the process ends.
+CCTextMetrics& defaultMetrics()
+{
+    static CCTextMetrics* s_pDefault = new CCTextMetrics();
+    return *s_pDefault;
+}
+
+CCTextMetrics& metrics()
+{
+    return s_pMetrics ? *s_pMetrics : defaultMetrics();
+}
 
 void restoreDefaultMetrics()
 {
-    s_pMetrics = &s_defaultMetrics;
+    s_pMetrics = NULL;
 }
 
 bool isControl(unsigned int codePoint)
@@ -44,7 +56,7 @@ std::vector<Token> tokenize(const std::string& paragraph, float fontSize)
     for (const CCUtf8Char& ch : ccUtf8Decode(paragraph)) {
         const std::string bytes = paragraph.substr(at, ch.byteLength);
         at += ch.byteLength;
-        const float width = s_pMetrics->advance(ch.codePoint, fontSize);
+        const float width = metrics().advance(ch.codePoint, fontSize);
         const bool space = isSpace(ch.codePoint);
         const bool cjk = ccIsCJKCharacter(ch.codePoint);
         const bool extends = !tokens.empty() && !cjk && openWord && tokens.back().space == space;
@@ -64,7 +76,7 @@ void breakWord(const Token& word, float fontSize, float width, std::vector<std::
 {
     size_t at = 0;
     for (const CCUtf8Char& ch : ccUtf8Decode(word.text)) {
-        const float advance = s_pMetrics->advance(ch.codePoint, fontSize);
+        const float advance = metrics().advance(ch.codePoint, fontSize);
         if (!line.text.empty() && line.width + advance > width) {
             lines.push_back(line.text);
             line = Token{"", 0, false};
@@ -133,14 +145,14 @@ float CCTextMetrics::lineHeight(float fontSize) const
 CCTextMetrics* setTextMetrics(CCTextMetrics* pMetrics)
 {
     registerSingletonPurge("CCTextMetrics", kCCPurgeOrderCaches, &restoreDefaultMetrics);
-    CCTextMetrics* pPrevious = s_pMetrics == &s_defaultMetrics ? NULL : s_pMetrics;
-    s_pMetrics = pMetrics ? pMetrics : &s_defaultMetrics;
+    CCTextMetrics* pPrevious = s_pMetrics;
+    s_pMetrics = pMetrics;
     return pPrevious;
 }
 
 CCTextMetrics* getTextMetrics()
 {
-    return s_pMetrics;
+    return &metrics();
 }
 
 bool ccIsCJKCharacter(unsigned int c)
@@ -154,7 +166,7 @@ float ccTextWidth(const std::string& line, float fontSize)
 {
     float width = 0;
     for (const CCUtf8Char& ch : ccUtf8Decode(line)) {
-        width += s_pMetrics->advance(ch.codePoint, fontSize);
+        width += metrics().advance(ch.codePoint, fontSize);
     }
     return width;
 }
@@ -176,7 +188,7 @@ std::vector<std::string> ccTextLines(const std::string& text, float fontSize, fl
 CCSize ccMeasureText(const std::string& text, float fontSize, const CCSize& dimensions)
 {
     const std::vector<std::string> lines = ccTextLines(text, fontSize, dimensions.width);
-    const float height = lines.size() * s_pMetrics->lineHeight(fontSize);
+    const float height = lines.size() * metrics().lineHeight(fontSize);
     if (dimensions.width > 0) {
         return CCSize(dimensions.width, dimensions.height > 0 ? dimensions.height : height);
     }
