@@ -1,6 +1,8 @@
 #include "GameData/LanguageManager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "CCConsole.h"
@@ -53,10 +55,73 @@ const AttributeNameKey kAttributeNameKeys[] = {
 
 LocalString::LocalString() : LocalString(kLanguageFile) {}
 
-LocalString::LocalString(const std::string& strFile)
+LocalString::LocalString(const std::string& strFile) : m_pFile(new CCPlistTree())
 {
-    loadPropertyList(*this, strFile);
+    readFile(strFile);
     loadAttributeNames();
+}
+
+LocalString::~LocalString() {}
+
+void LocalString::readFile(const std::string& strFile)
+{
+    std::string contents;
+    if (CCFileUtils::sharedFileUtils()->getFileContents(strFile, contents) && m_pFile->read(contents, strFile)) {
+        const CCPlistTree& tree = *m_pFile;
+        for (std::size_t entry = 1; entry < tree.size(); entry = tree[entry].end) {
+            if (!tree[entry].text) CCLog("%s: value of %s is not a scalar; skipped", strFile.c_str(), tree[entry].key);
+            m_fileTexts.push_back({tree[entry].key, tree[entry].text});
+        }
+    }
+    if (m_fileTexts.empty()) CCLog("No entries read from %s", strFile.c_str());
+    // A key written twice keeps its last value, as in the list's dictionary (a value that is not a scalar
+    // leaves the key without a text).
+    std::stable_sort(m_fileTexts.begin(), m_fileTexts.end(), [](const FileText& first, const FileText& second) {
+        return std::strcmp(first.m_pszKey, second.m_pszKey) < 0;
+    });
+    std::vector<FileText>::iterator kept = m_fileTexts.begin();
+    for (std::vector<FileText>::iterator it = m_fileTexts.begin(); it != m_fileTexts.end(); ++it) {
+        if (it + 1 != m_fileTexts.end() && std::strcmp(it->m_pszKey, (it + 1)->m_pszKey) == 0) continue;
+        *kept++ = *it;
+    }
+    m_fileTexts.erase(kept, m_fileTexts.end());
+}
+
+LocalString::FileText* LocalString::findFileText(const char* pszKey)
+{
+    std::vector<FileText>::iterator it = std::lower_bound(
+        m_fileTexts.begin(), m_fileTexts.end(), pszKey,
+        [](const FileText& text, const char* pszWanted) { return std::strcmp(text.m_pszKey, pszWanted) < 0; });
+    return it != m_fileTexts.end() && std::strcmp(it->m_pszKey, pszKey) == 0 ? &*it : nullptr;
+}
+
+const KeyValue* LocalString::valueForKey(const std::string& strKey)
+{
+    if (const KeyValue* pCell = DataEntry::valueForKey(strKey)) return pCell;
+    FileText* pText = findFileText(strKey.c_str());
+    if (!pText || !pText->m_pszText) return nullptr;
+    DataEntry::addKeyValue(KeyValue(strKey, pText->m_pszText));
+    pText->m_pszText = nullptr;
+    return DataEntry::valueForKey(strKey);
+}
+
+void LocalString::addKeyValue(const std::string& strKey, const std::string& strValue)
+{
+    valueForKey(strKey);
+    DataEntry::addKeyValue(strKey, strValue);
+}
+
+void LocalString::removeByKey(const char* pszKey)
+{
+    if (!pszKey) return;
+    if (FileText* pText = findFileText(pszKey)) pText->m_pszText = nullptr;
+    DataEntry::removeByKey(pszKey);
+}
+
+void LocalString::removeAllKeyValue()
+{
+    m_fileTexts.clear();
+    DataEntry::removeAllKeyValue();
 }
 
 void LocalString::loadAttributeNames()

@@ -1,11 +1,16 @@
 #ifndef GAMEDATA_LANGUAGEMANAGER_H
 #define GAMEDATA_LANGUAGEMANAGER_H
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "CoreData/DataStore.h"
+
+namespace cocos2d {
+class CCPlistTree;
+}
 
 // One argument of a text placeholder, turned into its text.
 class PlaceholderText
@@ -26,11 +31,23 @@ private:
 // Every user-visible text by text key ("0_..." common, "98_..." network and system, ...), read from the
 // property list "data/usr/language.xml", with the numbered placeholders "$1" to "$9"; also the display
 // names of the role and unit attributes.
+// The file's texts are kept as read and become cells of the entry when first asked for (the start asks for
+// a handful of the some 370): the entry's own cells, getKeyValueMap() among them, are the texts asked for
+// or added so far; a text added or removed later wins over the file's.
 class LocalString : public DataEntry
 {
 public:
     LocalString();
     explicit LocalString(const std::string& strFile);
+    ~LocalString();
+
+    // The cell of a key, null when there is none.
+    const KeyValue* valueForKey(const std::string& strKey);
+    // Keeps an existing text, the file's included.
+    void addKeyValue(const std::string& strKey, const std::string& strValue);
+    using DataEntry::addKeyValue;
+    void removeByKey(const char* pszKey);
+    void removeAllKeyValue();
 
     // The text of a key, valid for the process. A missing key is logged and answered with the key itself.
     const char* getStringByKey(const char* pszKey);
@@ -61,8 +78,21 @@ public:
     const char* getCareerName(int nCareerType);
 
 private:
+    // A text of the file not yet taken into the entry: its key and text point into m_pFile's copy of the
+    // file; the text is null once taken or removed.
+    struct FileText
+    {
+        const char* m_pszKey;
+        const char* m_pszText;
+    };
+
+    void readFile(const std::string& strFile);
+    FileText* findFileText(const char* pszKey);
     void loadAttributeNames();
 
+    std::unique_ptr<cocos2d::CCPlistTree> m_pFile;
+    // Sorted by key, one per key (the last written).
+    std::vector<FileText> m_fileTexts;
     DataEntry m_attributeNames;
     std::set<std::string> m_missingKeys;
 };

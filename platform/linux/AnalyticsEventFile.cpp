@@ -18,6 +18,12 @@ std::string AnalyticsEventFile::path()
 
 void AnalyticsEventFile::write(const char* pszService, const char* pszEvent, std::initializer_list<AnalyticsField> fields)
 {
+    AnalyticsEventBatch batch;
+    batch.add(pszService, pszEvent, fields);
+}
+
+void AnalyticsEventBatch::add(const char* pszService, const char* pszEvent, std::initializer_list<AnalyticsField> fields)
+{
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
     writer.StartObject();
@@ -34,19 +40,23 @@ void AnalyticsEventFile::write(const char* pszService, const char* pszEvent, std
         }
     }
     writer.EndObject();
+    m_strLines.append(buffer.GetString(), buffer.GetSize());
+    m_strLines += '\n';
+}
 
-    buffer.Put('\n');
-
-    // One write of the whole line to a file opened for appending: no stream, so none of its seek and status
+AnalyticsEventBatch::~AnalyticsEventBatch()
+{
+    if (m_strLines.empty()) return;
+    // One write of all the lines to a file opened for appending: no stream, so none of its seek and status
     // calls, and a line is never split by another writer's.
-    const std::string strPath = path();
+    const std::string strPath = AnalyticsEventFile::path();
     const int fd = ::open(strPath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
     if (fd < 0) {
         cocos2d::CCLog("analytics: can not open %s", strPath.c_str());
         return;
     }
-    const char* pBytes = buffer.GetString();
-    std::size_t nLeft = buffer.GetSize();
+    const char* pBytes = m_strLines.data();
+    std::size_t nLeft = m_strLines.size();
     bool bWritten = true;
     while (nLeft > 0) {
         const ssize_t nCount = ::write(fd, pBytes, nLeft);

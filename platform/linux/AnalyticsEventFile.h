@@ -35,4 +35,20 @@ public:
     static void write(const char* pszService, const char* pszEvent, std::initializer_list<AnalyticsField> fields = {});
 };
 
+// Events reported together, appended in one write when the batch ends: the start's four lines had cost
+// an open, a write and a close each.
+class AnalyticsEventBatch
+{
+public:
+    AnalyticsEventBatch() = default;
+    AnalyticsEventBatch(const AnalyticsEventBatch&) = delete;
+    AnalyticsEventBatch& operator=(const AnalyticsEventBatch&) = delete;
+    ~AnalyticsEventBatch();
+
+    void add(const char* pszService, const char* pszEvent, std::initializer_list<AnalyticsField> fields = {});
+
+private:
+    std::string m_strLines;
+};
+
 #endif

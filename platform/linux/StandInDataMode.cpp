@@ -39,22 +39,23 @@ void StandInDataMode::setStandInDataMode()
 
 void StandInDataMode::startGame()
 {
+    AnalyticsEventBatch batch;
     if (hasSettings(kGame, {"GameAnalyticsAppId"})) {
-        AnalyticsEventFile::write(kGame, "start",
-                                  {{"channel", Singleton<LocalString>::instance()->getStringByKey("0_ppChannel")}});
+        batch.add(kGame, "start", {{"channel", Singleton<LocalString>::instance()->getStringByKey("0_ppChannel")}});
     }
     if (hasSettings(kPublisher, {"PublisherGameId", "PublisherGameKey"})) {
-        AnalyticsEventFile::write(kPublisher, "start");
-        AnalyticsEventFile::write(kPublisher, "loadingFinished",
-                                  {{"ms", Singleton<DataAnalysisManager>::instance()->getLoadFinishOffset()}});
-        AnalyticsEventFile::write(kPublisher, "loginPageEntered");
+        batch.add(kPublisher, "start");
+        batch.add(kPublisher, "loadingFinished",
+                  {{"ms", Singleton<DataAnalysisManager>::instance()->getLoadFinishOffset()}});
+        batch.add(kPublisher, "loginPageEntered");
     }
 }
 
 void StandInDataMode::endGame()
 {
-    AnalyticsEventFile::write(kGame, "end");
-    AnalyticsEventFile::write(kPublisher, "playEnded");
+    AnalyticsEventBatch batch;
+    batch.add(kGame, "end");
+    batch.add(kPublisher, "playEnded");
 }
 
 void StandInDataMode::playerInfo()
@@ -75,20 +76,21 @@ void StandInDataMode::playerInfo()
 
 void StandInDataMode::playerInfoPub(const std::string& strPlayerId, int nLevel, int nServerId)
 {
-    AnalyticsEventFile::write(kPublisher, "loginSucceeded", {{"account", strPlayerId}});
-    AnalyticsEventFile::write(kPublisher, "account",
-                              {{"account", strPlayerId}, {"gameServer", std::to_string(nServerId)}});
-    AnalyticsEventFile::write(kPublisher, "playBegun");
-    AnalyticsEventFile::write(kPublisher, "accountSaved",
-                              {{"account", strPlayerId}, {"level", nLevel}, {"name", strPlayerId}, {"age", 0}});
+    AnalyticsEventBatch batch;
+    batch.add(kPublisher, "loginSucceeded", {{"account", strPlayerId}});
+    batch.add(kPublisher, "account", {{"account", strPlayerId}, {"gameServer", std::to_string(nServerId)}});
+    batch.add(kPublisher, "playBegun");
+    batch.add(kPublisher, "accountSaved",
+              {{"account", strPlayerId}, {"level", nLevel}, {"name", strPlayerId}, {"age", 0}});
 }
 
 void StandInDataMode::updatePlayerInfo()
 {
     if (!m_bHasAccount) return;
     const int nLevel = Singleton<RoleManager>::instance()->getHero()->getIntAttribute(RoleKey::kLevel);
-    AnalyticsEventFile::write(kGame, "level", {{"level", nLevel}});
-    AnalyticsEventFile::write(kPublisher, "level", {{"level", nLevel}});
+    AnalyticsEventBatch batch;
+    batch.add(kGame, "level", {{"level", nLevel}});
+    batch.add(kPublisher, "level", {{"level", nLevel}});
 }
 
 void StandInDataMode::requestRecharge(std::string strOrder, std::string strProduct, double dAmount, double dCurrency)
@@ -109,22 +111,25 @@ void StandInDataMode::successRecharge(std::string strOrder)
 
 void StandInDataMode::freeCrystal(double dAmount, std::string strReason)
 {
+    AnalyticsEventBatch batch;
     for (const char* pszService : {kGame, kPublisher}) {
-        AnalyticsEventFile::write(pszService, "currencyReward", {{"amount", dAmount}, {"reason", strReason}});
+        batch.add(pszService, "currencyReward", {{"amount", dAmount}, {"reason", strReason}});
     }
 }
 
 void StandInDataMode::pointCharge(std::string strItem, int nCount, double dPrice)
 {
+    AnalyticsEventBatch batch;
     for (const char* pszService : {kGame, kPublisher}) {
-        AnalyticsEventFile::write(pszService, "itemPurchase", {{"item", strItem}, {"count", nCount}, {"price", dPrice}});
+        batch.add(pszService, "itemPurchase", {{"item", strItem}, {"count", nCount}, {"price", dPrice}});
     }
 }
 
 void StandInDataMode::useItem(std::string strItem, int nCount)
 {
-    AnalyticsEventFile::write(kGame, "itemUse", {{"item", strItem}, {"count", nCount}});
-    AnalyticsEventFile::write(kPublisher, "itemUse", {{"item", strItem}, {"count", nCount}, {"price", 1.0}});
+    AnalyticsEventBatch batch;
+    batch.add(kGame, "itemUse", {{"item", strItem}, {"count", nCount}});
+    batch.add(kPublisher, "itemUse", {{"item", strItem}, {"count", nCount}, {"price", 1.0}});
 }
 
 void StandInDataMode::taskBegin(std::string strTask)
@@ -134,8 +139,9 @@ void StandInDataMode::taskBegin(std::string strTask)
 
 void StandInDataMode::taskCompleted(std::string strTask)
 {
-    AnalyticsEventFile::write(kGame, "missionCompleted", {{"task", strTask}});
-    AnalyticsEventFile::write(kPublisher, "mission", {{"task", strTask}, {"state", 1}});
+    AnalyticsEventBatch batch;
+    batch.add(kGame, "missionCompleted", {{"task", strTask}});
+    batch.add(kPublisher, "mission", {{"task", strTask}, {"state", 1}});
 }
 
 void StandInDataMode::selectRole(std::string strRoleName)

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "CoreData/KeyValue.h"
 #include "GameData/LanguageManager.h"
 #include "testing/Harness.h"
 #include "TestPaths.h"
@@ -63,6 +64,38 @@ TEST_F(TextsAndSettingsTest, TextsComeFromThePropertyList)
     std::string strText = "$1 wins";
     EXPECT_EQ(texts.replaceString(strText, std::string("Ann")), "Ann wins");
     EXPECT_EQ(strText, "Ann wins");
+}
+
+TEST_F(TextsAndSettingsTest, AKeyWrittenTwiceKeepsItsLastValue)
+{
+    LocalString texts("texts.xml");
+    EXPECT_STREQ(texts["6_twice"], "new");
+    EXPECT_EQ(texts.valueForKey("6_gone"), nullptr);
+}
+
+TEST_F(TextsAndSettingsTest, TextsAddedOrRemovedLaterWinOverTheFileAskedForOrNot)
+{
+    LocalString texts("texts.xml");
+    EXPECT_STREQ(texts["0_boxer"], "Boxer");
+    texts.addKeyValue(KeyValue("0_boxer", "Fighter"));
+    texts.addKeyValue(KeyValue("1_level", "Stage $1"));
+    EXPECT_STREQ(texts["0_boxer"], "Fighter");
+    EXPECT_STREQ(texts["1_level"], "Stage $1");
+
+    // Added by key and text: kept only where the key has no text, the file's included.
+    texts.addKeyValue("5_after", "dropped");
+    texts.addKeyValue("7_new", "added");
+    EXPECT_STREQ(texts["5_after"], "still read");
+    EXPECT_STREQ(texts["7_new"], "added");
+
+    EXPECT_STREQ(texts["5_count"], "20");
+    texts.removeByKey("5_count");
+    texts.removeByKey("5_ratio");
+    EXPECT_EQ(texts.valueForKey("5_count"), nullptr);
+    EXPECT_EQ(texts.valueForKey("5_ratio"), nullptr);
+    texts.removeAllKeyValue();
+    EXPECT_EQ(texts.valueForKey("5_after"), nullptr);
+    EXPECT_EQ(texts.valueForKey("7_new"), nullptr);
 }
 
 TEST_F(TextsAndSettingsTest, MissingKeyIsLoggedAndAnsweredWithTheKey)

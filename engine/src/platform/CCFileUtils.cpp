@@ -65,6 +65,15 @@ bool pathExists(const std::string& path)
     return !path.empty() && ::stat(path.c_str(), &st) == 0;
 }
 
+// The writable folder made since it was last set (empty: none). The start asks for it a dozen times, and
+// each check was a system call or two. Kept here rather than in the object so the class's layout, which
+// most of the game compiles against, stays as it is; there is one object at a time.
+std::string& madeWritableFolder()
+{
+    static std::string s_strFolder;
+    return s_strFolder;
+}
+
 }  // namespace
 
 CCFileUtils* CCFileUtils::sharedFileUtils()
@@ -84,6 +93,7 @@ CCFileUtils::CCFileUtils()
 {
     m_searchPaths.push_back(m_strResourceRoot);
     m_resolutionsOrder.push_back("");
+    madeWritableFolder().clear();
 }
 
 CCFileUtils::~CCFileUtils() {}
@@ -395,9 +405,12 @@ bool CCFileUtils::isFileExist(const std::string& strFilePath)
 std::string CCFileUtils::getWritablePath()
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    std::error_code error;
-    std::filesystem::create_directories(m_strWritablePath, error);
-    if (error) CCLog("CCFileUtils: cannot create the writable folder %s", m_strWritablePath.c_str());
+    if (madeWritableFolder() != m_strWritablePath) {
+        std::error_code error;
+        std::filesystem::create_directories(m_strWritablePath, error);
+        if (error) CCLog("CCFileUtils: cannot create the writable folder %s", m_strWritablePath.c_str());
+        if (!error) madeWritableFolder() = m_strWritablePath;
+    }
     return m_strWritablePath;
 }
 
@@ -418,6 +431,7 @@ void CCFileUtils::setWritablePath(const std::string& dir)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     m_strWritablePath = withTrailingSlash(dir);
+    madeWritableFolder().clear();
 }
 
 CCDictionary* CCFileUtils::createCCDictionaryWithContentsOfFile(const std::string& filename)

@@ -183,4 +183,26 @@ TEST_F(FileLookupTest, PathHelpers)
     EXPECT_EQ(m_pUtils->getWritablePath(), m_harness.writablePath());
 }
 
+TEST_F(FileLookupTest, TheWritableFolderIsMadeAtTheFirstAskAfterEachSetAndUntilItCouldBe)
+{
+    const std::string folder = m_resources.file("saves/player");
+    m_pUtils->setWritablePath(folder);
+    EXPECT_EQ(m_pUtils->getWritablePath(), folder + "/");
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+
+    std::filesystem::remove_all(m_resources.file("saves"));
+    m_pUtils->setWritablePath(folder);
+    m_pUtils->getWritablePath();
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+
+    // A file stands where the folder's parent should be: made once it is gone.
+    ASSERT_TRUE(writeFile(m_resources.file("blocked"), "not a folder"));
+    m_pUtils->setWritablePath(m_resources.file("blocked/saves"));
+    m_pUtils->getWritablePath();
+    EXPECT_FALSE(std::filesystem::is_directory(m_resources.file("blocked/saves")));
+    std::filesystem::remove(m_resources.file("blocked"));
+    m_pUtils->getWritablePath();
+    EXPECT_TRUE(std::filesystem::is_directory(m_resources.file("blocked/saves")));
+}
+
 }  // namespace
