@@ -26,12 +26,16 @@
 namespace {
 
 // The client logs a line with this once the home screen is drawn (its figures); the replies and moves after
-// it settle within kSettleFrames, then the CPU of kIdleFrames is read. A run is cut short once read;
-// kMostFrames bounds it.
+// it settle within kSettleFrames, then the CPU of kIdleCycles of the screen's cycle is read. A run is cut
+// short once read; kMostFrames bounds it.
 const char* const kHomeShownLine = "; figures: ";
 const int kHomeWithinSeconds = 60;
 const int kSettleFrames = 90;
-const int kIdleFrames = 150;
+// The home screen's two tilting buttons stand still for 3 s and turn for 1.2 s, and only a turn's frames
+// draw much: a span of whole cycles holds as many turning frames wherever it starts, so the figure is the
+// long-run one. 150 frames had held one turn or two by chance: 0.41 to 0.67 ms on the same client.
+const double kHomeCycleSeconds = 4.2;
+const int kIdleCycles = 3;
 const int kMostFrames = 3600;
 const double kFrameBudgetSeconds = 1.0 / 30;
 const bench::Goal kIdleWindowGoal{0.05, 0};
@@ -73,8 +77,8 @@ double processCpuSeconds(pid_t pid)
 }
 
 // The client's CPU seconds per idle frame, read within one run: once it has stood on the home screen for
-// a while, and again kIdleFrames later; negative when it failed. Two separate runs would differ by their
-// start-ups' costs, which vary by more than the idle frames between them cost.
+// a while, and again kIdleCycles of its cycle later; negative when it failed. Two separate runs would
+// differ by their start-ups' costs, which vary by more than the idle frames between them cost.
 double idleSecondsPerFrame(const bench::GameServerProcess& server, const std::string& writable, bool window)
 {
     std::vector<std::string> args =
@@ -98,7 +102,7 @@ double idleSecondsPerFrame(const bench::GameServerProcess& server, const std::st
         std::this_thread::sleep_for(std::chrono::duration<double>(kSettleFrames * kFrameBudgetSeconds));
         const auto from = std::chrono::steady_clock::now();
         const double before = processCpuSeconds(pid);
-        std::this_thread::sleep_for(std::chrono::duration<double>(kIdleFrames * kFrameBudgetSeconds));
+        std::this_thread::sleep_for(std::chrono::duration<double>(kIdleCycles * kHomeCycleSeconds));
         const double after = processCpuSeconds(pid);
         const double frames = std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count() /
                               kFrameBudgetSeconds;

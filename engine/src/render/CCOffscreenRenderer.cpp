@@ -207,6 +207,20 @@ cairo_t* keptDigestContext()
     return s_pContext;
 }
 
+// What a digest's shapes depend on, set back to Cairo's defaults at each digest's start: a path's
+// callback may leave a fill rule, and a line's box sets the width. Saving and restoring the whole state
+// instead (Cairo copies and frees it) had been about a fifth of an unchanged frame's digest.
+void resetDigestContext(cairo_t* context)
+{
+    const CCDrawingLibraries& libs = drawLibs();
+    libs.cairo_new_path(context);
+    libs.cairo_identity_matrix(context);
+    libs.cairo_set_fill_rule(context, CAIRO_FILL_RULE_WINDING);
+    libs.cairo_set_line_width(context, 2.0);
+    libs.cairo_set_tolerance(context, 0.1);
+    libs.cairo_set_antialias(context, CAIRO_ANTIALIAS_DEFAULT);
+}
+
 }  // namespace
 
 CCOffscreenRenderer::CCOffscreenRenderer(CCRenderImage& image, bool digesting)
@@ -231,10 +245,9 @@ CCOffscreenRenderer::CCOffscreenRenderer(CCRenderImage& image, bool digesting)
       m_pBoxes(NULL)
 {
     if (digesting) {
-        // Its state is set back when the digest ends.
         m_pSurface = NULL;
         m_pContext = keptDigestContext();
-        drawLibs().cairo_save(m_pContext);
+        resetDigestContext(m_pContext);
     } else {
         m_pSurface = drawLibs().cairo_image_surface_create_for_data(
             reinterpret_cast<unsigned char*>(image.words()), CAIRO_FORMAT_ARGB32, m_nWidth, m_nHeight,
@@ -248,7 +261,6 @@ CCOffscreenRenderer::~CCOffscreenRenderer()
 {
     if (!m_pSurface) {
         drawLibs().cairo_new_path(m_pContext);
-        drawLibs().cairo_restore(m_pContext);
         return;
     }
     drawLibs().cairo_destroy(m_pContext);
