@@ -76,8 +76,11 @@ void GameController::loadGame()
 
 void GameController::preloadCommonSheets()
 {
+    // Read at the first frame not found rather than here: the login scene's first frames need the first
+    // sheet at most, and the rest wait for the board that uses them.
     const char* names[] = {"Common/Common0", "Common/Common1", "Common/Common2"};
-    Singleton<SpriteFramePlistCache>::instance()->addResouces(names, 3, uiPath.c_str(), plistExtension.c_str());
+    Singleton<SpriteFramePlistCache>::instance()->holdBackUntilMissed(names, 3, uiPath.c_str(),
+                                                                      plistExtension.c_str());
 }
 
 void GameController::startNetwork()

@@ -39,6 +39,17 @@ CSJson::Value rowWithId(int nId)
     return row;
 }
 
+// Whether the creator builds a Record from a row.
+template <class Record>
+bool builds(DataRecordFactory::RecordCreator creator)
+{
+    if (!creator) return false;
+    CCObject* pRecord = creator(rowWithId(1), nullptr);
+    const bool bBuilt = dynamic_cast<Record*>(pRecord) != nullptr;
+    pRecord->release();
+    return bBuilt;
+}
+
 TEST(RecordFactoryTest, TablesSharingARecordClassBuildTheSameClass)
 {
     cocos2d::testing::Harness harness;
@@ -59,18 +70,23 @@ TEST(RecordFactoryTest, ClassListsRegisterEachClassUnderItsOwnName)
     DATA_RECORD_CLASSES(TaskRecord, MailRecord);
     DATA_TABLE_CLASSES(SkillTable);
 
-    DataRecordFactory::RecordCreator taskCreator = DataRecordFactory::getRecordCreator("TaskRecord");
-    DataRecordFactory::RecordCreator mailCreator = DataRecordFactory::getRecordCreator("MailRecord");
-    ASSERT_NE(taskCreator, nullptr);
-    ASSERT_NE(mailCreator, nullptr);
-    CCObject* pTask = taskCreator(rowWithId(1), nullptr);
-    CCObject* pMail = mailCreator(rowWithId(2), nullptr);
-    EXPECT_NE(dynamic_cast<TaskRecord*>(pTask), nullptr);
-    EXPECT_NE(dynamic_cast<MailRecord*>(pMail), nullptr);
-    pTask->release();
-    pMail->release();
+    EXPECT_TRUE(builds<TaskRecord>(DataRecordFactory::getRecordCreator("TaskRecord")));
+    EXPECT_TRUE(builds<MailRecord>(DataRecordFactory::getRecordCreator("MailRecord")));
     EXPECT_EQ(DataRecordFactory::getTableCreator("SkillTable"), &SkillTable::create);
     EXPECT_EQ(DataRecordFactory::getRecordCreator("TaskRecord, MailRecord"), nullptr);
+}
+
+TEST(RecordFactoryTest, ClassListsReplaceEarlierCreatorsAndIgnoreBlanks)
+{
+    cocos2d::testing::Harness harness;
+    ScopedRecordClass taskClass("TaskRecord", &newTaskRecord);
+    ScopedRecordClass mailClass("MailRecord", DataRecordFactory::RecordCreator(nullptr));
+    DataRecordFactory::registerRecordClasses<MailRecord, TaskRecord>("  TaskRecord ,MailRecord  ");
+
+    // The list's order pairs names and classes: the earlier creator of "TaskRecord" is replaced.
+    EXPECT_TRUE(builds<MailRecord>(DataRecordFactory::getRecordCreator("TaskRecord")));
+    EXPECT_TRUE(builds<TaskRecord>(DataRecordFactory::getRecordCreator("MailRecord")));
+    EXPECT_FALSE(DataRecordFactory::isRecordClassRegistered("  TaskRecord "));
 }
 
 TEST(RecordFactoryTest, NamesOutsideTheCatalogueGiveNull)

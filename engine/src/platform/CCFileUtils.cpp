@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 NS_CC_BEGIN
 
@@ -311,13 +312,14 @@ int CCFileUtils::openForReading(const std::string& fileName)
         auto cached = m_fullPathCache.find(fileName);
         if (cached != m_fullPathCache.end()) return ::open(cached->second.c_str(), flags);
         int fd = -1;
-        const std::string found = findAlongSearchPaths(fileName, [&fd](const std::string& candidate) {
+        std::string found = findAlongSearchPaths(fileName, [&fd](const std::string& candidate) {
             fd = ::open(candidate.c_str(), flags);
             // A place that is there but will not open is still where the name is, as a look-up finds it.
             return fd >= 0 || (errno != ENOENT && errno != ENOTDIR && pathExists(candidate));
         });
         if (!found.empty()) {
-            m_fullPathCache[fileName] = found;
+            // Moved in: each table's file passes here once at the start.
+            m_fullPathCache[fileName] = std::move(found);
             return fd;
         }
     }

@@ -6,6 +6,7 @@
 #include "CCPlistReader.h"
 #include "CCSingletonRegistry.h"
 #include "CCSpriteFrame.h"
+#include "CCSpriteFrameMiss.h"
 #include "CCSpriteSheetFormats.h"
 #include "CCString.h"
 #include "CCTexture2D.h"
@@ -364,13 +365,33 @@ void CCSpriteFrameCache::removeSpriteFramesFromTexture(CCTexture2D* texture)
     }
 }
 
+namespace {
+
+CCSpriteFrameMissHandler s_frameMissHandler = NULL;
+
+CCSpriteFrame* cachedFrame(CCDictionary* pFrames, CCDictionary* pAliases, const char* pszName)
+{
+    CCSpriteFrame* pFrame = static_cast<CCSpriteFrame*>(pFrames->objectForKey(pszName));
+    if (!pFrame) {
+        CCString* pTarget = dynamic_cast<CCString*>(pAliases->objectForKey(pszName));
+        if (pTarget) pFrame = static_cast<CCSpriteFrame*>(pFrames->objectForKey(pTarget->m_sString));
+    }
+    return pFrame;
+}
+
+}  // namespace
+
+void ccSetSpriteFrameMissHandler(CCSpriteFrameMissHandler handler)
+{
+    s_frameMissHandler = handler;
+}
+
 CCSpriteFrame* CCSpriteFrameCache::spriteFrameByName(const char* pszName)
 {
     if (!pszName) return NULL;
-    CCSpriteFrame* pFrame = static_cast<CCSpriteFrame*>(m_pSpriteFrames->objectForKey(pszName));
-    if (!pFrame) {
-        CCString* pTarget = dynamic_cast<CCString*>(m_pSpriteFramesAliases->objectForKey(pszName));
-        if (pTarget) pFrame = static_cast<CCSpriteFrame*>(m_pSpriteFrames->objectForKey(pTarget->m_sString));
+    CCSpriteFrame* pFrame = cachedFrame(m_pSpriteFrames, m_pSpriteFramesAliases, pszName);
+    while (!pFrame && s_frameMissHandler && s_frameMissHandler()) {
+        pFrame = cachedFrame(m_pSpriteFrames, m_pSpriteFramesAliases, pszName);
     }
     if (!pFrame) CCLOG("cocos2d: CCSpriteFrameCache: Frame '%s' not found", pszName);
     return pFrame;
