@@ -1,6 +1,7 @@
 #ifndef GAMEDATA_COSTPAIRS_H
 #define GAMEDATA_COSTPAIRS_H
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ namespace CostPairs {
 // Reads a cost text of "a_b" pairs joined by "|" (empty pieces dropped). A pair that is not two parts is
 // logged with the owner's words and left out.
 std::vector<CostPair> parse(const std::string& strCosts, const std::string& strOwner);
+// The same for the text at [pCosts, pCosts + nLength) of a table's row, its owner's words being
+// "<table> id = <id>".
+std::vector<CostPair> parse(const char* pCosts, std::size_t nLength, const char* pszTable, int nId);
 
 }  // namespace CostPairs
 

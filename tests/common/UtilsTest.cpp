@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <deque>
 #include <string>
 
 namespace {
@@ -40,6 +41,28 @@ TEST(UtilsTest, SplitFieldsKeepsEmptyFieldsInTheirPlaces)
     for (const SplitCase& row : cases) {
         SCOPED_TRACE(std::string(row.pszSource) + " by " + row.pszDelimiter);
         EXPECT_EQ(splitFields(row.pszSource, row.pszDelimiter), row.expected);
+    }
+}
+
+// The pieces read in place agree with the splits that copy them: empty ones kept as splitFields keeps
+// them, or dropped as Utils::split drops them.
+TEST(UtilsTest, LeadingFieldsAgreeWithTheCopyingSplits)
+{
+    const char* const sources[] = {"1_2", "1__2", "_1_2_", "", "_", "1", "1_2_3", "a_", "12345678901234567_x"};
+    for (const char* pszSource : sources) {
+        SCOPED_TRACE(pszSource);
+        const std::string strSource(pszSource);
+        const std::deque<std::string> kept = splitFields(strSource, "_");
+        const LeadingFields withEmpty = leadingFields(strSource.data(), strSource.size(), '_', false);
+        EXPECT_EQ(withEmpty.nCount, kept.size());
+        EXPECT_EQ(withEmpty.first, kept[0]);
+        EXPECT_EQ(withEmpty.second, kept.size() > 1 ? kept[1] : "");
+        Utils::StringDeque dropped;
+        Utils::split(strSource, "_", dropped, true);
+        const LeadingFields withoutEmpty = leadingFields(strSource.data(), strSource.size(), '_', true);
+        EXPECT_EQ(withoutEmpty.nCount, dropped.size());
+        EXPECT_EQ(withoutEmpty.first, dropped.empty() ? "" : dropped[0]);
+        EXPECT_EQ(withoutEmpty.second, dropped.size() > 1 ? dropped[1] : "");
     }
 }
 

@@ -14,6 +14,18 @@ std::deque<std::string> splitFields(const std::string& strSource, const std::str
     return fields;
 }
 
+LeadingFields leadingFields(const char* pText, std::size_t nLength, char delimiter, bool bSkipEmpty)
+{
+    LeadingFields fields;
+    forEachField(pText, nLength, delimiter, [&](const char* pField, std::size_t nField) {
+        if (bSkipEmpty && nField == 0) return;
+        if (fields.nCount == 0) fields.first.assign(pField, nField);
+        if (fields.nCount == 1) fields.second.assign(pField, nField);
+        ++fields.nCount;
+    });
+    return fields;
+}
+
 std::vector<std::string> splitNameList(const char* pszList)
 {
     std::vector<std::string> names;

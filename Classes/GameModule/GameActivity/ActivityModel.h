@@ -33,8 +33,8 @@ public:
     explicit ActivityIconConfigVo(const RecordRow& row) { readFields(row); }
 
     RECORD_FIELDS((int, m_nTypeId, AcitivityTypeId, "id"),
-                  (std::string, m_strTitle, Title, "title"),
-                  (std::string, m_strImage, Image, "image"))
+                  (TableText, m_strTitle, Title, "title"),
+                  (TableText, m_strImage, Image, "image"))
 };
 
 // Registers the record classes of the activity centre's tables with the record factory.

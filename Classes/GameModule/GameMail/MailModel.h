@@ -129,8 +129,8 @@ public:
 
     RECORD_FIELDS((int, m_nId, Id, "id"),
                   (bool, m_bPlayerUse, PlayerUse, "playerUse"),
-                  (std::string, m_strTheme, Theme, "theme"),
-                  (std::string, m_strContent, MailContent, "content"))
+                  (TableText, m_strTheme, Theme, "theme"),
+                  (TableText, m_strContent, MailContent, "content"))
 };
 
 // Registers the record classes of mail with the record factory.

@@ -20,18 +20,18 @@ void RankArenaVo::parseReward()
 {
     m_rewards.clear();
     if (m_strReward.empty()) return;
-    for (const std::string& strPair : splitFields(m_strReward, "|")) {
-        if (strPair.empty()) continue;
-        std::deque<std::string> parts = splitFields(strPair, "_");
+    forEachField(m_strReward.data(), m_strReward.size(), '|', [this](const char* pPair, std::size_t nPair) {
+        if (nPair == 0) return;
+        const LeadingFields parts = leadingFields(pPair, nPair, '_', false);
         int nType = 0;
         int nCount = 0;
-        if (parts.size() != 2 || !RecordText::readInt(parts[0], nType) || !RecordText::readInt(parts[1], nCount)) {
+        if (parts.nCount != 2 || !RecordText::readInt(parts.first, nType) || !RecordText::readInt(parts.second, nCount)) {
             cocos2d::CCLog("%s id = %d: reward \"%s\" is not a type_count pair; skipped", ArenaRankRewardConfig,
-                           m_nId, strPair.c_str());
-            continue;
+                           m_nId, std::string(pPair, nPair).c_str());
+            return;
         }
         m_rewards.insert(std::make_pair(nType, nCount));
-    }
+    });
 }
 
 std::vector<int> RankArenaVo::getTypeVec() const

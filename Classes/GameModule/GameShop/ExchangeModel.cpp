@@ -46,16 +46,20 @@ ExchangeVo::ExchangeVo(const RecordRow& row)
 void ExchangeVo::parseExchangeCostList(std::vector<ExChangeCostStruct>& costs) const
 {
     costs.clear();
-    getCostListByTypeAndSourceStr(m_strSourceStuff, kItemCost, costs);
-    getCostListByTypeAndSourceStr(m_strExpendResource, kResourceCost, costs);
+    appendCosts(m_strSourceStuff.data(), m_strSourceStuff.size(), true, costs);
+    appendCosts(m_strExpendResource.data(), m_strExpendResource.size(), false, costs);
 }
 
 void ExchangeVo::getCostListByTypeAndSourceStr(const std::string& strCosts, const std::string& strKind,
                                                std::vector<ExChangeCostStruct>& costs) const
 {
-    const bool bItem = strKind == kItemCost;
-    const std::string strOwner = std::string(ExchangeConfig) + " id = " + std::to_string(m_nId);
-    for (const CostPair& pair : CostPairs::parse(strCosts, strOwner)) {
+    appendCosts(strCosts.data(), strCosts.size(), strKind == kItemCost, costs);
+}
+
+void ExchangeVo::appendCosts(const char* pCosts, std::size_t nLength, bool bItem,
+                             std::vector<ExChangeCostStruct>& costs) const
+{
+    for (const CostPair& pair : CostPairs::parse(pCosts, nLength, ExchangeConfig, m_nId)) {
         ExChangeCostStruct cost;
         cost.nItemId = bItem ? pair.nFirst : 0;
         cost.nResourceType = bItem ? 0 : pair.nFirst;

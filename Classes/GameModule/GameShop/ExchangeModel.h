@@ -1,6 +1,7 @@
 #ifndef GAMEMODULE_GAMESHOP_EXCHANGEMODEL_H
 #define GAMEMODULE_GAMESHOP_EXCHANGEMODEL_H
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,9 @@ public:
     static std::vector<ExchangeVo*> allRecipes();
 
 private:
+    // Read where the text lies, without a copy of a record's text per row.
+    void appendCosts(const char* pCosts, std::size_t nLength, bool bItem, std::vector<ExChangeCostStruct>& costs) const;
+
     std::vector<ExChangeCostStruct> m_costs;
 };
 

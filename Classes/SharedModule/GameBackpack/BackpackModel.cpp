@@ -1,6 +1,7 @@
 #include "SharedModule/GameBackpack/BackpackModel.h"
 
 #include "Common/Units/ColorUtils.h"
+#include "Common/Units/FieldSplit.h"
 #include "Common/Units/RetainInto.h"
 #include "Common/Units/Utils.h"
 #include "GameData/DataRecordFactory.h"
@@ -12,6 +13,7 @@
 #include "SharedModule/RecordText.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <string>
 
@@ -80,20 +82,34 @@ ItemVo* ItemVo::sharedVo(int nBaseId)
     return recordOfTable<ItemVo>(ItemConfig, nBaseId);
 }
 
+namespace {
+#define EQUIP_COLUMN(name, type) {name, RecordField::columnLength(name), RecordField::type}
+#define EQUIP_ATTRIBUTE_COLUMNS(n) \
+    EQUIP_COLUMN("attribute" #n, kFieldInt), EQUIP_COLUMN("value" #n, kFieldInt), EQUIP_COLUMN("ascentValue" #n, kFieldInt)
+// The columns an equipment row adds to an item's, read in this order by one list: named by a number made
+// for each read, each found by name, they had cost as much as the rest of the row's reading.
+constexpr RecordColumn kEquipColumns[] = {
+    EQUIP_ATTRIBUTE_COLUMNS(1), EQUIP_ATTRIBUTE_COLUMNS(2), EQUIP_ATTRIBUTE_COLUMNS(3),
+    EQUIP_ATTRIBUTE_COLUMNS(4), EQUIP_ATTRIBUTE_COLUMNS(5), EQUIP_ATTRIBUTE_COLUMNS(6),
+    EQUIP_COLUMN("expirateType", kFieldInt),  EQUIP_COLUMN("strengthen", kFieldFlag),
+    EQUIP_COLUMN("sex", kFieldInt),           EQUIP_COLUMN("expirateTime", kFieldInt)};
+#undef EQUIP_ATTRIBUTE_COLUMNS
+#undef EQUIP_COLUMN
+}  // namespace
+
 EquipVo::EquipVo(const RecordRow& row)
     : GoodsVo(row, kGoodsTypeEquip)
 {
     readFields(row);
-    for (int i = 0; i < kAttributeColumns; ++i) {
-        const std::string strIndex = std::to_string(i + 1);
-        m_attrKeys[i] = readInt(row, ("attribute" + strIndex).c_str());
-        m_attrValues[i] = readInt(row, ("value" + strIndex).c_str());
-        m_ascentValues[i] = readInt(row, ("ascentValue" + strIndex).c_str());
-    }
-    m_nExpirateType = readInt(row, "expirateType");
-    m_bStrengthen = readFlag(row, "strengthen");
-    m_nSex = readInt(row, "sex");
-    m_nExpirateTime = readInt(row, "expirateTime");
+    static_assert(kAttributeColumns == 6, "a column list entry for each attribute column");
+    void* const places[] = {
+        &m_attrKeys[0], &m_attrValues[0], &m_ascentValues[0], &m_attrKeys[1], &m_attrValues[1], &m_ascentValues[1],
+        &m_attrKeys[2], &m_attrValues[2], &m_ascentValues[2], &m_attrKeys[3], &m_attrValues[3], &m_ascentValues[3],
+        &m_attrKeys[4], &m_attrValues[4], &m_ascentValues[4], &m_attrKeys[5], &m_attrValues[5], &m_ascentValues[5],
+        &m_nExpirateType, &m_bStrengthen, &m_nSex, &m_nExpirateTime};
+    static_assert(sizeof places / sizeof places[0] == sizeof kEquipColumns / sizeof kEquipColumns[0],
+                  "a place for every column");
+    RecordField::readColumns(row, kEquipColumns, places, sizeof places / sizeof places[0]);
     parseAttributes();
 }
 
@@ -105,23 +121,21 @@ void EquipVo::parseAttributes()
                 EquipConfig, nId, getName().c_str());
         return;
     }
-    Utils::StringDeque pieces;
-    Utils::split(m_strAttribute, "|", pieces, true);
-    for (const std::string& strPiece : pieces) {
-        Utils::StringDeque parts;
-        Utils::split(strPiece, "_", parts, true);
+    forEachField(m_strAttribute.data(), m_strAttribute.size(), '|', [&](const char* pPiece, std::size_t nPiece) {
+        if (nPiece == 0) return;
+        const LeadingFields parts = leadingFields(pPiece, nPiece, '_', true);
         int nKey = 0;
         int nValue = 0;
-        if (parts.size() != 2 || !RecordText::readInt(parts[0], nKey) ||
-            !RecordText::readInt(parts[1], nValue)) {
+        if (parts.nCount != 2 || !RecordText::readInt(parts.first, nKey) || !RecordText::readInt(parts.second, nValue)) {
+            const std::string strPiece(pPiece, nPiece);
             noteRow("hold an attribute that is no key and value, ids", nId,
                     "Table %s: row id = %d holds the attribute \"%s\", which is no key_value pair; left out",
                     EquipConfig, nId, strPiece.c_str());
-            continue;
+            return;
         }
         // The first pair of a key counts.
         m_attrMap.emplace(nKey, nValue);
-    }
+    });
 }
 
 int EquipVo::getValueByPropertyId(int nKey) const

@@ -1,6 +1,6 @@
 #include "SharedModule/GameEquip/EquipModel.h"
 
-#include "Common/Units/Utils.h"
+#include "Common/Units/FieldSplit.h"
 #include "GameData/DataRecordFactory.h"
 #include "GameData/RecordField.h"
 #include "GameData/RowNotice.h"
@@ -37,24 +37,28 @@ EquipBlessValueVo::EquipBlessValueVo(const RecordRow& row)
 
 int EquipBlessValueVo::getMaxWish() const
 {
-    Utils::StringDeque entries;
-    Utils::split(m_strStrongRandom, "|", entries, true);
-    for (const std::string& strEntry : entries) {
-        Utils::StringDeque parts;
-        Utils::split(strEntry, "_", parts, true);
-        if (parts.size() < 2) continue;
+    int nMax = 0;
+    bool bFound = false;
+    forEachField(m_strStrongRandom.data(), m_strStrongRandom.size(), '|', [&](const char* pEntry, std::size_t nEntry) {
+        if (bFound || nEntry == 0) return;
+        const LeadingFields parts = leadingFields(pEntry, nEntry, '_', true);
+        if (parts.nCount < 2) return;
         int nBless = 0;
         int nChance = 0;
-        if (!RecordText::readInt(parts[0], nBless) || !RecordText::readInt(parts[1], nChance)) {
+        if (!RecordText::readInt(parts.first, nBless) || !RecordText::readInt(parts.second, nChance)) {
+            const std::string strEntry(pEntry, nEntry);
             noteRow(
                 "hold a bless entry that is no pair of numbers, ids", m_nId,
                 "Table %s: row id = %d holds the bless entry \"%s\", which is no pair of numbers; skipped",
                 EquipWishConfig, m_nId, strEntry.c_str());
-            continue;
+            return;
         }
-        if (nChance >= kCertainChance) return nBless;
-    }
-    return 0;
+        if (nChance >= kCertainChance) {
+            nMax = nBless;
+            bFound = true;
+        }
+    });
+    return nMax;
 }
 
 EquipUpgradeTable::EquipUpgradeTable(const char* pszTableName, const char* pszKeyColumn)

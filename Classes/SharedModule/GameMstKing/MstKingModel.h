@@ -16,23 +16,23 @@ public:
     explicit MstKingVo(const RecordRow& row) { readFields(row); }
 
     RECORD_FIELDS((int, m_nBaseId, BaseId, "id"),
-                  (std::string, m_strName, Name, "name"),
-                  (std::string, m_strHonor, Honor, "honor"),
-                  (std::string, m_strDesc, Desc, "desc"),
-                  (std::string, m_strSlogan, Slogan, "slogan"),
+                  (TableText, m_strName, Name, "name"),
+                  (TableText, m_strHonor, Honor, "honor"),
+                  (TableText, m_strDesc, Desc, "desc"),
+                  (TableText, m_strSlogan, Slogan, "slogan"),
                   // The vocation, copied into the role's job when the role's king changes.
                   (int, m_nJob, Job, "job"),
                   (int, m_nGenre, Genre, "genre"),
                   (int, m_nStar, Star, "star"),
                   (int, m_nQualityIdentity, QualityIdentity, "qualityIdentity"),
                   (int, m_nSex, Sex, "sex"),
-                  (std::string, m_strClientSkills, ClientSkills, "clientSkills"),
+                  (TableText, m_strClientSkills, ClientSkills, "clientSkills"),
                   (int, m_nDefaultModel, DefaultModel, "defaultModel"),
                   (int, m_nLiveRate, LiveRate, "liveRate"),
                   (int, m_nOutPutRate, OutPutRate, "outputRate"),
                   (int, m_nAssistRate, AssistRate, "assistRate"),
                   (int, m_nPicture, Picture, "picture"),
-                  (std::string, m_strPositionId, PositionId, "PositionId"),
+                  (TableText, m_strPositionId, PositionId, "PositionId"),
                   (int, m_nGrowUpId, GrowUpId, "growUp"),
                   (int, m_nHpMax, HpMax, "hpMax"),
                   (int, m_nPhysiAttack, PhysiAttack, "physiAttack"),
@@ -46,7 +46,7 @@ public:
                   (int, m_nDodge, Dodge, "dodge"),
                   // The "star" column read a second time: the star the king starts with.
                   (int, m_nStarCount, StarCount, "star"),
-                  (std::string, m_strPlusFlag, PlusFlag, "plusFlag"),
+                  (TableText, m_strPlusFlag, PlusFlag, "plusFlag"),
                   (std::string, m_strSkillDesc, SkillDesc, "skillDesc"),
                   (int, m_nAudioId, AudioId, "audioId"))
 

@@ -18,7 +18,7 @@ public:
     explicit PetBaseAttrVo(const RecordRow& row) { readFields(row); }
 
     RECORD_FIELDS((int, m_nGroup, Group, "group"),
-                  (std::string, m_strDescript, Descript, "descript"),
+                  (TableText, m_strDescript, Descript, "descript"),
                   (int, m_nType, Type, "type"),
                   (int, m_nHpMax, HpMax, "hpMax"),
                   (int, m_nMinPhysiAttack, MinPhysiAttack, "minPhysiAttack"),
@@ -35,9 +35,9 @@ public:
                   (int, m_nFocus, Focus, "focus"),
                   (int, m_nSpeed, Speed, "speed"),
                   (int, m_nGrowUp, GrowUp, "growUp"),
-                  (std::string, m_strActiveSkill, ActiveSkill, "activeSkill"),
-                  (std::string, m_strClientSkill, ClientSkill, "clientSkill"),
-                  (std::string, m_strPassiveSkill, PassiveSkill, "passiveSkill"),
+                  (TableText, m_strActiveSkill, ActiveSkill, "activeSkill"),
+                  (TableText, m_strClientSkill, ClientSkill, "clientSkill"),
+                  (TableText, m_strPassiveSkill, PassiveSkill, "passiveSkill"),
                   (int, m_nLevel, Level, "level"),
                   (int, m_nPrestigeLevel, PrestigeLevel, "prestigeLevel"),
                   (int, m_nVipLevel, VipLevel, "vipLevel"),
@@ -45,7 +45,7 @@ public:
                   (int, m_nCost, Cost, "cost"),
                   (int, m_nCostBack, CostBack, "costBack"),
                   (bool, m_bBook, Book, "book"),
-                  (std::string, m_strAttrAdd, AttrAdd, "attrAdd"),
+                  (TableText, m_strAttrAdd, AttrAdd, "attrAdd"),
                   (int, m_nAudioId, AudioId, "audioId"),
                   // Gained per level.
                   (float, m_fHpGrow, HpGrow, "hpGrow"),
@@ -62,14 +62,14 @@ public:
                   // Soul stones needed to summon the hero.
                   (int, m_nSoulStoneNum, SoulStoneNum, "soulStoneNum"),
                   // "goodsId_count": what a draw of an owned hero turns into.
-                  (std::string, m_strRecoveryNum, RecoveryNum, "recoveryGoods"),
+                  (TableText, m_strRecoveryNum, RecoveryNum, "recoveryGoods"),
                   // Where the stones are got: "kind_positionId|positionId" entries joined by "#".
-                  (std::string, m_strPositionId, PositionId, "PositionId"),
+                  (TableText, m_strPositionId, PositionId, "PositionId"),
                   (int, m_nGolden, Golden, "golden"),
                   (int, m_nOrder, Order, "order"),
                   (int, m_nModelSize, ModelSize, "modelSize"),
                   (bool, m_bCanRecruited, CanRecruited, "canRecruited"),
-                  (std::string, m_strSkillDesc, SkillDesc, "skillDesc"),
+                  (TableText, m_strSkillDesc, SkillDesc, "skillDesc"),
                   (int, m_nId, Id, "id"),
                   (TableText, m_strName, Name, "name"),
                   (int, m_nGenre, Genre, "genre"),
@@ -172,8 +172,8 @@ public:
                   (float, m_fBlock, Block, "block"),
                   (float, m_fFocus, Focus, "focus"),
                   // The hero's stone and how many; empty at the top quality.
-                  (std::string, m_strCostItems, CostItems, "costItems"),
-                  (std::string, m_strCostMoneys, CostMoneys, "costMoneys"))
+                  (TableText, m_strCostItems, CostItems, "costItems"),
+                  (TableText, m_strCostMoneys, CostMoneys, "costMoneys"))
 
 public:
     int getConStoneId() const;
@@ -209,10 +209,10 @@ public:
                   (int, m_nPetBaseId, PetBaseId, "petId"),
                   (int, m_nQuality, Quality, "quality"),
                   // Skill ids joined by "|".
-                  (std::string, m_strActSkill, ActSkill, "activeSkill"),
-                  (std::string, m_strClientSkill, ClientSkill, "clientSkill"),
+                  (TableText, m_strActSkill, ActSkill, "activeSkill"),
+                  (TableText, m_strClientSkill, ClientSkill, "clientSkill"),
                   // "attributeKey_value" entries joined by "|".
-                  (std::string, m_strAttributeOfSkill, AttributeOfSkill, "attributeOfSkill"))
+                  (TableText, m_strAttributeOfSkill, AttributeOfSkill, "attributeOfSkill"))
 };
 
 class PetSkillClientTable : public RecordTable<PetSkillClientTable, PetSkillClientVo>
@@ -239,8 +239,8 @@ public:
                   (int, m_nEvoType, EvoType, "evolutionType"),
                   (int, m_nBeforeId, BeforeId, "beforeId"),
                   (int, m_nAfterId, AfterId, "afterId"),
-                  (std::string, m_strCostItems, CostItems, "costItems"),
-                  (std::string, m_strCostMoneys, CostMoneys, "costMoneys"))
+                  (TableText, m_strCostItems, CostItems, "costItems"),
+                  (TableText, m_strCostMoneys, CostMoneys, "costMoneys"))
 };
 
 class EvolutionConfigTable : public RecordTable<EvolutionConfigTable, EvolutionConfigVo>
