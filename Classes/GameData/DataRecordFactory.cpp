@@ -3,6 +3,7 @@
 #include <map>
 #include <string_view>
 
+#include "Common/Units/FieldSplit.h"
 #include "GameData/DataCatalogue.h"
 #include "GameData/DataRowRecord.h"
 #include "GameData/DataTable.h"
@@ -31,31 +32,12 @@ Creator findCreator(const CreatorMap<Creator>& creators, const Name& className)
     return it == creators.end() ? nullptr : it->second;
 }
 
-// Each name of the list ("A, B", as the macros below the class write it) with its creator, read in place
-// and looked up as a view: about ninety classes register at every start, and a list of strings made
-// first, then a key made for each look-up, cost as much as the map itself.
 template <class Creator>
-void registerNamed(const char* pszNames, const std::vector<Creator>& creators, CreatorMap<Creator>& registry)
+void registerNamed(const char* pszNames, const std::vector<Creator>& creators,
+                   void (*registerOne)(const std::string&, Creator))
 {
-    const char* p = pszNames;
-    for (std::size_t index = 0; index < creators.size(); ++index) {
-        while (*p == ' ') ++p;
-        const char* end = p;
-        while (*end != ',' && *end != '\0') ++end;
-        const char* last = end;
-        while (last != p && last[-1] == ' ') --last;
-        const std::string_view name(p, static_cast<std::size_t>(last - p));
-        if (Creator creator = creators[index]) {
-            auto it = registry.lower_bound(name);
-            if (it != registry.end() && it->first == name) {
-                it->second = creator;
-            } else {
-                registry.emplace_hint(it, name, creator);
-            }
-        }
-        if (*end == '\0') break;
-        p = end + 1;
-    }
+    const std::vector<std::string> names = splitNameList(pszNames);
+    for (std::size_t i = 0; i < names.size() && i < creators.size(); ++i) registerOne(names[i], creators[i]);
 }
 
 // A row of the table reader keeps no nested list or object, which no record reads: such a member comes
@@ -108,12 +90,12 @@ void DataRecordFactory::registerTableClass(const std::string& strClassName, Tabl
 
 void DataRecordFactory::registerRecordsNamed(const char* pszNames, const std::vector<RecordCreator>& creators)
 {
-    registerNamed(pszNames, creators, recordCreators());
+    registerNamed<RecordCreator>(pszNames, creators, &DataRecordFactory::registerRecordClass);
 }
 
 void DataRecordFactory::registerTablesNamed(const char* pszNames, const std::vector<TableCreator>& creators)
 {
-    registerNamed(pszNames, creators, tableCreators());
+    registerNamed<TableCreator>(pszNames, creators, &DataRecordFactory::registerTableClass);
 }
 
 void DataRecordFactory::unregisterClass(const std::string& strClassName)

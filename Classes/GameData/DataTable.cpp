@@ -29,15 +29,8 @@ DataTable::DataTable(const char* pszTableName, const char* pszKeyColumn)
 
 DataTable::~DataTable()
 {
-    // Records were written long before and are read here for their counts and destructors: asked for a
-    // few ahead, they arrive while the ones before are given back.
-    const std::size_t nAhead = 4;
-    for (std::size_t i = 0; i < m_records.size(); ++i) {
-        if (i + nAhead < m_records.size()) {
-            if (cocos2d::CCObject* pAhead = m_records[i + nAhead].record()) __builtin_prefetch(pAhead, 1);
-        }
-        if (cocos2d::CCObject* pRecord = m_records[i].record()) pRecord->release();
-    }
+    for (const StoredRecord& stored : m_records)
+        if (cocos2d::CCObject* pRecord = stored.record()) pRecord->release();
     if (m_pRecords) m_pRecords->release();
     if (m_pArena) m_pArena->release();
 }
