@@ -17,7 +17,8 @@
 
 // clang-format off
 #define WINDOW_X11_FUNCTIONS(X) \
-    X(XCreateGC) X(XFlush) X(XFreeGC) X(XGetWindowAttributes) X(XPending) X(XSetErrorHandler) X(XSync)
+    X(XConnectionNumber) X(XCreateGC) X(XFlush) X(XFreeGC) X(XGetWindowAttributes) X(XPending) \
+    X(XSetErrorHandler) X(XSync)
 #define WINDOW_XEXT_FUNCTIONS(X) \
     X(XShmAttach) X(XShmCreateImage) X(XShmDetach) X(XShmPutImage) X(XShmQueryExtension)
 // clang-format on
@@ -76,23 +77,32 @@ std::unique_ptr<WindowSystem> WindowSystem::follow(SDL_Window* pWindow)
     // SDL keeps both open while its window lives, and the window is closed before SDL.
     if (pX11) dlclose(pX11);
     if (pXext) dlclose(pXext);
-    if (!pCalls->XPending) return nullptr;
+    if (!pCalls->XPending || !pCalls->XConnectionNumber) return nullptr;
     std::unique_ptr<WindowSystem> pSystem(new WindowSystem);
     pSystem->m_pCalls = std::move(pCalls);
     if (!bFound) pSystem->m_bSharedTried = true;
     pSystem->m_pDisplay = info.info.x11.display;
     pSystem->m_window = info.info.x11.window;
+    pSystem->m_pWatch = ConnectionWatch::start(pSystem->m_pCalls->XConnectionNumber(info.info.x11.display));
     return pSystem;
 }
 
 WindowSystem::~WindowSystem()
 {
+    // Done polling before the connection closes.
+    m_pWatch.reset();
     closeSharedImage();
 }
 
-bool WindowSystem::hasInput() const
+bool WindowSystem::hasInput()
 {
     if (sdl().SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
+    // Untouched since the last look, the connection can only have brought something new, which the watch
+    // sees; once read (by a flush, which reads what waits before it writes, or by SDL), what was read is
+    // queued past the watch's sight and the connection is looked at itself.
+    if (m_pWatch && !m_bConnectionUsed) return m_pWatch->hasSeenInput();
+    m_bConnectionUsed = false;
+    if (m_pWatch) m_pWatch->rearm();
     // Events the display library or its connection already read (while waiting for a reply) count too.
     return m_pCalls->XPending(static_cast<Display*>(m_pDisplay)) != 0;
 }
@@ -191,5 +201,6 @@ bool WindowSystem::handOver(const std::uint32_t* pWords, int nWidth, int nHeight
                                static_cast<unsigned int>(box.bottom - box.top), False);
     }
     m_pCalls->XFlush(pDisplay);
+    m_bConnectionUsed = true;
     return true;
 }
