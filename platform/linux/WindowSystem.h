@@ -5,7 +5,8 @@
 // - Asking SDL for its events reads the display connection several times over (about a tenth of the
 //   window's CPU on the idle home screen) while nothing has come in on most frames: the connection is
 //   looked at once, and SDL is asked only when something is there. A frame after one that left the
-//   connection alone does not look at it either, but asks a thread watching it (ConnectionWatch).
+//   connection alone, or only flushed it, does not look at it either, but asks a thread watching it
+//   (ConnectionWatch) and counts what a flush took into the display library's queue.
 // - SDL hands the window's changed rectangles to the display and then waits for the display's reply
 //   (a round trip every drawn frame, about a tenth of the window's CPU): here the changed boxes go
 //   through shared memory and are sent without waiting. A box written again before the display has
@@ -33,7 +34,7 @@ public:
     // False only when nothing is waiting: no event queued by SDL, none on the connection or read off it.
     bool hasInput();
     // The connection was used past this class (SDL asked for events, or drew): the next look reads it.
-    void noteConnectionUsed() { m_bConnectionUsed = true; }
+    void noteConnectionUsed() { m_eConnection = Connection::kUsed; }
 
     // Copies the boxes of a frame of the window's size (words of 0xAARRGGBB, opaque, row after row) to the
     // window through shared memory and sends them; false when that cannot be done (the display shares no
@@ -51,8 +52,14 @@ private:
     std::unique_ptr<Calls> m_pCalls;
     void* m_pDisplay = nullptr;
     std::unique_ptr<ConnectionWatch> m_pWatch;
-    // Read or flushed since the last look at it; so at first, for what SDL read while it opened the window.
-    bool m_bConnectionUsed = true;
+    // What was done with the connection since the last look at it; used at first, by SDL opening the window.
+    enum class Connection
+    {
+        kUntouched,
+        kFlushed,
+        kUsed,
+    };
+    Connection m_eConnection = Connection::kUsed;
     unsigned long m_window = 0;
     // The shared image and its place; tried once.
     bool m_bSharedTried = false;
