@@ -147,6 +147,7 @@ bool DesktopWindow::takeInput()
             break;
         }
     }
+    if (m_pSystem) m_pSystem->noteConnectionUsed();
     return bGoOn;
 }
 
@@ -321,6 +322,8 @@ void DesktopWindow::show(const std::vector<CCPixelBox>& boxes)
     }
     lib.SDL_FreeSurface(pFrame);
     lib.SDL_UpdateWindowSurfaceRects(m_pWindow, rects.data(), static_cast<int>(rects.size()));
+    // SDL waits for the display's reply, reading what came before it.
+    if (m_pSystem) m_pSystem->noteConnectionUsed();
 }
 
 void DesktopWindow::present()
@@ -348,6 +351,7 @@ void DesktopWindow::present()
     }
     lib.SDL_FreeSurface(pFrame);
     lib.SDL_UpdateWindowSurface(m_pWindow);
+    if (m_pSystem) m_pSystem->noteConnectionUsed();
 }
 
 SDL_Surface* DesktopWindow::frameSurface()

@@ -17,7 +17,8 @@
 
 // clang-format off
 #define WINDOW_X11_FUNCTIONS(X) \
-    X(XCreateGC) X(XFlush) X(XFreeGC) X(XGetWindowAttributes) X(XPending) X(XSetErrorHandler) X(XSync)
+    X(XConnectionNumber) X(XCreateGC) X(XEventsQueued) X(XFlush) X(XFreeGC) X(XGetWindowAttributes) X(XPending) \
+    X(XSetErrorHandler) X(XSync)
 #define WINDOW_XEXT_FUNCTIONS(X) \
     X(XShmAttach) X(XShmCreateImage) X(XShmDetach) X(XShmPutImage) X(XShmQueryExtension)
 // clang-format on
@@ -76,25 +77,40 @@ std::unique_ptr<WindowSystem> WindowSystem::follow(SDL_Window* pWindow)
     // SDL keeps both open while its window lives, and the window is closed before SDL.
     if (pX11) dlclose(pX11);
     if (pXext) dlclose(pXext);
-    if (!pCalls->XPending) return nullptr;
+    if (!pCalls->XPending || !pCalls->XConnectionNumber || !pCalls->XEventsQueued) return nullptr;
     std::unique_ptr<WindowSystem> pSystem(new WindowSystem);
     pSystem->m_pCalls = std::move(pCalls);
     if (!bFound) pSystem->m_bSharedTried = true;
     pSystem->m_pDisplay = info.info.x11.display;
     pSystem->m_window = info.info.x11.window;
+    pSystem->m_pWatch = ConnectionWatch::start(pSystem->m_pCalls->XConnectionNumber(info.info.x11.display));
     return pSystem;
 }
 
 WindowSystem::~WindowSystem()
 {
+    // Done polling before the connection closes.
+    m_pWatch.reset();
     closeSharedImage();
 }
 
-bool WindowSystem::hasInput() const
+bool WindowSystem::hasInput()
 {
     if (sdl().SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
+    // Untouched since the last look, the connection can only have brought something new, which the watch
+    // sees. A flush reads what waits before it writes, and the display library's flush then takes every
+    // event read into its own queue: that queue is counted, without a call. Used by SDL otherwise (a
+    // reply waited for may leave events where only a read finds them), the connection is read itself.
+    Display* pDisplay = static_cast<Display*>(m_pDisplay);
+    if (m_pWatch && m_eConnection != Connection::kUsed) {
+        const bool bFlushed = m_eConnection == Connection::kFlushed;
+        m_eConnection = Connection::kUntouched;
+        return m_pWatch->hasSeenInput() || (bFlushed && m_pCalls->XEventsQueued(pDisplay, QueuedAlready) != 0);
+    }
+    m_eConnection = Connection::kUntouched;
+    if (m_pWatch) m_pWatch->rearm();
     // Events the display library or its connection already read (while waiting for a reply) count too.
-    return m_pCalls->XPending(static_cast<Display*>(m_pDisplay)) != 0;
+    return m_pCalls->XPending(pDisplay) != 0;
 }
 
 bool WindowSystem::openSharedImage(int nWidth, int nHeight)
@@ -191,5 +207,6 @@ bool WindowSystem::handOver(const std::uint32_t* pWords, int nWidth, int nHeight
                                static_cast<unsigned int>(box.bottom - box.top), False);
     }
     m_pCalls->XFlush(pDisplay);
+    if (m_eConnection == Connection::kUntouched) m_eConnection = Connection::kFlushed;
     return true;
 }

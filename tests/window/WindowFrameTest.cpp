@@ -175,6 +175,33 @@ TEST_F(WindowFrameTest, SdlIsAskedForEventsOnlyWhenTheDisplayHasSome)
     EXPECT_FALSE(m_pWindow->isFingerDown());
 }
 
+// A frame handed over to the display flushes the connection, and a flush reads what already waits on it
+// into the display library's queue: a button pressed just before such a frame reaches the window in the
+// look after it all the same, frame after frame.
+TEST_F(WindowFrameTest, AButtonPressedBeforeAFrameIsHandedOverReachesTheWindowAfterIt)
+{
+    CCScene* pScene = showPlainScreen();
+    CCLayerColor* pMark = CCLayerColor::create(ccc4(200, 0, 0, 255), 20, 20);
+    pScene->addChild(pMark);
+    for (int nFrame = 0; nFrame < 10; ++nFrame) {
+        ASSERT_TRUE(m_pWindow->takeInput());
+        m_pWindow->showFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    for (int nPress = 1; nPress <= 5; ++nPress) {
+        const unsigned long nDrawn = m_pWindow->getFramesDrawn();
+        m_display.press(m_window, 200, 150);
+        pMark->setPosition(CCPoint(10.0f * nPress, 0));
+        m_pWindow->showFrame();
+        ASSERT_EQ(nDrawn + 1, m_pWindow->getFramesDrawn()) << "press " << nPress << ": the moved mark was not drawn";
+        ASSERT_TRUE(m_pWindow->takeInput());
+        EXPECT_TRUE(m_pWindow->isFingerDown()) << "press " << nPress << " did not reach the window in the next look";
+        m_display.release(m_window, 200, 150);
+        for (int nFrame = 0; nFrame < 5 && m_pWindow->isFingerDown(); ++nFrame) ASSERT_TRUE(m_pWindow->takeInput());
+        EXPECT_FALSE(m_pWindow->isFingerDown()) << "press " << nPress;
+    }
+}
+
 // A node that counts the visits of its scene.
 class VisitCounter : public CCNode
 {

@@ -180,6 +180,42 @@ void freeSubtreeRecord(void* record)
     delete static_cast<SubtreeRecord*>(record);
 }
 
+// Whether what a record holds is still what its subtree paints: nothing marked in the subtree or in a
+// node it watches since, every picture looking as then, at the same place under the same clips.
+bool recordHolds(const SubtreeRecord* record, const CCNode* node, const double matrix[6], const int scissor[5],
+                 std::uint64_t clipContext)
+{
+    bool holds = record && node->getDrawnChange() <= record->round &&
+                 record->textureLooks == CCTexture2D::getLookChanges() && record->clipContext == clipContext &&
+                 std::memcmp(record->matrix, matrix, sizeof(record->matrix)) == 0 &&
+                 std::memcmp(record->scissor, scissor, 5 * sizeof(int)) == 0;
+    for (std::size_t i = 0; holds && i < record->watched.size(); ++i)
+        holds = record->watched[i]->getDrawnChange() <= record->round;
+    return holds;
+}
+
+// A subtree's digest taken into what came before it; one that paints nothing leaves it as it was.
+std::uint64_t joinSubtreeDigest(std::uint64_t outer, std::uint64_t subtree)
+{
+    return subtree == kDigestStart ? outer : digestWord(outer, subtree);
+}
+
+bool isRenderableFrame(const CCSize& frame)
+{
+    return frame.width >= 1 && frame.height >= 1 && frame.width <= kMaxFrameSide && frame.height <= kMaxFrameSide;
+}
+
+// World points (y up) to frame pixels (y down) through the view's viewport and scale, the painted area's
+// corner at the image's.
+cairo_matrix_t frameMatrix(CCEGLView* view, int left, int top, int height)
+{
+    const CCRect& viewport = view->getViewPortRect();
+    cairo_matrix_t world;
+    drawLibs().cairo_matrix_init(&world, view->getScaleX(), 0, 0, -view->getScaleY(), viewport.origin.x - left,
+                                 height - viewport.origin.y - top);
+    return world;
+}
+
 void readScissor(int scissor[5])
 {
     const testing::GLState& gl = testing::glState();
@@ -300,9 +336,41 @@ std::uint64_t CCOffscreenRenderer::sceneDigest(std::vector<CCDrawnFill>* fills, 
     std::uint64_t digest = 0;
     s_pUndecoded = undecoded;
     s_nLastDigestEntered = 0;
+    if (fills && reach && !s_pCurrent && takeStillScene(*fills, *reach, digest)) {
+        s_pUndecoded = NULL;
+        return digest;
+    }
     render(CCDirector::sharedDirector()->getRunningScene(), true, &corner, &digest, fills, fills ? reach : NULL);
     s_pUndecoded = NULL;
     return digest;
+}
+
+bool CCOffscreenRenderer::takeStillScene(std::vector<CCDrawnFill>& fills, std::vector<CCNodeReach>& reach,
+                                         std::uint64_t& digest)
+{
+    // What entering the scene would find first, worked out without a renderer: most frames of a screen
+    // left alone change nothing, and setting up a render for them was most of their digest.
+    CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
+    const SubtreeRecord* record = scene ? static_cast<const SubtreeRecord*>(scene->getDigestRecord()) : NULL;
+    if (!record || record->busy || scene->getParent() || !scene->isVisible()) return false;
+    CCEGLView* view = CCEGLView::sharedOpenGLView();
+    const CCSize frame = view->getFrameSize();
+    if (!isRenderableFrame(frame)) return false;
+    const cairo_matrix_t world = frameMatrix(view, 0, 0, static_cast<int>(std::lround(frame.height)));
+    const cairo_matrix_t local = toCairo(scene->nodeToParentTransform());
+    if (!isUsable(local)) return false;
+    cairo_matrix_t matrix;
+    drawLibs().cairo_matrix_multiply(&matrix, &local, &world);
+    if (!isUsable(matrix)) return false;
+    double place[6];
+    std::memcpy(place, &matrix, sizeof(place));
+    int scissor[5];
+    readScissor(scissor);
+    if (!recordHolds(record, scene, place, scissor, kDigestStart)) return false;
+    digest = joinSubtreeDigest(kDigestStart, record->digest);
+    fills = record->fills;
+    reach = record->reach;
+    return true;
 }
 
 bool CCOffscreenRenderer::renderSceneInBoxes(CCRenderImage& image, const std::vector<CCPixelBox>& boxes,
@@ -547,7 +615,7 @@ CCRenderImage CCOffscreenRenderer::render(CCNode* node, bool opaqueBlack, const 
     }
     CCEGLView* view = CCEGLView::sharedOpenGLView();
     const CCSize frame = view->getFrameSize();
-    if (!(frame.width >= 1 && frame.height >= 1 && frame.width <= kMaxFrameSide && frame.height <= kMaxFrameSide)) {
+    if (!isRenderableFrame(frame)) {
         CCLOG("cocos2d: CCOffscreenRenderer: frame size %gx%g cannot be rendered; nothing drawn", frame.width,
               frame.height);
         return CCRenderImage();
@@ -599,12 +667,7 @@ bool CCOffscreenRenderer::paintInto(CCNode* node, CCRenderImage& image, const Pi
         drawLibs().cairo_set_source_rgb(cr, 0, 0, 0);
         drawLibs().cairo_paint(cr);
     }
-    // World points (y up) to frame pixels (y down) through the view's viewport and scale, the painted
-    // area's corner at the image's.
-    const CCRect& viewport = view->getViewPortRect();
-    cairo_matrix_t world;
-    drawLibs().cairo_matrix_init(&world, view->getScaleX(), 0, 0, -view->getScaleY(),
-                                 viewport.origin.x - painted.left, height - viewport.origin.y - painted.top);
+    const cairo_matrix_t world = frameMatrix(view, painted.left, painted.top, height);
     drawLibs().cairo_set_matrix(cr, &world);
     bool placed = true;
     if (node && node->getParent()) {
@@ -693,12 +756,7 @@ bool CCOffscreenRenderer::reuseRecord(CCNode* node, Entered& entered, const void
     readScissor(entered.scissor);
     entered.clipContext = m_uClipContext;
     const SubtreeRecord* record = static_cast<const SubtreeRecord*>(node->getDigestRecord());
-    bool holds = record && node->getDrawnChange() <= record->round &&
-                 record->textureLooks == CCTexture2D::getLookChanges() && record->clipContext == m_uClipContext &&
-                 std::memcmp(record->matrix, entered.matrix, sizeof(entered.matrix)) == 0 &&
-                 std::memcmp(record->scissor, entered.scissor, sizeof(entered.scissor)) == 0;
-    for (std::size_t i = 0; holds && i < record->watched.size(); ++i)
-        holds = record->watched[i]->getDrawnChange() <= record->round;
+    const bool holds = recordHolds(record, node, entered.matrix, entered.scissor, m_uClipContext);
     if (!holds || record->busy) {
         entered.recording = true;
         entered.stillSinceBusy = holds;
@@ -779,7 +837,7 @@ void CCOffscreenRenderer::leaveNode()
         if (m_pFills && m_nGroupDepth == 0) closeFill();
         if (entered.recording && node) keepRecord(node, entered);
         // A subtree that paints nothing leaves the digest as it was.
-        m_uDigest = m_uDigest == kDigestStart ? entered.outerDigest : digestWord(entered.outerDigest, m_uDigest);
+        m_uDigest = joinSubtreeDigest(entered.outerDigest, m_uDigest);
     }
     if (entered.skipTo > 0) m_nReachNext = entered.skipTo;
 }

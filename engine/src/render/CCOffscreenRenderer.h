@@ -214,6 +214,10 @@ private:
     // What the digest recorded of a still subtree is taken instead of entering it; false when there is
     // none that holds (changed since, or entered at another place or under another scissor or clip).
     bool reuseRecord(CCNode* node, Entered& entered, const void* matrix);
+    // The scene's digest, fills and reach as its own record holds them, when nothing in it changed since
+    // and the view places it as then; false otherwise, for a digest entering it.
+    static bool takeStillScene(std::vector<CCDrawnFill>& fills, std::vector<CCNodeReach>& reach,
+                               std::uint64_t& digest);
     // Keeps what the digest of the subtree just left gave, for the next digest.
     void keepRecord(CCNode* node, const Entered& entered);
     // Whether what a digest records is kept and taken again; the change round it is taken in.

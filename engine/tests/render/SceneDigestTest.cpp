@@ -32,6 +32,7 @@ public:
     // A scene of a picture with a thick line beside it, a text, a coloured layer, a bar-shaped progress and a clipped picture.
     void build()
     {
+        CCEGLView::sharedOpenGLView()->setDesignResolutionSize(960, 640, kResolutionNoBorder);
         m_pScene = CCScene::create();
         m_pLayer = CCLayerColor::create(ccc4(20, 40, 60, 255), 300, 200);
         m_pScene->addChild(m_pLayer);
@@ -336,6 +337,15 @@ TEST_F(StillSubtreeTest, AStillSubtreeIsTakenAsRecordedAndEveryChangeUnderOrAbov
         {"a picture's smoothing", [](StillSubtreeTest& t) { t.m_pSprite->getTexture()->setAliasTexParameters(); }, true,
          false},
         {"the same place set again", [](StillSubtreeTest& t) { t.m_pInner->setPosition(CCPoint(20, 10)); }, false},
+        // Above every node: the scene itself, and the view placing the scene in the frame (every node
+        // moves with them, so nothing is taken then).
+        {"the scene itself moved", [](StillSubtreeTest& t) { t.m_pScene->setPosition(CCPoint(3, 0)); }, true, false},
+        {"the scene hidden", [](StillSubtreeTest& t) { t.m_pScene->setVisible(false); }, true, false},
+        {"the view placing the scene otherwise",
+         [](StillSubtreeTest&) {
+             CCEGLView::sharedOpenGLView()->setDesignResolutionSize(1000, 640, kResolutionShowAll);
+         },
+         true, false},
     };
     const CCSize frame = CCEGLView::sharedOpenGLView()->getFrameSize();
     for (const Case& c : cases) {
