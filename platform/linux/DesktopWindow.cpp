@@ -275,7 +275,9 @@ void DesktopWindow::showFrame()
     } else {
         boxes = changedBoxes(m_shownFills, m_fills, m_nWidth, m_nHeight, kMaxBoxes);
         const int copied = m_boxPictures.update(m_frame, boxes, m_fills, [this](const std::vector<CCPixelBox>& drawn) {
-            return CCOffscreenRenderer::renderSceneInBoxes(m_frame, drawn, &m_reach);
+            const std::vector<CCPixelBox> whole =
+                m_grounds.drawOverGrounds(m_frame, drawn, m_shownFills, m_fills, m_reach);
+            return whole.empty() || CCOffscreenRenderer::renderSceneInBoxes(m_frame, whole, &m_reach);
         });
         if (copied < 0) return;
         m_nBoxesCopied += static_cast<unsigned long>(copied);

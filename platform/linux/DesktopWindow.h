@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "CCBoxGrounds.h"
 #include "CCChangedArea.h"
 #include "CCRenderImage.h"
 
@@ -103,6 +104,8 @@ private:
     unsigned long m_nFramesDecodedAhead = 0;
     // Pictures of boxes drawn before, copied back when a box shows the same again.
     cocos2d::CCBoxPictures m_boxPictures;
+    // Grounds under boxes changing frame after frame (a turning button).
+    cocos2d::CCBoxGrounds m_grounds;
     unsigned long m_nBoxesCopied = 0;
     // Frames in a row not drawn while pictures were decoded.
     unsigned int m_nFramesHeld = 0;

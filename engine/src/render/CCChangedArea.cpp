@@ -58,11 +58,6 @@ std::uint64_t mixKey(std::uint64_t key, std::uint64_t word)
 // Keys of boxes drawn once that are remembered, waiting for a second time.
 const std::size_t kMostSeenKeys = 4096;
 
-bool overlaps(const CCPixelBox& a, const CCPixelBox& b)
-{
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 bool insideImage(const CCPixelBox& box, const CCRenderImage& image)
 {
     return !box.isEmpty() && box.left >= 0 && box.top >= 0 && box.right <= image.getWidth() &&
@@ -71,7 +66,7 @@ bool insideImage(const CCPixelBox& box, const CCRenderImage& image)
 
 }  // namespace
 
-std::uint64_t CCBoxPictures::keyOf(const CCPixelBox& box, const std::vector<CCDrawnFill>& fills)
+std::uint64_t CCBoxPictures::keyOf(const CCPixelBox& box, const std::vector<CCDrawnFill>& fills, std::size_t count)
 {
     std::uint64_t key = 14695981039346656037ull;
     key = mixKey(key, (static_cast<std::uint64_t>(static_cast<std::uint32_t>(box.left)) << 32) |
@@ -79,8 +74,9 @@ std::uint64_t CCBoxPictures::keyOf(const CCPixelBox& box, const std::vector<CCDr
     key = mixKey(key, (static_cast<std::uint64_t>(static_cast<std::uint32_t>(box.right)) << 32) |
                           static_cast<std::uint32_t>(box.bottom));
     std::uint64_t touching = 0;
-    for (const CCDrawnFill& fill : fills) {
-        if (!overlaps(fill.box, box)) continue;
+    for (std::size_t i = 0; i < fills.size() && i < count; ++i) {
+        const CCDrawnFill& fill = fills[i];
+        if (!fill.box.overlaps(box)) continue;
         key = mixKey(key, fill.digest);
         ++touching;
     }

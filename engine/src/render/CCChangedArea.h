@@ -28,6 +28,11 @@ struct CCPixelBox
     long area() const { return isEmpty() ? 0 : static_cast<long>(right - left) * (bottom - top); }
     // The smallest box holding both; an empty one adds nothing.
     CCPixelBox joined(const CCPixelBox& other) const;
+    // Whether the two share a pixel.
+    bool overlaps(const CCPixelBox& other) const
+    {
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+    }
 };
 
 // One fill of a picture: the digest of all that decides what it paints, and the pixels it may touch.
@@ -45,6 +50,10 @@ struct CCNodeReach
     const void* node;
     CCPixelBox box;
     std::size_t end;
+    // How many fills were listed before the node was entered, and whether it was entered inside a group
+    // (a stencil's), whose content makes one fill.
+    std::uint32_t fillsBefore;
+    bool grouped;
 };
 
 class CCRenderImage;
@@ -58,8 +67,9 @@ public:
     // Keeps at most this many bytes of pixels, letting the least recently used go first.
     explicit CCBoxPictures(std::size_t maxBytes) : m_maxBytes(maxBytes) {}
 
-    // What the fills paint inside the box, named by one number.
-    static std::uint64_t keyOf(const CCPixelBox& box, const std::vector<CCDrawnFill>& fills);
+    // What the fills paint inside the box, named by one number; only the first `count` of them when given.
+    static std::uint64_t keyOf(const CCPixelBox& box, const std::vector<CCDrawnFill>& fills,
+                               std::size_t count = static_cast<std::size_t>(-1));
     // Copies the picture kept for the key into the image at the box; false when none is kept.
     bool restore(std::uint64_t key, const CCPixelBox& box, CCRenderImage& image);
     // Keeps the image's pixels inside the box under the key, once the key has come a second time: a box

@@ -390,6 +390,21 @@ bool CCOffscreenRenderer::renderSceneInBoxes(CCRenderImage& image, const std::ve
                      NULL, NULL, NULL, reach);
 }
 
+bool CCOffscreenRenderer::renderSceneSplit(CCRenderImage& image, const CCPixelBox& box,
+                                           const std::vector<CCNodeReach>& reach, std::size_t split, bool before)
+{
+    if (s_pCurrent || split >= reach.size() || box.isEmpty()) return false;
+    const CCSize frame = CCEGLView::sharedOpenGLView()->getFrameSize();
+    if (image.getWidth() != static_cast<int>(std::lround(frame.width)) ||
+        image.getHeight() != static_cast<int>(std::lround(frame.height)))
+        return false;
+    const PixelArea whole = {0, 0, image.getWidth(), image.getHeight()};
+    const std::vector<CCPixelBox> boxes(1, box);
+    const Split at = {before ? kBeforeSplit : kFromSplit, reach[split].node, split};
+    return paintInto(CCDirector::sharedDirector()->getRunningScene(), image, whole, image.getHeight(), before, &boxes,
+                     NULL, NULL, NULL, &reach, &at);
+}
+
 void CCOffscreenRenderer::digest(const void* bytes, std::size_t count)
 {
     digestBytes(bytes, count, m_uDigest, m_bFillOpen ? &m_fill.digest : NULL);
@@ -638,7 +653,8 @@ CCRenderImage CCOffscreenRenderer::render(CCNode* node, bool opaqueBlack, const 
 bool CCOffscreenRenderer::paintInto(CCNode* node, CCRenderImage& image, const PixelArea& painted, int height,
                                     bool opaqueBlack, const std::vector<CCPixelBox>* boxes,
                                     std::uint64_t* digestOut, std::vector<CCDrawnFill>* fills,
-                                    std::vector<CCNodeReach>* reachOut, const std::vector<CCNodeReach>* reachIn)
+                                    std::vector<CCNodeReach>* reachOut, const std::vector<CCNodeReach>* reachIn,
+                                    const Split* split)
 {
     CCEGLView* view = CCEGLView::sharedOpenGLView();
     CCOffscreenRenderer renderer(image, digestOut != NULL);
@@ -650,6 +666,7 @@ bool CCOffscreenRenderer::paintInto(CCNode* node, CCRenderImage& image, const Pi
     // subtree and takes it again for the subtrees that stayed still.
     renderer.m_bRecords = renderer.m_pReachOut != NULL;
     if (renderer.m_bRecords) renderer.m_uRound = CCNode::beginChangeRound();
+    if (split && !digestOut) renderer.m_split = *split;
     renderer.m_nLeft = painted.left;
     renderer.m_nTop = painted.top;
     renderer.m_nFrameHeight = height;
@@ -683,7 +700,7 @@ bool CCOffscreenRenderer::paintInto(CCNode* node, CCRenderImage& image, const Pi
     renderer.closeFill();
     if (renderer.m_pSurface) drawLibs().cairo_surface_flush(renderer.m_pSurface);
     if (digestOut) *digestOut = renderer.m_uDigest;
-    return placed;
+    return placed && (renderer.m_split.part == kWholeVisit || renderer.m_bSplitMet);
 }
 
 bool CCOffscreenRenderer::childMatrix(CCNode* node, void* matrix)
@@ -702,14 +719,16 @@ void CCOffscreenRenderer::enterNode(CCNode* node)
     Entered entered;
     if (m_pReachOut) {
         entered.reach = m_pReachOut->size();
-        m_pReachOut->push_back({node, {0, 0, 0, 0}, 0});
+        m_pReachOut->push_back({node, {0, 0, 0, 0}, 0, 0, m_nGroupDepth > 0});
     }
     if (m_pReachIn) {
         const std::size_t index = m_nReachNext++;
         if (index < m_pReachIn->size() && (*m_pReachIn)[index].node == node) {
             // Not while a stencil is recorded: its shapes reach the boxes through the content they clip.
             const CCNodeReach& reach = (*m_pReachIn)[index];
-            if (m_nFlatDepth == 0 && m_pContext == m_pImageContext && missesBoxes(reach.box))
+            // Before the split, nothing is painted but on the way to it.
+            const bool beforeSplit = m_split.part == kFromSplit && !m_bSplitMet && reach.end <= m_split.index;
+            if (m_nFlatDepth == 0 && m_pContext == m_pImageContext && (missesBoxes(reach.box) || beforeSplit))
                 entered.skipTo = reach.end;
         } else {
             // Visited otherwise than the digest listed: nothing more is left out on its word.
@@ -723,9 +742,12 @@ void CCOffscreenRenderer::enterNode(CCNode* node)
         m_uDigest = kDigestStart;
         ++s_nLastDigestEntered;
         if (m_pFills && m_nGroupDepth == 0) closeFill();
+        if (m_pReachOut) (*m_pReachOut)[entered.reach].fillsBefore = static_cast<std::uint32_t>(m_pFills->size());
     }
+    if (m_split.part != kWholeVisit && !m_bSplitMet && node == m_split.node) m_bSplitMet = true;
     cairo_matrix_t matrix;
-    entered.flat = m_nFlatDepth > 0 || entered.skipTo > 0 || !childMatrix(node, &matrix);
+    entered.flat = m_nFlatDepth > 0 || entered.skipTo > 0 || (m_split.part == kBeforeSplit && m_bSplitMet) ||
+                   !childMatrix(node, &matrix);
     if (entered.flat) {
         // Nothing inside paints, so nothing changes the context's state.
         ++m_nFlatDepth;
@@ -766,6 +788,7 @@ bool CCOffscreenRenderer::reuseRecord(CCNode* node, Entered& entered, const void
         return false;
     }
     m_uDigest = record->digest;
+    const std::size_t fillsBefore = m_pFills->size();
     m_pFills->insert(m_pFills->end(), record->fills.begin(), record->fills.end());
     m_watched.insert(m_watched.end(), record->watched.begin(), record->watched.end());
     // The node's own entry is the first; the others follow it, their ends counted from here.
@@ -773,6 +796,7 @@ bool CCOffscreenRenderer::reuseRecord(CCNode* node, Entered& entered, const void
     for (std::size_t i = 1; i < record->reach.size(); ++i) {
         CCNodeReach reach = record->reach[i];
         reach.end += entered.reach;
+        reach.fillsBefore += static_cast<std::uint32_t>(fillsBefore);
         m_pReachOut->push_back(reach);
     }
     return true;
@@ -806,7 +830,10 @@ void CCOffscreenRenderer::keepRecord(CCNode* node, const Entered& entered)
     record->digest = m_uDigest;
     record->fills.assign(m_pFills->begin() + static_cast<std::ptrdiff_t>(entered.fillsFrom), m_pFills->end());
     record->reach.assign(m_pReachOut->begin() + static_cast<std::ptrdiff_t>(entered.reach), m_pReachOut->end());
-    for (CCNodeReach& reach : record->reach) reach.end -= entered.reach;
+    for (CCNodeReach& reach : record->reach) {
+        reach.end -= entered.reach;
+        reach.fillsBefore -= static_cast<std::uint32_t>(entered.fillsFrom);
+    }
 }
 
 void CCOffscreenRenderer::leaveNode()
@@ -844,7 +871,7 @@ void CCOffscreenRenderer::leaveNode()
 
 void CCOffscreenRenderer::drawNode(CCNode* node)
 {
-    if (m_nFlatDepth > 0 || !node) return;
+    if (m_nFlatDepth > 0 || !node || splitHidesPainting()) return;
     paintNode(*this, node);
 }
 
@@ -1000,6 +1027,12 @@ void CCOffscreenRenderer::visitWithStencil(CCNode* clipper, CCNode* stencil, flo
         visitContent();
         digest(&tags[2], 1);
         endGroup();
+        return;
+    }
+    if (splitHidesPainting()) {
+        // Walked past in the order the digest listed, painting nothing.
+        stencil->visit();
+        visitContent();
         return;
     }
 

@@ -66,6 +66,13 @@ public:
     // than that digest listed is drawn whole from where it parts.
     static bool renderSceneInBoxes(CCRenderImage& image, const std::vector<CCPixelBox>& boxes,
                                    const std::vector<CCNodeReach>* reach = NULL);
+    // [H] One part of renderSceneInBoxes inside one box, split where the node listed at `split` in the reach
+    // is entered: with before, the black ground and what is painted until then; otherwise what is painted
+    // from then on, over the box's pixels as they are. Laid over the first part, the second gives the
+    // box's pixels of a whole render. False when the visit never comes to that node (the box is then
+    // unfinished) or for what renderSceneInBoxes refuses.
+    static bool renderSceneSplit(CCRenderImage& image, const CCPixelBox& box, const std::vector<CCNodeReach>& reach,
+                                 std::size_t split, bool before);
 
     // While a digest is taken painters feed it what they would paint instead of painting it.
     bool isDigesting() const { return m_bDigesting; }
@@ -146,10 +153,28 @@ private:
     // Visits the node into the image, which stands at (left, top) of a frame of that height; only inside
     // the boxes when given. False when the node cannot be placed.
     // The reach is listed while digesting with fills, and read while painting in boxes.
+    // With a split, only the part on its side is painted, and the render fails unless the node is met.
+    enum SplitPart
+    {
+        kWholeVisit,
+        kBeforeSplit,
+        kFromSplit,
+    };
+    struct Split
+    {
+        SplitPart part;
+        const void* node;
+        std::size_t index;
+    };
     static bool paintInto(CCNode* node, CCRenderImage& image, const PixelArea& painted, int frameHeight,
                           bool opaqueBlack, const std::vector<CCPixelBox>* boxes, std::uint64_t* digestOut,
                           std::vector<CCDrawnFill>* fills, std::vector<CCNodeReach>* reachOut,
-                          const std::vector<CCNodeReach>* reachIn);
+                          const std::vector<CCNodeReach>* reachIn, const Split* split = NULL);
+    // Nothing is painted on this side of the split.
+    bool splitHidesPainting() const
+    {
+        return m_split.part == kBeforeSplit ? m_bSplitMet : m_split.part == kFromSplit && !m_bSplitMet;
+    }
     // The listed fill being digested ends (when one is open) and another begins; within a group the
     // group's one fill goes on instead.
     void closeFill();
@@ -243,6 +268,8 @@ private:
     std::uint64_t m_uClipContext;
     // The only boxes painted (frame pixels), when not the whole image.
     const std::vector<CCPixelBox>* m_pBoxes;
+    Split m_split = {kWholeVisit, NULL, 0};
+    bool m_bSplitMet = false;
 };
 
 // Applies a node's transform for the length of its visit while a render runs.
