@@ -27,9 +27,12 @@ const std::size_t kMaxBoxes = 4;
 // The pictures of boxes kept to be copied back when what they show comes back: a looping figure's poses.
 const std::size_t kBoxPictureBytes = 16u << 20;
 // SDL is asked for its events at least this often, whatever the display connection shows: a third of a
-// second at 30 frames a second. SDL holds a focus change back for a fifth of a second and makes it in a
-// later look; every look reads the connection five to eight times.
+// second at 30 frames a second, for two seconds after the display last brought something. SDL holds a
+// focus change back for a fifth of a second and makes it in a later look; every look reads the connection
+// five to eight times, so a window left alone, with no text being typed, is looked at every other second.
 const unsigned int kMostFramesUnasked = 10;
+const unsigned int kFramesKeptAsking = 60;
+const unsigned int kMostFramesUnaskedQuiet = 60;
 
 // The window systems the environment names a display of, in SDL's driver names. SDL would otherwise fall
 // back to drawing nowhere, and a person would wait for a window that never shows.
@@ -115,9 +118,20 @@ std::string DesktopWindow::describe() const
 
 bool DesktopWindow::takeInput()
 {
-    if (m_pSystem && m_nFramesUnasked + 1 < kMostFramesUnasked && !m_pSystem->hasInput()) {
-        ++m_nFramesUnasked;
-        return true;
+    if (m_pSystem) {
+        // An input method's text comes through SDL's own channel, not the display: while text is typed,
+        // SDL is asked as often as ever.
+        const bool bQuiet = m_nFramesQuiet >= kFramesKeptAsking && !KeyboardKeys::isOpen();
+        const unsigned int nMostUnasked = bQuiet ? kMostFramesUnaskedQuiet : kMostFramesUnasked;
+        if (m_pSystem->hasInput()) {
+            m_nFramesQuiet = 0;
+        } else {
+            if (m_nFramesQuiet < kFramesKeptAsking) ++m_nFramesQuiet;
+            if (m_nFramesUnasked + 1 < nMostUnasked) {
+                ++m_nFramesUnasked;
+                return true;
+            }
+        }
     }
     m_nFramesUnasked = 0;
     ++m_nTimesAsked;

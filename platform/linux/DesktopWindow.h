@@ -115,10 +115,13 @@ private:
     unsigned long m_nWholeFramesDrawn = 0;
     unsigned long long m_ullPixelsDrawn = 0;
     // The display past SDL, when the window is on X11: SDL is asked for events only when there are any
-    // (and every kMostFramesUnasked-th frame, for SDL's own timed work, such as focus changes it holds
-    // back), and changed boxes are handed over without waiting for the display.
+    // (and every kMostFramesUnasked-th frame for a while after the display last brought something, for
+    // SDL's own timed work, such as focus changes it holds back), and changed boxes are handed over without
+    // waiting for the display.
     std::unique_ptr<WindowSystem> m_pSystem;
     unsigned int m_nFramesUnasked = 0;
+    // Frames since the display last brought something, counted up to the quiet bound.
+    unsigned int m_nFramesQuiet = 0;
     unsigned long m_nTimesAsked = 0;
     bool m_bFingerDown = false;
     float m_fFingerX = 0;

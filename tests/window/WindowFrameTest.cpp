@@ -148,11 +148,12 @@ TEST_F(WindowFrameTest, TheWindowDrawsAFrameOnlyWhenThePictureChanges)
 }
 
 // On a frame where nothing came in, SDL is not asked for events (it reads the display connection several
-// times over), but at least every tenth frame; a button pressed meanwhile reaches the window in the next
-// frame all the same.
+// times over), but at least every tenth frame for two seconds after the display last brought something or
+// while text is typed, and every other second otherwise; a button pressed meanwhile reaches the window in
+// the next frame all the same.
 TEST_F(WindowFrameTest, SdlIsAskedForEventsOnlyWhenTheDisplayHasSome)
 {
-    showPlainScreen();
+    CCScene* pScene = showPlainScreen();
     // What the window's opening brought (its showing, exposure, focus) is taken first.
     for (int nFrame = 0; nFrame < 10; ++nFrame) {
         ASSERT_TRUE(m_pWindow->takeInput());
@@ -162,10 +163,25 @@ TEST_F(WindowFrameTest, SdlIsAskedForEventsOnlyWhenTheDisplayHasSome)
     for (int nFrame = 0; nFrame < 30; ++nFrame) ASSERT_TRUE(m_pWindow->takeInput());
     EXPECT_LE(m_pWindow->getTimesAskedForEvents() - nAskedBefore, 4u) << "SDL was asked on frames with nothing new";
     EXPECT_GE(m_pWindow->getTimesAskedForEvents() - nAskedBefore, 3u) << "SDL was not asked every tenth frame";
+    // Left alone for two seconds' frames, the window asks SDL every other second only.
+    for (int nFrame = 0; nFrame < 40; ++nFrame) ASSERT_TRUE(m_pWindow->takeInput());
+    const unsigned long nQuiet = m_pWindow->getTimesAskedForEvents();
+    for (int nFrame = 0; nFrame < 59; ++nFrame) ASSERT_TRUE(m_pWindow->takeInput());
+    EXPECT_LE(m_pWindow->getTimesAskedForEvents() - nQuiet, 1u) << "SDL was asked often on a window left alone";
+    for (int nFrame = 0; nFrame < 61; ++nFrame) ASSERT_TRUE(m_pWindow->takeInput());
+    EXPECT_GE(m_pWindow->getTimesAskedForEvents() - nQuiet, 1u) << "SDL was not asked every other second";
+    // While a text box has the keyboard (an input method's text comes through SDL alone), every tenth frame.
+    CCTextFieldTTF* pField = CCTextFieldTTF::textFieldWithPlaceHolder("name", "Arial", 20);
+    pScene->addChild(pField);
+    ASSERT_TRUE(pField->attachWithIME());
+    const unsigned long nTyping = m_pWindow->getTimesAskedForEvents();
+    for (int nFrame = 0; nFrame < 60; ++nFrame) ASSERT_TRUE(m_pWindow->takeInput());
+    EXPECT_GE(m_pWindow->getTimesAskedForEvents() - nTyping, 5u) << "SDL was asked seldom while text was typed";
+    pField->detachWithIME();
 
     // Right after SDL was asked, the next frame is not asked but for what came in.
     const unsigned long nAsked = m_pWindow->getTimesAskedForEvents();
-    for (int nFrame = 0; nFrame < 10 && m_pWindow->getTimesAskedForEvents() == nAsked; ++nFrame)
+    for (int nFrame = 0; nFrame < 70 && m_pWindow->getTimesAskedForEvents() == nAsked; ++nFrame)
         ASSERT_TRUE(m_pWindow->takeInput());
     m_display.press(m_window, 200, 150);
     ASSERT_TRUE(m_pWindow->takeInput());
