@@ -1,5 +1,5 @@
-// The bundled world answers every request the client can send: each request class of every server
-// module's list gets a reply of its own module and method from the default world, one the client's
+// The bundled worlds answer every request the client can send: each request class of every server
+// module's list gets a reply of its own module and method from every stand-in world, one the client's
 // reader of that reply takes whole (a refusal code where the world has nothing to give).
 
 #include <gtest/gtest.h>
@@ -147,11 +147,15 @@ bool replyIn(const Bytes& output, int nModule, int nCommand, Bytes& body)
     return false;
 }
 
-TEST(RequestCoverageTest, TheDefaultWorldAnswersEveryRequestTheClientDeclares)
+class RequestCoverageTest : public ::testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(RequestCoverageTest, TheWorldAnswersEveryRequestTheClientDeclares)
 {
     testsupport::ScriptedGameServer server;
     ASSERT_TRUE(testsupport::installStandInWorld(
-        server, "default", [](testsupport::ScriptedGameServer::Responder responder) { return responder; }));
+        server, GetParam(), [](testsupport::ScriptedGameServer::Responder responder) { return responder; }));
     const std::vector<RequestRow> rows = everyRequest();
     ASSERT_FALSE(rows.empty());
     for (const RequestRow& row : rows) {
@@ -161,10 +165,10 @@ TEST(RequestCoverageTest, TheDefaultWorldAnswersEveryRequestTheClientDeclares)
         request.method = row.method;
         request.body = row.body;
         testsupport::ServerOutput out;
-        const std::string strWhere = std::string(row.module) + " " + std::to_string(row.moduleId) + "/" +
+        const std::string strWhere = std::string(GetParam()) + ": " + row.module + " " + std::to_string(row.moduleId) + "/" +
                                      std::to_string(row.method) + " " + row.name;
         if (!server.answer(request, out)) {
-            ADD_FAILURE() << strWhere << ": the default world has no answer for it";
+            ADD_FAILURE() << strWhere << ": the world has no answer for it";
             continue;
         }
         Bytes reply;
@@ -176,5 +180,13 @@ TEST(RequestCoverageTest, TheDefaultWorldAnswersEveryRequestTheClientDeclares)
         EXPECT_EQ("", strFault) << strWhere << ": the client cannot read its reply";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryWorld, RequestCoverageTest, ::testing::ValuesIn(testsupport::kStandInWorlds),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string strName = info.param;
+                             for (char& c : strName)
+                                 if (c == '-') c = '_';
+                             return strName;
+                         });
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "CoreNetwork/Protocol/ItemProtocol.h"
 #include "CoreNetwork/Protocol/LotteryProtocol.h"
 #include "CoreNetwork/Protocol/PetProtocol.h"
+#include "CoreNetwork/Protocol/RankProtocol.h"
+#include "CoreNetwork/Protocol/TaskProtocol.h"
 #include "CoreNetwork/Protocol/UserProtocol.h"
 
 #include "TestPaths.h"
@@ -26,6 +28,7 @@
 #include "support/StandInArena.h"
 #include "support/StandInWorld.h"
 #include "support/StandInWorlds.h"
+#include "support/WorldPrices.h"
 
 namespace {
 
@@ -144,46 +147,64 @@ TEST(StandInWorldTest, AStageChallengedAndWonKeepsItsStarsInEveryProgressReply)
     EXPECT_EQ(2, world.getStageStars()[1030]);
 }
 
-TEST(StandInWorldTest, AYoungRoleRisesALevelWithEachWinUpToLevelNineToldOnceEach)
+// A request body of one whole number, as the client's codec writes it (a varint).
+Bytes varintBody(long long llValue)
 {
+    Bytes body;
+    for (unsigned long long u = static_cast<unsigned long long>(llValue); ; u >>= 7) {
+        body.push_back(static_cast<unsigned char>((u & 0x7F) | (u >= 0x80 ? 0x80 : 0)));
+        if (u < 0x80) break;
+    }
+    return body;
+}
+
+// The whole-number values the user module's attribute pushes among those frames carry, by key.
+std::map<int, int> pushedValues(const Bytes& frames)
+{
+    std::map<int, int> values;
+    for (const testsupport::ServerFrame& frame : testsupport::serverFrames(frames)) {
+        if (frame.module != 1 || frame.command != 101) continue;
+        ByteCompressReader reader(reinterpret_cast<const char*>(frame.body.data()), frame.body.size());
+        UserProtocol::AttributesVO attributes;
+        protocol::readValue(reader, attributes);
+        for (const UserProtocol::IkIvVO& value : attributes.intAttributes) values[value.key] = value.value;
+    }
+    return values;
+}
+
+TEST(StandInWorldTest, AStagesFirstWinGivesTheExperienceOfItsLevelSoAYoungRoleRisesWithEachNewStage)
+{
+    // The road's stages in order, each won the first time by a role at the stage's level: the experience of
+    // its level fills the level (10 held over), 5 stamina more and the limit one higher, each told once.
     testsupport::StandInWorld world(1, true);
-    const Bytes stage1010 = testsupport::fromHex("F2 07");
     world.attributesReply(0);
     EXPECT_TRUE(pushesOf(world).empty()) << "no win yet";
-    world.challenge(stage1010);
-    world.winChallenged(testsupport::kStageBattleStars);
-    EXPECT_EQ(testsupport::serverFrame(1, 101,
-                                       testsupport::fromHex("01"           // attributes present
-                                                            "02"           // two int values
-                                                            "01 D6 0F 02"  // present, key 2006 (level), 2
-                                                            "01 DE 0F 3E"  // present, key 2014 (most stamina), 62
-                                                            "00 00"        // no long or text values
-                                                            "01 91 4E 00")),  // the scripted role (10001), kind 0
-              pushesOf(world));
-    EXPECT_TRUE(pushesOf(world).empty()) << "the rise is told once";
-    EXPECT_EQ(2, attributeOf(world.attributesReply(0), 2006));
-    // Seven more wins reach level 9; the next raises nothing. A battle without a challenge raises nothing.
-    for (int nLevel = 3; nLevel <= 9; ++nLevel) {
+    int nStamina = 61;
+    for (int nLevel = 1; nLevel <= 8; ++nLevel) {
+        const long long llStage = testsupport::kScriptedStages[nLevel - 1].id;
+        world.challenge(varintBody(llStage));
         world.winChallenged(testsupport::kStageBattleStars);
-        char szLimit[3];
-        std::snprintf(szLimit, sizeof(szLimit), "%02X", 60 + nLevel);
-        EXPECT_EQ(testsupport::serverFrame(1, 101,
-                                           testsupport::fromHex("01 02 01 D6 0F 0" + std::to_string(nLevel) +
-                                                                " 01 DE 0F " + szLimit + " 00 00 01 91 4E 00")),
-                  pushesOf(world))
-            << nLevel;
+        nStamina += testsupport::kLevelStamina;
+        const std::map<int, int> expected = {{2006, nLevel + 1}, {2012, nStamina}, {2014, 61 + nLevel}};
+        EXPECT_EQ(expected, pushedValues(pushesOf(world))) << "stage " << llStage;
+        EXPECT_TRUE(pushesOf(world).empty()) << "the rise is told once";
+        const std::map<int, int> counters = world.counters();
+        EXPECT_EQ(10, counters.at(2004)) << "stage " << llStage;
     }
+    // A stage won again gives nothing more; a battle without a challenge neither.
+    world.challenge(varintBody(1010));
     world.winChallenged(testsupport::kStageBattleStars);
-    EXPECT_TRUE(pushesOf(world).empty()) << "level 9 is the last a win gives";
+    EXPECT_TRUE(pushesOf(world).empty());
     testsupport::StandInWorld unchallenged(1, true);
     unchallenged.attributesReply(0);
     unchallenged.winChallenged(testsupport::kStageBattleStars);
     EXPECT_TRUE(pushesOf(unchallenged).empty());
+    // A grown role's first win of a low stage counts its experience without a rise: level 15 holds 22500.
     testsupport::StandInWorld grown(15, true);
     grown.attributesReply(0);
-    grown.challenge(stage1010);
+    grown.challenge(varintBody(1040));
     grown.winChallenged(testsupport::kStageBattleStars);
-    EXPECT_TRUE(pushesOf(grown).empty());
+    EXPECT_EQ((std::map<int, int>{{2004, 10 + 1600}}), pushedValues(pushesOf(grown)));
 }
 
 // The default world's answer to one request: its reply body (from after the command byte) and the value
@@ -606,4 +627,188 @@ TEST(StandInWorldTest, APiecesRisesAreWhatALaterLoginAndTheKingRead)
     const Bytes login = answer(server, 1, 4, "91 4E 00").reply;
     EXPECT_EQ(10 + 126 + 132, attributeOf(login, 3002)) << "after a login";
     EXPECT_EQ(nPower, attributeOf(login, 2007)) << "the power after a login";
+}
+
+namespace {
+
+// The task units of a list reply, as the client reads them.
+std::vector<TaskProtocol::TaskUnitVO> taskUnits(const Bytes& reply)
+{
+    ByteCompressReader reader(reinterpret_cast<const char*>(reply.data()), reply.size());
+    std::vector<TaskProtocol::TaskUnitVO> units;
+    protocol::readValue(reader, units);
+    return units;
+}
+
+TaskProtocol::TaskUnitVO taskUnit(const Bytes& reply)
+{
+    ByteCompressReader reader(reinterpret_cast<const char*>(reply.data()), reply.size());
+    TaskProtocol::TaskUnitVO unit;
+    protocol::readValue(reader, unit);
+    return unit;
+}
+
+// "task:done/state" of each unit, in order.
+std::string unitsText(const std::vector<TaskProtocol::TaskUnitVO>& units)
+{
+    std::string strText;
+    for (const TaskProtocol::TaskUnitVO& unit : units)
+        strText += (strText.empty() ? "" : " ") + std::to_string(unit.taskId) + ":" + std::to_string(unit.doneNum) +
+                   "/" + std::to_string(unit.state);
+    return strText;
+}
+
+const Bytes kDailyKindBody = testsupport::fromHex("00");
+const Bytes kStoryKindBody = testsupport::fromHex("01");
+
+}  // namespace
+
+TEST(StandInWorldTest, StoryAndDailyTasksCountTheRolesWinsAndFightsAndGiveTheirRewardsOnceDone)
+{
+    testsupport::StandInWorld world(1, true);
+    world.setDailyTasks({{4999, 1}, {4002, 0}});
+    world.setGuideTask(6003, 1);
+    world.attributesReply(0);
+    // A new role holds the main story's first task received; the next is under way, its stage not won.
+    EXPECT_EQ("80001:1/7 80002:0/1 80015:0/1", unitsText(taskUnits(world.taskUnitsReply(kStoryKindBody))));
+    EXPECT_EQ("4999:1/3 4002:0/1", unitsText(taskUnits(world.taskUnitsReply(kDailyKindBody))));
+    EXPECT_EQ(testsupport::resultReply(testsupport::kTaskRewardRefused), world.receiveTaskReward(varintBody(80002)))
+        << "not done yet";
+    // Stage 1-2 fought and won: its story task is done, and so is the daily stage fight.
+    EXPECT_EQ(testsupport::resultReply(0), world.challengeStage(varintBody(1020)));
+    world.winChallenged(testsupport::kStageBattleStars);
+    EXPECT_EQ("80001:1/7 80002:1/3 80003:0/1 80015:0/1", unitsText(taskUnits(world.taskUnitsReply(kStoryKindBody))));
+    EXPECT_EQ("4999:1/3 4002:1/3", unitsText(taskUnits(world.taskUnitsReply(kDailyKindBody))));
+    pushesOf(world);
+    // Its reward (500 gold, a Stamina Potion) joins the counters and is pushed; once.
+    EXPECT_EQ(testsupport::resultReply(0), world.receiveTaskReward(varintBody(80002)));
+    EXPECT_EQ((std::map<int, int>{{1800, testsupport::kScriptedRoleGold + 500}}), pushedValues(pushesOf(world)));
+    EXPECT_EQ(testsupport::resultReply(testsupport::kTaskRewardRefused), world.receiveTaskReward(varintBody(80002)));
+    // The daily reward: 50 crystals and 100 experience.
+    EXPECT_EQ(testsupport::resultReply(0), world.receiveTaskReward(varintBody(4999)));
+    EXPECT_EQ((std::map<int, int>{{1801, testsupport::kScriptedRoleCrystal + 50}, {2004, 10 + 100 + 100}}),
+              pushedValues(pushesOf(world)))
+        << "10 held, 100 of the stage's level and 100 of the reward, short of level 2's 400";
+    // The story line's last task is the first not received, as its stage leaves it; stage 1-3 won makes it done.
+    EXPECT_EQ("0/1 80003", [&world] {
+        const TaskProtocol::TaskUnitVO unit = taskUnit(world.lastTaskReply(kStoryKindBody));
+        return std::to_string(unit.doneNum) + "/" + std::to_string(unit.state) + " " + std::to_string(unit.taskId);
+    }());
+    world.challenge(varintBody(1030));
+    world.winChallenged(testsupport::kStageBattleStars);
+    const TaskProtocol::TaskUnitVO last = taskUnit(world.lastTaskReply(kStoryKindBody));
+    EXPECT_EQ(80003, last.taskId);
+    EXPECT_EQ(3, last.state);
+    EXPECT_EQ(6003, taskUnit(world.lastTaskReply(testsupport::fromHex("04"))).taskId) << "the guide's, as held";
+}
+
+namespace {
+
+// Each stand-in world installed and its role's attributes told.
+class WorldRulesTest : public ::testing::TestWithParam<const char*>
+{
+protected:
+    void SetUp() override
+    {
+        installWorld(m_server, GetParam());
+        m_attributes = answer(m_server, 1, 4, "91 4E 00").reply;
+    }
+
+    testsupport::ScriptedGameServer m_server;
+    Bytes m_attributes;
+};
+
+std::string worldTestName(const ::testing::TestParamInfo<const char*>& info)
+{
+    std::string strName = info.param;
+    std::replace(strName.begin(), strName.end(), '-', '_');
+    return strName;
+}
+
+}  // namespace
+
+TEST_P(WorldRulesTest, EveryDoneTaskCreditsItsRowsRewardsAndPushesThemAndAnUnfinishedOneIsRefused)
+{
+    int nGold = attributeOf(m_attributes, 1800);
+    int nCrystal = attributeOf(m_attributes, 1801);
+    int nDone = 0;
+    for (const char* pszKind : {"00", "01"}) {
+        for (const TaskProtocol::TaskUnitVO& unit : taskUnits(answer(m_server, 11, 1, pszKind).reply)) {
+            if (unit.state != 1 && unit.state != 3) continue;
+            const Answer got = answer(m_server, 11, 7, testsupport::toHex(varintBody(unit.taskId)));
+            if (unit.state == 1) {
+                EXPECT_EQ(testsupport::resultReply(testsupport::kTaskRewardRefused), got.reply) << unit.taskId;
+                continue;
+            }
+            ++nDone;
+            EXPECT_EQ(testsupport::resultReply(0), got.reply) << unit.taskId;
+            for (const testsupport::TaskRewards& task : testsupport::scriptedTaskRewards()) {
+                if (task.taskId != unit.taskId) continue;
+                for (const testsupport::WorldReward& reward : task.rewards) {
+                    if (reward.kind == testsupport::WorldKind::kGold) nGold += reward.count;
+                    if (reward.kind == testsupport::WorldKind::kCrystal) nCrystal += reward.count;
+                }
+            }
+            if (got.pushed.count(1800) != 0) {
+                EXPECT_EQ(nGold, got.pushed.at(1800)) << unit.taskId;
+            }
+            if (got.pushed.count(1801) != 0) {
+                EXPECT_EQ(nCrystal, got.pushed.at(1801)) << unit.taskId;
+            }
+        }
+    }
+    EXPECT_GT(nDone, 0) << "each world's role has a task done";
+    const Bytes later = answer(m_server, 1, 4, "91 4E 00").reply;
+    EXPECT_EQ(nGold, attributeOf(later, 1800));
+    EXPECT_EQ(nCrystal, attributeOf(later, 1801));
+    // The tasks received read so from then on.
+    for (const char* pszKind : {"00", "01"})
+        for (const TaskProtocol::TaskUnitVO& unit : taskUnits(answer(m_server, 11, 1, pszKind).reply))
+            EXPECT_NE(3, unit.state) << unit.taskId;
+}
+
+TEST_P(WorldRulesTest, TheRolesOwnRankingRowCarriesItsLevelAndPowerAndTheCapacityListSortsByPower)
+{
+    for (const char* pszList : {"01 02", "02 02"}) {
+        const Answer got = answer(m_server, 24, pszList[1] == '1' ? 1 : 2, "01 64");
+        ByteCompressReader reader(reinterpret_cast<const char*>(got.reply.data()), got.reply.size());
+        RankProtocol::ArenaAndFCRankVO list;
+        protocol::readValue(reader, list);
+        ASSERT_FALSE(reader.failed());
+        int nOwn = 0;
+        for (size_t i = 0; i < list.elements.size(); ++i) {
+            const RankProtocol::ArenaAndFCRankElementVO& element = list.elements[i];
+            if (element.playerId != testsupport::kScriptedRoleId) continue;
+            ++nOwn;
+            EXPECT_EQ(attributeOf(m_attributes, 2006), element.level) << pszList;
+            EXPECT_EQ(attributeOf(m_attributes, 2007), element.fightCapacity) << pszList;
+            EXPECT_EQ(list.myRank, element.rank);
+        }
+        EXPECT_EQ(1, nOwn) << pszList;
+        if (pszList[1] != '2') continue;
+        for (size_t i = 1; i < list.elements.size(); ++i)
+            EXPECT_GE(list.elements[i - 1].fightCapacity, list.elements[i].fightCapacity) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWorld, WorldRulesTest, ::testing::ValuesIn(testsupport::kStandInWorlds), worldTestName);
+
+TEST(StandInWorldTest, TheKingsRiseTheStoryRewardAndTheSummonOfGuideTeamAreTheRolesFromThenOn)
+{
+    testsupport::ScriptedGameServer server;
+    installWorld(server, "guide-team");
+    const std::vector<Step> steps = {
+        {"the king's quality: 1000 gold and a Luck Stone", 21, 5, "", "01 01 02 00", {{1800, 10}, {1030, 2}},
+         {{21002, 1}}},
+        {"the story task 1-2: 500 gold, a Stamina Potion and Thorn Wolf's last stone", 11, 7, "82 F1 04", "00",
+         {{1800, 510}}, {{21001, 1}, {20004, 10}}},
+        {"Thorn Wolf summoned: 10 gold and its ten stones", 10, 1, "94 4E", "", {{1800, 500}}, {{20004, 0}},
+         {{2110004, "1/1 "}}},
+        {"a stage challenged: 6 stamina", 9, 6, "90 08", "00", {{2012, 58}}, {}},
+    };
+    play(server, steps);
+    // A login later, and a battle's pushes, hold the king's quality.
+    const Bytes later = answer(server, 1, 4, "91 4E 00").reply;
+    EXPECT_EQ(2, attributeOf(later, 1030));
+    EXPECT_EQ(500, attributeOf(later, 1800));
 }

@@ -1,6 +1,7 @@
 #include "support/DefaultScript.h"
 
 #include <utility>
+#include <vector>
 
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "support/ActivityReplies.h"
@@ -27,6 +28,9 @@ const int kScriptedLastTask = 6018;
 // A role of level 1 is new: its last story task is the tutorial's first, not yet done.
 const int kNewRoleLevel = 1;
 const int kFirstGuideTask = 6001;
+const int kGuideTaskDone = 2;
+// The daily tasks (id, progress at the start): "Press gold" done, "Fight three stages" under way.
+const std::vector<std::pair<int, int>> kScriptedDailyTasks = {{81009, 1}, {81003, 0}};
 
 // A reply made when the request comes, from the server's clock.
 ScriptedGameServer::Responder replyNow(std::function<Bytes(long long)> body)
@@ -53,13 +57,18 @@ std::shared_ptr<StandInWorld> installDefaultScript(
     server.on(Module_User, 3, wrapped(replyNow([](long long ms) { return bindPlayerReply(ms, 0); })));
     server.on(Module_User, 15, wrapped(replyNow([](long long ms) { return bindPlayerReply(ms, 0); })));
     const bool bNewRole = nRoleLevel == kNewRoleLevel;
-    server.on(Module_Task, 2, wrapped(ScriptedGameServer::replyWith(
-                                  bNewRole ? lastTaskReply(kFirstGuideTask, 0) : lastTaskReply(kScriptedLastTask, 2))));
-    // The task lists by the kind asked for (the first byte of the body: every kind is below 128); the named
+    if (bNewRole) pWorld->setGuideTask(kFirstGuideTask, 0);
+    else pWorld->setGuideTask(kScriptedLastTask, kGuideTaskDone);
+    // A finished daily task whose reward waits beside one that counts the stage fights.
+    pWorld->setDailyTasks(kScriptedDailyTasks);
+    // The last task of a kind and the task lists, as the role's doings leave them (the world's); the named
     // units are the seven-day ones; the day's seven-day post is accepted (a reward received is the world's).
-    server.on(Module_Task, 1, wrapped(ScriptedGameServer::replyTo([](const Bytes& body) {
-        return taskUnitsReply(body.empty() ? -1 : body[0]);
-    })));
+    server.on(Module_Task, 2, wrapped([pWorld](const ClientFrame& request, ServerOutput& out) {
+        out.frame(request.module, request.method, pWorld->lastTaskReply(request.body));
+    }));
+    server.on(Module_Task, 1, wrapped([pWorld](const ClientFrame& request, ServerOutput& out) {
+        out.frame(request.module, request.method, pWorld->taskUnitsReply(request.body));
+    }));
     server.on(Module_Task, 8, wrapped(ScriptedGameServer::replyWith(taskUnitsReply(2))));
     server.on(Module_Task, 9, wrapped(ScriptedGameServer::replyWith(resultReply(0))));
     // The loop round, and every phase reward received.
@@ -116,8 +125,8 @@ std::shared_ptr<StandInWorld> installDefaultScript(
     scriptGoldMonsters(server, wrapped);
     // The arena, fight-capacity and evil-monster rankings.
     for (int nMethod : {1, 2, 3, 4})
-        server.on(Module_Rank, nMethod, wrapped([nMethod](const ClientFrame& request, ServerOutput& out) {
-            out.frame(request.module, request.method, rankListReply(nMethod));
+        server.on(Module_Rank, nMethod, wrapped([pWorld, nMethod](const ClientFrame& request, ServerOutput& out) {
+            out.frame(request.module, request.method, pWorld->rankListReply(nMethod));
         }));
     // Tasks of a kind taken on their own, accepted.
     server.on(Module_Task, 5, wrapped(ScriptedGameServer::replyWith(resultReply(0))));

@@ -9,20 +9,18 @@
 #include <functional>
 
 #include "support/ScriptedGameServer.h"
+#include "support/StandInWorld.h"
 
 namespace testsupport {
 
 // The hero the guide's summoning step recruited.
 const int kGuideLateSummoned = 10004;
 
-// The day's task lists: the first daily reward finished and waiting beside a stage task under way; the
-// other kinds as the default script has them.
-void scriptGuideDailyTasks(
-    ScriptedGameServer& server,
-    const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap);
+// The role's daily tasks: the first daily reward finished and waiting beside a stage task under way.
+void setGuideDailyTasks(StandInWorld& world);
 
 // Installs the world's own answers over the default script's (its level and guide task are in kGuideWorlds).
-void scriptGuideLateWorld(ScriptedGameServer& server,
+void scriptGuideLateWorld(ScriptedGameServer& server, StandInWorld& world,
                           const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap);
 
 }  // namespace testsupport

@@ -3,8 +3,8 @@
 // The stand-in world "guide-team": the default role at level 4 whose guide was left before the team's
 // hero upgrade. It holds the Luck Stones and the gold of the king's first quality rise, and one soul
 // stone short of Thorn Wolf's and of Frost Owl's summons; the story task's reward brings Thorn Wolf's
-// last one. The king's rise and the summon are paid as a game server pays them: the reply, then the
-// pushes of the role's values and of the goods they took.
+// last one. The king's rise and the summon are the world's, paid as a game server pays them: the reply,
+// then the pushes of the role's values and of the goods they took.
 
 #include <functional>
 #include <memory>

@@ -90,7 +90,7 @@ void scriptNewPlayerWorld(
 {
     std::shared_ptr<NewRole> pRole = std::make_shared<NewRole>();
     scriptGuideTeamWorld(server, pWorld, wrap, [pRole] { pRole->gain(kSummonedHero); });
-    scriptGuideDailyTasks(server, wrap);
+    setGuideDailyTasks(*pWorld);
     server.on(Module_Pet, 2, wrap([pRole](const ClientFrame& request, ServerOutput& out) {
                   out.frame(request.module, request.method, pRole->heroes());
               }));

@@ -192,13 +192,14 @@ Bytes resultReply(int result);
 Bytes useItemReply();
 
 // The ranking lists of module 24 (1 arena, 2 fight capacity): 30 players, the scripted role among them at
-// its rank, each with a monster king of the sample, a level, a fight capacity and every fourth without VIP;
+// its rank with its level and fight capacity, each with a monster king of the sample, a level, a fight
+// capacity (on the capacity list in steps around the role's) and every fourth without VIP;
 // the evil monsters' lists (3 damage dealt, 4 level reached): ten rivals with their results, the role
 // not ranked.
 const int kScriptedArenaListRank = 12;
 const int kScriptedPowerListRank = 3;
 const long long kScriptedRankedRival = 900003;
-Bytes rankListReply(int nMethod);
+Bytes rankListReply(int nMethod, int nOwnLevel, int nOwnPower);
 
 // The arena page of the scripted role: the opponents of kScriptedOpponents, no fight used or bought today,
 // no cool-down, rank 126, a cool-down price of 10 and a slogan holding a masked word of the sample

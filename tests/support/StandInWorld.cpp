@@ -55,6 +55,15 @@ const long long kFirstGivenStack = 900100;
 // goods ids are the hero's less 10000 plus 10000 (Thorn Wolf 10004: 20004).
 const int kSummonStones = 10;
 const std::pair<int, int> kSummonGold[] = {{10004, 10}};
+// The task kinds the world counts (daily, story) and the guide's; a task's states: under way, done,
+// received, and that of a task whose progress the world does not count.
+const int kDailyKind = 0;
+const int kStoryKind = 1;
+const int kGuideKind = 4;
+const int kTaskUnderWay = 1;
+const int kTaskDone = 3;
+const int kTaskReceived = 7;
+const int kTaskUncounted = -1;
 // The request bodies the world reads: a purchase count (buy type), a purchase (number, buy type), a task
 // reward (task id), a summon (PetConfig id), a challenge (stage id).
 const char* const kOneField = "i";
@@ -63,7 +72,8 @@ const char* const kPurchaseShape = "i i";
 const int kScriptedKingAttribute = 10;
 // The gold each fight of a sweep gives (mapWipeoutReply's).
 const int kSweepGold = 100;
-// A young role rises a level with each stage it wins, up to this one.
+// A young role (below this level) has won the road's stages up to its level: each first win of the stage
+// of its level rose it one (stageExperience).
 const int kLastRisingLevel = 9;
 const int kSignInCountKey = 1020;
 const int kSignInTodayKey = 1021;
@@ -199,6 +209,18 @@ std::map<int, int> StandInWorld::countersLocked() const
     // What the king wears adds to its power as the formula weighs it, from the scripted king's own.
     counters[kKingPowerKey] = kScriptedKingPower + unitPower(counters) - unitPower({});
     return counters;
+}
+
+std::map<int, int> StandInWorld::counters() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return countersLocked();
+}
+
+bool StandInWorld::ownsHero(int nBaseId) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return std::any_of(m_heroes.begin(), m_heroes.end(), [nBaseId](const HeroState& hero) { return hero.baseId == nBaseId; });
 }
 
 void StandInWorld::pushChanges(ServerOutput& out)
@@ -409,13 +431,96 @@ Bytes StandInWorld::receiveTaskReward(const Bytes& request)
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!readBodyFields(kOneField, request, fields).empty()) return resultReply(kTaskRewardRefused);
     const int nTask = std::atoi(fields[0].c_str());
+    // A task whose progress the world counts gives its reward once it is done.
+    const std::pair<int, int> progress = taskProgressLocked(nTask);
+    if (progress.second != kTaskDone && progress.second != kTaskUncounted) return resultReply(kTaskRewardRefused);
     if (!m_receivedTasks.insert(nTask).second) return resultReply(kTaskRewardRefused);
-    // The tasks of the lists above give what their rows give; the guide's and the level gifts' chains
-    // give nothing this world counts.
+    // The tasks give what their rows give; the guide's and the level gifts' chains give nothing this world
+    // counts.
     for (const TaskRewards& task : scriptedTaskRewards())
         if (task.taskId == nTask)
             for (const WorldReward& reward : task.rewards) giveLocked(reward);
     return resultReply(0);
+}
+
+std::pair<int, int> StandInWorld::taskProgressLocked(int nTask) const
+{
+    const bool bReceived = m_receivedTasks.count(nTask) != 0;
+    int nDone = -1;
+    int nNum = 1;
+    if (storyTaskStage(nTask) != 0) nDone = m_stageStars.count(storyTaskStage(nTask)) != 0 ? 1 : 0;
+    for (const auto& daily : m_dailyTasks) {
+        if (daily.first != nTask) continue;
+        const DailyTaskRow row = dailyTaskRow(nTask);
+        nNum = row.num;
+        nDone = std::min(daily.second + (row.countsStageFights ? m_nStageFights : 0), nNum);
+    }
+    if (nDone < 0) return {0, bReceived ? kTaskReceived : kTaskUncounted};
+    if (bReceived) return {nNum, kTaskReceived};
+    return {nDone, nDone >= nNum ? kTaskDone : kTaskUnderWay};
+}
+
+Bytes StandInWorld::taskUnitsReply(const Bytes& request) const
+{
+    const std::vector<long long> values = requestVarints(request);
+    const int nKind = values.empty() ? -1 : static_cast<int>(values[0]);
+    if (nKind != kDailyKind && nKind != kStoryKind) return testsupport::taskUnitsReply(nKind);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<int> tasks;
+    if (nKind == kDailyKind)
+        for (const auto& daily : m_dailyTasks) tasks.push_back(daily.first);
+    // Each story line: the tasks received, then those done, up to the first under way.
+    for (const auto& line : {std::make_pair(kFirstStoryTask, kLastMainStoryTask),
+                             std::make_pair(kFirstEliteStoryTask, kLastEliteStoryTask)}) {
+        for (int nTask = line.first; nKind == kStoryKind && nTask <= line.second; ++nTask) {
+            tasks.push_back(nTask);
+            if (taskProgressLocked(nTask).second == kTaskUnderWay) break;
+        }
+    }
+    ReplyBody body;
+    body.count(tasks.size());
+    for (int nTask : tasks) {
+        const std::pair<int, int> progress = taskProgressLocked(nTask);
+        // present, doneNum, state (8-bit), taskId
+        body.int8(1).int32(progress.first).int8(static_cast<signed char>(progress.second)).int32(nTask);
+    }
+    return body.bytes();
+}
+
+Bytes StandInWorld::lastTaskReply(const Bytes& request) const
+{
+    const std::vector<long long> values = requestVarints(request);
+    const int nKind = values.empty() ? -1 : static_cast<int>(values[0]);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (nKind == kGuideKind) return testsupport::lastTaskReply(m_nGuideTask, m_nGuideTaskState);
+    if (nKind != kStoryKind) return ReplyBody().int8(0).bytes();
+    int nTask = kFirstStoryTask;
+    while (nTask < kLastMainStoryTask && m_receivedTasks.count(nTask) != 0) ++nTask;
+    const std::pair<int, int> progress = taskProgressLocked(nTask);
+    return ReplyBody().int8(1).int32(progress.first).int8(static_cast<signed char>(progress.second)).int32(nTask).bytes();
+}
+
+void StandInWorld::setDailyTasks(const std::vector<std::pair<int, int>>& tasks)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_dailyTasks = tasks;
+}
+
+void StandInWorld::setGuideTask(int nTask, int nState)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_nGuideTask = nTask;
+    m_nGuideTaskState = nState;
+}
+
+Bytes StandInWorld::rankListReply(int nMethod) const
+{
+    std::map<int, int> values;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        values = countersLocked();
+    }
+    return testsupport::rankListReply(nMethod, values[kStandInLevelKey], values[kKingPowerKey]);
 }
 
 Bytes StandInWorld::recruit(const Bytes& request)
@@ -681,6 +786,7 @@ Bytes StandInWorld::sweep(const Bytes& request)
     // present, result, no fights
     if (!pay(price)) return ReplyBody().int8(1).int32(kShortOfStamina).count(0).bytes();
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_nStageFights += nFights;
     for (int i = 0; i < nFights; ++i) {
         giveLocked({WorldKind::kGold, 0, kSweepGold});
         giveLocked({WorldKind::kItem, kSweepRewardGoods, 1});
@@ -696,6 +802,8 @@ Bytes StandInWorld::challengeStage(const Bytes& request)
     price.stamina = stageStamina(llStage);
     if (!pay(price)) return resultReply(kShortOfStamina);
     challenge(request);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_nStageFights;
     return resultReply(0);
 }
 
@@ -956,9 +1064,10 @@ void StandInWorld::winChallenged(int nStars)
     std::lock_guard<std::mutex> lock(m_mutex);
     // A battle started without a challenge (a test's own) wins no stage.
     if (m_llChallenged == 0) return;
+    const bool bFirstWin = m_stageStars.count(m_llChallenged) == 0;
     int& nBest = m_stageStars[m_llChallenged];
     nBest = std::max(nBest, nStars);
-    if (m_nRoleLevel < kLastRisingLevel) ++m_nRoleLevel;
+    if (bFirstWin) giveLocked({WorldKind::kExp, 0, stageExperience(m_llChallenged)});
 }
 
 StageStars StandInWorld::getStageStars() const

@@ -109,6 +109,11 @@ public:
     void setCrystal(int nCrystal);
     // The experience the role holds in its level.
     void setExperience(int nExperience);
+    // The counters as the role holds them now, by attribute key (gold 1800, crystal 1801, experience 2004,
+    // level 2006, stamina 2012 and its limit 2014, the king's power 2007, quality 1030 and star 2021...).
+    std::map<int, int> counters() const;
+    // Whether the role owns a hero of that kind.
+    bool ownsHero(int nBaseId) const;
     // The counted stacks of the backpack (soul stones, Luck Stones and the goods given since), in place of
     // the scripted ones.
     void setStacks(const std::vector<ScriptedStack>& stacks);
@@ -124,8 +129,22 @@ public:
     // A purchase (1/8) of the number and type the request names, paid in crystals: 0, or a refusal code.
     Bytes buyWithCrystal(const Bytes& request);
     // A task's reward received (11/7): its rewards join the role's, once; a task received already is
-    // refused.
+    // refused, and so is a task not yet done.
     Bytes receiveTaskReward(const Bytes& request);
+    // The task lists (11/1, the kind asked for the first field): the story tasks and the daily tasks as the
+    // role's wins, fights and rewards received leave them (storyTaskStage, kDailyTaskRows); the other
+    // kinds as the scripted lists hold them.
+    Bytes taskUnitsReply(const Bytes& request) const;
+    // The last task of a kind (11/2): the guide's (kind 4) as the world holds it, the main story line's
+    // first task not yet received (kind 1), done or under way; none for another kind.
+    Bytes lastTaskReply(const Bytes& request) const;
+    // The role's daily tasks in order (task id, progress before anything the world counts), and its guide's
+    // last task with its state.
+    void setDailyTasks(const std::vector<std::pair<int, int>>& tasks);
+    void setGuideTask(int nTask, int nState);
+    // The ranking lists (24/1 arena, 24/2 fight capacity, 24/3 and 24/4 the evil monsters'): the role's own
+    // row carries its level and power, and on the capacity list it stands where its power sorts.
+    Bytes rankListReply(int nMethod) const;
     // A hero summoned (10/1): the request's hero for its PetConfig gold (Thorn Wolf's 10) and its ten soul
     // stones; the reply carries the hero, or a refusal when the role cannot pay or owns it already.
     Bytes recruit(const Bytes& request);
@@ -204,8 +223,8 @@ public:
     bool payGold(int nGold);
     // The stage challenge (9/6) names the stage the next battle is fought on.
     void challenge(const Bytes& request);
-    // The battle on the stage challenged is won with that many stars (a stage keeps its best). A young
-    // role (below level 9) rises a level with each win, as the guide's groups wait for the level-up board.
+    // The battle on the stage challenged is won with that many stars (a stage keeps its best); a stage's
+    // first win gives the role its experience (stageExperience), which rises it by the level table.
     void winChallenged(int nStars);
     StageStars getStageStars() const;
     // The pet achievements (10/8): the first scripted hero holds a record whose gain reward waits until it
@@ -225,6 +244,8 @@ private:
     ScriptedStack* stackLocked(int nBaseId);
     HeroState* heroLocked(long long llServerId);
     Bytes riseHero(const Bytes& request, bool bStar);
+    // A task's progress and state (1 under way, 3 done, 7 received) as the role's doings leave it.
+    std::pair<int, int> taskProgressLocked(int nTask) const;
     Bytes riseTalent(long long llHero, int nType, bool bToTop);
     void gainHeroLocked(int nBaseId);
 
@@ -245,7 +266,13 @@ private:
     int m_aPurchases[kBuyTypes] = {0, 0, 0};
     // What the pieces put on the king since add to its attributes, by key.
     std::map<int, int> m_kingWorn;
-    std::set<int> m_receivedTasks;
+    // The tasks whose rewards were received: the role starts with the main story's first.
+    std::set<int> m_receivedTasks = {kFirstStoryTask};
+    // The daily tasks (id, progress at the start), the stage fights of the day, the guide's last task.
+    std::vector<std::pair<int, int>> m_dailyTasks;
+    int m_nStageFights = 0;
+    int m_nGuideTask = 0;
+    int m_nGuideTaskState = 0;
     std::vector<int> m_claimedChests;
     std::vector<HeroState> m_heroes = scriptedHeroStates();
     std::set<long long> m_changedHeroes;

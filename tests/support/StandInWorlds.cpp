@@ -57,16 +57,14 @@ bool installStandInWorld(ScriptedGameServer& server, const std::string& strWorld
     const auto pushing = [pWorld, wrap](ScriptedGameServer::Responder responder) {
         return wrap(withChangePushes(pWorld, std::move(responder)));
     };
-    if (pGuide)
-        server.on(Module_Task, 2,
-                  pushing(ScriptedGameServer::replyWith(lastTaskReply(pGuide->task, kGuideTaskUnderWay))));
+    if (pGuide) pWorld->setGuideTask(pGuide->task, kGuideTaskUnderWay);
     // Two of the formation's three places taken, which the third stage's guide step fills.
     if (strWorld == "guide-midway")
         server.on(Module_Formation, 1,
                   pushing(ScriptedGameServer::replyWith(formationsReply({{kMidwayEmptyPlace, 0}}))));
     if (bNewPlayer) scriptNewPlayerWorld(server, pWorld, pushing);
     if (strWorld == "guide-team") scriptGuideTeamWorld(server, pWorld, pushing);
-    if (strWorld == "guide-late") scriptGuideLateWorld(server, pushing);
+    if (strWorld == "guide-late") scriptGuideLateWorld(server, *pWorld, pushing);
     if (strWorld == "edge") scriptEdgeWorld(server, pWorld, pushing);
     if (strWorld == "default") {
         pWorld->setVipLevel(kScriptedVipLevel);

@@ -4,6 +4,7 @@
 // crystal purchases of gold, stamina and battle energy, the rewards of the scripted tasks and of the
 // sign-in calendar, and the rises of the monster king.
 
+#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -42,8 +43,8 @@ inline int purchasesAllowed(int nBuyType, int nVipLevel)
     return nBuyType == 2 ? 1 << 20 : nVipLevel;
 }
 
-// The rewards of the tasks the scripted lists offer, from their rows' drops (TaskDropConfig and
-// NewRewardConfig): the story tasks (Mission), the daily tasks, the seven-day ones and the loop's.
+// The rewards of the tasks, from their rows' drops (TaskDropConfig and NewRewardConfig): every story task
+// (MissionConfig) and daily task (DailyTask), and the seven-day and loop tasks the scripted lists offer.
 struct TaskRewards
 {
     int taskId;
@@ -55,13 +56,77 @@ inline const std::vector<TaskRewards>& scriptedTaskRewards()
         {80001, {{WorldKind::kGold, 0, 500}, {WorldKind::kItem, 21001, 1}}},
         {80002, {{WorldKind::kGold, 0, 500}, {WorldKind::kItem, 21001, 1}}},
         {80003, {{WorldKind::kGold, 0, 500}, {WorldKind::kItem, 21002, 2}}},
+        {80004, {{WorldKind::kCrystal, 0, 50}, {WorldKind::kItem, 21001, 1}}},
+        {80005, {{WorldKind::kGold, 0, 500}, {WorldKind::kItem, 21002, 2}}},
+        {80006, {{WorldKind::kCrystal, 0, 50}, {WorldKind::kItem, 21001, 1}}},
+        {80007, {{WorldKind::kGold, 0, 500}, {WorldKind::kItem, 21002, 2}}},
+        {80008, {{WorldKind::kCrystal, 0, 50}, {WorldKind::kItem, 21001, 1}}},
+        {80009, {{WorldKind::kGold, 0, 500}, {WorldKind::kItem, 21002, 2}}},
+        {80010, {{WorldKind::kCrystal, 0, 50}, {WorldKind::kItem, 21001, 1}}},
+        {80011, {{WorldKind::kGold, 0, 500}, {WorldKind::kItem, 21002, 2}}},
+        {80012, {{WorldKind::kCrystal, 0, 50}, {WorldKind::kItem, 21001, 1}}},
+        {80013, {{WorldKind::kGold, 0, 500}, {WorldKind::kItem, 21002, 2}}},
+        {80014, {{WorldKind::kCrystal, 0, 50}, {WorldKind::kItem, 21001, 1}}},
+        {80015, {{WorldKind::kGold, 0, 500}, {WorldKind::kItem, 21002, 2}}},
+        {80016, {{WorldKind::kCrystal, 0, 50}, {WorldKind::kItem, 21001, 1}}},
+        {80017, {{WorldKind::kGold, 0, 500}, {WorldKind::kItem, 21002, 2}}},
+        {80018, {{WorldKind::kCrystal, 0, 50}, {WorldKind::kItem, 21001, 1}}},
+        {80019, {{WorldKind::kGold, 0, 500}, {WorldKind::kItem, 21002, 2}}},
+        {81001, {{WorldKind::kGold, 0, 500}, {WorldKind::kItem, 21001, 1}}},
+        {81002, {{WorldKind::kGold, 0, 500}, {WorldKind::kItem, 21001, 1}}},
         {81003, {{WorldKind::kCrystal, 0, 50}, {WorldKind::kExp, 0, 100}}},
+        {81004, {{WorldKind::kExp, 0, 100}, {WorldKind::kGold, 0, 500}}},
+        {81005, {{WorldKind::kCrystal, 0, 50}, {WorldKind::kExp, 0, 100}}},
+        {81006, {{WorldKind::kExp, 0, 100}, {WorldKind::kGold, 0, 500}}},
+        {81007, {{WorldKind::kCrystal, 0, 50}, {WorldKind::kExp, 0, 100}}},
+        {81008, {{WorldKind::kExp, 0, 100}, {WorldKind::kGold, 0, 500}}},
         {81009, {{WorldKind::kCrystal, 0, 50}, {WorldKind::kExp, 0, 100}}},
+        {81010, {{WorldKind::kExp, 0, 100}, {WorldKind::kGold, 0, 500}}},
+        {81011, {{WorldKind::kCrystal, 0, 50}, {WorldKind::kExp, 0, 100}}},
+        {81012, {{WorldKind::kExp, 0, 100}, {WorldKind::kGold, 0, 500}}},
+        {81013, {{WorldKind::kCrystal, 0, 50}, {WorldKind::kExp, 0, 100}}},
+        {81014, {{WorldKind::kExp, 0, 100}, {WorldKind::kGold, 0, 500}}},
+        {81015, {{WorldKind::kCrystal, 0, 50}, {WorldKind::kExp, 0, 100}}},
+        {81016, {{WorldKind::kExp, 0, 100}, {WorldKind::kGold, 0, 500}}},
+        {81017, {{WorldKind::kCrystal, 0, 50}, {WorldKind::kExp, 0, 100}}},
+        {4002, {{WorldKind::kExp, 0, 100}, {WorldKind::kGold, 0, 500}}},
+        {4022, {{WorldKind::kExp, 0, 100}, {WorldKind::kGold, 0, 500}}},
+        {4999, {{WorldKind::kCrystal, 0, 50}, {WorldKind::kExp, 0, 100}}},
         {83001, {{WorldKind::kGold, 0, 500}, {WorldKind::kItem, 21002, 2}}},
         {83002, {{WorldKind::kCrystal, 0, 50}}},
         {84006, {{WorldKind::kExp, 0, 100}}},
     };
     return rewards;
+}
+
+// The tasks whose progress the world counts (MissionConfig, DailyTask): a story task of the main line
+// (80001 on, "Clear stage 1001" the road's first stage, 1010) or of the elite line (80015 on, the elite
+// stages from 2010) is done by a win of its stage; the daily tasks by the stage fights of the day (those
+// that count them) or as the world starts them. num is what the row asks for.
+const int kFirstStoryTask = 80001;
+const int kLastMainStoryTask = 80014;
+const int kFirstEliteStoryTask = 80015;
+const int kLastEliteStoryTask = 80019;
+inline long long storyTaskStage(int nTask)
+{
+    if (nTask >= kFirstStoryTask && nTask <= kLastMainStoryTask) return 1000 + 10LL * (nTask - kFirstStoryTask + 1);
+    if (nTask >= kFirstEliteStoryTask && nTask <= kLastEliteStoryTask)
+        return 2000 + 10LL * (nTask - kFirstEliteStoryTask + 1);
+    return 0;
+}
+struct DailyTaskRow
+{
+    int taskId;
+    int num;
+    bool countsStageFights;
+};
+const DailyTaskRow kDailyTaskRows[] = {{81003, 3, true}, {81006, 1, false}, {81009, 1, false},
+                                       {4002, 1, true},  {4999, 1, false}};
+inline DailyTaskRow dailyTaskRow(int nTask)
+{
+    for (const DailyTaskRow& row : kDailyTaskRows)
+        if (row.taskId == nTask) return row;
+    return {nTask, 1, false};
 }
 
 // The sign-in calendar of group 1 (SignInConfig), day by day from the first: its reward, and the VIP level
@@ -267,6 +332,23 @@ inline int levelExperience(int nLevel)
     return nLevel >= 1 && nLevel < kTopLevel ? 100 * nLevel * nLevel : 0;
 }
 const int kLevelStamina = 5;
+
+// A stage's level (PositionConfig's level): the normal road's n-th stage (1000 + 10n) is at level n, the
+// elite and hell stages at theirs; 0 for a stage the tables do not hold.
+inline int stageLevel(long long llStage)
+{
+    static const std::pair<long long, int> kOthers[] = {{2010, 10}, {2020, 11}, {2030, 13}, {2040, 14}, {3010, 10}, {3020, 10}};
+    if (llStage >= 1010 && llStage <= 1120 && llStage % 10 == 0) return static_cast<int>((llStage - 1000) / 10);
+    for (const auto& other : kOthers)
+        if (other.first == llStage) return other.second;
+    return 0;
+}
+// The experience a stage's first win gives: what its level holds in the level table, so a role that wins
+// the stage of its own level rises one level.
+inline int stageExperience(long long llStage)
+{
+    return levelExperience(stageLevel(llStage));
+}
 
 // The stamina a stage's challenge takes (PositionConfig's expendConsValue): the normal stages (ids below
 // 2000) take 6, the elite and hell ones 12.
