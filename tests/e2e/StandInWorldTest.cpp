@@ -186,7 +186,10 @@ TEST(StandInWorldTest, AStagesFirstWinGivesTheExperienceOfItsLevelSoAYoungRoleRi
         world.winChallenged(testsupport::kStageBattleStars);
         nStamina += testsupport::kLevelStamina;
         const std::map<int, int> expected = {{2006, nLevel + 1}, {2012, nStamina}, {2014, 61 + nLevel}};
-        EXPECT_EQ(expected, pushedValues(pushesOf(world))) << "stage " << llStage;
+        std::map<int, int> pushed = pushedValues(pushesOf(world));
+        EXPECT_EQ(world.counters().at(2007), pushed[2007]) << "the king's power grows with the level: stage " << llStage;
+        for (int nKey : {2000, 2001, 2007, 3000, 3001, 3002, 3004, 3006, 3007, 3008, 3012, 3013}) pushed.erase(nKey);
+        EXPECT_EQ(expected, pushed) << "stage " << llStage;
         EXPECT_TRUE(pushesOf(world).empty()) << "the rise is told once";
         const std::map<int, int> counters = world.counters();
         EXPECT_EQ(10, counters.at(2004)) << "stage " << llStage;
@@ -205,6 +208,43 @@ TEST(StandInWorldTest, AStagesFirstWinGivesTheExperienceOfItsLevelSoAYoungRoleRi
     grown.challenge(varintBody(1040));
     grown.winChallenged(testsupport::kStageBattleStars);
     EXPECT_EQ((std::map<int, int>{{2004, 10 + 1600}}), pushedValues(pushesOf(grown)));
+}
+
+// The king's attributes and power as the tables and the client's formula give them at a level, quality
+// and star: the rates of its quality times the levels above the first (rounded down), its skills' speed,
+// the star's tenth more; the power weighs them (hit points a fifth, hit and dodge a half).
+TEST(StandInWorldTest, TheKingsAttributesAndPowerFollowItsLevelQualityAndStarAndArePushedWhenTheyChange)
+{
+    struct Row
+    {
+        int level;
+        bool risen;
+        int hitPoints;
+        int attack;
+        int speed;
+        int power;
+    };
+    const Row rows[] = {
+        {1, false, 0, 0, 0, 0},   {4, false, 66, 7, 3, 30},   {4, true, 132, 16, 8, 62},
+        {15, false, 308, 38, 15, 164}, {16, true, 660, 82, 22, 312},
+    };
+    for (const Row& row : rows) {
+        testsupport::StandInWorld world(row.level, true);
+        world.setGold(1000);
+        world.attributesReply(0);
+        if (row.risen) {
+            EXPECT_EQ(testsupport::kingQualityReply(2, 0), world.riseKingQuality());
+            const std::map<int, int> pushed = pushedValues(pushesOf(world));
+            EXPECT_EQ(row.hitPoints, pushed.at(2001)) << row.level;
+            EXPECT_EQ(row.power, pushed.at(2007)) << row.level;
+        }
+        const Bytes reply = world.attributesReply(0);
+        EXPECT_EQ(row.hitPoints, attributeOf(reply, 2001)) << row.level;
+        EXPECT_EQ(row.hitPoints, attributeOf(reply, 2000)) << row.level;
+        EXPECT_EQ(row.attack, attributeOf(reply, 3002)) << row.level;
+        EXPECT_EQ(row.speed, attributeOf(reply, 3008)) << row.level;
+        EXPECT_EQ(row.power, attributeOf(reply, 2007)) << row.level;
+    }
 }
 
 // The default world's answer to one request: its reply body (from after the command byte) and the value
@@ -300,7 +340,11 @@ TEST(StandInWorldTest, EveryAnswerOfTheDefaultWorldPaysAndGivesFromTheOneRoleAnd
         {"a signed day signs nothing more", 1, 16, "", "00", {{1020, 4}, {1021, 1}}, {}},
         {"the daily task's reward: 50 crystals, 100 experience, which fills level 15: level 16, 5 stamina more, "
          "its limit 76",
-         11, 7, "F1 F8 04", "00", {{1801, 150}, {2004, 50}, {2006, 16}, {2012, 80}, {2014, 76}}, {}},
+         11, 7, "F1 F8 04", "00",
+         {{1801, 150}, {2004, 50}, {2006, 16}, {2012, 80}, {2014, 76},
+          // The king at level 16: its hit points, attack, defence and speed grow, and its power with them.
+          {2000, 330}, {2001, 330}, {3002, 40}, {3004, 24}, {3008, 16}, {2007, 173}},
+         {}},
         {"a reward received once", 11, 7, "F1 F8 04", "FF FF FF FF 0F", {}, {}},
         {"the seven-day reward: 50 crystals", 11, 7, "BA 88 05", "00", {{1801, 200}}, {}},
         {"a stage challenged takes 6 stamina", 9, 6, "90 08", "00", {{2012, 74}}, {}},
@@ -311,13 +355,16 @@ TEST(StandInWorldTest, EveryAnswerOfTheDefaultWorldPaysAndGivesFromTheOneRoleAnd
         {"the gold press: 20 crystals for 5 gold", 1, 8, "01 00", "00", {{1800, 1015}, {1801, 130}}, {}},
         {"Thorn Wolf summoned: 10 gold and its 10 stones, the hero pushed", 10, 1, "94 4E", "", {{1800, 1005}},
          {{20004, 0}}, {{2110004, "1/1 "}}},
-        {"the king's quality: 1000 gold and a Luck Stone", 21, 5, "", "01 01 02 00", {{1800, 5}, {1030, 2}}, {{21002, 0}}},
+        {"the king's quality: 1000 gold and a Luck Stone; quality 2 grows twice as fast, its skills add 5 speed",
+         21, 5, "", "01 01 02 00",
+         {{1800, 5}, {1030, 2}, {2000, 660}, {2001, 660}, {3002, 82}, {3004, 49}, {3008, 22}, {2007, 312}},
+         {{21002, 0}}},
         {"the next takes 2000 gold the role lacks", 21, 5, "", "01 01 02 EF FF FF FF 0F", {}, {}},
         {"a 500-gold forge upgrade with 5 gold", 13, 1, "A2 F7 36 02", "01 00 00 EF FF FF FF 0F 00", {}, {}},
-        // Its power as the formula weighs them: 560 + 220 hit points / 5 + 182 attack + 38 defence + 90 speed.
+        // Its power as the formula weighs them: 312 + 220 hit points / 5 + 182 attack + 38 defence + 90 speed.
         {"the Iron Sword and the gemmed Beast Collar on the king raise its attack, power and more by what they hold",
          4, 66, "00", "",
-         {{2000, 230}, {2001, 230}, {2007, 914}, {3002, 192}, {3003, 98}, {3004, 48}, {3008, 100}}, {}},
+         {{2000, 880}, {2001, 880}, {2007, 666}, {3002, 264}, {3003, 88}, {3004, 87}, {3008, 112}}, {}},
         {"three sweeps: 18 stamina, 300 gold, three potions", 9, 5, "90 08 03", "", {{1800, 305}, {2012, 116}},
          {{21001, 3}}},
         {"ten sweeps of an elite stage take more stamina than the role holds", 9, 5, "DA 0F 0A", "01 04 00", {}, {}},
@@ -619,13 +666,14 @@ TEST(StandInWorldTest, APiecesRisesAreWhatALaterLoginAndTheKingRead)
     EXPECT_EQ("2 1 1_3002_126", pieceIn(answer(server, 4, 1, "").reply, 900001)) << "refined";
     const Answer worn = answer(server, 4, 66, "00");
     // The gemmed Beast Collar goes on with it, 132 attack of its own.
-    EXPECT_EQ(10 + 126 + 132, worn.pushed.at(3002)) << "the king's attack with the risen sword";
+    // The king's own attack at level 15 is 38.
+    EXPECT_EQ(38 + 126 + 132, worn.pushed.at(3002)) << "the king's attack with the risen sword";
     // The king's power (the formation's sum counts it) weighs attack whole, beside the collar's hit points,
     // defence and speed: it moves with what is worn.
-    const int nPower = 560 + (126 + 132) + 220 / 5 + 38 + 90;
+    const int nPower = 164 + (126 + 132) + 220 / 5 + 38 + 90;
     EXPECT_EQ(nPower, worn.pushed.at(2007)) << "the king's power with the risen sword";
     const Bytes login = answer(server, 1, 4, "91 4E 00").reply;
-    EXPECT_EQ(10 + 126 + 132, attributeOf(login, 3002)) << "after a login";
+    EXPECT_EQ(38 + 126 + 132, attributeOf(login, 3002)) << "after a login";
     EXPECT_EQ(nPower, attributeOf(login, 2007)) << "the power after a login";
 }
 

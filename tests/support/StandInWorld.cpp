@@ -68,8 +68,6 @@ const int kTaskUncounted = -1;
 // reward (task id), a summon (PetConfig id), a challenge (stage id).
 const char* const kOneField = "i";
 const char* const kPurchaseShape = "i i";
-// The king's combat attributes before anything is put on (roleAttributesReply's value of most keys).
-const int kScriptedKingAttribute = 10;
 // The gold each fight of a sweep gives (mapWipeoutReply's).
 const int kSweepGold = 100;
 // A young role (below this level) has won the road's stages up to its level: each first win of the stage
@@ -184,14 +182,13 @@ void StandInWorld::wearOnKing(const std::string& strAttributes, int nSign)
 
 namespace {
 
-// The power FormulaConfig 10014 gives a unit of these combat attributes (a key not given counts as the
-// king's own value before anything is put on).
+// The power FormulaConfig 10014 gives a unit of these combat attributes (a key not given counts 0).
 int unitPower(const std::map<int, int>& attributes)
 {
     double dSum = 0;
     for (const PowerWeight& weight : kPowerWeights) {
         const auto value = attributes.find(weight.key);
-        dSum += weight.weight * (value == attributes.end() ? kScriptedKingAttribute : value->second);
+        dSum += weight.weight * (value == attributes.end() ? 0 : value->second);
     }
     return static_cast<int>(std::floor(dSum));
 }
@@ -205,9 +202,13 @@ std::map<int, int> StandInWorld::countersLocked() const
             {kExperienceKey, m_nExperience}, {kStandInLevelKey, m_nRoleLevel},
             {kVipKey, m_nVipLevel},       {kVigourKey, m_nVigour},
             {kKingQualityKey, m_nKingQuality}, {kKingStarKey, m_nKingStar}};
-    for (const auto& worn : m_kingWorn) counters[worn.first] = kScriptedKingAttribute + worn.second;
-    // What the king wears adds to its power as the formula weighs it, from the scripted king's own.
-    counters[kKingPowerKey] = kScriptedKingPower + unitPower(counters) - unitPower({});
+    // The king's own attributes at its level, quality and star, what it wears added; out of battle it
+    // stands at its most hit points. Its power weighs them by the formula.
+    std::map<int, int> king = kingAttributes(m_nRoleLevel, m_nKingQuality, m_nKingStar);
+    king[kHitPointsKey] = king[kHitPointsLimitKey];
+    for (const auto& worn : m_kingWorn) king[worn.first] += worn.second;
+    counters.insert(king.begin(), king.end());
+    counters[kKingPowerKey] = unitPower(king);
     return counters;
 }
 

@@ -4,6 +4,9 @@
 // crystal purchases of gold, stamina and battle energy, the rewards of the scripted tasks and of the
 // sign-in calendar, and the rises of the monster king.
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -165,6 +168,40 @@ struct PowerWeight
 };
 const PowerWeight kPowerWeights[] = {{2001, 0.2}, {3002, 1}, {3004, 1}, {3000, 0.5}, {3001, 0.5},
                                      {3006, 1},   {3007, 1}, {3013, 1}, {3012, 1},   {3008, 1}};
+
+// The monster king's combat attributes (MstKingConfig 1, which holds no base values; MstKingGrowConfig's
+// rates by quality identity; MstKingStarConfig's per-mille bonus by star; MstKingSkillConfig's additions by
+// quality), worked out as the client's quality board works them: the rate times the levels above the
+// first, rounded down in single precision, with the skills' additions, then hit points and seven combat
+// values times one and the star's per-mille, truncated; block and focus as they are. By key.
+struct KingGrowth
+{
+    int key;
+    float rates[3];
+};
+const KingGrowth kKingGrowth[] = {{2001, {20.0f, 40.0f, 60.0f}}, {3002, {2.5f, 5.0f, 7.5f}}, {3004, {1.5f, 3.0f, 4.5f}},
+                                  {3006, {0.5f, 0.5f, 0.5f}},    {3007, {0.5f, 0.5f, 0.5f}}, {3008, {1.0f, 1.0f, 1.0f}},
+                                  {3012, {0.25f, 0.25f, 0.25f}}, {3013, {0.25f, 0.25f, 0.25f}},
+                                  {3000, {0.5f, 0.5f, 0.5f}},    {3001, {0.5f, 0.5f, 0.5f}}};
+// The speed the king's skills add at quality 1, 2 and 3.
+const int kKingSkillSpeed[3] = {0, 5, 10};
+inline int kingStarBonus(int nStar)
+{
+    return nStar >= 1 ? 100 : 0;
+}
+inline std::map<int, int> kingAttributes(int nLevel, int nQuality, int nStar)
+{
+    std::map<int, int> values;
+    const int nRow = std::min(std::max(nQuality, 1), 3) - 1;
+    const float fBonus = static_cast<float>(kingStarBonus(nStar)) / 1000 + 1;
+    for (const KingGrowth& growth : kKingGrowth) {
+        int nValue = static_cast<int>(std::floor(static_cast<float>(nLevel - 1) * growth.rates[nRow]));
+        if (growth.key == 3008) nValue += kKingSkillSpeed[nRow];
+        const bool bPlain = growth.key == 3012 || growth.key == 3013;
+        values[growth.key] = bPlain ? nValue : static_cast<int>(static_cast<float>(nValue) * fBonus);
+    }
+    return values;
+}
 
 // The chests of the campaign's areas (MapStarRewardsConfig): each area's three, opened by its stars; the
 // first gives 500 gold, the second 500 gold and two Stamina Potions, the third 20 crystals and an Iron
