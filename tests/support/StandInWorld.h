@@ -5,10 +5,14 @@
 // level, the king's quality, star and talents), the counted stacks of its backpack (soul stones, Luck
 // Stones and the goods rewards and purchases bring), its heroes (quality, star and talents), the goods the
 // stage battle's reward adds to the backpack, the stars won on the campaign's stages (a stage challenged
-// and won gets the battle's), the shops' offers bought, the lottery's free draw and the VIP gift. Every
-// purchase, fight, rise and reward of every answer reads and writes these numbers; after each answer that
-// changed them the server pushes the attributes, stacks and heroes that changed (withChangePushes). The
-// responders share one world per script.
+// and won gets the battle's), the shops' offers bought, the lottery's free draw, the VIP gift, the tasks
+// received, the daily tasks and the stage fights of the day. Every purchase, fight, rise and reward of
+// every answer reads and writes these numbers, by the same rules in every world: rewards join the counters,
+// a stage's first win gives the experience of its level and the level table rises the role (stamina with
+// it), tasks count what the role did, the king's attributes and power follow its level, quality, star and
+// what it wears, and the rankings carry the role's own row. After each answer that changed them the server
+// pushes the attributes, stacks and heroes that changed (withChangePushes). The responders share one
+// world per script.
 
 #include <functional>
 #include <iterator>

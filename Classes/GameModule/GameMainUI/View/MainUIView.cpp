@@ -5,6 +5,7 @@
 #include "CCUserDefault.h"
 #include "Common/Singleton.h"
 #include "Common/Units/Time.h"
+#include "CoreController/UIController.h"
 #include "CoreUI/BoardRoutes.h"
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
@@ -35,6 +36,7 @@
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameScene/SceneBackground.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CommonUI/GainRewarAct.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/FingerWave.h"
 #include "GameUI/Component/GameSystemBar.h"
@@ -64,6 +66,8 @@ const int kActivityTab = 1;
 const int kLevelForActivity = 20;
 const int kVipForActivity = 5;
 const float kRefreshDelay = 0.1f;
+// How often a level-up that waits for a rewards board looks again.
+const float kLevelUpRetryDelay = 0.2f;
 // "btnStore" among the upper buttons.
 const int kStoreButton = 7;
 
@@ -329,6 +333,16 @@ void MainUIView::updateAttribuite()
     UpgradeLevel* pUpgrade = Singleton<UpgradeLevel>::instance();
     const int nLevel = ownRole()->getIntAttribute(RoleKey::kLevel);
     if (pLogin->getFirstLoginLevel() < nLevel) {
+        // The level-up board never covers a rewards board: it waits until that board has gone.
+        if (rewardsBoardShown()) {
+            if (!m_bLevelUpWaiting) CCLog("MainUIView: level %d waits for the rewards board to close", nLevel);
+            m_bLevelUpWaiting = true;
+            runAction(CCSequence::create(CCDelayTime::create(kLevelUpRetryDelay),
+                                         CCCallFunc::create(this, callfunc_selector(MainUIView::delayTimeCallback)),
+                                         nullptr));
+            return;
+        }
+        m_bLevelUpWaiting = false;
         pLogin->setFirstLoginLevel(nLevel);
         checkNewSystem();
         pUpgrade->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
@@ -337,6 +351,13 @@ void MainUIView::updateAttribuite()
     }
     if (!pUpgrade->isOpened() && Singleton<MainUIPanel>::instanceInit()->getIsMainUI() && !m_pendingSystems.empty())
         showNewSystem();
+}
+
+bool MainUIView::rewardsBoardShown()
+{
+    for (UIBoard* pBoard : Singleton<UIController>::instance()->getShownBoards())
+        if (dynamic_cast<GainRewarAct*>(pBoard)) return true;
+    return false;
 }
 
 void MainUIView::refreshMainUIView()

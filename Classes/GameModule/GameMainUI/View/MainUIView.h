@@ -169,6 +169,7 @@ private:
     bool initBoxModelList();
     void initFirstOpenFlags();
     void delayTimeCallback();
+    static bool rewardsBoardShown();
     void openActivityBoard();
     void onEnterReqTaskModule();
     // One line of what the player sees: who, and which figures stand.
@@ -259,6 +260,8 @@ private:
     std::vector<int> m_pendingSystems;
     std::vector<int> m_announcedSystems;
     bool m_bAfterLevelUpDue = false;
+    // A level reached while a rewards board is shown: its board waits for that board to go.
+    bool m_bLevelUpWaiting = false;
     cocos2d::ui::Widget* pLimitBtns[kLimitButtons] = {};
     cocos2d::ui::Widget* m_pUpBtns[kUpperButtons] = {};
     cocos2d::CCPoint m_upBtnPlaces[kUpperButtons];
