@@ -734,9 +734,12 @@ TEST(StandInWorldTest, StoryAndDailyTasksCountTheRolesWinsAndFightsAndGiveTheirR
     EXPECT_EQ(testsupport::resultReply(testsupport::kTaskRewardRefused), world.receiveTaskReward(varintBody(80002)));
     // The daily reward: 50 crystals and 100 experience.
     EXPECT_EQ(testsupport::resultReply(0), world.receiveTaskReward(varintBody(4999)));
-    EXPECT_EQ((std::map<int, int>{{1801, testsupport::kScriptedRoleCrystal + 50}, {2004, 10 + 100 + 100}}),
-              pushedValues(pushesOf(world)))
-        << "10 held, 100 of the stage's level and 100 of the reward, short of level 2's 400";
+    // 10 held and 400 of stage 1-2's level filled level 1's 100; with the reward's 100 they fill level 2's
+    // 400 too: level 3, 10 held over.
+    const std::map<int, int> received = pushedValues(pushesOf(world));
+    EXPECT_EQ(testsupport::kScriptedRoleCrystal + 50, received.at(1801));
+    EXPECT_EQ(10, received.at(2004));
+    EXPECT_EQ(3, received.at(2006));
     // The story line's last task is the first not received, as its stage leaves it; stage 1-3 won makes it done.
     EXPECT_EQ("0/1 80003", [&world] {
         const TaskProtocol::TaskUnitVO unit = taskUnit(world.lastTaskReply(kStoryKindBody));
@@ -749,8 +752,6 @@ TEST(StandInWorldTest, StoryAndDailyTasksCountTheRolesWinsAndFightsAndGiveTheirR
     EXPECT_EQ(3, last.state);
     EXPECT_EQ(6003, taskUnit(world.lastTaskReply(testsupport::fromHex("04"))).taskId) << "the guide's, as held";
 }
-
-namespace {
 
 // Each stand-in world installed and its role's attributes told.
 class WorldRulesTest : public ::testing::TestWithParam<const char*>
@@ -765,6 +766,8 @@ protected:
     testsupport::ScriptedGameServer m_server;
     Bytes m_attributes;
 };
+
+namespace {
 
 std::string worldTestName(const ::testing::TestParamInfo<const char*>& info)
 {
@@ -846,7 +849,10 @@ TEST(StandInWorldTest, TheKingsRiseTheStoryRewardAndTheSummonOfGuideTeamAreTheRo
     testsupport::ScriptedGameServer server;
     installWorld(server, "guide-team");
     const std::vector<Step> steps = {
-        {"the king's quality: 1000 gold and a Luck Stone", 21, 5, "", "01 01 02 00", {{1800, 10}, {1030, 2}},
+        {"the king's quality: 1000 gold and a Luck Stone; the level-4 king's hit points 66 to 132, attack 7 to "
+         "16, its power 30 to 62",
+         21, 5, "", "01 01 02 00",
+         {{1800, 10}, {1030, 2}, {2000, 132}, {2001, 132}, {2007, 62}, {3002, 16}, {3004, 9}, {3008, 8}},
          {{21002, 1}}},
         {"the story task 1-2: 500 gold, a Stamina Potion and Thorn Wolf's last stone", 11, 7, "82 F1 04", "00",
          {{1800, 510}}, {{21001, 1}, {20004, 10}}},

@@ -481,13 +481,13 @@ Bytes rankListReply(int nMethod, int nOwnLevel, int nOwnPower)
     const bool bPowerList = nMethod != 1;
     const int nOwnRank = bPowerList ? kScriptedPowerListRank : kScriptedArenaListRank;
     // The rivals' fight capacities stand in steps around the role's, so the capacity list sorts: those
-    // above it hold more, those below less (never under 1).
+    // above it hold more, those below less (never under 0).
     const int nStep = std::max(nOwnPower / 40, 1);
     ReplyBody body;
     body.int8(1).int32(nOwnRank).int32(0).count(kPlayers);
     for (int nRank = 1; nRank <= kPlayers; ++nRank) {
         const bool bOwn = nRank == nOwnRank;
-        const int nRivalPower = bPowerList ? std::max(nOwnPower + (nOwnRank - nRank) * nStep, 1) : 9000 - nRank * 100;
+        const int nRivalPower = bPowerList ? std::max(nOwnPower + (nOwnRank - nRank) * nStep, 0) : 9000 - nRank * 100;
         // present, king, name, player id, quality identity, rank, star, VIP, fight capacity, level
         body.int8(1).int32(10101 + nRank % 4).string(bOwn ? kScriptedRoleName : "Rival " + std::to_string(nRank));
         body.int64(bOwn ? kScriptedRoleId : kScriptedRankedRival + nRank - 3).int32(1 + nRank % 3).int32(nRank);
