@@ -714,19 +714,19 @@ const Bytes kStoryKindBody = testsupport::fromHex("01");
 TEST(StandInWorldTest, StoryAndDailyTasksCountTheRolesWinsAndFightsAndGiveTheirRewardsOnceDone)
 {
     testsupport::StandInWorld world(1, true);
-    world.setDailyTasks({{4999, 1}, {4002, 0}});
+    world.setDailyTasks({{4999, 1, 0}, {4002, 0, 4999}});
     world.setGuideTask(6003, 1);
     world.attributesReply(0);
     // A new role holds the main story's first task received; the next is under way, its stage not won.
     EXPECT_EQ("80001:1/7 80002:0/1 80015:0/1", unitsText(taskUnits(world.taskUnitsReply(kStoryKindBody))));
-    EXPECT_EQ("4999:1/3 4002:0/1", unitsText(taskUnits(world.taskUnitsReply(kDailyKindBody))));
+    EXPECT_EQ("4999:1/3", unitsText(taskUnits(world.taskUnitsReply(kDailyKindBody)))) << "4002 waits for 4999";
     EXPECT_EQ(testsupport::resultReply(testsupport::kTaskRewardRefused), world.receiveTaskReward(varintBody(80002)))
         << "not done yet";
-    // Stage 1-2 fought and won: its story task is done, and so is the daily stage fight.
+    // Stage 1-2 fought and won: its story task is done.
     EXPECT_EQ(testsupport::resultReply(0), world.challengeStage(varintBody(1020)));
     world.winChallenged(testsupport::kStageBattleStars);
     EXPECT_EQ("80001:1/7 80002:1/3 80003:0/1 80015:0/1", unitsText(taskUnits(world.taskUnitsReply(kStoryKindBody))));
-    EXPECT_EQ("4999:1/3 4002:1/3", unitsText(taskUnits(world.taskUnitsReply(kDailyKindBody))));
+    EXPECT_EQ("4999:1/3", unitsText(taskUnits(world.taskUnitsReply(kDailyKindBody))));
     pushesOf(world);
     // Its reward (500 gold, a Stamina Potion) joins the counters and is pushed; once.
     EXPECT_EQ(testsupport::resultReply(0), world.receiveTaskReward(varintBody(80002)));
@@ -745,8 +745,11 @@ TEST(StandInWorldTest, StoryAndDailyTasksCountTheRolesWinsAndFightsAndGiveTheirR
         const TaskProtocol::TaskUnitVO unit = taskUnit(world.lastTaskReply(kStoryKindBody));
         return std::to_string(unit.doneNum) + "/" + std::to_string(unit.state) + " " + std::to_string(unit.taskId);
     }());
-    world.challenge(varintBody(1030));
+    // The daily reward accepted the stage fight, which counts the fights from then on.
+    EXPECT_EQ("4999:1/7 4002:0/1", unitsText(taskUnits(world.taskUnitsReply(kDailyKindBody))));
+    EXPECT_EQ(testsupport::resultReply(0), world.challengeStage(varintBody(1030)));
     world.winChallenged(testsupport::kStageBattleStars);
+    EXPECT_EQ("4999:1/7 4002:1/3", unitsText(taskUnits(world.taskUnitsReply(kDailyKindBody))));
     const TaskProtocol::TaskUnitVO last = taskUnit(world.lastTaskReply(kStoryKindBody));
     EXPECT_EQ(80003, last.taskId);
     EXPECT_EQ(3, last.state);

@@ -29,8 +29,8 @@ const int kScriptedLastTask = 6018;
 const int kNewRoleLevel = 1;
 const int kFirstGuideTask = 6001;
 const int kGuideTaskDone = 2;
-// The daily tasks (id, progress at the start): "Press gold" done, "Fight three stages" under way.
-const std::vector<std::pair<int, int>> kScriptedDailyTasks = {{81009, 1}, {81003, 0}};
+// The daily tasks: "Press gold" done, "Fight three stages" under way.
+const std::vector<DailyTask> kScriptedDailyTasks = {{81009, 1, 0}, {81003, 0, 0}};
 
 // A reply made when the request comes, from the server's clock.
 ScriptedGameServer::Responder replyNow(std::function<Bytes(long long)> body)

@@ -10,9 +10,9 @@ namespace testsupport {
 
 namespace {
 
-// The daily tasks the guide points at: the first daily reward, finished and waiting, and a stage task
-// under way (id, progress at the start).
-const std::vector<std::pair<int, int>> kGuideDailyTasks = {{4999, 1}, {4002, 0}};
+// The daily tasks the guide points at: the first daily reward, finished and waiting, and a stage fight,
+// which its reward accepts.
+const std::vector<DailyTask> kGuideDailyTasks = {{4999, 1, 0}, {4002, 0, 4999}};
 // The formation as the guide leaves it at the summoning, two of the level's three places taken: the
 // third stage's formation step placed the third scripted hero on 32 and the king stands on 21, which
 // leaves the middle of the front row, where the sixth stage's step places the summoned hero, free. The

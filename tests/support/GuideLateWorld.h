@@ -3,7 +3,7 @@
 // The stand-in world "guide-late": the role a server holds once the new player's guide has summoned its
 // fourth hero. The role is at level 6 with the first five stages won; the king stands on 21 and the hero
 // placed on the third stage's formation on 32, the summoned one waits off the formation; the day's first task
-// reward waits beside a stage task under way; its last guide task (6011, the sixth stage's formation)
+// reward waits, which accepts a stage task; its last guide task (6011, the sixth stage's formation)
 // is under way, so the login resumes the guide there.
 
 #include <functional>
@@ -16,7 +16,7 @@ namespace testsupport {
 // The hero the guide's summoning step recruited.
 const int kGuideLateSummoned = 10004;
 
-// The role's daily tasks: the first daily reward finished and waiting beside a stage task under way.
+// The role's daily tasks: the first daily reward finished and waiting, whose reward accepts a stage fight.
 void setGuideDailyTasks(StandInWorld& world);
 
 // Installs the world's own answers over the default script's (its level and guide task are in kGuideWorlds).

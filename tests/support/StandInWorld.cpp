@@ -436,6 +436,9 @@ Bytes StandInWorld::receiveTaskReward(const Bytes& request)
     const std::pair<int, int> progress = taskProgressLocked(nTask);
     if (progress.second != kTaskDone && progress.second != kTaskUncounted) return resultReply(kTaskRewardRefused);
     if (!m_receivedTasks.insert(nTask).second) return resultReply(kTaskRewardRefused);
+    // The daily tasks this one's reward accepts count from now.
+    for (const DailyTask& daily : m_dailyTasks)
+        if (daily.after == nTask) m_dailyAccepted.emplace(daily.taskId, m_nStageFights);
     // The tasks give what their rows give; the guide's and the level gifts' chains give nothing this world
     // counts.
     for (const TaskRewards& task : scriptedTaskRewards())
@@ -450,11 +453,12 @@ std::pair<int, int> StandInWorld::taskProgressLocked(int nTask) const
     int nDone = -1;
     int nNum = 1;
     if (storyTaskStage(nTask) != 0) nDone = m_stageStars.count(storyTaskStage(nTask)) != 0 ? 1 : 0;
-    for (const auto& daily : m_dailyTasks) {
-        if (daily.first != nTask) continue;
+    for (const DailyTask& daily : m_dailyTasks) {
+        const auto accepted = m_dailyAccepted.find(nTask);
+        if (daily.taskId != nTask || accepted == m_dailyAccepted.end()) continue;
         const DailyTaskRow row = dailyTaskRow(nTask);
         nNum = row.num;
-        nDone = std::min(daily.second + (row.countsStageFights ? m_nStageFights : 0), nNum);
+        nDone = std::min(daily.done + (row.countsStageFights ? m_nStageFights - accepted->second : 0), nNum);
     }
     if (nDone < 0) return {0, bReceived ? kTaskReceived : kTaskUncounted};
     if (bReceived) return {nNum, kTaskReceived};
@@ -469,7 +473,8 @@ Bytes StandInWorld::taskUnitsReply(const Bytes& request) const
     std::lock_guard<std::mutex> lock(m_mutex);
     std::vector<int> tasks;
     if (nKind == kDailyKind)
-        for (const auto& daily : m_dailyTasks) tasks.push_back(daily.first);
+        for (const DailyTask& daily : m_dailyTasks)
+            if (m_dailyAccepted.count(daily.taskId) != 0) tasks.push_back(daily.taskId);
     // Each story line: the tasks received, then those done, up to the first under way.
     for (const auto& line : {std::make_pair(kFirstStoryTask, kLastMainStoryTask),
                              std::make_pair(kFirstEliteStoryTask, kLastEliteStoryTask)}) {
@@ -501,10 +506,13 @@ Bytes StandInWorld::lastTaskReply(const Bytes& request) const
     return ReplyBody().int8(1).int32(progress.first).int8(static_cast<signed char>(progress.second)).int32(nTask).bytes();
 }
 
-void StandInWorld::setDailyTasks(const std::vector<std::pair<int, int>>& tasks)
+void StandInWorld::setDailyTasks(const std::vector<DailyTask>& tasks)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_dailyTasks = tasks;
+    m_dailyAccepted.clear();
+    for (const DailyTask& task : tasks)
+        if (task.after == 0) m_dailyAccepted[task.taskId] = m_nStageFights;
 }
 
 void StandInWorld::setGuideTask(int nTask, int nState)

@@ -80,6 +80,16 @@ const int kShopSoldOut = 3;
 const int kShopChanged = -10010;
 const int kNoStarItemLeft = -10020;
 
+// A daily task of the role: its id, its progress at the start, and the task whose reward received
+// accepts it (0: accepted from the start). A task that counts the stage fights counts those since it was
+// accepted.
+struct DailyTask
+{
+    int taskId;
+    int done;
+    int after;
+};
+
 class StandInWorld
 {
 public:
@@ -142,9 +152,8 @@ public:
     // The last task of a kind (11/2): the guide's (kind 4) as the world holds it, the main story line's
     // first task not yet received (kind 1), done or under way; none for another kind.
     Bytes lastTaskReply(const Bytes& request) const;
-    // The role's daily tasks in order (task id, progress before anything the world counts), and its guide's
-    // last task with its state.
-    void setDailyTasks(const std::vector<std::pair<int, int>>& tasks);
+    // The role's daily tasks in order, and its guide's last task with its state.
+    void setDailyTasks(const std::vector<DailyTask>& tasks);
     void setGuideTask(int nTask, int nState);
     // The ranking lists (24/1 arena, 24/2 fight capacity, 24/3 and 24/4 the evil monsters'): the role's own
     // row carries its level and power, and on the capacity list it stands where its power sorts.
@@ -272,8 +281,10 @@ private:
     std::map<int, int> m_kingWorn;
     // The tasks whose rewards were received: the role starts with the main story's first.
     std::set<int> m_receivedTasks = {kFirstStoryTask};
-    // The daily tasks (id, progress at the start), the stage fights of the day, the guide's last task.
-    std::vector<std::pair<int, int>> m_dailyTasks;
+    // The daily tasks, the stage fights of the day when each was accepted (by task; none yet for one
+    // that waits for another's reward), the stage fights of the day, the guide's last task.
+    std::vector<DailyTask> m_dailyTasks;
+    std::map<int, int> m_dailyAccepted;
     int m_nStageFights = 0;
     int m_nGuideTask = 0;
     int m_nGuideTaskState = 0;

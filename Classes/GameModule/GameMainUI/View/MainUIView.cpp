@@ -1,6 +1,7 @@
 #include "GameModule/GameMainUI/View/MainUIView.h"
 
 #include <memory>
+#include <vector>
 
 #include "CCUserDefault.h"
 #include "Common/Singleton.h"
@@ -355,8 +356,12 @@ void MainUIView::updateAttribuite()
 
 bool MainUIView::rewardsBoardShown()
 {
-    for (UIBoard* pBoard : Singleton<UIController>::instance()->getShownBoards())
-        if (dynamic_cast<GainRewarAct*>(pBoard)) return true;
+    // Shown, or pushed and still loading or waiting for its frame.
+    UIController* pController = Singleton<UIController>::instance();
+    if (dynamic_cast<GainRewarAct*>(pController->getDelayUIBoard())) return true;
+    for (const std::vector<UIBoard*>& boards : {pController->getShownBoards(), pController->getWaitingBoards()})
+        for (UIBoard* pBoard : boards)
+            if (dynamic_cast<GainRewarAct*>(pBoard)) return true;
     return false;
 }
 
