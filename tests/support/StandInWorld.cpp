@@ -64,6 +64,8 @@ const int kTaskUnderWay = 1;
 const int kTaskDone = 3;
 const int kTaskReceived = 7;
 const int kTaskUncounted = -1;
+// The task module's push of tasks that changed.
+const int kPushTaskUnits = 101;
 // The request bodies the world reads: a purchase count (buy type), a purchase (number, buy type), a task
 // reward (task id), a summon (PetConfig id), a challenge (stage id).
 const char* const kOneField = "i";
@@ -230,6 +232,7 @@ void StandInWorld::pushChanges(ServerOutput& out)
     std::vector<UserProtocol::IkSvVO> texts;
     std::vector<ScriptedStack> stacks;
     std::vector<HeroState> heroes;
+    Bytes dailyPush;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         // A role the client has not heard of yet is told all with its attributes.
@@ -249,8 +252,10 @@ void StandInWorld::pushChanges(ServerOutput& out)
         for (const HeroState& hero : m_heroes)
             if (m_changedHeroes.count(hero.serverId) != 0) heroes.push_back(hero);
         m_changedHeroes.clear();
+        dailyPush = dailyChangesLocked();
     }
     if (!stacks.empty()) out.frame(Module_Item, kPushBackpack, stacksPush(stacks));
+    if (!dailyPush.empty()) out.frame(Module_Task, kPushTaskUnits, dailyPush);
     if (!changed.empty() || !texts.empty()) out.frame(Module_User, kPushAttributes, rolePush(changed, texts));
     for (const HeroState& hero : heroes) out.frame(Module_Pet, kPushHero, heroPush(hero));
 }
@@ -513,6 +518,29 @@ void StandInWorld::setDailyTasks(const std::vector<DailyTask>& tasks)
     m_dailyAccepted.clear();
     for (const DailyTask& task : tasks)
         if (task.after == 0) m_dailyAccepted[task.taskId] = m_nStageFights;
+    // The lists tell the tasks as they start.
+    m_dailyTold.clear();
+    dailyChangesLocked();
+}
+
+Bytes StandInWorld::dailyChangesLocked()
+{
+    std::vector<std::pair<int, std::pair<int, int>>> changed;
+    for (const DailyTask& daily : m_dailyTasks) {
+        if (m_dailyAccepted.count(daily.taskId) == 0) continue;
+        const std::pair<int, int> progress = taskProgressLocked(daily.taskId);
+        auto told = m_dailyTold.find(daily.taskId);
+        if (told != m_dailyTold.end() && told->second == progress) continue;
+        m_dailyTold[daily.taskId] = progress;
+        changed.push_back({daily.taskId, progress});
+    }
+    if (changed.empty()) return {};
+    // present, the units (present, doneNum, state, taskId), the kind
+    ReplyBody body;
+    body.int8(1).count(changed.size());
+    for (const auto& unit : changed)
+        body.int8(1).int32(unit.second.first).int8(static_cast<signed char>(unit.second.second)).int32(unit.first);
+    return body.int32(kDailyKind).bytes();
 }
 
 void StandInWorld::setGuideTask(int nTask, int nState)

@@ -134,8 +134,9 @@ public:
     // The item module's package list with the counted stacks as they stand.
     Bytes packageListReply() const;
     // The user module's attribute push of the counters (and the king's talents) that changed since the last
-    // push or attributes reply, the item module's push of the stacks that changed and the pet module's push
-    // of each hero that changed; nothing when nothing changed.
+    // push or attributes reply, the item module's push of the stacks that changed, the pet module's push
+    // of each hero that changed and the task module's push of the daily tasks accepted or moved since;
+    // nothing when nothing changed.
     void pushChanges(ServerOutput& out);
 
     // The purchases of the day (1/7): the number of the next purchase of the type the request names.
@@ -259,6 +260,8 @@ private:
     Bytes riseHero(const Bytes& request, bool bStar);
     // A task's progress and state (1 under way, 3 done, 7 received) as the role's doings leave it.
     std::pair<int, int> taskProgressLocked(int nTask) const;
+    // The task module's push body of the daily tasks accepted or moved since last told (empty for none).
+    Bytes dailyChangesLocked();
     Bytes riseTalent(long long llHero, int nType, bool bToTop);
     void gainHeroLocked(int nBaseId);
 
@@ -285,6 +288,8 @@ private:
     // that waits for another's reward), the stage fights of the day, the guide's last task.
     std::vector<DailyTask> m_dailyTasks;
     std::map<int, int> m_dailyAccepted;
+    // The daily tasks' progress and state as the client last heard them.
+    std::map<int, std::pair<int, int>> m_dailyTold;
     int m_nStageFights = 0;
     int m_nGuideTask = 0;
     int m_nGuideTaskState = 0;

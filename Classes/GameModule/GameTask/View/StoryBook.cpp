@@ -24,8 +24,6 @@ const ccColor3B kChosenCaption = {39, 29, 9};
 const ccColor3B kOtherCaption = {189, 162, 111};
 const char* const kBadgeFrame = "icon_new.png";
 const int kBadgeZOrder = 1;
-const float kBadgeLeft = 10.0f;
-const float kBadgeHeightShare = 1.0f / 3;
 }  // namespace
 
 std::vector<TaskConfig*> tasksOfType(StoryTaskType type)
@@ -116,7 +114,8 @@ void showBadge(Widget* pTab, StoryTaskType type)
     pBadge->loadTexture(kBadgeFrame, UI_TEX_TYPE_PLIST);
     pBadge->setAnchorPoint(ccp(0.5f, 0.5f));
     const CCSize& size = pTab->getSize();
-    pBadge->setPosition(ccp(kBadgeLeft - size.width, size.height * kBadgeHeightShare));
+    // On the tab's upper left corner, clear of the page's text beside the tabs and of the tab's caption.
+    pBadge->setPosition(ccp(-size.width / 2, size.height / 2));
     pTab->addChild(pBadge, kBadgeZOrder, kBadgeTag);
 }
 
