@@ -706,6 +706,21 @@ std::string unitsText(const std::vector<TaskProtocol::TaskUnitVO>& units)
     return strText;
 }
 
+// The units the task module's pushes among those frames carry, as unitsText writes them, and their kind.
+std::string pushedTaskUnits(const Bytes& frames)
+{
+    std::string strText;
+    for (const testsupport::ServerFrame& frame : testsupport::serverFrames(frames)) {
+        if (frame.module != 11 || frame.command != 101) continue;
+        ByteCompressReader reader(reinterpret_cast<const char*>(frame.body.data()), frame.body.size());
+        TaskProtocol::TaskUnitsPushVO push;
+        protocol::readValue(reader, push);
+        if (reader.failed() || reader.getRemaining() != 0 || push.taskType != 0) return "unreadable";
+        strText += unitsText(push.units);
+    }
+    return strText;
+}
+
 const Bytes kDailyKindBody = testsupport::fromHex("00");
 const Bytes kStoryKindBody = testsupport::fromHex("01");
 
@@ -736,7 +751,9 @@ TEST(StandInWorldTest, StoryAndDailyTasksCountTheRolesWinsAndFightsAndGiveTheirR
     EXPECT_EQ(testsupport::resultReply(0), world.receiveTaskReward(varintBody(4999)));
     // 10 held and 400 of stage 1-2's level filled level 1's 100; with the reward's 100 they fill level 2's
     // 400 too: level 3, 10 held over.
-    const std::map<int, int> received = pushedValues(pushesOf(world));
+    const Bytes receivedFrames = pushesOf(world);
+    const std::map<int, int> received = pushedValues(receivedFrames);
+    EXPECT_EQ("4999:1/7 4002:0/1", pushedTaskUnits(receivedFrames)) << "received, and the stage fight it accepts";
     EXPECT_EQ(testsupport::kScriptedRoleCrystal + 50, received.at(1801));
     EXPECT_EQ(10, received.at(2004));
     EXPECT_EQ(3, received.at(2006));
@@ -749,6 +766,7 @@ TEST(StandInWorldTest, StoryAndDailyTasksCountTheRolesWinsAndFightsAndGiveTheirR
     EXPECT_EQ("4999:1/7 4002:0/1", unitsText(taskUnits(world.taskUnitsReply(kDailyKindBody))));
     EXPECT_EQ(testsupport::resultReply(0), world.challengeStage(varintBody(1030)));
     world.winChallenged(testsupport::kStageBattleStars);
+    EXPECT_EQ("4002:1/3", pushedTaskUnits(pushesOf(world))) << "the fight counted is pushed";
     EXPECT_EQ("4999:1/7 4002:1/3", unitsText(taskUnits(world.taskUnitsReply(kDailyKindBody))));
     const TaskProtocol::TaskUnitVO last = taskUnit(world.lastTaskReply(kStoryKindBody));
     EXPECT_EQ(80003, last.taskId);
