@@ -49,6 +49,7 @@
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/View/Map.h"
 #include "GameModule/GameWorldMap/View/WorldMap.h"
+#include "GameUI/CommonUI/GainRewarAct.h"
 #include "GameUI/Component/FingerWave.h"
 #include "GameUI/Component/GameSystemBar.h"
 #include "HomeScreenFixture.h"
@@ -478,6 +479,28 @@ TEST_F(HomeButtonsTest, ALevelRiseWithoutNewSystemsPushesTheLevelUpBoardAndMakes
                                                       "MainUIView::newSystemUIActionOver-LuckyUIButton"}));
     pView->onActiveRefresh();
     EXPECT_TRUE(takeEvents().empty()) << "the hooks run once";
+}
+
+TEST_F(HomeButtonsTest, ALevelReachedUnderARewardsBoardWaitsForItToCloseAndShowsOnce)
+{
+    setRole(16);
+    MainUIView* pView = enterHome();
+    GainRewarAct* pRewards = GainRewarAct::create();
+    pRewards->init();
+    pRewards->setRewardInfo({});
+    pRewards->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
+    // Pushed and still loading, then shown: the level-up board waits either way.
+    testsupport::updateOwnAttributes({{2006, 17}});
+    pView->updateAttribuite();
+    EXPECT_FALSE(pushed(Singleton<UpgradeLevel>::instance())) << "while the rewards board loads";
+    m_harness.step(10);
+    ASSERT_TRUE(shown(pRewards));
+    EXPECT_FALSE(pushed(Singleton<UpgradeLevel>::instance())) << "while the rewards board is shown";
+    m_ctrl->closeUIBoard(pRewards, true, true);
+    ASSERT_GE(framesUntilClosed(pRewards, 100), 0);
+    for (int i = 0; i < 30 && !pushed(Singleton<UpgradeLevel>::instance()); ++i) m_harness.step(1);
+    EXPECT_TRUE(pushed(Singleton<UpgradeLevel>::instance())) << "once the rewards board has gone";
+    EXPECT_EQ(17, Singleton<LoginManager>::instance()->getFirstLoginLevel());
 }
 
 TEST_F(HomeButtonsTest, ALevelRiseWithANewSystemKeepsTheHooksNotDue)
