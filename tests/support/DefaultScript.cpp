@@ -22,11 +22,6 @@ namespace {
 
 // The notice module's push of a notice added.
 const int kPushNoticeAdd = 101;
-// The tutorial's last step: the scripted role is past the tutorial.
-const int kScriptedLastTask = 6018;
-// A role of level 1 is new: its last story task is the tutorial's first, not yet done.
-const int kNewRoleLevel = 1;
-const int kFirstGuideTask = 6001;
 
 // A reply made when the request comes, from the server's clock.
 ScriptedGameServer::Responder replyNow(std::function<Bytes(long long)> body)
@@ -52,9 +47,6 @@ std::shared_ptr<StandInWorld> installDefaultScript(
     server.on(Module_User, 0, wrapped(replyNow(heartBeatReply)));
     server.on(Module_User, 3, wrapped(replyNow([](long long ms) { return bindPlayerReply(ms, 0); })));
     server.on(Module_User, 15, wrapped(replyNow([](long long ms) { return bindPlayerReply(ms, 0); })));
-    const bool bNewRole = nRoleLevel == kNewRoleLevel;
-    server.on(Module_Task, 2, wrapped(ScriptedGameServer::replyWith(
-                                  bNewRole ? lastTaskReply(kFirstGuideTask, 0) : lastTaskReply(kScriptedLastTask, 2))));
     // The task lists by the kind asked for (the first byte of the body: every kind is below 128); the named
     // units are the seven-day ones; the day's seven-day post is accepted (a reward received is the world's).
     server.on(Module_Task, 1, wrapped(ScriptedGameServer::replyTo([](const Bytes& body) {

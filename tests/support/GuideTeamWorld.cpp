@@ -41,7 +41,8 @@ void scriptGuideTeamWorld(
     server.on(Module_Item, 1,
               wrap(ScriptedGameServer::replyWith(packageListReply({kLuckStones}, soulStones))));
     // A task's reward received: accepted, and the backpack grown by it.
-    server.on(Module_Task, 7, wrap([](const ClientFrame& request, ServerOutput& out) {
+    server.on(Module_Task, 7, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
+        pWorld->noteTaskReward();
         out.frame(request.module, request.method, resultReply(0));
         const std::vector<long long> values = requestVarints(request.body);
         if (!values.empty() && values[0] == kStoneRewardTask)

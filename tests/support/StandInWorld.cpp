@@ -20,6 +20,7 @@
 #include "CoreNetwork/Protocol/UserProtocol.h"
 #include "support/FriendReplies.h"
 #include "support/FriendScript.h"
+#include "support/GuideTask.h"
 #include "support/LotteryScript.h"
 #include "support/ProtocolBody.h"
 #include "support/RequestShapes.h"
@@ -106,7 +107,8 @@ StandInWorld::StandInWorld(int nRoleLevel, bool bWithRole, int nVipLevel)
       m_nVipLevel(nVipLevel),
       m_nStamina(staminaLimit(nRoleLevel)),
       m_strRoleName(kScriptedRoleName),
-      m_nGold(kScriptedRoleGold)
+      m_nGold(kScriptedRoleGold),
+      m_nGuideTask(nRoleLevel == 1 ? kGuideFirstTask : kGuideDoneTask)
 {
     m_stacks.assign(std::begin(kScriptedSoulStones), std::end(kScriptedSoulStones));
     const Bytes list = testsupport::packageListReply();
@@ -238,6 +240,7 @@ ScriptedGameServer::Responder withChangePushes(const std::shared_ptr<StandInWorl
     return [pWorld, responder](const ClientFrame& request, ServerOutput& out) {
         responder(request, out);
         pWorld->pushChanges(out);
+        pWorld->answered();
     };
 }
 
@@ -410,6 +413,7 @@ Bytes StandInWorld::receiveTaskReward(const Bytes& request)
     if (!readBodyFields(kOneField, request, fields).empty()) return resultReply(kTaskRewardRefused);
     const int nTask = std::atoi(fields[0].c_str());
     if (!m_receivedTasks.insert(nTask).second) return resultReply(kTaskRewardRefused);
+    m_nGuideTask = guideTaskAfterReward(m_nGuideTask);
     // The tasks of the lists above give what their rows give; the guide's and the level gifts' chains
     // give nothing this world counts.
     for (const TaskRewards& task : scriptedTaskRewards())
@@ -959,6 +963,41 @@ void StandInWorld::winChallenged(int nStars)
     int& nBest = m_stageStars[m_llChallenged];
     nBest = std::max(nBest, nStars);
     if (m_nRoleLevel < kLastRisingLevel) ++m_nRoleLevel;
+    m_nGuideTask = guideTaskAfterWins(m_nGuideTask, m_stageStars);
+}
+
+Bytes StandInWorld::lastTaskReply() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return testsupport::lastTaskReply(m_nGuideTask, guideTaskState(m_nGuideTask));
+}
+
+void StandInWorld::setGuideTask(int nTask)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_nGuideTask = nTask;
+}
+
+void StandInWorld::noteTaskReward()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_nGuideTask = guideTaskAfterReward(m_nGuideTask);
+}
+
+void StandInWorld::setAnswered(std::function<void()> answered)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_answered = std::move(answered);
+}
+
+void StandInWorld::answered() const
+{
+    std::function<void()> answered;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        answered = m_answered;
+    }
+    if (answered) answered();
 }
 
 StageStars StandInWorld::getStageStars() const
@@ -1033,6 +1072,9 @@ void scriptStandInWorld(ScriptedGameServer& server, const std::shared_ptr<StandI
     server.on(Module_Map, 8, wrap(progress([](const Bytes&, const StageStars& stars) { return mapStarsReply(stars); })));
     server.on(Module_Map, 9, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
         out.frame(request.module, request.method, pWorld->starChestsReply());
+    }));
+    server.on(Module_Task, 2, wrap([pWorld](const ClientFrame& request, ServerOutput& out) {
+        out.frame(request.module, request.method, pWorld->lastTaskReply());
     }));
     // The battle of the last challenge. The stage battle's deciding round is followed by its rewards in the
     // backpack and the role's gold, and the stage challenged keeps the battle's stars; the arena battle

@@ -217,7 +217,20 @@ public:
     // A combination drawn (10/10): each once.
     Bytes drawCombination(const Bytes& request);
 
+    // The last task (11/2): the guide's task as the role's deeds moved it (support/GuideTask.h).
+    Bytes lastTaskReply() const;
+    // The guide's task of a role whose guide was left there.
+    void setGuideTask(int nTask);
+    // A task's reward received where a world answers it on its own: the guide's task moves on.
+    void noteTaskReward();
+    // Called after every answer (withChangePushes), as a server that keeps its world saves it.
+    void setAnswered(std::function<void()> answered);
+    void answered() const;
+
 private:
+    // Reads and writes the role's state as a state file holds it (support/WorldStateFile.h).
+    friend struct WorldStateAccess;
+
     // The counters by attribute key, as the role holds them now.
     std::map<int, int> countersLocked() const;
     int chargeLocked(const WorldPrice& price);
@@ -276,6 +289,8 @@ private:
     bool m_bFirstHeroGainDrawn = false;
     std::vector<int> m_drawnCombinations;
     int m_nAchievementCrystal = 0;
+    int m_nGuideTask;
+    std::function<void()> m_answered;
 };
 
 // The responder with the world's pushes after it: what its answer changed of the role's counters and
