@@ -990,6 +990,12 @@ void StandInWorld::setAnswered(std::function<void()> answered)
     m_answered = std::move(answered);
 }
 
+void StandInWorld::keepStatePart(const std::string& strName, StatePart part)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_stateParts[strName] = std::move(part);
+}
+
 void StandInWorld::answered() const
 {
     std::function<void()> answered;

@@ -226,6 +226,15 @@ public:
     // Called after every answer (withChangePushes), as a server that keeps its world saves it.
     void setAnswered(std::function<void()> answered);
     void answered() const;
+    // A part of the role's state that a world's own answers keep (the new player's formation and heroes),
+    // kept in the state file beside the rest under its name: its text, and its reading back ("" or what is
+    // wrong with the text).
+    struct StatePart
+    {
+        std::function<std::string()> save;
+        std::function<std::string(const std::string&)> load;
+    };
+    void keepStatePart(const std::string& strName, StatePart part);
 
 private:
     // Reads and writes the role's state as a state file holds it (support/WorldStateFile.h).
@@ -291,6 +300,7 @@ private:
     int m_nAchievementCrystal = 0;
     int m_nGuideTask;
     std::function<void()> m_answered;
+    std::map<std::string, StatePart> m_stateParts;
 };
 
 // The responder with the world's pushes after it: what its answer changed of the role's counters and

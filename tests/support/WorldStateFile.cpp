@@ -54,6 +54,8 @@ const int kStateTopLevel = 999;
 const int kStateTopVip = 15;
 const int kStateTopRank = 99;
 const int kStateTopStars = 3;
+// A part a world's own answers keep.
+const size_t kStateLongestPart = 65536;
 // The text of guides passed, the talents: as long as the world keeps them.
 const size_t kStateLongestGuides = 4096;
 
@@ -474,6 +476,10 @@ struct WorldStateAccess
             visit(world, saver);
         }
         document.AddMember("role", role, allocator);
+        JsonValue parts(rapidjson::kObjectType);
+        for (const auto& part : partsOf(world))
+            parts.AddMember(toJson(part.first, allocator), toJson(part.second.save(), allocator), allocator);
+        document.AddMember("parts", parts, allocator);
         rapidjson::StringBuffer buffer;
         rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
         writer.SetIndent(' ', 1);
@@ -481,15 +487,34 @@ struct WorldStateAccess
         return std::string(buffer.GetString()) + "\n";
     }
 
-    static std::string read(const JsonValue& role, StandInWorld& world)
+    static std::map<std::string, StandInWorld::StatePart> partsOf(const StandInWorld& world)
+    {
+        std::lock_guard<std::mutex> lock(world.m_mutex);
+        return world.m_stateParts;
+    }
+
+    static std::string read(const JsonValue& document, StandInWorld& world)
     {
         std::string strError;
         // Read whole into a world of its own first: a field that does not fit leaves the world as it was.
         StandInWorld scratch(1, false);
+        const JsonValue& role = document["role"];
         StateLoader loader(role, "role.", strError);
         visit(scratch, loader);
         if (strError.empty()) strError = check(scratch);
         if (!strError.empty()) return strError;
+        // The parts a world's own answers keep, each read whole or not at all.
+        const auto parts = document.FindMember("parts");
+        for (const auto& part : partsOf(world)) {
+            const std::string strWhere = "parts." + part.first;
+            std::string strPart;
+            if (parts == document.MemberEnd() || !parts->value.IsObject() || !parts->value.HasMember(part.first.c_str()))
+                return strWhere + " is missing";
+            fromJson(parts->value[part.first.c_str()], strPart, StateRange{0, 0, kStateLongestPart}, strWhere,
+                     strError);
+            if (strError.empty() && !(strError = part.second.load(strPart)).empty()) strError = strWhere + ": " + strError;
+            if (!strError.empty()) return strError;
+        }
         std::unique_lock<std::mutex> piecesLock = world.lockPieces();
         std::lock_guard<std::mutex> lock(world.m_mutex);
         StateLoader again(role, "role.", strError);
@@ -536,7 +561,7 @@ std::string readWorldState(const std::string& strText, const std::string& strWor
     if (!strError.empty()) return strError;
     const std::string strOwn = document["world"].GetString();
     if (strOwn != strWorld) return "the state of the world \"" + strOwn + "\", not of \"" + strWorld + "\"";
-    return WorldStateAccess::read(document["role"], world);
+    return WorldStateAccess::read(document, world);
 }
 
 std::string worldOfState(const std::string& strText)
