@@ -125,7 +125,10 @@ state_folder="$writable/scripted-server"
 state="$state_folder/$([[ $script == no-role ]] && echo no-role || echo "$world").json"
 mkdir -p "$state_folder"
 if [[ $new_world -eq 1 ]]; then rm -f "$state"; fi
-if [[ -f $state ]]; then echo "run-client: the world continues from $state (--new-world starts it afresh)" >&2; fi
+if [[ -f $state ]]; then
+  echo "run-client: the world continues from $state (--new-world starts it afresh)" >&2
+  if [[ -n $level ]]; then echo "run-client: GAME_ROLE_LEVEL=$level applies to a new world only" >&2; fi
+fi
 server_args+=(--state "$state")
 
 # Any free port; the server names it on its first line and the version document's address on its
