@@ -16,6 +16,9 @@
 # --world NAME (or GAME_WORLD=NAME) picks the stand-in world the server plays, as a scenario's "world"
 # line does: default (the level-15 role), new-player, vip or grower (README, "Playing in a window").
 # GAME_SERVER_SCRIPT=no-role gives an account without a role, which stops on the role creation board.
+# The server keeps its world in a state file in the client's writable folder
+# (build/client/writable/scripted-server/WORLD.json), so running the same command again continues the
+# same role where it was left; --new-world removes that file first and starts the world afresh.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/setup-deps.sh"
@@ -70,9 +73,13 @@ fi
 
 # The world: --world NAME among the client options (taken out of them), or GAME_WORLD.
 world=${GAME_WORLD:-default}
+new_world=0
 client_args=()
 while [[ $# -gt 0 ]]; do
-  if [[ $1 == --world ]]; then
+  if [[ $1 == --new-world ]]; then
+    new_world=1
+    shift
+  elif [[ $1 == --world ]]; then
     if [[ $# -lt 2 ]]; then
       echo "run-client: --world needs a world's name (default, new-player, vip or grower)" >&2
       exit 2
@@ -112,6 +119,18 @@ server_args=(--world "$world")
 if [[ $script == no-role ]]; then server_args=(--script no-role); fi
 if [[ -n $level ]]; then server_args+=(--role-level "$level"); fi
 
+# The world's state file beside the client's own saved data; a level given applies to a new world only.
+writable="$build/writable"
+state_folder="$writable/scripted-server"
+state="$state_folder/$([[ $script == no-role ]] && echo no-role || echo "$world").json"
+mkdir -p "$state_folder"
+if [[ $new_world -eq 1 ]]; then rm -f "$state"; fi
+if [[ -f $state ]]; then
+  echo "run-client: the world continues from $state (--new-world starts it afresh)" >&2
+  if [[ -n $level ]]; then echo "run-client: GAME_ROLE_LEVEL=$level applies to a new world only" >&2; fi
+fi
+server_args+=(--state "$state")
+
 # Any free port; the server names it on its first line and the version document's address on its
 # second. The document offers the installed version, so the check finds no update.
 version=$(sed -n '/<key>version<\/key>/{n;s/.*<string>\(.*\)<\/string>.*/\1/p}' "$root/Resources/data/usr/config.xml")
@@ -139,6 +158,6 @@ done
 
 status=0
 GAME_ACCOUNT_TOKEN=${GAME_ACCOUNT_TOKEN:-run-client-account} \
-  "$build/platform/linux/client" --resources "$root/Resources" --writable "$build/writable" \
+  "$build/platform/linux/client" --resources "$root/Resources" --writable "$writable" \
   --server "127.0.0.1:$port" --setting "OuterServerListUrl=$document" "${taps[@]}" "$@" || status=$?
 exit $status

@@ -23,12 +23,6 @@ namespace {
 
 // The notice module's push of a notice added.
 const int kPushNoticeAdd = 101;
-// The tutorial's last step: the scripted role is past the tutorial.
-const int kScriptedLastTask = 6018;
-// A role of level 1 is new: its last story task is the tutorial's first, not yet done.
-const int kNewRoleLevel = 1;
-const int kFirstGuideTask = 6001;
-const int kGuideTaskDone = 2;
 // The daily tasks: "Press gold" done, "Fight three stages" under way.
 const std::vector<DailyTask> kScriptedDailyTasks = {{81009, 1, 0}, {81003, 0, 0}};
 
@@ -56,9 +50,6 @@ std::shared_ptr<StandInWorld> installDefaultScript(
     server.on(Module_User, 0, wrapped(replyNow(heartBeatReply)));
     server.on(Module_User, 3, wrapped(replyNow([](long long ms) { return bindPlayerReply(ms, 0); })));
     server.on(Module_User, 15, wrapped(replyNow([](long long ms) { return bindPlayerReply(ms, 0); })));
-    const bool bNewRole = nRoleLevel == kNewRoleLevel;
-    if (bNewRole) pWorld->setGuideTask(kFirstGuideTask, 0);
-    else pWorld->setGuideTask(kScriptedLastTask, kGuideTaskDone);
     // A finished daily task whose reward waits beside one that counts the stage fights.
     pWorld->setDailyTasks(kScriptedDailyTasks);
     // The last task of a kind and the task lists, as the role's doings leave them (the world's); the named

@@ -1,7 +1,10 @@
 #include "support/NewPlayerWorld.h"
 
+#include <cstdio>
 #include <map>
 #include <mutex>
+#include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,7 +21,7 @@ namespace {
 
 const int kSites[] = {11, 12, 13, 21, 22, 23, 31, 32, 33};
 // The lottery's free hero draw, and the hero it gives (LotteryConfig's first row): the role's first.
-const int kFreeHeroDraw = 1;
+const int kNewPlayerFreeDraw = 1;
 const ScriptedHero kDrawnHero = kScriptedHeroes[0];
 const ScriptedHero kSummonedHero = {kGuideLateSummoned, kRecruitedServerIdBase + kGuideLateSummoned};
 
@@ -76,6 +79,53 @@ public:
         return ownHeroListReply(m_heroes);
     }
 
+    // The formation and the heroes as the state file keeps them: "site:unit" for each site, then "|" and
+    // "base:server" for each hero, spaces between.
+    std::string stateText() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::string strText;
+        for (const auto& site : m_sites) strText += std::to_string(site.first) + ":" + std::to_string(site.second) + " ";
+        strText += "|";
+        for (const ScriptedHero& hero : m_heroes)
+            strText += " " + std::to_string(hero.baseId) + ":" + std::to_string(hero.serverId);
+        return strText;
+    }
+
+    // Reads the text back: "" or what is wrong with it, the role unchanged.
+    std::string readState(const std::string& strText)
+    {
+        const size_t nBar = strText.find('|');
+        if (nBar == std::string::npos) return "no \"|\" between the formation and the heroes";
+        std::map<int, long long> sites;
+        std::vector<ScriptedHero> heroes;
+        std::istringstream siteWords(strText.substr(0, nBar));
+        std::istringstream heroWords(strText.substr(nBar + 1));
+        std::string strWord;
+        while (siteWords >> strWord) {
+            int nSite = 0;
+            long long llUnit = 0;
+            char cEnd = 0;
+            if (std::sscanf(strWord.c_str(), "%d:%lld%c", &nSite, &llUnit, &cEnd) != 2 || llUnit < 0 ||
+                m_sites.count(nSite) == 0)
+                return "\"" + strWord + "\" is no site of the formation and its unit";
+            sites[nSite] = llUnit;
+        }
+        while (heroWords >> strWord) {
+            ScriptedHero hero = {0, 0};
+            char cEnd = 0;
+            if (std::sscanf(strWord.c_str(), "%d:%lld%c", &hero.baseId, &hero.serverId, &cEnd) != 2 ||
+                hero.baseId <= 0 || hero.serverId <= 0)
+                return "\"" + strWord + "\" is no hero's base and server id";
+            heroes.push_back(hero);
+        }
+        if (sites.size() != m_sites.size()) return "the formation holds " + std::to_string(sites.size()) + " sites, not 9";
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_sites = sites;
+        m_heroes = heroes;
+        return "";
+    }
+
 private:
     mutable std::mutex m_mutex;
     std::map<int, long long> m_sites;
@@ -89,6 +139,17 @@ void scriptNewPlayerWorld(
     const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap)
 {
     std::shared_ptr<NewRole> pRole = std::make_shared<NewRole>();
+    // A weak hold: the world holds the part, and the answers hold the role.
+    std::weak_ptr<NewRole> pKept = pRole;
+    pWorld->keepStatePart("newPlayerFormationAndHeroes",
+                          {[pKept] {
+                               const std::shared_ptr<NewRole> pHeld = pKept.lock();
+                               return pHeld ? pHeld->stateText() : std::string();
+                           },
+                           [pKept](const std::string& strText) {
+                               const std::shared_ptr<NewRole> pHeld = pKept.lock();
+                               return pHeld ? pHeld->readState(strText) : std::string("the world is gone");
+                           }});
     scriptGuideTeamWorld(server, pWorld, wrap, [pRole] { pRole->gain(kSummonedHero); });
     setGuideDailyTasks(*pWorld);
     server.on(Module_Pet, 2, wrap([pRole](const ClientFrame& request, ServerOutput& out) {
@@ -98,7 +159,7 @@ void scriptNewPlayerWorld(
     server.on(Module_Lottery, 2, wrap([pRole](const ClientFrame& request, ServerOutput& out) {
         const int nTypeId = request.body.empty() ? 0 : request.body[0];
         out.frame(request.module, request.method, lotteryDrawReply(nTypeId, serverNowMilliseconds()));
-        if (nTypeId != kFreeHeroDraw) return;
+        if (nTypeId != kNewPlayerFreeDraw) return;
         pRole->gain(kDrawnHero);
         out.frame(Module_Pet, kPushHero, heroPush(kDrawnHero));
     }));

@@ -20,6 +20,7 @@
 #include "CoreNetwork/Protocol/UserProtocol.h"
 #include "support/FriendReplies.h"
 #include "support/FriendScript.h"
+#include "support/GuideTask.h"
 #include "support/LotteryScript.h"
 #include "support/ProtocolBody.h"
 #include "support/RequestShapes.h"
@@ -116,7 +117,8 @@ StandInWorld::StandInWorld(int nRoleLevel, bool bWithRole, int nVipLevel)
       m_nVipLevel(nVipLevel),
       m_nStamina(staminaLimit(nRoleLevel)),
       m_strRoleName(kScriptedRoleName),
-      m_nGold(kScriptedRoleGold)
+      m_nGold(kScriptedRoleGold),
+      m_nGuideTask(nRoleLevel == 1 ? kGuideFirstTask : kGuideDoneTask)
 {
     m_stacks.assign(std::begin(kScriptedSoulStones), std::end(kScriptedSoulStones));
     const Bytes list = testsupport::packageListReply();
@@ -266,6 +268,7 @@ ScriptedGameServer::Responder withChangePushes(const std::shared_ptr<StandInWorl
     return [pWorld, responder](const ClientFrame& request, ServerOutput& out) {
         responder(request, out);
         pWorld->pushChanges(out);
+        pWorld->answered();
     };
 }
 
@@ -441,6 +444,7 @@ Bytes StandInWorld::receiveTaskReward(const Bytes& request)
     const std::pair<int, int> progress = taskProgressLocked(nTask);
     if (progress.second != kTaskDone && progress.second != kTaskUncounted) return resultReply(kTaskRewardRefused);
     if (!m_receivedTasks.insert(nTask).second) return resultReply(kTaskRewardRefused);
+    m_nGuideTask = guideTaskAfterReward(m_nGuideTask);
     // The daily tasks this one's reward accepts count from now.
     for (const DailyTask& daily : m_dailyTasks)
         if (daily.after == nTask) m_dailyAccepted.emplace(daily.taskId, m_nStageFights);
@@ -503,7 +507,7 @@ Bytes StandInWorld::lastTaskReply(const Bytes& request) const
     const std::vector<long long> values = requestVarints(request);
     const int nKind = values.empty() ? -1 : static_cast<int>(values[0]);
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (nKind == kGuideKind) return testsupport::lastTaskReply(m_nGuideTask, m_nGuideTaskState);
+    if (nKind == kGuideKind) return testsupport::lastTaskReply(m_nGuideTask, guideTaskState(m_nGuideTask));
     if (nKind != kStoryKind) return ReplyBody().int8(0).bytes();
     int nTask = kFirstStoryTask;
     while (nTask < kLastMainStoryTask && m_receivedTasks.count(nTask) != 0) ++nTask;
@@ -541,13 +545,6 @@ Bytes StandInWorld::dailyChangesLocked()
     for (const auto& unit : changed)
         body.int8(1).int32(unit.second.first).int8(static_cast<signed char>(unit.second.second)).int32(unit.first);
     return body.int32(kDailyKind).bytes();
-}
-
-void StandInWorld::setGuideTask(int nTask, int nState)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_nGuideTask = nTask;
-    m_nGuideTaskState = nState;
 }
 
 Bytes StandInWorld::rankListReply(int nMethod) const
@@ -1105,6 +1102,41 @@ void StandInWorld::winChallenged(int nStars)
     int& nBest = m_stageStars[m_llChallenged];
     nBest = std::max(nBest, nStars);
     if (bFirstWin) giveLocked({WorldKind::kExp, 0, stageExperience(m_llChallenged)});
+    m_nGuideTask = guideTaskAfterWins(m_nGuideTask, m_stageStars);
+}
+
+void StandInWorld::setGuideTask(int nTask)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_nGuideTask = nTask;
+}
+
+void StandInWorld::noteTaskReward()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_nGuideTask = guideTaskAfterReward(m_nGuideTask);
+}
+
+void StandInWorld::setAnswered(std::function<void()> answered)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_answered = std::move(answered);
+}
+
+void StandInWorld::keepStatePart(const std::string& strName, StatePart part)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_stateParts[strName] = std::move(part);
+}
+
+void StandInWorld::answered() const
+{
+    std::function<void()> answered;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        answered = m_answered;
+    }
+    if (answered) answered();
 }
 
 StageStars StandInWorld::getStageStars() const

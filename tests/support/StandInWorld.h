@@ -150,12 +150,12 @@ public:
     // role's wins, fights and rewards received leave them (storyTaskStage, kDailyTaskRows); the other
     // kinds as the scripted lists hold them.
     Bytes taskUnitsReply(const Bytes& request) const;
-    // The last task of a kind (11/2): the guide's (kind 4) as the world holds it, the main story line's
+    // The last task of a kind (11/2): the guide's (kind 4) as the role's deeds moved it
+    // (support/GuideTask.h), the main story line's
     // first task not yet received (kind 1), done or under way; none for another kind.
     Bytes lastTaskReply(const Bytes& request) const;
-    // The role's daily tasks in order, and its guide's last task with its state.
+    // The role's daily tasks in order.
     void setDailyTasks(const std::vector<DailyTask>& tasks);
-    void setGuideTask(int nTask, int nState);
     // The ranking lists (24/1 arena, 24/2 fight capacity, 24/3 and 24/4 the evil monsters'): the role's own
     // row carries its level and power, and on the capacity list it stands where its power sorts.
     Bytes rankListReply(int nMethod) const;
@@ -250,7 +250,27 @@ public:
     // A combination drawn (10/10): each once.
     Bytes drawCombination(const Bytes& request);
 
+    // The guide's task of a role whose guide was left there.
+    void setGuideTask(int nTask);
+    // A task's reward received where a world answers it on its own: the guide's task moves on.
+    void noteTaskReward();
+    // Called after every answer (withChangePushes), as a server that keeps its world saves it.
+    void setAnswered(std::function<void()> answered);
+    void answered() const;
+    // A part of the role's state that a world's own answers keep (the new player's formation and heroes),
+    // kept in the state file beside the rest under its name: its text, and its reading back ("" or what is
+    // wrong with the text).
+    struct StatePart
+    {
+        std::function<std::string()> save;
+        std::function<std::string(const std::string&)> load;
+    };
+    void keepStatePart(const std::string& strName, StatePart part);
+
 private:
+    // Reads and writes the role's state as a state file holds it (support/WorldStateFile.h).
+    friend struct WorldStateAccess;
+
     // The counters by attribute key, as the role holds them now.
     std::map<int, int> countersLocked() const;
     int chargeLocked(const WorldPrice& price);
@@ -291,8 +311,6 @@ private:
     // The daily tasks' progress and state as the client last heard them.
     std::map<int, std::pair<int, int>> m_dailyTold;
     int m_nStageFights = 0;
-    int m_nGuideTask = 0;
-    int m_nGuideTaskState = 0;
     std::vector<int> m_claimedChests;
     std::vector<HeroState> m_heroes = scriptedHeroStates();
     std::set<long long> m_changedHeroes;
@@ -323,6 +341,9 @@ private:
     bool m_bFirstHeroGainDrawn = false;
     std::vector<int> m_drawnCombinations;
     int m_nAchievementCrystal = 0;
+    int m_nGuideTask;
+    std::function<void()> m_answered;
+    std::map<std::string, StatePart> m_stateParts;
 };
 
 // The responder with the world's pushes after it: what its answer changed of the role's counters and

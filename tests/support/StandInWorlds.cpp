@@ -43,11 +43,11 @@ bool isStandInWorld(const std::string& strWorld)
     return std::find(std::begin(kStandInWorlds), std::end(kStandInWorlds), strWorld) != std::end(kStandInWorlds);
 }
 
-bool installStandInWorld(ScriptedGameServer& server, const std::string& strWorld,
+std::shared_ptr<StandInWorld> installStandInWorld(ScriptedGameServer& server, const std::string& strWorld,
                          const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap,
                          int nRoleLevel)
 {
-    if (!isStandInWorld(strWorld)) return false;
+    if (!isStandInWorld(strWorld)) return nullptr;
     const bool bNewPlayer = strWorld == kNewPlayerWorld;
     const GuideWorld* pGuide = guideWorld(strWorld);
     const int nWorldLevel = bNewPlayer ? kNewPlayerLevel : pGuide ? pGuide->level : kScriptedRoleLevel;
@@ -57,7 +57,7 @@ bool installStandInWorld(ScriptedGameServer& server, const std::string& strWorld
     const auto pushing = [pWorld, wrap](ScriptedGameServer::Responder responder) {
         return wrap(withChangePushes(pWorld, std::move(responder)));
     };
-    if (pGuide) pWorld->setGuideTask(pGuide->task, kGuideTaskUnderWay);
+    if (pGuide) pWorld->setGuideTask(pGuide->task);
     // Two of the formation's three places taken, which the third stage's guide step fills.
     if (strWorld == "guide-midway")
         server.on(Module_Formation, 1,
@@ -81,7 +81,7 @@ bool installStandInWorld(ScriptedGameServer& server, const std::string& strWorld
         stacks.insert(stacks.end(), std::begin(kGrowerStacks), std::end(kGrowerStacks));
         pWorld->setStacks(stacks);
     }
-    return true;
+    return pWorld;
 }
 
 const char* serverModuleName(int nModule)

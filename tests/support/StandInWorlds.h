@@ -21,12 +21,15 @@
 //                credited at the next look at the VIP gift (support/EdgeWorld.h)
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "support/ScriptedGameServer.h"
 #include "support/ScriptedReplies.h"
 
 namespace testsupport {
+
+class StandInWorld;
 
 const char* const kStandInWorlds[] = {"default", "new-player", "vip", "grower", "guide-midway", "guide-team",
                                       "guide-late", "edge"};
@@ -51,11 +54,11 @@ struct GuideWorld
     int level;
     int task;
 };
-const int kGuideTaskUnderWay = 1;
 const GuideWorld kGuideWorlds[] = {{"guide-midway", 3, 6004}, {"guide-team", 4, 6006}, {"guide-late", 6, 6011}};
-// Installs the world of that name (false, installing nothing, for an unknown name); each answer goes
-// through wrap. nRoleLevel, when above 0, is the role's level in place of the world's own.
-bool installStandInWorld(ScriptedGameServer& server, const std::string& strWorld,
+// Installs the world of that name and gives its role's state (null, installing nothing, for an unknown
+// name); each answer goes through wrap. nRoleLevel, when above 0, is the role's level in place of the
+// world's own.
+std::shared_ptr<StandInWorld> installStandInWorld(ScriptedGameServer& server, const std::string& strWorld,
                          const std::function<ScriptedGameServer::Responder(ScriptedGameServer::Responder)>& wrap,
                          int nRoleLevel = 0);
 

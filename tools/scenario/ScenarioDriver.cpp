@@ -370,6 +370,13 @@ ScenarioDriver::Outcome ScenarioDriver::attemptServer(const Step& step, std::str
     } else if (step.words[1] == "close") {
         CCLog("scenario: the server drops the connection");
         m_server.closeConnection();
+    } else if (step.words[1] == "restart") {
+        if (!m_serverRestart) {
+            strWhy = "this server cannot be restarted from the scenario";
+            return Outcome::kFailed;
+        }
+        CCLog("scenario: the server program stops and starts again on its state file");
+        m_serverRestart();
     } else {
         CCLog("scenario: the server kicks the player off (code %s)", step.words[2].c_str());
         m_server.kick(std::stoi(step.words[2]));

@@ -10,9 +10,11 @@
 // answered before the frame too.
 
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ClientShell.h"
@@ -45,6 +47,9 @@ public:
     // Against another server (--relay): requests are held to the fields the protocol lists, not to the
     // scripted world's values, the shapes of "server expects" steps too.
     void holdShapesToFieldLists();
+    // What a "server restart" step does: the server program stopped and started again on the world's
+    // saved state (none against another server).
+    void setServerRestart(std::function<void()> restart) { m_serverRestart = std::move(restart); }
 
 private:
     enum class Outcome
@@ -97,6 +102,7 @@ private:
 
     std::vector<Step> m_steps;
     testsupport::ScriptedGameServer& m_server;
+    std::function<void()> m_serverRestart;
     testsupport::LocalHttpServer& m_http;
     // The shapes the server holds requests to, the world's own and those the scenario sets.
     testsupport::RequestShapes m_shapes;

@@ -65,7 +65,7 @@ const std::map<std::string, Shape>& stepShapes()
         {"open", {2, 0}},           {"home", {1, 0}},
         {"shot", {2, 0}},           {"type", {2, 0}},           {"drag", {3, 0}},
         {"drag at", {6, 4}},
-        {"server close", {2, 0}},   {"server kick", {3, 1}},    {"server expects", {5, 0}},
+        {"server close", {2, 0}},   {"server restart", {2, 0}}, {"server kick", {3, 1}},    {"server expects", {5, 0}},
         {"server damage", {5, 2}},  {"server mutate", {4, 2}},
     };
     return shapes;

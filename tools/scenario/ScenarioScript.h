@@ -64,6 +64,8 @@
 //   expect boards-swept                 every layout of the UI folder was shown during a sweep of this
 //                                       run, or is listed with why it was not (EveryBoard.h)
 //   server close                        the server drops the connection
+//   server restart                      the server program stops (the connection drops) and starts
+//                                       again on the state its world saved (support/WorldStateFile.h)
 //   server kick CODE                    the server kicks the player off with that code
 //   server expects MODULE METHOD SHAPE  from now on the server holds that request's body to the shape
 //                                       (support/RequestShapes.h), e.g. the stage a challenge names

@@ -23,7 +23,9 @@
 #include "support/LocalHttpServer.h"
 #include "support/RequestShapes.h"
 #include "support/ScriptedGameServer.h"
+#include "support/StandInWorld.h"
 #include "support/StandInWorlds.h"
+#include "support/WorldStateFile.h"
 
 using testsupport::ClientFrame;
 using testsupport::ScriptedGameServer;
@@ -122,9 +124,10 @@ int main(int argc, char** argv)
 
     ScriptedGameServer server;
     std::unique_ptr<scenario::ServerRelay> pRelay;
+    std::shared_ptr<testsupport::StandInWorld> pWorld;
     if (strRelay.empty()) {
         // The scenario's reading has checked the world's name.
-        testsupport::installStandInWorld(server, strWorld, printed, nRoleLevel);
+        pWorld = testsupport::installStandInWorld(server, strWorld, printed, nRoleLevel);
         server.onOther([](const ClientFrame& request, ServerOutput&) {
             std::fprintf(stderr, "server: %s has no answer in this world\n",
                          testsupport::describeRequest(request).c_str());
@@ -153,6 +156,16 @@ int main(int argc, char** argv)
                  server.port());
     scenario::ScenarioDriver driver(steps, server, http, strShots);
     if (pRelay) driver.holdShapesToFieldLists();
+    // A restart: the world as its state file keeps it, in a world installed afresh, and the connection
+    // gone with the program that held it.
+    if (pWorld)
+        driver.setServerRestart([&server, &pWorld, strWorld, nRoleLevel] {
+            const std::string strState = testsupport::worldStateText(*pWorld, strWorld);
+            server.closeConnection();
+            pWorld = testsupport::installStandInWorld(server, strWorld, printed, nRoleLevel);
+            const std::string strError = testsupport::readWorldState(strState, strWorld, *pWorld);
+            if (!strError.empty()) std::fprintf(stderr, "scenario: the saved world does not read: %s\n", strError.c_str());
+        });
     const int nStatus = runClientShell(options, &driver);
     server.stop();
     pRelay.reset();

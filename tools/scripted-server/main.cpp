@@ -5,7 +5,11 @@
 // version check's document, offering that resource version, and names its address on its second line.
 // With --role-level N the world's role has that level (1: a new player, whose login goes through the
 // opening battle); with --script no-role the account has no role yet and gets one from the create
-// request. Commands on standard input act on the current connection:
+// request. With --state FILE the world is kept in that file: loaded from it when it exists (the file
+// names its world, which --world may then leave out) and written back after every answer that changed
+// it, whole (a server killed loses at most the answer under way). A file that is damaged or another
+// world's is named with what is wrong, left as it is, and the server stops with status 1. Commands on
+// standard input act on the current connection:
 //   push <module> <command> [hex body]   send a push
 //   kick <code>                          kick the player off and close
 //   close                                close the connection
@@ -16,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -24,7 +29,9 @@
 #include "support/LocalHttpServer.h"
 #include "support/ScriptedGameServer.h"
 #include "support/ScriptedReplies.h"
+#include "support/StandInWorld.h"
 #include "support/StandInWorlds.h"
+#include "support/WorldStateFile.h"
 
 using testsupport::Bytes;
 using testsupport::ClientFrame;
@@ -95,12 +102,30 @@ void runCommand(ScriptedGameServer& server, const std::string& line, bool& bQuit
     }
 }
 
+// The state of an account whose role the create request made (--script no-role).
+const char* const kNoRoleWorld = "no-role";
+
 // The document of the version check: no error, the offered version, no package address, one area.
 std::string versionDocument(const std::string& version)
 {
     return "{\"error\":0,\"message\":\"\",\"version\":\"" + version +
            "\",\"url\":\"\",\"serverList\":[{\"domain\":\"\",\"ip\":\"127.0.0.1\",\"platformIdentity\":\"\","
            "\"port\":0,\"serverName\":\"1\",\"state\":1}]}";
+}
+
+// The world a state file names ("" for none, or a file that names none: its load then says what is
+// wrong), and the script it plays.
+void worldOfStateFile(const std::string& strPath, std::string& world, std::string& script)
+{
+    std::string text;
+    std::string error;
+    if (!testsupport::readWholeFile(strPath, text, error) || !error.empty()) return;
+    const std::string named = testsupport::worldOfState(text);
+    if (named == kNoRoleWorld) {
+        script = "no-role";
+    } else if (!named.empty()) {
+        world = named;
+    }
 }
 
 }  // namespace
@@ -114,6 +139,8 @@ int main(int argc, char** argv)
     // 0: the world's own.
     int roleLevel = 0;
     bool bLevelGiven = false;
+    bool bWorldGiven = false;
+    std::string statePath;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--version-document" && i + 1 < argc) {
@@ -125,26 +152,53 @@ int main(int argc, char** argv)
             script = argv[++i];
         } else if (arg == "--world" && i + 1 < argc) {
             world = argv[++i];
+            bWorldGiven = true;
+        } else if (arg == "--state" && i + 1 < argc) {
+            statePath = argv[++i];
         } else {
             port = std::atoi(argv[i]);
         }
     }
+    if (!statePath.empty() && !bWorldGiven && script == "default") worldOfStateFile(statePath, world, script);
     // An account without a role is a world of its own: it takes no other.
     const bool bScriptFits = script == "default" || (script == "no-role" && world == "default");
     if ((bLevelGiven && roleLevel < 1) || port < 0 || port > 65535 || !bScriptFits ||
         !testsupport::isStandInWorld(world)) {
         std::fprintf(stderr,
                      "usage: %s [port] [--world %s] [--version-document VERSION] [--role-level N] "
-                     "[--script default|no-role]\n",
+                     "[--script default|no-role] [--state FILE]\n",
                      argv[0], testsupport::standInWorldNames().c_str());
         return 2;
     }
+    // The state file outlives the server, whose answers save to it.
+    std::unique_ptr<testsupport::WorldStateFile> pStateFile;
     ScriptedGameServer server;
+    std::shared_ptr<testsupport::StandInWorld> pWorld;
     if (script == "no-role") {
-        testsupport::installDefaultScript(server, roleLevel > 0 ? roleLevel : testsupport::kScriptedRoleLevel, false,
-                                          printed);
+        pWorld = testsupport::installDefaultScript(
+            server, roleLevel > 0 ? roleLevel : testsupport::kScriptedRoleLevel, false, printed);
     } else {
-        testsupport::installStandInWorld(server, world, printed, roleLevel);
+        pWorld = testsupport::installStandInWorld(server, world, printed, roleLevel);
+    }
+    if (!statePath.empty()) {
+        pStateFile = std::make_unique<testsupport::WorldStateFile>(statePath, script == "no-role" ? kNoRoleWorld : world);
+        std::string error = pStateFile->load(*pWorld);
+        if (!error.empty()) {
+            std::fprintf(stderr, "%s: %s; the file is left as it is (remove it, or run-client.sh --new-world, to "
+                                 "start the world afresh)\n", argv[0], error.c_str());
+            return 1;
+        }
+        error = pStateFile->save(*pWorld);
+        if (!error.empty()) std::fprintf(stderr, "%s: %s\n", argv[0], error.c_str());
+        // Each answer's change is written as it is made; a failure is named once, until a save works again.
+        testsupport::WorldStateFile* pFile = pStateFile.get();
+        testsupport::StandInWorld* pRawWorld = pWorld.get();
+        auto pFailing = std::make_shared<bool>(!error.empty());
+        pWorld->setAnswered([pFile, pRawWorld, pFailing] {
+            const std::string failure = pFile->save(*pRawWorld);
+            if (!failure.empty() && !*pFailing) std::fprintf(stderr, "scripted game server: %s\n", failure.c_str());
+            *pFailing = !failure.empty();
+        });
     }
     server.onOther(printUnanswered);
     if (!server.start(static_cast<unsigned short>(port))) {
