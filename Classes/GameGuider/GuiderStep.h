@@ -86,6 +86,12 @@ public:
     // and, when its screen marked it (GuideMark), the control under it ("over no control", "over widget
     // \"btn_summon\", which is disabled").
     static std::string unpressable(cocos2d::CCNode* pTarget);
+    // Whether a target unpressable for that reason may take a press later: a control that is there but
+    // disabled (gold or stones short, a reply due) or a screen that left and may open again; a target
+    // missing, hidden or over no control is nothing the player can come back to.
+    static bool mayComeBack(const std::string& strWhy);
+    // The start event's object cannot take a press now (unpressable).
+    std::string whyNotPressable(cocos2d::CCObject* pObject) const override;
     // The widget that holds the target, by name, for the log.
     static std::string describeTarget(cocos2d::CCNode* pTarget);
 

@@ -66,6 +66,10 @@ bool installStandInWorld(ScriptedGameServer& server, const std::string& strWorld
                   pushing(ScriptedGameServer::replyWith(formationsReply({{kMidwayEmptyPlace, 0}}))));
     if (bNewPlayer) scriptNewPlayerWorld(server, pWorld, pushing);
     if (strWorld == "guide-team") scriptGuideTeamWorld(server, pWorld, pushing);
+    if (strWorld == "guide-team-short") {
+        scriptGuideTeamWorld(server, pWorld, pushing);
+        pWorld->setGold(kGuideTeamShortGold);
+    }
     if (strWorld == "guide-late") scriptGuideLateWorld(server, pushing);
     if (strWorld == "edge") scriptEdgeWorld(server, pWorld, pushing);
     if (strWorld == "default") {
