@@ -97,7 +97,8 @@ void GameGuider::groupDone(GuiderTrigger*)
 void GameGuider::groupParked(GuiderGroup* pGroup)
 {
     if (m_pActiveGroup != pGroup) return;
-    cocos2d::CCLog("GameGuider: the group of %s waits; every group hears the next event", pGroup->getStartName());
+    cocos2d::CCLog("GameGuider: the group of %s waits; every group hears the next event",
+                   pGroup->getStartName());
     m_pActiveGroup = nullptr;
 }
 

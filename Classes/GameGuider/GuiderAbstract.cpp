@@ -127,13 +127,16 @@ void GuiderGroup::postNotification(const char* pszName, cocos2d::CCObject* pObje
         pFront->postNotification(pszName, pObject, pData);
         return;
     }
-    if (!isSameName(pszName, pFront->getStartName()) || !pFront->isDo()) return;
+    if (!isSameName(pszName, pFront->getStartName())) return;
+    // A waiting step's target is looked at before its condition, whose hook may act.
+    const std::string strWhy = m_bParked ? pFront->whyNotPressable(pObject) : std::string();
+    if (!strWhy.empty()) {
+        cocos2d::CCLog("GuiderGroup: %s keeps waiting: its target is %s", describeStep().c_str(),
+                       strWhy.c_str());
+        return;
+    }
+    if (!pFront->isDo()) return;
     if (m_bParked) {
-        const std::string strWhy = pFront->whyNotPressable(pObject);
-        if (!strWhy.empty()) {
-            cocos2d::CCLog("GuiderGroup: %s keeps waiting: %s", describeStep().c_str(), strWhy.c_str());
-            return;
-        }
         cocos2d::CCLog("GuiderGroup: %s is offered again: its target can be pressed", describeStep().c_str());
         m_bParked = false;
     }
@@ -171,16 +174,18 @@ void GuiderGroup::onTriggerLetGo(GuiderTrigger* pStep, const std::string& strWhy
     pGuider->unlock();
     pGuider->setSpecialObject(nullptr);
     if (bMayComeBack) {
-        cocos2d::CCLog("GuiderGroup: %s lets go: %s; the player is free and the step is offered again once its "
-                       "target can be pressed",
-                       strStep.c_str(), strWhy.c_str());
+        cocos2d::CCLog(
+            "GuiderGroup: %s lets go: %s; the player is free and the step is offered again once its "
+            "target can be pressed",
+            strStep.c_str(), strWhy.c_str());
         m_bParked = true;
         if (m_parkCallback) m_parkCallback(this);
         return;
     }
-    cocos2d::CCLog("GuiderGroup: %s lets go: %s; that cannot come, so the group ends and the later groups start "
-                   "at their triggers",
-                   strStep.c_str(), strWhy.c_str());
+    cocos2d::CCLog(
+        "GuiderGroup: %s lets go: %s; that cannot come, so the group ends and the later groups start "
+        "at their triggers",
+        strStep.c_str(), strWhy.c_str());
     std::vector<GuiderTrigger*> steps;
     steps.swap(m_steps);
     for (GuiderTrigger* pDropped : steps) delete pDropped;

@@ -179,8 +179,8 @@ std::string GuiderStep::unpressable(CCNode* pTarget)
 bool GuiderStep::mayComeBack(const std::string& strWhy)
 {
     static const std::string kDisabled = "disabled";
-    const bool bDisabled =
-        strWhy.size() >= kDisabled.size() && strWhy.compare(strWhy.size() - kDisabled.size(), kDisabled.size(), kDisabled) == 0;
+    const bool bDisabled = strWhy.size() >= kDisabled.size() &&
+                           strWhy.compare(strWhy.size() - kDisabled.size(), kDisabled.size(), kDisabled) == 0;
     return bDisabled || strWhy == kGoneFromScreen;
 }
 
@@ -261,6 +261,7 @@ void GuiderStep::addWidgerLayer(const std::string& strLayout)
 
 void GuiderStep::doLoad()
 {
+    m_bFormationSpecial = m_bFormationScripted;
     for (const DialogueSrc& dialogue : m_dialogues) addWidgerLayer(dialogue.layout);
     CCNode* pGuideLayer = guideLayer();
     if (!pGuideLayer) {

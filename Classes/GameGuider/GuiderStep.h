@@ -99,7 +99,7 @@ public:
     void setShowCirle(bool bShow) { m_bShowCircle = bShow; }
     bool isShowCircle() const { return m_bShowCircle; }
     // The finger follows the monster king's job at the formation steps of the guide.
-    void setFormationSpecial(bool bSpecial) { m_bFormationSpecial = bSpecial; }
+    void setFormationSpecial(bool bSpecial) { m_bFormationSpecial = m_bFormationScripted = bSpecial; }
     bool isFormationSpecial() const { return m_bFormationSpecial; }
 
     void setFingerDirection(FinigerDirection nDirection) { m_nFingerDirection = nDirection; }
@@ -125,6 +125,8 @@ private:
     std::vector<DialogueSrc> m_dialogues;
     bool m_bShowCircle = true;
     bool m_bFormationSpecial = false;
+    // What the script set: a step offered again after it let go follows the king's job again.
+    bool m_bFormationScripted = false;
 
     TouchRestrictBox* m_pRestrictBox = nullptr;
     CCWidgetLayer* m_pShownLayer = nullptr;

@@ -164,7 +164,8 @@ TEST_F(GameGuiderTest, AWaitingGroupLetsTheOthersRunAndIsOfferedItsStepAgain)
     RecordingStep* pWaiting = nullptr;
     guider()->setScript([&](GameGuider* pGuider) {
         RecordingGroup* pGroup = makeGroup(1, "A::enter-One", "A::leave-One");
-        pGroup->setTrigger("A::enter-One", "A::leave-One", [&bFirstDue] { return bFirstDue; }, nullptr, nullptr);
+        pGroup->setTrigger(
+            "A::enter-One", "A::leave-One", [&bFirstDue] { return bFirstDue; }, nullptr, nullptr);
         pWaiting = new RecordingStep(2, m_calls);
         pWaiting->setLoggedHooks("A::enter-Two", "A::leave-Two", kYes, false);
         pGroup->addTrigger(pWaiting);
@@ -188,7 +189,7 @@ TEST_F(GameGuiderTest, AWaitingGroupLetsTheOthersRunAndIsOfferedItsStepAgain)
 
     EXPECT_EQ(post("A::enter-One"), Calls{}) << "offered by the step it waits at, not its first";
     pWaiting->m_strUnpressable = "disabled";
-    EXPECT_EQ(post("A::enter-Two"), (Calls{"cond2"}));
+    EXPECT_EQ(post("A::enter-Two"), Calls{});
     EXPECT_EQ(guider()->getActiveGroup(), nullptr) << "a group still waiting does not take every event";
     pWaiting->m_strUnpressable.clear();
     EXPECT_EQ(post("A::enter-Two"), (Calls{"cond2", "load2", "begin2", "start2"}));

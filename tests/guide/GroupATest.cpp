@@ -500,7 +500,8 @@ TEST_F(GroupATest, AStepWhoseTargetCannotBePressedLetsThePlayerGo)
             EXPECT_TRUE(guider()->isLockHeld());
         } else {
             EXPECT_EQ(guider()->getActiveGroup(), nullptr);
-            EXPECT_EQ(guider()->getGroups().size(), static_cast<std::size_t>(row.bWaits ? kGroups : kGroups - 1))
+            EXPECT_EQ(guider()->getGroups().size(),
+                      static_cast<std::size_t>(row.bWaits ? kGroups : kGroups - 1))
                 << (row.bWaits ? "group 7 waits" : "group 7 has ended");
             EXPECT_EQ(getGuiderProgress(), row.bWaits ? 6006 : 6007)
                 << "a waiting group gives no progress, an ended one what its end would have";
@@ -678,7 +679,8 @@ TEST_F(GroupATest, AStepOnAMarkerLetsGoWhenTheControlUnderItCannotBePressed)
             EXPECT_EQ(guider()->getGroups().size(), static_cast<std::size_t>(kGroups));
         } else {
             EXPECT_EQ(guider()->getActiveGroup(), nullptr);
-            EXPECT_EQ(guider()->getGroups().size(), static_cast<std::size_t>(row.bWaits ? kGroups : kGroups - 1))
+            EXPECT_EQ(guider()->getGroups().size(),
+                      static_cast<std::size_t>(row.bWaits ? kGroups : kGroups - 1))
                 << (row.bWaits ? "group 11 waits" : "group 11 has ended");
             EXPECT_EQ(getGuiderProgress(), row.bWaits ? 6010 : 6011);
             EXPECT_FALSE(guider()->isLockHeld());

@@ -178,7 +178,8 @@ TEST_F(GuiderGroupTest, AGroupWhoseStepLetGoWaitsThereUntilItsTargetCanBePressed
 
     EXPECT_EQ(post("B::done-Two"), Calls{}) << "its end event alone does nothing";
     m_steps[1]->m_strUnpressable = "disabled";
-    EXPECT_EQ(post("B::press-Two"), (Calls{"cond2"})) << "still unpressable: it keeps waiting";
+    EXPECT_EQ(post("B::press-Two"), Calls{})
+        << "still unpressable: it keeps waiting, its condition not asked";
     EXPECT_TRUE(m_pGroup->isParked());
     EXPECT_EQ(m_pGroup->getLiveStep(), nullptr);
 

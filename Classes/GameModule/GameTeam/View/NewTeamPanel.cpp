@@ -98,8 +98,9 @@ void newTeamPanelGuideUnitFirst(NewTeamPanelRows& keyed)
                    soulStonesComplete(pRow->getCount(), pRow->getPetVo()->getSoulStoneNum());
         };
     if (!wanted) return;
-    auto found = std::find_if(keyed.begin(), keyed.end(),
-                              [&wanted](const NewTeamPanelRows::value_type& entry) { return wanted(entry.second); });
+    auto found =
+        std::find_if(keyed.begin(), keyed.end(),
+                     [&wanted](const NewTeamPanelRows::value_type& entry) { return wanted(entry.second); });
     if (found != keyed.end()) std::rotate(keyed.begin(), found, found + 1);
 }
 
