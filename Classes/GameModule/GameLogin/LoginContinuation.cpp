@@ -46,7 +46,7 @@ void LoginManager::respSendGetLastTaskUnitVO(const TaskProtocol::TaskUnitVO& uni
     // The device's saved step and the server's story task: the greater wins (GameGuider::settledProgress).
     const int nSavedStep = savedGuideStep(makeRoleDefaultsKey(llRoleId, kGuiderStepKeySuffix));
     const int nProgress = GameGuider::settledProgress(nSavedStep, unit.taskId, unit.state);
-    cocos2d::CCLog("LoginManager: guide step %d on the device, last task %d (state %d) on the server: progress %d",
+    cocos2d::CCLog("LoginManager: guide step %d here, the server's last task %d (state %d): progress %d",
                    nSavedStep, unit.taskId, unit.state, nProgress);
     if (nProgress == GameGuider::kFirstStep) {
         pGuider->setGuideState(true);
