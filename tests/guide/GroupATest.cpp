@@ -443,6 +443,8 @@ TEST_F(GroupATest, AStepWhoseTargetCannotBePressedLetsThePlayerGo)
         SCOPED_TRACE(static_cast<int>(row.dead));
         testsupport::endGameWorld(m_harness);
         startWorld(777);
+        m_analytics.m_events.clear();
+        cocos2d::CCUserDefault::sharedUserDefault()->setIntegerForKey("trackStep", 0);
         testsupport::setOwnAttribute(RoleKey::kLevel, 5);
         setpGuiderProgress(6006);
         startScript();
@@ -534,6 +536,10 @@ TEST_F(GroupATest, AStepWhoseTargetCannotBePressedLetsThePlayerGo)
             GameNotify::postNotification(E::RoleAttributePanel_upgradePet_UpgradeButton, pButton, nullptr);
             EXPECT_EQ(liveStep(), "") << "the group goes on to its next step";
             EXPECT_NE(guider()->getActiveGroup(), nullptr);
+            EXPECT_EQ(std::count(m_analytics.m_events.begin(), m_analytics.m_events.end(),
+                                 "taskCompleted:" +
+                                     std::string(GuideGroupTable::indexRecordForKey("34")->getBeginDesc())),
+                      1);
         }
         pTouches->removeDelegate(pGame);
         pGame->release();
