@@ -16,6 +16,7 @@
 #include "GameGuider/GuideMark.h"
 #include "GameGuider/GuideModel.h"
 #include "GameGuider/GuiderStep.h"
+#include "GameGuider/Steps/GuideHooks.h"
 #include "SharedModule/GameBattelspace/ConditionModel.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "ScriptWorld.h"
@@ -699,6 +700,29 @@ TEST_F(GroupATest, AStepOnAMarkerLetsGoWhenTheControlUnderItCannotBePressed)
         pMarker->removeFromParent();
         pCell->removeFromParent();
     }
+}
+
+// A group that ends without its steps gives the progress its end would have written, never taking the
+// progress back; the finished main line turns the guide state off as group 17's last step does.
+TEST_F(GroupATest, AGroupGivenUpMovesTheProgressOnButNeverBack)
+{
+    const struct
+    {
+        int nBefore;
+        int nGivenUpAt;
+        int nAfter;
+    } cases[] = {{6006, 6007, 6007}, {6009, 6007, 6009}, {6007, 6007, 6007}, {6017, 6018, 6018}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nBefore);
+        setpGuiderProgress(c.nBefore);
+        guider()->setGuideState(true);
+        GuideHooks::giveUpAt(c.nGivenUpAt)();
+        EXPECT_EQ(getGuiderProgress(), c.nAfter);
+        EXPECT_EQ(guider()->getGuideState(), c.nAfter != 6018);
+    }
+    guider()->setFuncState(true);
+    GuideHooks::giveUpFunction()();
+    EXPECT_FALSE(guider()->getFuncState());
 }
 
 TEST_F(GroupATest, ProgressIsKeptPerPlayer)
