@@ -79,6 +79,7 @@ void GameGuider::registryGroup(GuiderGroup* pGroup)
 {
     if (!pGroup) return;
     pGroup->setCallBack([this](GuiderTrigger* pDone) { groupDone(pDone); });
+    pGroup->setParkCallBack([this](GuiderGroup* pParked) { groupParked(pParked); });
     m_groups.push_back(pGroup);
 }
 
@@ -93,6 +94,14 @@ void GameGuider::groupDone(GuiderTrigger*)
     delete pActive;
 }
 
+void GameGuider::groupParked(GuiderGroup* pGroup)
+{
+    if (m_pActiveGroup != pGroup) return;
+    cocos2d::CCLog("GameGuider: the group of %s waits; every group hears the next event",
+                   pGroup->getStartName());
+    m_pActiveGroup = nullptr;
+}
+
 void GameGuider::postNotification(const char* pszName, cocos2d::CCObject* pObject, void* pData)
 {
     if (m_groups.empty()) return;
@@ -101,17 +110,39 @@ void GameGuider::postNotification(const char* pszName, cocos2d::CCObject* pObjec
         return;
     }
     // Every group that accepts the event is loaded and given it in turn; the last stays active. A group
-    // may finish, and leave the list, while it is given the event.
+    // may finish, and leave the list, while it is given the event. A parked group is offered the event of
+    // the step it waits at, and stays parked, not active, while that step's target cannot be pressed; one
+    // whose own condition no longer holds (its progress passed, the level above the guide's) is dropped.
     for (std::size_t i = 0; i < m_groups.size();) {
         GuiderGroup* pGroup = m_groups[i];
-        if (GuiderTrigger::isSameName(pszName, pGroup->getStartName()) && pGroup->isDo()) {
-            cocos2d::CCLog("GameGuider: the group of %s starts", pGroup->getStartName());
-            pGroup->doLoad();
-            m_pActiveGroup = pGroup;
-            pGroup->postNotification(pszName, pObject, pData);
+        if (GuiderTrigger::isSameName(pszName, pGroup->offerName())) {
+            const bool bParked = pGroup->isParked();
+            if (pGroup->isDo()) {
+                cocos2d::CCLog("GameGuider: the group of %s %s", pGroup->getStartName(),
+                               bParked ? "is offered its waiting step" : "starts");
+                pGroup->doLoad();
+                m_pActiveGroup = pGroup;
+                pGroup->postNotification(pszName, pObject, pData);
+                if (m_pActiveGroup == pGroup && pGroup->isParked()) m_pActiveGroup = nullptr;
+            } else if (bParked) {
+                cocos2d::CCLog("GameGuider: the waiting group of %s is no longer due and is dropped",
+                               pGroup->getStartName());
+                m_groups.erase(m_groups.begin() + static_cast<std::ptrdiff_t>(i));
+                delete pGroup;
+                continue;
+            }
         }
         if (i < m_groups.size() && m_groups[i] == pGroup) ++i;
     }
+}
+
+bool GameGuider::awaitsStep(const char* pszStartName) const
+{
+    if (!m_pActiveGroup) return false;
+    const std::vector<GuiderTrigger*>& steps = m_pActiveGroup->getSteps();
+    return std::any_of(steps.begin(), steps.end(), [pszStartName](const GuiderTrigger* pStep) {
+        return GuiderTrigger::isSameName(pStep->getStartName(), pszStartName);
+    });
 }
 
 bool GameGuider::isDialogueShown() const
@@ -149,6 +180,16 @@ std::string storedStepKey()
 }
 
 }  // namespace
+
+int GameGuider::settledProgress(int nSavedStep, int nTaskId, int nTaskState)
+{
+    const int nSaved = isGuideStep(nSavedStep) ? nSavedStep : 0;
+    if (!isGuideStep(nTaskId) && nSaved != 0) return nSaved;
+    const bool bTaskDone = nTaskState == 2 || nTaskState == 3;
+    int nServer = nTaskId;
+    if (nTaskId != kFirstStep && (nTaskId < kFirstStep || bTaskDone)) nServer = kLastStep;
+    return std::max(nSaved, nServer);
+}
 
 void GameGuider::setGuiderCurrentTaskId(int nTaskId)
 {

@@ -17,6 +17,19 @@ class GameGuider : public IGameNotify
 public:
     // The step a role without a stored step starts from.
     static constexpr int kFirstStep = 6001;
+    // The step of a finished main line.
+    static constexpr int kLastStep = 6018;
+    // Whether a value is one of the main line's steps, kFirstStep to kLastStep.
+    static bool isGuideStep(int nStep) { return nStep >= kFirstStep && nStep <= kLastStep; }
+    // The progress a login settles on. nSavedStep is what this device saved for the role (0 when it holds
+    // none of the main line's steps); nTaskId and nTaskState are the server's last story task. The
+    // server's task reads as a step: 6001 is the first; a later step of the main line under way is that
+    // step; one done (state 2 or 3), or an id below 6001, is the finished main line; an id above the main
+    // line under way is copied as it is. Progress is never taken back: of the device's step and the
+    // server's, the greater wins, so a finished tutorial stays finished on this device and a server that
+    // knows more moves the device on. A task outside the main line's ids says nothing of the guide when
+    // the device holds a step: the device's step stands.
+    static int settledProgress(int nSavedStep, int nTaskId, int nTaskState);
     // Builds the groups and hands each to registryGroup, in running order.
     typedef std::function<void(GameGuider*)> Script;
 
@@ -41,10 +54,17 @@ public:
     void registryGroup(GuiderGroup* pGroup);
     // The active group has finished: it is unloaded and destroyed.
     void groupDone(GuiderTrigger* pGroup);
+    // The active group's step let go and the group waits at it: no group is active.
+    void groupParked(GuiderGroup* pGroup);
     void postNotification(const char* pszName, cocos2d::CCObject* pObject, void* pData) override;
     // The group that alone receives events; null when the next event is offered to every group.
     GuiderGroup* getActiveGroup() const { return m_pActiveGroup; }
     const std::vector<GuiderGroup*>& getGroups() const { return m_groups; }
+
+    // Whether the active group (one under way, not a waiting one) has a step still to come, its live one
+    // included, that starts on that name: a list the step points into keeps the unit the step wants
+    // where its marker stands.
+    bool awaitsStep(const char* pszStartName) const;
 
     // Whether the live step of the active group shows one of its NPC dialogues: a screen that counts the
     // player's time (a battle's skill choice) holds its count meanwhile.

@@ -64,10 +64,12 @@ void GuiderTrigger::done()
     if (m_doneCallback) m_doneCallback(this);
 }
 
-void GuiderTrigger::letGo(const std::string& strWhy)
+void GuiderTrigger::letGo(const std::string& strWhy, bool bMayComeBack)
 {
+    m_nState = kStateWaitStart;
+    m_pReceived = nullptr;
     if (m_letGoCallback)
-        m_letGoCallback(this, strWhy);
+        m_letGoCallback(this, strWhy, bMayComeBack);
     else
         cocos2d::CCLog("GuiderTrigger: %s lets go (%s) with no owner to tell", m_pszStart ? m_pszStart : "?",
                        strWhy.c_str());
@@ -88,8 +90,9 @@ void GuiderGroup::addTrigger(GuiderTrigger* pStep)
 {
     if (!pStep) return;
     pStep->setCallBack([this](GuiderTrigger* pDone) { onTriggerDone(pDone); });
-    pStep->setLetGoCallBack(
-        [this](GuiderTrigger* pDone, const std::string& strWhy) { onTriggerLetGo(pDone, strWhy); });
+    pStep->setLetGoCallBack([this](GuiderTrigger* pDone, const std::string& strWhy, bool bMayComeBack) {
+        onTriggerLetGo(pDone, strWhy, bMayComeBack);
+    });
     m_steps.push_back(pStep);
 }
 
@@ -99,6 +102,18 @@ void GuiderGroup::makeFrontLive()
     GuiderTrigger* pFront = m_steps.front();
     pFront->doLoad();
     pFront->onStart();
+}
+
+const char* GuiderGroup::offerName() const
+{
+    return m_bParked && !m_steps.empty() ? m_steps.front()->getStartName() : getStartName();
+}
+
+std::string GuiderGroup::describeStep() const
+{
+    const char* pszStep = m_steps.empty() ? nullptr : m_steps.front()->getStartName();
+    return std::string("group ") + (getStartName() ? getStartName() : "?") + " at step " +
+           std::to_string(m_nFinishedSteps + 1) + " (" + (pszStep ? pszStep : "?") + ")";
 }
 
 void GuiderGroup::postNotification(const char* pszName, cocos2d::CCObject* pObject, void* pData)
@@ -112,7 +127,19 @@ void GuiderGroup::postNotification(const char* pszName, cocos2d::CCObject* pObje
         pFront->postNotification(pszName, pObject, pData);
         return;
     }
-    if (!isSameName(pszName, pFront->getStartName()) || !pFront->isDo()) return;
+    if (!isSameName(pszName, pFront->getStartName())) return;
+    // A waiting step's target is looked at before its condition, whose hook may act.
+    const std::string strWhy = m_bParked ? pFront->whyNotPressable(pObject) : std::string();
+    if (!strWhy.empty()) {
+        cocos2d::CCLog("GuiderGroup: %s keeps waiting: its target is %s", describeStep().c_str(),
+                       strWhy.c_str());
+        return;
+    }
+    if (!pFront->isDo()) return;
+    if (m_bParked) {
+        cocos2d::CCLog("GuiderGroup: %s is offered again: its target can be pressed", describeStep().c_str());
+        m_bParked = false;
+    }
     makeFrontLive();
     pFront->postNotification(pszName, pObject, pData);
 }
@@ -137,21 +164,32 @@ void GuiderGroup::onTriggerDone(GuiderTrigger* pStep)
     if (bBeginNext) makeFrontLive();
 }
 
-void GuiderGroup::onTriggerLetGo(GuiderTrigger* pStep, const std::string& strWhy)
+void GuiderGroup::onTriggerLetGo(GuiderTrigger* pStep, const std::string& strWhy, bool bMayComeBack)
 {
     if (m_steps.empty() || m_steps.front() != pStep) return;
-    cocos2d::CCLog(
-        "GuiderGroup: group %s lets go at step %d (%s): %s; the step is skipped and the group ends",
-        getStartName() ? getStartName() : "?", m_nFinishedSteps + 1,
-        pStep->getStartName() ? pStep->getStartName() : "?", strWhy.c_str());
+    const std::string strStep = describeStep();
     pStep->unload();
-    std::vector<GuiderTrigger*> steps;
-    steps.swap(m_steps);
     m_bLive = false;
-    for (GuiderTrigger* pDropped : steps) delete pDropped;
     GameGuider* pGuider = Singleton<GameGuider>::instance();
     pGuider->unlock();
     pGuider->setSpecialObject(nullptr);
+    if (bMayComeBack) {
+        cocos2d::CCLog(
+            "GuiderGroup: %s lets go: %s; the player is free and the step is offered again once its "
+            "target can be pressed",
+            strStep.c_str(), strWhy.c_str());
+        m_bParked = true;
+        if (m_parkCallback) m_parkCallback(this);
+        return;
+    }
+    cocos2d::CCLog(
+        "GuiderGroup: %s lets go: %s; that cannot come, so the group ends and the later groups start "
+        "at their triggers",
+        strStep.c_str(), strWhy.c_str());
+    std::vector<GuiderTrigger*> steps;
+    steps.swap(m_steps);
+    for (GuiderTrigger* pDropped : steps) delete pDropped;
+    if (m_giveUp) m_giveUp();
     // The controller destroys the group here.
     done();
 }

@@ -16,8 +16,9 @@ public:
     typedef std::function<void()> BeginHook;
     typedef std::function<bool()> EndHook;
     typedef std::function<void(GuiderTrigger*)> DoneCallback;
-    // Told why the trigger gave up: its owner drops it without its end hook.
-    typedef std::function<void(GuiderTrigger*, const std::string& strWhy)> LetGoCallback;
+    // Told why the trigger gave up, and whether what it waited for may still come (a control that is there
+    // but refuses a press now: gold or stones short, a reply due) or cannot (nothing there to press).
+    typedef std::function<void(GuiderTrigger*, const std::string& strWhy, bool bMayComeBack)> LetGoCallback;
 
     enum
     {
@@ -46,9 +47,13 @@ public:
     // Tells the owner through the done callback.
     virtual void done();
 
-    // Gives up waiting for the end event because the player cannot give it (the target cannot be pressed);
-    // the owner drops the trigger, which may be destroyed by this call.
-    void letGo(const std::string& strWhy);
+    // Gives up waiting for the end event because the player cannot give it (the target cannot be pressed):
+    // the trigger waits for its start event again and its owner decides what follows; the trigger may be
+    // destroyed by this call.
+    void letGo(const std::string& strWhy, bool bMayComeBack);
+    // Why the object of a start event could not take the press the trigger would ask for; empty when it
+    // could (and for a trigger that asks for none).
+    virtual std::string whyNotPressable(cocos2d::CCObject*) const { return std::string(); }
 
     std::string startTriggerString() const;
     void setCallBack(DoneCallback callback) { m_doneCallback = std::move(callback); }
@@ -80,9 +85,16 @@ private:
 
 // An ordered list of steps of which only the front one can be live. The group owns its steps. Of its own
 // trigger data only the start name and the condition take part: the controller offers it events by them.
+// A group whose step let go while its target may still come waits at that step (parked): the controller
+// offers it that step's start event, and the step goes live again once its target can be pressed.
 class GuiderGroup : public GuiderTrigger
 {
 public:
+    typedef std::function<void(GuiderGroup*)> ParkCallback;
+    // What the group's finishing would have given the game (the progress its steps write), done when the
+    // group ends without its steps.
+    typedef std::function<void()> GiveUpHook;
+
     GuiderGroup() = default;
     // A step still loaded (one a stop began) is unloaded before it goes.
     ~GuiderGroup() override;
@@ -91,11 +103,18 @@ public:
     void addTrigger(GuiderTrigger* pStep);
     // A step has finished: its end hook, unload and destruction; then the next step or the group's end.
     void onTriggerDone(GuiderTrigger* pStep);
-    // The live step cannot be done: it ends as skipped (no end hook, no progress), the group's other steps
-    // go with it, the guide's lock and its designated widget are released and the group ends, so every touch
-    // reaches the game again, as between two steps. The saved progress is untouched: a later start offers
-    // the group again.
-    void onTriggerLetGo(GuiderTrigger* pStep, const std::string& strWhy);
+    // The live step cannot be done now: it is unloaded without its end hook and the guide's lock and its
+    // designated widget are released, so every touch reaches the game again, as between two steps. When its
+    // target may come back the group parks at that step (the park callback tells the controller); else
+    // the step and the group's other steps go, the give-up hook gives what the group's end would have
+    // given, and the group ends (the done callback), so the later groups start at their triggers.
+    void onTriggerLetGo(GuiderTrigger* pStep, const std::string& strWhy, bool bMayComeBack);
+    void setParkCallBack(ParkCallback callback) { m_parkCallback = std::move(callback); }
+    void setGiveUpHook(GiveUpHook hook) { m_giveUp = std::move(hook); }
+    bool isParked() const { return m_bParked; }
+    // The name the controller offers the group by: its own start name, or the start name of the step it
+    // waits at while parked.
+    const char* offerName() const;
 
     // Hands the event to the live step, or makes the front step live on its start name and condition.
     void postNotification(const char* pszName, cocos2d::CCObject* pObject, void* pData) override;
@@ -110,8 +129,14 @@ public:
 private:
     void makeFrontLive();
 
+    // The group's name and its live step's number and name, for the log.
+    std::string describeStep() const;
+
     std::vector<GuiderTrigger*> m_steps;
     bool m_bLive = false;
+    bool m_bParked = false;
+    ParkCallback m_parkCallback;
+    GiveUpHook m_giveUp;
     // Steps finished so far: the live step is number this + 1 of the group.
     int m_nFinishedSteps = 0;
 };

@@ -43,6 +43,8 @@ namespace {
 // A dialogue moves in within 0.4 s; touches are locked while it plays, so a move the layout makes longer
 // (or endless) is not played.
 const float kLongestDialogueMove = 1.0f;
+// Why a target that left its screen cannot be pressed.
+const char* const kGoneFromScreen = "gone from its screen";
 }  // namespace
 
 // The tap that advances a dialogue: claimed wherever it falls, ahead of every delegate of a higher
@@ -135,7 +137,7 @@ cocos2d::ui::Widget* ownerWidget(CCNode* pNode)
 // to taking no touch (a dead one, whatever it looks like); empty when it can.
 std::string deadControl(CCNode* pControl)
 {
-    if (!pControl->isRunning()) return "gone from its screen";
+    if (!pControl->isRunning()) return kGoneFromScreen;
     // A button shows one face at a time: its other renderers are hidden while it is pressed or greyed, and
     // it is the button's own state that counts.
     cocos2d::ui::Button* pOwnerButton = dynamic_cast<cocos2d::ui::Button*>(ownerWidget(pControl));
@@ -162,7 +164,7 @@ std::string GuiderStep::unpressable(CCNode* pTarget)
     // A target in a widget that is no button is a marker of where the control stands (often never shown):
     // its own looks do not count, the panel it lies on does, and so does the control its screen says lies
     // under it.
-    if (!pTarget->isRunning()) return "gone from its screen";
+    if (!pTarget->isRunning()) return kGoneFromScreen;
     if (CCNode* pPanel = pOwner->getParent()) {
         const std::string strWhy = deadControl(pPanel);
         if (!strWhy.empty()) return strWhy;
@@ -172,6 +174,19 @@ std::string GuiderStep::unpressable(CCNode* pTarget)
     if (!pControl) return "over no control";
     const std::string strWhy = deadControl(pControl);
     return strWhy.empty() ? strWhy : "over " + describeTarget(pControl) + ", which is " + strWhy;
+}
+
+bool GuiderStep::mayComeBack(const std::string& strWhy)
+{
+    static const std::string kDisabled = "disabled";
+    const bool bDisabled = strWhy.size() >= kDisabled.size() &&
+                           strWhy.compare(strWhy.size() - kDisabled.size(), kDisabled.size(), kDisabled) == 0;
+    return bDisabled || strWhy == kGoneFromScreen;
+}
+
+std::string GuiderStep::whyNotPressable(cocos2d::CCObject* pObject) const
+{
+    return unpressable(dynamic_cast<CCNode*>(pObject));
 }
 
 std::string GuiderStep::describeTarget(CCNode* pTarget)
@@ -246,6 +261,7 @@ void GuiderStep::addWidgerLayer(const std::string& strLayout)
 
 void GuiderStep::doLoad()
 {
+    m_bFormationSpecial = m_bFormationScripted;
     for (const DialogueSrc& dialogue : m_dialogues) addWidgerLayer(dialogue.layout);
     CCNode* pGuideLayer = guideLayer();
     if (!pGuideLayer) {
@@ -415,7 +431,7 @@ void GuiderStep::playClickRestrict()
     if (!m_pTarget) {
         cocos2d::CCLog("GuiderStep: %s has no target node, no click restriction", getStartName());
         // Nothing to press could ever end the step.
-        letGo("its start event brought no target");
+        letGo("its start event brought no target", false);
         return;
     }
     if (!pGuideLayer || !m_pClipper) {
@@ -494,7 +510,7 @@ void GuiderStep::followTarget(float fDelta)
     m_fUnpressableTime += fDelta;
     if (m_fUnpressableTime < kLetGoSeconds) return;
     // The step may be gone when this returns.
-    letGo("its target, " + describeTarget(m_pTarget) + ", is " + strWhy);
+    letGo("its target, " + describeTarget(m_pTarget) + ", is " + strWhy, mayComeBack(strWhy));
 }
 
 void GuiderStep::stopFollowing()

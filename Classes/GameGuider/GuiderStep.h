@@ -86,6 +86,12 @@ public:
     // and, when its screen marked it (GuideMark), the control under it ("over no control", "over widget
     // \"btn_summon\", which is disabled").
     static std::string unpressable(cocos2d::CCNode* pTarget);
+    // Whether a target unpressable for that reason may take a press later: a control that is there but
+    // disabled (gold or stones short, a reply due) or a screen that left and may open again; a target
+    // missing, hidden or over no control is nothing the player can come back to.
+    static bool mayComeBack(const std::string& strWhy);
+    // The start event's object cannot take a press now (unpressable).
+    std::string whyNotPressable(cocos2d::CCObject* pObject) const override;
     // The widget that holds the target, by name, for the log.
     static std::string describeTarget(cocos2d::CCNode* pTarget);
 
@@ -93,7 +99,7 @@ public:
     void setShowCirle(bool bShow) { m_bShowCircle = bShow; }
     bool isShowCircle() const { return m_bShowCircle; }
     // The finger follows the monster king's job at the formation steps of the guide.
-    void setFormationSpecial(bool bSpecial) { m_bFormationSpecial = bSpecial; }
+    void setFormationSpecial(bool bSpecial) { m_bFormationSpecial = m_bFormationScripted = bSpecial; }
     bool isFormationSpecial() const { return m_bFormationSpecial; }
 
     void setFingerDirection(FinigerDirection nDirection) { m_nFingerDirection = nDirection; }
@@ -119,6 +125,8 @@ private:
     std::vector<DialogueSrc> m_dialogues;
     bool m_bShowCircle = true;
     bool m_bFormationSpecial = false;
+    // What the script set: a step offered again after it let go follows the king's job again.
+    bool m_bFormationScripted = false;
 
     TouchRestrictBox* m_pRestrictBox = nullptr;
     CCWidgetLayer* m_pShownLayer = nullptr;

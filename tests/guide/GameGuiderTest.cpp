@@ -155,6 +155,53 @@ TEST_F(GameGuiderTest, StopFinishesTheLiveStepOnceAndDestroysEachGroupOnce)
     EXPECT_EQ(m_calls, Calls{}) << "stopping twice is harmless";
 }
 
+// A group whose step let go waits, not active: every group hears the next events. It is offered the
+// event of the step it waits at and becomes active again only when that step's target can be pressed;
+// once its own condition no longer holds it is dropped.
+TEST_F(GameGuiderTest, AWaitingGroupLetsTheOthersRunAndIsOfferedItsStepAgain)
+{
+    bool bFirstDue = true;
+    RecordingStep* pWaiting = nullptr;
+    guider()->setScript([&](GameGuider* pGuider) {
+        RecordingGroup* pGroup = makeGroup(1, "A::enter-One", "A::leave-One");
+        pGroup->setTrigger(
+            "A::enter-One", "A::leave-One", [&bFirstDue] { return bFirstDue; }, nullptr, nullptr);
+        pWaiting = new RecordingStep(2, m_calls);
+        pWaiting->setLoggedHooks("A::enter-Two", "A::leave-Two", kYes, false);
+        pGroup->addTrigger(pWaiting);
+        pGuider->registryGroup(pGroup);
+        pGuider->registryGroup(makeGroup(3, "C::enter-Three", "C::leave-Three"));
+    });
+    guider()->startGuider();
+    post("A::enter-One");
+    post("A::leave-One");
+    post("A::enter-Two");
+    GuiderGroup* pFirst = guider()->getGroups()[0];
+    ASSERT_EQ(guider()->getActiveGroup(), pFirst);
+    EXPECT_TRUE(guider()->awaitsStep("A::enter-Two"));
+    EXPECT_FALSE(guider()->awaitsStep("C::enter-Three")) << "a step of another group";
+
+    pWaiting->letGo("its target is disabled", true);
+    EXPECT_EQ(guider()->getActiveGroup(), nullptr);
+    EXPECT_FALSE(guider()->awaitsStep("A::enter-Two")) << "a waiting group leads nowhere";
+    EXPECT_EQ(post("C::enter-Three"), (Calls{"cond3", "load3", "begin3", "start3"})) << "the others run";
+    EXPECT_EQ(post("C::leave-Three"), (Calls{"end3", "unload3", "gone3", "group gone3"}));
+
+    EXPECT_EQ(post("A::enter-One"), Calls{}) << "offered by the step it waits at, not its first";
+    pWaiting->m_strUnpressable = "disabled";
+    EXPECT_EQ(post("A::enter-Two"), Calls{});
+    EXPECT_EQ(guider()->getActiveGroup(), nullptr) << "a group still waiting does not take every event";
+    pWaiting->m_strUnpressable.clear();
+    EXPECT_EQ(post("A::enter-Two"), (Calls{"cond2", "load2", "begin2", "start2"}));
+    EXPECT_EQ(guider()->getActiveGroup(), pFirst);
+
+    // Waiting again, and no longer due: the next offer drops it.
+    pWaiting->letGo("its target is disabled", true);
+    bFirstDue = false;
+    EXPECT_EQ(post("A::enter-Two"), (Calls{"group gone1", "gone2"}));
+    EXPECT_TRUE(guider()->getGroups().empty());
+}
+
 TEST_F(GameGuiderTest, LockTwiceUnlockOnceReturnsTheCount)
 {
     CountLock* pLock = Singleton<UIController>::instance()->getDisableInteractLock();

@@ -16,6 +16,7 @@
 #include "GameGuider/GuideMark.h"
 #include "GameGuider/GuideModel.h"
 #include "GameGuider/GuiderStep.h"
+#include "GameGuider/Steps/GuideHooks.h"
 #include "SharedModule/GameBattelspace/ConditionModel.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "ScriptWorld.h"
@@ -409,8 +410,11 @@ public:
 };
 
 // Group 7 points at the king's Upgrade button. When that button cannot take a press the step lets go
-// after a moment: no progress, no end report, the group ends, and the lock and the designated widget go, so
-// touches reach the game again. A button dead only for a moment keeps it.
+// after a moment: no end report, and the lock and the designated widget go, so touches reach the game
+// again. A disabled button may take a press later (the gold comes): the group waits at the step, which
+// goes live again at its start event once the button takes a press. A hidden button or no target cannot
+// come: the group ends with the progress its end would have written, so group 8 starts at its trigger. A
+// button dead only for a moment keeps the step.
 TEST_F(GroupATest, AStepWhoseTargetCannotBePressedLetsThePlayerGo)
 {
     enum Dead
@@ -426,19 +430,22 @@ TEST_F(GroupATest, AStepWhoseTargetCannotBePressedLetsThePlayerGo)
     {
         Dead dead;
         const char* pszWhy;
+        bool bWaits;
     } cases[] = {
-        {kDisabled, "its target, widget \"btn_upgradeNormal\", is disabled"},
-        {kHiddenParent, "its target, widget \"btn_upgradeNormal\", is hidden"},
-        {kTouchOff, "its target, widget \"btn_upgradeNormal\", is disabled"},
-        {kNoTarget, "its start event brought no target"},
-        {kDeadAMoment, nullptr},
-        {kGreyedFace, nullptr},
+        {kDisabled, "its target, widget \"btn_upgradeNormal\", is disabled", true},
+        {kHiddenParent, "its target, widget \"btn_upgradeNormal\", is hidden", false},
+        {kTouchOff, "its target, widget \"btn_upgradeNormal\", is disabled", true},
+        {kNoTarget, "its start event brought no target", false},
+        {kDeadAMoment, nullptr, false},
+        {kGreyedFace, nullptr, false},
     };
     cocos2d::CCTouchDispatcher* pTouches = cocos2d::CCDirector::sharedDirector()->getTouchDispatcher();
     for (const auto& row : cases) {
         SCOPED_TRACE(static_cast<int>(row.dead));
         testsupport::endGameWorld(m_harness);
         startWorld(777);
+        m_analytics.m_events.clear();
+        cocos2d::CCUserDefault::sharedUserDefault()->setIntegerForKey("trackStep", 0);
         testsupport::setOwnAttribute(RoleKey::kLevel, 5);
         setpGuiderProgress(6006);
         startScript();
@@ -496,9 +503,11 @@ TEST_F(GroupATest, AStepWhoseTargetCannotBePressedLetsThePlayerGo)
             EXPECT_TRUE(guider()->isLockHeld());
         } else {
             EXPECT_EQ(guider()->getActiveGroup(), nullptr);
-            EXPECT_EQ(guider()->getGroups().size(), static_cast<std::size_t>(kGroups - 1))
-                << "group 7 has ended";
-            EXPECT_EQ(getGuiderProgress(), 6006) << "a skipped step gives no progress";
+            EXPECT_EQ(guider()->getGroups().size(),
+                      static_cast<std::size_t>(row.bWaits ? kGroups : kGroups - 1))
+                << (row.bWaits ? "group 7 waits" : "group 7 has ended");
+            EXPECT_EQ(getGuiderProgress(), row.bWaits ? 6006 : 6007)
+                << "a waiting group gives no progress, an ended one what its end would have";
             EXPECT_EQ(std::count(m_analytics.m_events.begin(), m_analytics.m_events.end(),
                                  "taskCompleted:" +
                                      std::string(GuideGroupTable::indexRecordForKey("34")->getBeginDesc())),
@@ -507,11 +516,31 @@ TEST_F(GroupATest, AStepWhoseTargetCannotBePressedLetsThePlayerGo)
             EXPECT_EQ(lockCount(), 0);
             EXPECT_EQ(guider()->getSpecialObject(), nullptr);
             EXPECT_TRUE(m_harness.captureLog().contains(
-                std::string("group ") + E::GameSystemBar_assistGuider_UpgradeTeamUIButton +
-                " lets go at step 3 (" + E::RoleAttributePanel_onOpen_BtnUpgrade + "): " + row.pszWhy))
+                std::string("group ") + E::GameSystemBar_assistGuider_UpgradeTeamUIButton + " at step 3 (" +
+                E::RoleAttributePanel_onOpen_BtnUpgrade + ") lets go: " + row.pszWhy))
                 << m_harness.captureLog().joined();
             m_touches.tap(cocos2d::CCPoint(100, 100));
             EXPECT_EQ(pGame->m_nTouches, 1) << "touches reach the game again";
+        }
+        if (row.bWaits) {
+            // Shown again while it still takes no press: the group keeps waiting and the player free.
+            GameNotify::postNotification(E::RoleAttributePanel_onOpen_BtnUpgrade, pTarget, nullptr);
+            EXPECT_EQ(liveStep(), "");
+            EXPECT_EQ(guider()->getActiveGroup(), nullptr);
+            // The gold came: the button takes a press, and the step is offered again where it let go.
+            pButton->setEnabled(true);
+            pButton->setTouchEnabled(true);
+            GameNotify::postNotification(E::RoleAttributePanel_onOpen_BtnUpgrade, pTarget, nullptr);
+            EXPECT_EQ(liveStep(), E::RoleAttributePanel_onOpen_BtnUpgrade);
+            m_harness.step(static_cast<int>(GuiderStep::kLetGoSeconds * 40) + 4);
+            EXPECT_EQ(liveStep(), E::RoleAttributePanel_onOpen_BtnUpgrade) << "it stays live this time";
+            GameNotify::postNotification(E::RoleAttributePanel_upgradePet_UpgradeButton, pButton, nullptr);
+            EXPECT_EQ(liveStep(), "") << "the group goes on to its next step";
+            EXPECT_NE(guider()->getActiveGroup(), nullptr);
+            EXPECT_EQ(std::count(m_analytics.m_events.begin(), m_analytics.m_events.end(),
+                                 "taskCompleted:" +
+                                     std::string(GuideGroupTable::indexRecordForKey("34")->getBeginDesc())),
+                      1);
         }
         pTouches->removeDelegate(pGame);
         pGame->release();
@@ -583,7 +612,9 @@ TEST_F(GroupATest, AMarkerOverAScreenStandsForTheControlAPressThereReaches)
 
 // Group 11 points at a marker laid over the heroes list, where the first cell's summon button stands. The
 // screen names the control under the marker; when there is none, or it cannot take a press, the step lets
-// go as it does for a dead button. A control that comes a moment late keeps the step.
+// go as it does for a dead button: with no summon button there (no hero to summon) the group ends and
+// writes 6011, so group 12 starts at its trigger; a disabled one keeps the group waiting at the step. A
+// control that comes a moment late keeps the step.
 TEST_F(GroupATest, AStepOnAMarkerLetsGoWhenTheControlUnderItCannotBePressed)
 {
     enum Under
@@ -598,16 +629,19 @@ TEST_F(GroupATest, AStepOnAMarkerLetsGoWhenTheControlUnderItCannotBePressed)
     {
         Under under;
         const char* pszWhy;
+        bool bWaits;
     } cases[] = {
-        {kNothing, "its target, the renderer of widget \"Image_Guide\", is over no control"},
+        {kNothing, "its target, the renderer of widget \"Image_Guide\", is over no control", false},
         {kTouchOff,
          "its target, the renderer of widget \"Image_Guide\", is over widget \"btn_summon\", which is "
-         "disabled"},
+         "disabled",
+         true},
         {kHiddenCell,
          "its target, the renderer of widget \"Image_Guide\", is over widget \"btn_summon\", which is "
-         "hidden"},
-        {kLate, nullptr},
-        {kWorking, nullptr},
+         "hidden",
+         false},
+        {kLate, nullptr, false},
+        {kWorking, nullptr, false},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(static_cast<int>(row.under));
@@ -652,19 +686,43 @@ TEST_F(GroupATest, AStepOnAMarkerLetsGoWhenTheControlUnderItCannotBePressed)
             EXPECT_EQ(guider()->getGroups().size(), static_cast<std::size_t>(kGroups));
         } else {
             EXPECT_EQ(guider()->getActiveGroup(), nullptr);
-            EXPECT_EQ(guider()->getGroups().size(), static_cast<std::size_t>(kGroups - 1))
-                << "group 11 has ended";
-            EXPECT_EQ(getGuiderProgress(), 6010) << "a skipped step gives no progress";
+            EXPECT_EQ(guider()->getGroups().size(),
+                      static_cast<std::size_t>(row.bWaits ? kGroups : kGroups - 1))
+                << (row.bWaits ? "group 11 waits" : "group 11 has ended");
+            EXPECT_EQ(getGuiderProgress(), row.bWaits ? 6010 : 6011);
             EXPECT_FALSE(guider()->isLockHeld());
             EXPECT_TRUE(m_harness.captureLog().contains(
-                std::string("group ") + E::GameSystemBar_assistGuider_TeamUIButton + " lets go at step 2 (" +
-                E::TeamSummon_onEnter_UIButton + "): " + row.pszWhy))
+                std::string("group ") + E::GameSystemBar_assistGuider_TeamUIButton + " at step 2 (" +
+                E::TeamSummon_onEnter_UIButton + ") lets go: " + row.pszWhy))
                 << m_harness.captureLog().joined();
         }
         guider()->stopGuider();
         pMarker->removeFromParent();
         pCell->removeFromParent();
     }
+}
+
+// A group that ends without its steps gives the progress its end would have written, never taking the
+// progress back; the finished main line turns the guide state off as group 17's last step does.
+TEST_F(GroupATest, AGroupGivenUpMovesTheProgressOnButNeverBack)
+{
+    const struct
+    {
+        int nBefore;
+        int nGivenUpAt;
+        int nAfter;
+    } cases[] = {{6006, 6007, 6007}, {6009, 6007, 6009}, {6007, 6007, 6007}, {6017, 6018, 6018}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nBefore);
+        setpGuiderProgress(c.nBefore);
+        guider()->setGuideState(true);
+        GuideHooks::giveUpAt(c.nGivenUpAt)();
+        EXPECT_EQ(getGuiderProgress(), c.nAfter);
+        EXPECT_EQ(guider()->getGuideState(), c.nAfter != 6018);
+    }
+    guider()->setFuncState(true);
+    GuideHooks::giveUpFunction()();
+    EXPECT_FALSE(guider()->getFuncState());
 }
 
 TEST_F(GroupATest, ProgressIsKeptPerPlayer)

@@ -141,6 +141,81 @@ TEST_F(GuiderGroupTest, PackingBindsEachStepToTheGroupReplacingItsCallback)
     EXPECT_EQ(m_pGroup->getSteps().size(), 2u);
 }
 
+// A step that lets go while its target may come back parks the group at that step: the player is free
+// (no live step, no lock, no designated widget), and the step goes live again at its start event once its
+// target can be pressed; the group then goes on as before.
+TEST_F(GuiderGroupTest, AGroupWhoseStepLetGoWaitsThereUntilItsTargetCanBePressed)
+{
+    const bool bYes = true;
+    int nParked = 0;
+    int nGivenUp = 0;
+    m_pGroup->setTrigger("A::enter-One", "A::tap-One", nullptr, nullptr, nullptr);
+    m_pGroup->setParkCallBack([&nParked](GuiderGroup*) { ++nParked; });
+    m_pGroup->setGiveUpHook([&nGivenUp] { ++nGivenUp; });
+    m_steps[0]->setLoggedHooks("A::enter-One", "A::tap-One", bYes, false);
+    m_steps[1]->setLoggedHooks("B::press-Two", "B::done-Two", bYes, false);
+    m_steps[2]->setLoggedHooks("C::go-Three", "C::done-Three", bYes, false);
+    pack();
+    post("A::enter-One");
+    post("A::tap-One");
+    post("B::press-Two");
+    ASSERT_EQ(m_pGroup->getLiveStep(), m_steps[1]);
+    guider()->lock();
+    cocos2d::CCObject designated;
+    guider()->setSpecialObject(&designated);
+
+    m_calls.clear();
+    m_steps[1]->letGo("its target is disabled", true);
+    EXPECT_EQ(m_calls, (Calls{"unload2"})) << "no end hook, nothing destroyed";
+    EXPECT_EQ(nParked, 1);
+    EXPECT_EQ(nGivenUp, 0);
+    EXPECT_TRUE(m_pGroup->isParked());
+    EXPECT_EQ(m_pGroup->getLiveStep(), nullptr);
+    EXPECT_STREQ(m_pGroup->offerName(), "B::press-Two") << "offered by the step it waits at";
+    EXPECT_EQ(m_steps[1]->getState(), GuiderTrigger::kStateWaitStart);
+    EXPECT_FALSE(guider()->isLockHeld());
+    EXPECT_EQ(guider()->getSpecialObject(), nullptr);
+
+    EXPECT_EQ(post("B::done-Two"), Calls{}) << "its end event alone does nothing";
+    m_steps[1]->m_strUnpressable = "disabled";
+    EXPECT_EQ(post("B::press-Two"), Calls{})
+        << "still unpressable: it keeps waiting, its condition not asked";
+    EXPECT_TRUE(m_pGroup->isParked());
+    EXPECT_EQ(m_pGroup->getLiveStep(), nullptr);
+
+    m_steps[1]->m_strUnpressable.clear();
+    EXPECT_EQ(post("B::press-Two"), (Calls{"cond2", "load2", "begin2", "start2"}));
+    EXPECT_FALSE(m_pGroup->isParked());
+    EXPECT_STREQ(m_pGroup->offerName(), "A::enter-One");
+    EXPECT_EQ(post("B::done-Two"), (Calls{"end2", "unload2", "gone2"}));
+    post("C::go-Three");
+    EXPECT_EQ(post("C::done-Three"), (Calls{"end3", "unload3", "gone3", "group done"}));
+    EXPECT_EQ(nGivenUp, 0);
+}
+
+// A step whose target cannot come (nothing there to press) ends its group: its steps go without their end
+// hooks, the give-up hook gives what the group's end would have, and the group is done.
+TEST_F(GuiderGroupTest, AGroupWhoseTargetCannotComeEndsWithWhatItsEndWouldGive)
+{
+    const bool bYes = true;
+    int nParked = 0;
+    m_pGroup->setParkCallBack([&nParked](GuiderGroup*) { ++nParked; });
+    m_pGroup->setGiveUpHook([this] { m_calls.push_back("give up"); });
+    m_steps[0]->setLoggedHooks("A::enter-One", "A::tap-One", bYes, false);
+    m_steps[1]->setLoggedHooks("B::press-Two", "B::done-Two", bYes, false);
+    m_steps[2]->setLoggedHooks("C::go-Three", "C::done-Three", bYes, false);
+    pack();
+    post("A::enter-One");
+    guider()->lock();
+
+    m_calls.clear();
+    m_steps[0]->letGo("its start event brought no target", false);
+    EXPECT_EQ(m_calls, (Calls{"unload1", "gone1", "gone2", "gone3", "give up", "group done"}));
+    EXPECT_EQ(nParked, 0);
+    EXPECT_TRUE(m_pGroup->getSteps().empty());
+    EXPECT_FALSE(guider()->isLockHeld());
+}
+
 TEST_F(GuiderGroupTest, AnEmptyGroupOrAStepOutOfTurnIsAProgrammingError)
 {
     cocos2d::CCAssertHandler previous = cocos2d::setAssertHandler(&cocos2d::throwAssertionError);

@@ -17,6 +17,10 @@ public:
     void doLoad() override { m_calls.push_back("load" + m_strId); }
     void unload() override { m_calls.push_back("unload" + m_strId); }
     void onTriggerStart(const char*, cocos2d::CCObject*, void*) override { m_calls.push_back("start" + m_strId); }
+    std::string whyNotPressable(cocos2d::CCObject*) const override { return m_strUnpressable; }
+
+    // What whyNotPressable answers: empty while the step's target could be pressed.
+    std::string m_strUnpressable;
 
     // Hooks that log "cond", "begin" and "end" with the id, the condition and end answering the flags.
     void setLoggedHooks(const char* pszStart, const char* pszEnd, const bool& bCondition, bool bEndResult,

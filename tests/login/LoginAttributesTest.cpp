@@ -196,13 +196,16 @@ INSTANTIATE_TEST_SUITE_P(
                       ContinuationCase{"IdAbove32Bits", 4294967297LL, 1, "00 f1 2e", true, 0, 6001, true, true}),
     [](const ::testing::TestParamInfo<ContinuationCase>& info) { return std::string(info.param.m_pszName); });
 
-// The server keeps no guide progress: after the first groups a relogin brings the level-gift chain's story
-// task (2010, "da 0f"). The step this device saved stands; only a device without one takes the tutorial as
-// behind the role.
+// The step this device saved and the server's last story task: the greater wins, so a finished tutorial
+// stays finished after a relogin whatever task the server names, and a server that knows more moves the
+// device on. A task outside the guide's ids (the level-gift chain's 2010, "da 0f") says nothing of the
+// guide: the saved step stands, and only a device without one takes the tutorial as behind the role.
+// Task ids: 6001 f1 2e, 6005 f5 2e, 6007 f7 2e, 6010 fa 2e, 6011 fb 2e; the state byte comes first.
 struct SavedStepCase
 {
     const char* m_pszName;
     int m_nSaved;
+    const char* m_pszStateAndId;
     bool m_bGuideState;
     int m_nReStart;
     int m_nStep;
@@ -212,13 +215,13 @@ class SavedStepTest : public LoginAttributesTest, public ::testing::WithParamInt
 {
 };
 
-TEST_P(SavedStepTest, ATaskOutsideTheGuideLeavesTheSavedStepStanding)
+TEST_P(SavedStepTest, TheGreaterOfTheSavedStepAndTheServersTaskStands)
 {
     const SavedStepCase& c = GetParam();
     cocos2d::CCUserDefault* pDefaults = cocos2d::CCUserDefault::sharedUserDefault();
     if (c.m_nSaved) pDefaults->setIntegerForKey("10002_GuiderStep", c.m_nSaved);
     endFirstLogin(10002, 5);
-    replyLastTask("00 da 0f");
+    replyLastTask(c.m_pszStateAndId);
     GameGuider* pGuider = Singleton<GameGuider>::instance();
     EXPECT_EQ(pDefaults->getIntegerForKey("10002_GuiderStep"), c.m_nStep);
     EXPECT_EQ(pGuider->getGuideState(), c.m_bGuideState);
@@ -227,14 +230,19 @@ TEST_P(SavedStepTest, ATaskOutsideTheGuideLeavesTheSavedStepStanding)
     EXPECT_EQ(pGuider->getStartStep(), c.m_nStep);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SavedStepTest,
-                         ::testing::Values(SavedStepCase{"Midway", 6002, true, 1, 6002},
-                                           SavedStepCase{"AtTheStart", 6001, true, 0, 6001},
-                                           SavedStepCase{"Over", 6018, false, 0, 6018},
-                                           SavedStepCase{"NoneSaved", 0, false, 0, 6018}),
-                         [](const ::testing::TestParamInfo<SavedStepCase>& info) {
-                             return std::string(info.param.m_pszName);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SavedStepTest,
+    ::testing::Values(SavedStepCase{"MidwayTaskOutside", 6002, "00 da 0f", true, 1, 6002},
+                      SavedStepCase{"AtTheStartTaskOutside", 6001, "00 da 0f", true, 0, 6001},
+                      SavedStepCase{"OverTaskOutside", 6018, "00 da 0f", false, 0, 6018},
+                      SavedStepCase{"NoneSavedTaskOutside", 0, "00 da 0f", false, 0, 6018},
+                      SavedStepCase{"OverServerAtTheFirstTask", 6018, "00 f1 2e", false, 0, 6018},
+                      SavedStepCase{"OverServerMidway", 6018, "01 fa 2e", false, 0, 6018},
+                      SavedStepCase{"MidwayServerAtTheFirstTask", 6007, "00 f1 2e", true, 1, 6007},
+                      SavedStepCase{"AheadOfTheServer", 6011, "01 f5 2e", true, 1, 6011},
+                      SavedStepCase{"BehindTheServer", 6005, "01 fa 2e", true, 1, 6010},
+                      SavedStepCase{"TheServersTaskDone", 6005, "02 f7 2e", false, 0, 6018}),
+    [](const ::testing::TestParamInfo<SavedStepCase>& info) { return std::string(info.param.m_pszName); });
 
 TEST_F(LoginAttributesTest, OpeningBattleAlreadyFoughtGoesToTheMainScene)
 {

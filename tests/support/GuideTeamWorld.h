@@ -16,6 +16,8 @@ namespace testsupport {
 
 // The role's gold: the king's first quality rise (1000 in the sample tables) and Thorn Wolf's summon (10).
 const int kGuideTeamGold = 1010;
+// The gold of "guide-team-short": short of the king's rise until a won stage's 500 come.
+const int kGuideTeamShortGold = 600;
 
 // Installs the world's own answers over the default script's (its level and guide task are in kGuideWorlds).
 // summoned, when given, hears of Thorn Wolf's summon once it is paid.

@@ -64,6 +64,10 @@ std::shared_ptr<StandInWorld> installStandInWorld(ScriptedGameServer& server, co
                   pushing(ScriptedGameServer::replyWith(formationsReply({{kMidwayEmptyPlace, 0}}))));
     if (bNewPlayer) scriptNewPlayerWorld(server, pWorld, pushing);
     if (strWorld == "guide-team") scriptGuideTeamWorld(server, pWorld, pushing);
+    if (strWorld == "guide-team-short") {
+        scriptGuideTeamWorld(server, pWorld, pushing);
+        pWorld->setGold(kGuideTeamShortGold);
+    }
     if (strWorld == "guide-late") scriptGuideLateWorld(server, *pWorld, pushing);
     if (strWorld == "edge") scriptEdgeWorld(server, pWorld, pushing);
     if (strWorld == "default") {

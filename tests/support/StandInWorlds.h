@@ -14,6 +14,8 @@
 //   guide-team   the default role at level 4, its first three stages won and its guide left where
 //                guide-midway ends, before the team's hero upgrade: the login resumes the guide there
 //                (support/GuideTeamWorld.h)
+//   guide-team-short guide-team with too little gold for the king's quality rise: the guide's step on the
+//                rise lets go, and the gold a won stage brings lets it go on
 //   guide-late   the role as the guide's summoning group leaves it, the guide resumed at the sixth stage
 //                (support/GuideLateWorld.h)
 //   edge         the default role at VIP level 3 at the edges play reaches: gold and crystals spent, the
@@ -32,7 +34,7 @@ namespace testsupport {
 class StandInWorld;
 
 const char* const kStandInWorlds[] = {"default", "new-player", "vip", "grower", "guide-midway", "guide-team",
-                                      "guide-late", "edge"};
+                                      "guide-late", "edge", "guide-team-short"};
 // The names above, separated by "|", for usage lines.
 std::string standInWorldNames();
 bool isStandInWorld(const std::string& strWorld);
@@ -54,7 +56,8 @@ struct GuideWorld
     int level;
     int task;
 };
-const GuideWorld kGuideWorlds[] = {{"guide-midway", 3, 6004}, {"guide-team", 4, 6006}, {"guide-late", 6, 6011}};
+const GuideWorld kGuideWorlds[] = {{"guide-midway", 3, 6004}, {"guide-team", 4, 6006}, {"guide-late", 6, 6011},
+                                   {"guide-team-short", 4, 6006}};
 // Installs the world of that name and gives its role's state (null, installing nothing, for an unknown
 // name); each answer goes through wrap. nRoleLevel, when above 0, is the role's level in place of the
 // world's own.

@@ -5,10 +5,12 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
+#include "CoreNetwork/Protocol/ItemProtocol.h"
 #include "CoreController/UIController.h"
 #include "GameData/LanguageManager.h"
 #include "GameData/TableNames.h"
 #include "GameGuider/GameGuider.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameUI/SharedViews/GoodsIconSyn.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "SharedModule/GameBackpack/BackpackModel.h"
@@ -312,6 +314,30 @@ TEST_F(GrowthBoardsTest, TheKingsUpgradeIsHeroMethodFiveWithAnEmptyBody)
     EXPECT_EQ(m_sink.last().module, 21);
     EXPECT_EQ(m_sink.last().method, 5);
     EXPECT_TRUE(m_sink.last().body().empty());
+}
+
+// The king's Upgrade takes a press only while the rise's gold is held, as the star's rise: short of it the
+// button is grey, so a guide step pointing there lets the player go until the gold comes.
+TEST_F(GrowthBoardsTest, TheKingsUpgradeButtonWaitsForTheGoldOfTheRise)
+{
+    const struct
+    {
+        int nGold;
+        bool bEnabled;
+    } cases[] = {{0, false}, {999, false}, {1000, true}};
+    // The rise from quality 1 takes a Luck Stone and 1000 gold: two stones are held.
+    ItemProtocol::SendListPackageGoods().send([](const ItemProtocol::BackpackVO& backpack) {
+        Singleton<BackpackManager>::instance()->updateBackpacks(backpack);
+    });
+    reply(0, testsupport::packageListReply({{21002, 2, 900022}}));
+    for (const auto& c : cases) {
+        setOwnAttribute(RoleKey::kGold, c.nGold);
+        UpgradeQualityBoard* pBoard = openQualityBoard(kUnitRole, kKing);
+        EXPECT_EQ(pBoard->getUpgradeButton()->isTouchEnabled(), c.bEnabled) << c.nGold;
+        EXPECT_EQ(pBoard->getUpgradeButton()->isBright(), c.bEnabled) << c.nGold;
+        pBoard->close();
+        pumpFrames(10);
+    }
 }
 
 TEST_F(GrowthBoardsTest, TheNextGradesNewSkillIsMarkedUnlessTheNextQualityKeepsTheGrade)

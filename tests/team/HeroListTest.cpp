@@ -5,6 +5,9 @@
 
 #include "Common/Singleton.h"
 #include "GameGuider/GameGuider.h"
+#include "GameGuider/GameNotify.h"
+#include "GameGuider/GuideEventNames.h"
+#include "GameGuider/GuiderAbstract.h"
 #include "GameGuider/GuideMark.h"
 #include "GameGuider/GuiderStep.h"
 #include "GameUI/SharedViews/EquipItemWidget.h"
@@ -46,6 +49,26 @@ protected:
         return names;
     }
     static std::string counter(NewTeamPanel* pList) { return pList->getCountLabel()->getStringValue(); }
+    // Starts a guide of one group under way, whose next step starts on that name: the group is active
+    // and the step still to come, as when the guide's team button has opened the list.
+    static void leadTheGuideTo(const char* pszStep)
+    {
+        GameGuider* pGuider = Singleton<GameGuider>::instance();
+        pGuider->setScript([pszStep](GameGuider* pBuilt) {
+            GuiderGroup* pGroup = new GuiderGroup();
+            pGroup->setTrigger("Test::open-Team", "Test::opened-Team", nullptr, nullptr, nullptr);
+            GuiderTrigger* pOpen = new GuiderTrigger();
+            pOpen->setTrigger("Test::open-Team", "Test::opened-Team", nullptr, nullptr, nullptr);
+            GuiderTrigger* pNext = new GuiderTrigger();
+            pNext->setTrigger(pszStep, "Test::pressed", nullptr, nullptr, nullptr);
+            pGroup->addTrigger(pOpen);
+            pGroup->addTrigger(pNext);
+            pBuilt->registryGroup(pGroup);
+        });
+        pGuider->startGuider();
+        GameNotify::postNotification("Test::open-Team", nullptr, nullptr);
+        GameNotify::postNotification("Test::opened-Team", nullptr, nullptr);
+    }
     // The detail the window shows, once the cell's bounce is over.
     TeamHeadsVo* tapAndWait(NewTeamPanel* pList, int nPetId)
     {
@@ -181,12 +204,53 @@ TEST_F(HeroListTest, TapsDuringTheGuidesHeroStepAndOnEmptyRowsDoNothing)
     ASSERT_NE(pList, nullptr);
     PetItemCell* pFiller = cellOf(pList->getRows()[5]);
     pList->itemCellTouched(pList->getCellView(), pFiller);
-    Singleton<GameGuider>::instance()->setGuiderCurrentTaskId(6010);
+    leadTheGuideTo(GuideEvent::TeamSummon_onEnter_UIButton);
     PetItemCell* pHero = cellOf(rowOf(pList, kStoneGolem));
     pList->itemCellTouched(pList->getCellView(), pHero);
     pumpFrames(8);
     EXPECT_FALSE(m_hooks.has("NewTeamPanel::itemCellTouched-GuideHead"));
     EXPECT_EQ(Singleton<Team>::instance()->getPlayerPanel(), nullptr);
+    Singleton<GameGuider>::instance()->stopGuider();
+}
+
+// The guide's progress alone holds no tap back: a player whose summoning group waits, or has not begun,
+// opens the heroes as anyone does.
+TEST_F(HeroListTest, TheSummoningProgressWithoutItsGroupUnderWayLeavesTheTapsFree)
+{
+    ownScriptedHeroes();
+    NewTeamPanel* pList = openList();
+    ASSERT_NE(pList, nullptr);
+    Singleton<GameGuider>::instance()->setGuiderCurrentTaskId(6010);
+    TeamHeadsVo* pHero = tapAndWait(pList, kStoneGolem);
+    ASSERT_NE(pHero, nullptr);
+    EXPECT_EQ(pHero->getBaseId(), kStoneGolem);
+}
+
+// The guide's markers stand over the first cell. While a step still to come points there, the unit it wants
+// stands there, whatever would sort first: the king for the hero steps (groups 7 and 14) although Thorn
+// Wolf's stones are complete; a hero to summon for the summoning step.
+TEST_F(HeroListTest, AListTheGuidePointsIntoKeepsTheGuidesUnitUnderTheMarker)
+{
+    ownScriptedHeroes();
+    leadTheGuideTo(GuideEvent::TeamSummon_onEnter_GuideHead);
+    NewTeamPanel* pList = openList();
+    ASSERT_NE(pList, nullptr);
+    EXPECT_EQ(rowNames(pList), (std::vector<std::string>{"king", "10004", "10002", "10001", "10003", "filler",
+                                                         "entry", "filler", "10005", "10006"}));
+    pList->removeFromParent();
+    Singleton<GameGuider>::instance()->stopGuider();
+
+    leadTheGuideTo(GuideEvent::TeamSummon_onEnter_UIButton);
+    pList = openList();
+    ASSERT_NE(pList, nullptr);
+    EXPECT_EQ(rowNames(pList).front(), "10004");
+    Singleton<GameGuider>::instance()->stopGuider();
+
+    // No guide under way: the list's own order.
+    pList->removeFromParent();
+    pList = openList();
+    ASSERT_NE(pList, nullptr);
+    EXPECT_EQ(rowNames(pList).front(), "10004");
 }
 
 // The guide's two markers lie over the list: a press on them reaches what the cell beneath holds, the

@@ -54,10 +54,13 @@ struct StepRow
 };
 
 // A group starts and ends on its first step's names; its own begin does nothing and its end returns false.
+// giveUp gives what the group's end would have given when it ends without its steps (a step whose target
+// cannot come): the progress it writes, the function state it turns off.
 struct GroupRow
 {
     Condition condition;
     std::vector<StepRow> steps;
+    Begin giveUp = nothing();
 };
 
 // The steps several groups repeat: a stage's information and its fight button, the result board, the
@@ -139,7 +142,8 @@ std::vector<GroupRow> scriptRows()
           challenge(9),
           tracked(E::PlayFightMode_onNextRound_1, E::PlayFightMode_onSkillButtonSelected, 10, 3, left("2")),
           tracked(E::PlayFightMode_onNextRound_2, E::PlayFightMode_onSkillButtonSelected, 11, 3, left("3")),
-          result(always(), 12, track(12).progress(6002))}});
+          result(always(), 12, track(12).progress(6002))},
+         giveUpAt(6002)});
     // 3: map position 1, a fight with two skill prompts, the result, closing the map.
     groups.push_back(
         {mainLine(6002),
@@ -150,7 +154,8 @@ std::vector<GroupRow> scriptRows()
           tracked(E::PlayFightMode_onNextRound_3, E::PlayFightMode_onSkillButtonSelected, 16, 3, left("4")),
           tracked(E::PlayFightMode_onNextRound_4, E::PlayFightMode_onSkillButtonSelected, 17, 3, left("5")),
           result(always(), 18, track(18).progress(6003)),
-          tracked(E::Map_onEnter_UIButton, E::FramePanel_onCloseButton_MapUIButton, 19, 0)}});
+          tracked(E::Map_onEnter_UIButton, E::FramePanel_onCloseButton_MapUIButton, 19, 0)},
+         giveUpAt(6003)});
     // 4: the lucky draw, back home.
     groups.push_back(
         {mainLine(6003),
@@ -168,7 +173,8 @@ std::vector<GroupRow> scriptRows()
           // The page's cross returns to the lottery's list: the finger follows to the list's cross, which
           // leads home, where the next group begins.
           {E::LuckyDraw_showModuleList_CloseUIButton, E::FramePanel_onCloseButton_LuckyDrawUIButton, always(),
-           nothing(), endFalse(), 0}}});
+           nothing(), endFalse(), 0}},
+         giveUpAt(6004)});
     // 5: the map button, map position 2 with the formation placement.
     groups.push_back(
         {mainLine(6004),
@@ -181,11 +187,13 @@ std::vector<GroupRow> scriptRows()
            track(28).lock(), 6, right("9"), kRectHole | kFormation},
           {E::SiteFormatComponent_onUpdatePositionView_onChallenge,
            E::SiteFormatComponent_onBtnFightClick_onChallenge, unlock(), trackBegin(29),
-           track(29).progress(6005), 3}}});
+           track(29).progress(6005), 3}},
+         giveUpAt(6005)});
     // 6: the result, the navigation button.
     groups.push_back({mainLine(6005),
                       {result(always(), 30, track(30).progress(6006).restartOff()),
-                       navigation(31, track(31).lock(), right("10"))}});
+                       navigation(31, track(31).lock(), right("10"))},
+                      giveUpAt(6006)});
     // 7: the team: a hero's upgrade.
     groups.push_back(
         {mainLine(6006),
@@ -197,14 +205,16 @@ std::vector<GroupRow> scriptRows()
           tracked(E::UpgradeQualityBoard_playActionEndCallBack_UpgradeButton,
                   E::UpgradeQualityBoard_onButton_SubmitButton, 35),
           {E::Team_showGuide_UIButton, E::FramePanel_onCloseButton_UIButton, always(), trackBegin(36),
-           track(36).progress(6007), 0}}});
+           track(36).progress(6007), 0}},
+         giveUpAt(6007)});
     // 8: map position 3, the fight, the result.
     groups.push_back({mainLine(6007),
                       {{E::WorldMap_setEnable_MonsterList3, E::WorldMap_onGetPositionInfo_MonsterList3,
                         progress(6007), trackBegin(37), track(37).restartOff(), 3, right("11")},
                        siteInfo(always(), trackBegin(38), track(38)),
                        challenge(39),
-                       result(always(), 40, track(40).progress(6008))}});
+                       result(always(), 40, track(40).progress(6008))},
+                      giveUpAt(6008)});
     // 9: map position 4, the fight, the result, the navigation button.
     groups.push_back({mainLine(6008),
                       {{E::WorldMap_onEnter_MonsterList4, E::WorldMap_onGetPositionInfo_MonsterList4,
@@ -212,7 +222,8 @@ std::vector<GroupRow> scriptRows()
                        siteInfo(always(), trackBegin(42), track(42)),
                        challenge(43),
                        result(always(), 44, track(44).progress(6009)),
-                       navigation(45, track(45).lock(), right("12"))}});
+                       navigation(45, track(45).lock(), right("12"))},
+                      giveUpAt(6009)});
     // 10: a task's reward.
     groups.push_back(
         {mainLine(6009),
@@ -222,7 +233,8 @@ std::vector<GroupRow> scriptRows()
            trackBegin(47), track(47).progress(6010).lock(), 3},
           {E::GainRewarAct_showFirework_UIbutton, E::GainRewarAct_btnConfirm_UIbutton, unlock(),
            trackBegin(48), track(48), 3},
-          tracked(E::Task_showGuide_CloseUIButton, E::FramePanel_onCloseButton_TaskUIButton, 49, 0)}});
+          tracked(E::Task_showGuide_CloseUIButton, E::FramePanel_onCloseButton_TaskUIButton, 49, 0)},
+         giveUpAt(6010)});
     // 11: the team: summoning.
     groups.push_back(
         {mainLine(6010),
@@ -231,7 +243,8 @@ std::vector<GroupRow> scriptRows()
           tracked(E::TeamSummon_onEnter_UIButton, E::SummonItemCell_summonCallback_UIButton, 51, 1),
           {E::SummonDialog_onTouchCheck, E::SummonDialog_submitCallBack_UIButton, always(), trackBegin(52),
            track(52).progress(6011), 1},
-          tracked(E::Team_showGuide_UIButton, E::Team_onCloseButton, 53, 0, right("13"))}});
+          tracked(E::Team_showGuide_UIButton, E::Team_onCloseButton, 53, 0, right("13"))},
+         giveUpAt(6011)});
     // 12: map position 5 with the front-row placement.
     groups.push_back({mainLine(6011),
                       {{E::WorldMap_setEnable_MonsterList5, E::WorldMap_onGetPositionInfo_MonsterList5,
@@ -242,11 +255,13 @@ std::vector<GroupRow> scriptRows()
                         trackBegin(57), track(57), 9, right("14"), kRectHole | kFormation},
                        {E::SiteFormatComponent_onUpdatePositionView_onChallenge,
                         E::SiteFormatComponent_onBtnFightClick_onChallenge, always(), trackBegin(58),
-                        track(58).progress(6012), 3}}});
+                        track(58).progress(6012), 3}},
+                      giveUpAt(6012)});
     // 13: the result, the navigation button.
     groups.push_back(
         {mainLine(6012),
-         {result(progress(6012), 59, track(59).progress(6013)), navigation(60, track(60).lock())}});
+         {result(progress(6012), 59, track(59).progress(6013)), navigation(60, track(60).lock())},
+         giveUpAt(6013)});
     // 14: the team: loading equipment.
     groups.push_back(
         {mainLine(6013),
@@ -258,14 +273,16 @@ std::vector<GroupRow> scriptRows()
           tracked(E::TeamPlayerPanel_onSelectItem_pLoadButton, E::TeamPlayerPanel_onUIButton_pLoadButton, 64,
                   3, right("15")),
           {E::Team_showGuide_UIButton, E::FramePanel_onCloseButton_UIButton, always(), trackBegin(65),
-           track(65).progress(6014), 0}}});
+           track(65).progress(6014), 0}},
+         giveUpAt(6014)});
     // 15: map position 6, the fight, the result.
     groups.push_back({mainLine(6014),
                       {{E::WorldMap_setEnable_MonsterList6, E::WorldMap_onGetPositionInfo_MonsterList6,
                         progress(6014), trackBegin(66), track(66).restartOff(), 3, right("16")},
                        siteInfo(always(), trackBegin(67), track(67)),
                        challenge(68),
-                       result(always(), 69, track(69).progress(6015))}});
+                       result(always(), 69, track(69).progress(6015))},
+                      giveUpAt(6015)});
     // 16: map position 7 with the position placement, the result, the navigation button.
     groups.push_back(
         {mainLine(6015),
@@ -278,7 +295,8 @@ std::vector<GroupRow> scriptRows()
           {E::SiteFormatComponent_onUpdatePositionView_onChallenge,
            E::SiteFormatComponent_onBtnFightClick_ChallengeUIButton, always(), trackBegin(73), track(73), 3},
           result(always(), 74, track(74).progress(6017)),
-          navigation(75, track(75).lock())}});
+          navigation(75, track(75).lock())},
+         giveUpAt(6017)});
     // 17: the daily tasks; no level test.
     groups.push_back(
         {progress(6017),
@@ -290,21 +308,24 @@ std::vector<GroupRow> scriptRows()
           {E::GainRewarAct_showFirework_UIbutton, E::GainRewarAct_btnConfirm_UIbutton, unlockTrackBegin(78),
            trackEnd(78), endFalse(), 3},
           {E::DialyTaskCell_onEnter_ButtonGo, E::DialyTaskCell_onButton_ButtonGo, always(), trackBegin(79),
-           track(79).progress(6018).guideOff(), 3, right("19")}}});
+           track(79).progress(6018).guideOff(), 3, right("19")}},
+         giveUpAt(6018)});
     // 18: the arena's defence.
     groups.push_back(
         {arenaWindow(),
          {{E::GameSystemBar_systemGuider_ArenaButton, E::GameSystemBar_onUIButton_ArenaButton,
            arenaWindowFuncOn(), nothing(), endFalse(), 3, left("20")},
           {E::ArenaMainView_onEnter_DefendButton, E::ArenaMainView_triggerDefendHandler_DefendButton,
-           markArena(), nothing(), funcOff(), 3, right("21")}}});
+           markArena(), nothing(), funcOff(), 3, right("21")}},
+         giveUpFunction()});
     // 19: the elite stages.
     groups.push_back({eliteOpenFuncOn(),
                       {{E::WorldMap_initChapter_EliteToggle, E::WorldMap_onEliteTypeCallBack_EliteToggle,
                         eliteOpen(), nothing(), endFalse(), 3, left("19")},
                        {E::WorldMap_onTypeMenuChange_Elite, E::WorldMap_ccTouchEnded_Elite, markElite(),
                         nothing(), endFalse(), 3},
-                       siteInfo(always(), nothing(), funcOff())}});
+                       siteInfo(always(), nothing(), funcOff())},
+                      giveUpFunction()});
     // 20 to 23 restart a guide left in the middle. 20: the map button.
     groups.push_back({restartBelowLevel({6002, 6007, 6008, 6011, 6014, 6015}),
                       {mapButton(restart({6002, 6007, 6008, 6011, 6014, 6015}), 0)}});
@@ -315,21 +336,24 @@ std::vector<GroupRow> scriptRows()
           tracked(E::WorldMap_onEnter_MonsterList2, E::WorldMap_onGetPositionInfo_MonsterList2, 25),
           siteInfo(always(), trackBegin(26), track(26)), challenge(29),
           result(always(), 30, track(30).progress(6006).restartOff()),
-          navigation(31, track(31), right("10"))}});
+          navigation(31, track(31), right("10"))},
+         giveUpAt(6006)});
     // 22: map position 5, the fight, the result, the navigation button.
     groups.push_back(
         {restartBelowLevel({6012}),
          {mapButton(restart({6012}), 3),
           tracked(E::WorldMap_setEnable_MonsterList5, E::WorldMap_onGetPositionInfo_MonsterList5, 54),
           siteInfo(always(), trackBegin(55), track(55)), challenge(58),
-          result(always(), 59, track(59).progress(6013).restartOff()), navigation(60, track(60).lock())}});
+          result(always(), 59, track(59).progress(6013).restartOff()), navigation(60, track(60).lock())},
+         giveUpAt(6013)});
     // 23: map position 7, the fight, the result, the navigation button.
     groups.push_back(
         {restartBelowLevel({6016}),
          {mapButton(restart({6016}), 3),
           tracked(E::WorldMap_onEnter_MonsterList7, E::WorldMap_onGetPositionInfo_MonsterList7, 70),
           siteInfo(always(), trackBegin(71), track(71)), challenge(73),
-          result(always(), 74, track(74).progress(6017).restartOff()), navigation(75, track(75).lock())}});
+          result(always(), 74, track(74).progress(6017).restartOff()), navigation(75, track(75).lock())},
+         giveUpAt(6017)});
     return groups;
 }
 
@@ -361,6 +385,7 @@ void makeGroupA()
         std::vector<GuiderTrigger*> steps;
         for (const StepRow& step : row.steps) steps.push_back(makeStep(step));
         PackGuiderTriggers(pGroup, steps);
+        pGroup->setGiveUpHook(row.giveUp);
         pGuider->registryGroup(pGroup);
     }
 }

@@ -289,6 +289,20 @@ TrackEnd track(int nStep)
     return TrackEnd(nStep);
 }
 
+Begin giveUpAt(int nProgress)
+{
+    return [nProgress]() {
+        if (getGuiderProgress() >= nProgress) return;
+        setpGuiderProgress(nProgress);
+        if (nProgress == GameGuider::kLastStep) guider()->setGuideState(false);
+    };
+}
+
+Begin giveUpFunction()
+{
+    return []() { guider()->setFuncState(false); };
+}
+
 End endFalse()
 {
     return []() { return false; };

@@ -71,6 +71,12 @@ private:
     bool m_bBeginNext = false;
 };
 TrackEnd track(int nStep);
+
+// What a group's end would have given, for a group that ends without its steps: the progress moves on to
+// the value, never back; the finished main line also turns the guide state off.
+Begin giveUpAt(int nProgress);
+// The function state off, as the arena's and the elite stages' last steps do.
+Begin giveUpFunction();
 End endFalse();
 End funcOff();
 End resumeFight();

@@ -18,23 +18,14 @@
 
 namespace {
 
-const int kFirstGuideTask = 6001;
-const int kFirstLaterGuideTask = 6002;
-// The step of a tutorial that is over.
-const int kGuideDoneStep = 6018;
 const int kGuiderMaxLevel = 14;
 const int kOpeningBattleMaxLevel = 1;
-
-bool isGuideTask(int nTaskId)
-{
-    return nTaskId >= kFirstGuideTask && nTaskId <= kGuideDoneStep;
-}
 
 // The guide step this device saved for the role; 0 when it holds none of the guide's.
 int savedGuideStep(const std::string& strKey)
 {
     const int nStep = cocos2d::CCUserDefault::sharedUserDefault()->getIntegerForKey(strKey.c_str(), 0);
-    return isGuideTask(nStep) ? nStep : 0;
+    return GameGuider::isGuideStep(nStep) ? nStep : 0;
 }
 
 }  // namespace
@@ -52,30 +43,20 @@ void LoginManager::respSendGetLastTaskUnitVO(const TaskProtocol::TaskUnitVO& uni
     cocos2d::CCUserDefault* pDefaults = cocos2d::CCUserDefault::sharedUserDefault();
     GameGuider* pGuider = Singleton<GameGuider>::instance();
 
-    // The server keeps no guide progress: a story task outside the guide's ids (the level-gift chain
-    // after the tutorial's first groups) says nothing of it, and the step this device saved stands. Only
-    // without one does such a task mean the tutorial is behind the role.
+    // The device's saved step and the server's story task: the greater wins (GameGuider::settledProgress).
     const int nSavedStep = savedGuideStep(makeRoleDefaultsKey(llRoleId, kGuiderStepKeySuffix));
-    int nTaskId = unit.taskId;
-    int nState = unit.state;
-    if (!isGuideTask(nTaskId) && nSavedStep != 0) {
-        cocos2d::CCLog("LoginManager: last task %d is no guide step; the saved guide step %d stands", nTaskId,
-                       nSavedStep);
-        nTaskId = nSavedStep;
-        nState = nSavedStep == kGuideDoneStep ? 2 : 0;
-    }
-
-    if (nTaskId == kFirstGuideTask) {
+    const int nProgress = GameGuider::settledProgress(nSavedStep, unit.taskId, unit.state);
+    cocos2d::CCLog("LoginManager: guide step %d here, the server's last task %d (state %d): progress %d",
+                   nSavedStep, unit.taskId, unit.state, nProgress);
+    if (nProgress == GameGuider::kFirstStep) {
         pGuider->setGuideState(true);
-        pGuider->setGuiderCurrentTaskId(kFirstGuideTask);
-    } else if (nTaskId < kFirstLaterGuideTask || nState == 2 || nState == 3) {
+    } else if (nProgress == GameGuider::kLastStep) {
         pGuider->setGuideState(false);
-        pGuider->setGuiderCurrentTaskId(kGuideDoneStep);
     } else {
         pGuider->setGuideState(true);
         pGuider->setReStartState(true);
-        pGuider->setGuiderCurrentTaskId(nTaskId);
     }
+    pGuider->setGuiderCurrentTaskId(nProgress);
 
     if (m_nFirstLoginLevel <= kGuiderMaxLevel)
         pGuider->startGuider();

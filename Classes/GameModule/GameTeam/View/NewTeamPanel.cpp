@@ -1,6 +1,7 @@
 #include "GameModule/GameTeam/View/NewTeamPanel.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -43,8 +44,6 @@ namespace {
 const char* const kNewTeamPanelLayout = "Team/NewTeam";
 const int kTabCount = 4;
 const int kFirstTab = 1;
-// The tutorial step that leads the player to a hero of its own choosing.
-const int kGuideStepNoTaps = 6010;
 const float kBounceScale = 1.1f;
 const float kBounceTime = 0.1f;
 const float kFillerOrder = 0;
@@ -83,6 +82,28 @@ SummonPetVo* newRow()
     pRow->m_bHasPet = false;
     return pRow;
 }
+typedef std::vector<std::pair<HeroRowKey, SummonPetVo*>> NewTeamPanelRows;
+
+void newTeamPanelGuideUnitFirst(NewTeamPanelRows& keyed)
+{
+    // The guide's markers stand over the first cell: while a step still to come points there, the unit it
+    // wants stands there whatever else would sort first (a hero whose soul stones came complete).
+    GameGuider* pGuider = Singleton<GameGuider>::instance();
+    std::function<bool(const SummonPetVo*)> wanted;
+    if (pGuider->awaitsStep(GuideEvent::TeamSummon_onEnter_GuideHead))
+        wanted = [](const SummonPetVo* pRow) { return pRow->m_bMstKing; };
+    else if (pGuider->awaitsStep(GuideEvent::TeamSummon_onEnter_UIButton))
+        wanted = [](const SummonPetVo* pRow) {
+            return pRow->getPetVo() && !pRow->m_bHasPet &&
+                   soulStonesComplete(pRow->getCount(), pRow->getPetVo()->getSoulStoneNum());
+        };
+    if (!wanted) return;
+    auto found =
+        std::find_if(keyed.begin(), keyed.end(),
+                     [&wanted](const NewTeamPanelRows::value_type& entry) { return wanted(entry.second); });
+    if (found != keyed.end()) std::rotate(keyed.begin(), found, found + 1);
+}
+
 }  // namespace
 
 NewTeamPanel::NewTeamPanel() = default;
@@ -286,6 +307,7 @@ void NewTeamPanel::getSummonPetList(int nFilter)
                      [](const std::pair<HeroRowKey, SummonPetVo*>& a, const std::pair<HeroRowKey, SummonPetVo*>& b) {
                          return heroRowBefore(a.first, b.first);
                      });
+    newTeamPanelGuideUnitFirst(keyed);
     for (const auto& entry : keyed) m_vSummonPetList.push_back(entry.second);
     if (m_pCellView) m_pCellView->reloadData(true);
     setSummonCount();
@@ -395,7 +417,8 @@ void NewTeamPanel::itemCellTouched(CellView*, Cell* pCell)
 {
     PetItemCell* pItem = dynamic_cast<PetItemCell*>(pCell);
     if (!pItem || !pItem->isValid() || !pItem->getRow()) return;
-    if (Singleton<GameGuider>::instance()->getGuiderCurrentTaskId() == kGuideStepNoTaps) return;
+    // While the guide leads to a summon, the heroes' cells take no tap: the press is for the summon button.
+    if (Singleton<GameGuider>::instance()->awaitsStep(GuideEvent::TeamSummon_onEnter_UIButton)) return;
     SummonPetVo* pRow = pItem->getRow();
     if (!pRow->getPetVo() && !pRow->getMstVo()) return;
     if (m_pCellView) m_pCellView->setTouchEnabled(false);

@@ -10,6 +10,7 @@
 #include "GameGuider/GuideEventNames.h"
 #include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
+#include "GameModule/GameBackpack/CostCheck.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameUI/SharedViews/GoodsIconSyn.h"
@@ -447,6 +448,7 @@ void UpgradeQualityBoard::rebuildCosts()
             CCLog("UpgradeQualityBoard: PetGrowConfig has no row for hero %d at %d", m_nPetBaseId, m_nQualityIdentity);
         }
     }
+    m_strCostMoneys = strMoneys;
     setCostItems(strItems, strMoneys);
 }
 
@@ -613,6 +615,7 @@ void UpgradeQualityBoard::setUpgradeState()
     bool bCan = false;
     if (m_eTargetType == kUnitPet) bCan = upgradeQualityBoardRoster()->checkPetCanUpgrade(petServerId());
     if (m_eTargetType == kUnitRole) bCan = upgradeQualityBoardKings()->checkHeroCanUpgrade(m_nPetBaseId);
+    bCan = bCan && CostCheck::hasMoneys(m_strCostMoneys);
     UpgradeGlow::setPlaying(m_pButtonGlow, bCan);
     m_pBtnUpgrade->setTouchEnabled(bCan);
     m_pBtnUpgrade->setBright(bCan);

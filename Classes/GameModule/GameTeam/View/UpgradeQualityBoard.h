@@ -108,6 +108,7 @@ private:
     std::string skillsAtGrade(int nGrade);
     int newSkillOf(int nNextIdentity);
     void setCostItems(const std::string& strItems, const std::string& strMoneys);
+    // The Upgrade button takes a press while the stones are there and the gold the rise takes is held.
     void setUpgradeState();
     void startUpgradeSuccessAction();
     void actionCallback();
@@ -128,6 +129,8 @@ private:
     int m_nPetBaseId = 0;
     int m_nQualityIdentity = 0;
     int m_nQuality = 0;
+    // The gold and crystals the rise takes, from the grow row (rebuildCosts).
+    std::string m_strCostMoneys;
     NodeTouchCheck* m_pTouchCheck = nullptr;
     bool m_bTouchBeganOutside = false;
     cocos2d::extension::CCArmature* m_pMirror = nullptr;
