@@ -10,6 +10,7 @@
 #include "support/EdgeWorld.h"
 #include "support/GuideLateWorld.h"
 #include "support/GuideTeamWorld.h"
+#include "support/HostileWorld.h"
 #include "support/NewPlayerWorld.h"
 
 namespace testsupport {
@@ -68,6 +69,10 @@ bool installStandInWorld(ScriptedGameServer& server, const std::string& strWorld
     if (strWorld == "guide-team") scriptGuideTeamWorld(server, pWorld, pushing);
     if (strWorld == "guide-late") scriptGuideLateWorld(server, pushing);
     if (strWorld == "edge") scriptEdgeWorld(server, pWorld, pushing);
+    if (strWorld == "hostile") {
+        pWorld->setVipLevel(kScriptedVipLevel);
+        scriptHostileWorld(server, pWorld, pushing);
+    }
     if (strWorld == "default") {
         pWorld->setVipLevel(kScriptedVipLevel);
         pWorld->setExperience(kDefaultWorldExperience);

@@ -4,8 +4,10 @@
 #include <cstdio>
 
 #include "CCLabelTTF.h"
+#include "CCTextFieldTTF.h"
 #include "Common/Units/Utf8Text.h"
 #include "UILabel.h"
+#include "UITextField.h"
 
 namespace {
 
@@ -152,6 +154,20 @@ std::string bodyIn(const std::string& strText, int nMaxChars, const char* pszFon
     return prefixWithEllipsis(strBody, nKept);
 }
 
+// Sets the widget (a label or a text field) to the text on one line in fWidth points of its renderer's
+// font, its scale taken into account.
+template <class Widget>
+bool fitWidget(Widget* pWidget, cocos2d::CCLabelTTF* pRenderer, const std::string& strText, float fWidth)
+{
+    if (!pRenderer) return false;
+    bool bCut = false;
+    const float fScale = pWidget->getScaleX() > 0 ? pWidget->getScaleX() : 1;
+    const std::string strLine =
+        oneLineIn(strText, pRenderer->getFontName(), pRenderer->getFontSize(), fWidth / fScale, bCut);
+    pWidget->setText(strLine);
+    return bCut;
+}
+
 }  // namespace
 
 namespace RowText {
@@ -184,14 +200,12 @@ bool fitLabel(cocos2d::CCLabelTTF* pLabel, const std::string& strText, float fWi
 
 bool fitLabel(cocos2d::ui::Label* pLabel, const std::string& strText, float fWidth)
 {
-    if (!pLabel) return false;
-    cocos2d::CCLabelTTF* pRenderer = pLabel->getLabelRenderer();
-    bool bCut = false;
-    const float fScale = pLabel->getScaleX() > 0 ? pLabel->getScaleX() : 1;
-    const std::string strLine =
-        oneLineIn(strText, pRenderer->getFontName(), pRenderer->getFontSize(), fWidth / fScale, bCut);
-    pLabel->setText(strLine);
-    return bCut;
+    return pLabel && fitWidget(pLabel, pLabel->getLabelRenderer(), strText, fWidth);
+}
+
+bool fitLabel(cocos2d::ui::TextField* pField, const std::string& strText, float fWidth)
+{
+    return pField && fitWidget(pField, pField->getTextFieldRenderer(), strText, fWidth);
 }
 
 bool fitBody(cocos2d::CCLabelTTF* pLabel, const std::string& strText, int nMaxChars, const cocos2d::CCSize& box)

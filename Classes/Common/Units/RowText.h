@@ -9,6 +9,7 @@ class CCLabelTTF;
 class CCSize;
 namespace ui {
 class Label;
+class TextField;
 }
 }  // namespace cocos2d
 
@@ -35,6 +36,8 @@ std::string clipBody(const std::string& strText, int nMaxChars, int nMaxLines);
 // Returns whether it was cut.
 bool fitLabel(cocos2d::CCLabelTTF* pLabel, const std::string& strText, float fWidth);
 bool fitLabel(cocos2d::ui::Label* pLabel, const std::string& strText, float fWidth);
+// The same in a text field that shows a name it was given (not one the player types).
+bool fitLabel(cocos2d::ui::TextField* pField, const std::string& strText, float fWidth);
 
 // Sets the label to the body, wrapped at the box's width and clipped to the lines that fit its height,
 // ending with an ellipsis when something was left out. Returns whether it was cut.

@@ -38,6 +38,7 @@
 #include "UILabel.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameUI/CommonUI/RowLabel.h"
 
 namespace {
 // The monster king's talents, "id_level" entries joined by "|".
@@ -223,7 +224,8 @@ void RoleAttributePanel::showName(const std::string& strName, const ccColor3B& c
 {
     if (!m_pNameLabel) return;
     m_pNameLabel->setColor(color);
-    m_pNameLabel->setText(strName);
+    // Another player's hero sheet shows that player's name: one line in the room of the label.
+    RowLabel::showName(m_pNameLabel, strName);
 }
 
 void RoleAttributePanel::showJobIcon(int nJob)

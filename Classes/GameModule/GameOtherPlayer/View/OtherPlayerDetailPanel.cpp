@@ -24,6 +24,7 @@
 #include "UILabel.h"
 #include "UIWidget.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameUI/CommonUI/RowLabel.h"
 
 const char* const OtherPlayerDetailPanel::kLayoutFile = "OtherPlayer/OtherPlayerDetail.ExportJson";
 const char* const OtherPlayerDetailPanel::kSheetLayoutFile = "BackPackBoard/BackPackComponent.ExportJson";
@@ -221,7 +222,7 @@ void OtherPlayerDetailPanel::onEnter()
     m_pAttributePanel->startBtnsAction();
     m_pTabBar->setSelectPage(kFirstTab);
     RoleDataEntry* pHero = otherPlayerDetailPanelViewer()->getOtherPlayerHero();
-    m_pLabelName->setText(pHero ? pHero->valueForKeyRF(RoleKey::kRoleName).stringValue("") : std::string());
+    RowLabel::showName(m_pLabelName, pHero ? pHero->valueForKeyRF(RoleKey::kRoleName).stringValue("") : std::string());
 }
 
 void OtherPlayerDetailPanel::onExit()
