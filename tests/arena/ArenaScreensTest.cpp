@@ -253,15 +253,15 @@ TEST_F(ArenaScreensTest, BubblesShowOnNineRollsOfTenWithFourIdleOpponents)
     EXPECT_EQ(nShown, 9);
 }
 
-// Whatever an opponent's slogan holds, its bubble keeps its width and at most four lines, ending with an
-// ellipsis when cut, and stays below the top bar.
+// Whatever an opponent's slogan holds, its bubble keeps its width and at most two lines (its least
+// background), ending with an ellipsis when cut, and stays below the top bar.
 TEST_F(ArenaScreensTest, ASloganBubbleStaysBoundedWhateverTheSlogan)
 {
     std::string strWall;
     for (int i = 0; i < 1700; ++i) strWall += "W\xE5\xA2\x99m";
     std::string strZeroWidth;
     for (int i = 0; i < 500; ++i) strZeroWidth += "\xE2\x80\x8B";
-    const std::string strAccented = "Br\xC3\xA4nd \xC3\x86r\xC3\xB8sk\xC3\xB8" "bing Zo\xC3\xAB, \xC3\xA7" "a va?";
+    const std::string strAccented = "Zo\xC3\xAB, \xC3\xA7" "a va?";
     const struct
     {
         std::string name;
@@ -293,7 +293,9 @@ TEST_F(ArenaScreensTest, ASloganBubbleStaysBoundedWhateverTheSlogan)
         BubbleView* pBubble = dynamic_cast<BubbleView*>(pNodes->objectAtIndex(0));
         ASSERT_NE(pBubble, nullptr) << c.name;
         const std::string strShown = pBubble->getLabel()->getString();
-        EXPECT_LE(pBubble->getLabel()->getContentSize().height, 4 * kLineHeight) << c.name;
+        EXPECT_LE(pBubble->getLabel()->getContentSize().height, 2 * kLineHeight) << c.name;
+        ASSERT_NE(pBubble->getBg(), nullptr) << c.name;
+        EXPECT_EQ(pBubble->getBg()->getContentSize().height, 100) << c.name << ": the least background";
         EXPECT_LE(pBubble->getLabel()->getContentSize().width, 148.5f) << c.name;
         EXPECT_EQ(strShown.size() >= 3 && strShown.compare(strShown.size() - 3, 3, "\xE2\x80\xA6") == 0, c.cut)
             << c.name << ": " << strShown;

@@ -21,10 +21,11 @@ std::string hostileWallOf(int nChars)
     return strText;
 }
 
-// Zero-width space, non-joiner, joiner, word joiner and the byte-order mark, n of them.
+// Zero-width space, left-to-right mark, right-to-left override, word joiner and the byte-order mark, n of
+// them.
 std::string hostileZeroWidth(int nChars)
 {
-    const char* const kMarks[] = {"\xE2\x80\x8B", "\xE2\x80\x8C", "\xE2\x80\x8D", "\xE2\x81\xA0", "\xEF\xBB\xBF"};
+    const char* const kMarks[] = {"\xE2\x80\x8B", "\xE2\x80\x8E", "\xE2\x80\xAE", "\xE2\x81\xA0", "\xEF\xBB\xBF"};
     std::string strText;
     for (int i = 0; i < nChars; ++i) strText += kMarks[i % 5];
     return strText;

@@ -18,7 +18,7 @@ namespace {
 
 const int kSites[] = {11, 12, 13, 21, 22, 23, 31, 32, 33};
 // The lottery's free hero draw, and the hero it gives (LotteryConfig's first row): the role's first.
-const int kFreeHeroDraw = 1;
+const int kNewPlayerFreeHeroDraw = 1;
 const ScriptedHero kDrawnHero = kScriptedHeroes[0];
 const ScriptedHero kSummonedHero = {kGuideLateSummoned, kRecruitedServerIdBase + kGuideLateSummoned};
 
@@ -98,7 +98,7 @@ void scriptNewPlayerWorld(
     server.on(Module_Lottery, 2, wrap([pRole](const ClientFrame& request, ServerOutput& out) {
         const int nTypeId = request.body.empty() ? 0 : request.body[0];
         out.frame(request.module, request.method, lotteryDrawReply(nTypeId, serverNowMilliseconds()));
-        if (nTypeId != kFreeHeroDraw) return;
+        if (nTypeId != kNewPlayerFreeHeroDraw) return;
         pRole->gain(kDrawnHero);
         out.frame(Module_Pet, kPushHero, heroPush(kDrawnHero));
     }));

@@ -34,6 +34,16 @@ bool isControl(long nCode)
     return nCode < 0x20 || (nCode >= 0x7F && nCode <= 0x9F) || nCode == 0x2028 || nCode == 0x2029;
 }
 
+// Characters that take no room yet change what a name reads as: zero-width space, direction marks,
+// embeddings and overrides, the word joiner and invisible operators, isolates and the byte-order mark.
+// On one line they show as spaces, so a name cannot pass for another nor show as nothing at all. The
+// joiners (U+200C, U+200D) that some scripts write inside words are kept.
+bool isInvisibleFormat(long nCode)
+{
+    return nCode == 0x200B || nCode == 0x200E || nCode == 0x200F || (nCode >= 0x202A && nCode <= 0x202E) ||
+           (nCode >= 0x2060 && nCode <= 0x2064) || (nCode >= 0x2066 && nCode <= 0x2069) || nCode == 0xFEFF;
+}
+
 // Walks the whole characters of the text, at most nMaxChars of them; the visitor gets each character's
 // bytes and code point (-1 when invalid) and returns false to stop. Returns the bytes walked.
 template <class Visit>
@@ -50,13 +60,14 @@ std::size_t eachChar(const std::string& strText, int nMaxChars, Visit visit)
     return i;
 }
 
-// The text with control characters (but line feeds where bKeepFeeds) as spaces.
+// The text with control characters (but line feeds where bKeepFeeds) as spaces, and on one line (not
+// bKeepFeeds) the invisible format characters too.
 std::string withSpaces(const std::string& strText, bool bKeepFeeds)
 {
     std::string strOut;
     strOut.reserve(strText.size());
     eachChar(strText, static_cast<int>(strText.size()), [&](const char* pszChar, std::size_t n, long nCode) {
-        if (isControl(nCode) && !(bKeepFeeds && nCode == '\n'))
+        if ((isControl(nCode) && !(bKeepFeeds && nCode == '\n')) || (!bKeepFeeds && isInvisibleFormat(nCode)))
             strOut += ' ';
         else
             strOut.append(pszChar, n);

@@ -24,7 +24,8 @@ extern const char* const kEllipsis;
 // laid out of a text of unbounded length.
 const int kMostRowChars = 64;
 
-// The text on one line: line feeds and other control characters as spaces, at most nMaxChars
+// The text on one line: line feeds and other control characters as spaces, and so the invisible format
+// characters (zero-width space, direction marks and overrides, the byte-order mark), at most nMaxChars
 // characters, the last of them an ellipsis when the text was longer.
 std::string oneLine(const std::string& strText, int nMaxChars = kMostRowChars);
 

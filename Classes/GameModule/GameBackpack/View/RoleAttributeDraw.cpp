@@ -46,6 +46,8 @@ const int kKingTalentsKey = 1035;
 const float kObtainRowWidth = 340;
 const float kObtainRowHeight = 60;
 const float kJobIconGap = 20;
+// The name between the sheet's page arrows, the job icon beside it.
+const float kRoleAttributeNameWidth = 280;
 const CCPoint kModelPlace(24, 218);
 const CCPoint kModelPlaceNotOwned(114, 218);
 
@@ -224,8 +226,9 @@ void RoleAttributePanel::showName(const std::string& strName, const ccColor3B& c
 {
     if (!m_pNameLabel) return;
     m_pNameLabel->setColor(color);
-    // Another player's hero sheet shows that player's name: one line in the room of the label.
-    RowLabel::showName(m_pNameLabel, strName);
+    // Another player's hero sheet shows that player's name: one line between the page arrows, with the
+    // job icon beside it.
+    RowLabel::showName(m_pNameLabel, strName, kRoleAttributeNameWidth);
 }
 
 void RoleAttributePanel::showJobIcon(int nJob)

@@ -198,7 +198,9 @@ void MailWriteBoard::setFriendIdToMail(long long llPlayerId)
 {
     m_llReceiverId = llPlayerId;
     if (FriendElementVo* pFriend = friends()->getFriendVoByTargetIdAndTab(llPlayerId, FriendManager::kListFriends)) {
-        // The friend's name as a row shows it: one line, cut with an ellipsis to the field's room.
+        // The friend's name as a row shows it: one line, cut with an ellipsis to the field's room, which
+        // is measured on the height of one letter (an empty field has none and meets no neighbour).
+        m_pInputName->setText("M");
         RowText::fitLabel(m_pInputName, pFriend->m_strName, RowLabel::roomOf(m_pInputName));
         return;
     }
