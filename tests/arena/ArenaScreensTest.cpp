@@ -253,8 +253,8 @@ TEST_F(ArenaScreensTest, BubblesShowOnNineRollsOfTenWithFourIdleOpponents)
     EXPECT_EQ(nShown, 9);
 }
 
-// Whatever an opponent's slogan holds, its bubble keeps its width and at most two lines (its least
-// background), ending with an ellipsis when cut, and stays below the top bar.
+// Whatever an opponent's slogan holds, its bubble keeps its width and at most three lines, ending with an
+// ellipsis when cut, and stays below the top bar.
 TEST_F(ArenaScreensTest, ASloganBubbleStaysBoundedWhateverTheSlogan)
 {
     std::string strWall;
@@ -274,7 +274,8 @@ TEST_F(ArenaScreensTest, ASloganBubbleStaysBoundedWhateverTheSlogan)
         {"zero-width characters", strZeroWidth, true},
         {"a few words", "Try me", false},
     };
-    const float kLineHeight = 18 * 1.5f;
+    // Lines of size 18 are 22 points high.
+    const float kLineHeight = 22;
     for (const auto& c : cases) {
         loadPage({opponent(1, 5, c.slogan), opponent(2, 4), opponent(3, 3), opponent(4, 2), opponent(5, 1)});
         if (m_pView) {
@@ -293,9 +294,9 @@ TEST_F(ArenaScreensTest, ASloganBubbleStaysBoundedWhateverTheSlogan)
         BubbleView* pBubble = dynamic_cast<BubbleView*>(pNodes->objectAtIndex(0));
         ASSERT_NE(pBubble, nullptr) << c.name;
         const std::string strShown = pBubble->getLabel()->getString();
-        EXPECT_LE(pBubble->getLabel()->getContentSize().height, 2 * kLineHeight) << c.name;
+        EXPECT_LE(pBubble->getLabel()->getContentSize().height, 3 * kLineHeight) << c.name;
         ASSERT_NE(pBubble->getBg(), nullptr) << c.name;
-        EXPECT_EQ(pBubble->getBg()->getContentSize().height, 100) << c.name << ": the least background";
+        EXPECT_LE(pBubble->getBg()->getContentSize().height, 106) << c.name << ": three lines' background";
         EXPECT_LE(pBubble->getLabel()->getContentSize().width, 148.5f) << c.name;
         EXPECT_EQ(strShown.size() >= 3 && strShown.compare(strShown.size() - 3, 3, "\xE2\x80\xA6") == 0, c.cut)
             << c.name << ": " << strShown;

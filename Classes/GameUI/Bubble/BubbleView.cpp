@@ -16,10 +16,10 @@ const float kBgMinHeight = 100;
 const float kTallTextHeight = 60;
 const float kBgMargin = 40;
 // A text of the caller's may be another player's (an arena slogan): at most this many lines of the
-// text's width, and this many characters before any layout, ending with an ellipsis when cut. Two lines
-// fit the least background, which stays clear of the captions above a figure.
-const int kMostLines = 2;
-const int kMostChars = 60;
+// text's width, and this many characters before any layout, ending with an ellipsis when cut. Three
+// lines grow the background but a little, clear of the captions above a figure.
+const int kMostLines = 3;
+const int kMostChars = 80;
 }  // namespace
 
 BubbleView::BubbleView() : m_nCurId(0), m_nMstId(0), m_pLabel(NULL), m_pBg(NULL), m_eType(0) {}
