@@ -25,6 +25,7 @@
 #include "GameModule/GameShop/ChargeManager.h"
 #include "GameModule/GameShop/View/ChargePanel.h"
 #include "GameModule/GameWorldMap/View/FormatVsBoard/FormatAlterTipBoard.h"
+#include "GameUI/Bubble/BubbleView.h"
 #include "GameUI/CommonUI/AlertBoard.h"
 #include "UIButton.h"
 #include "render/CCOffscreenRenderer.h"
@@ -250,6 +251,64 @@ TEST_F(ArenaScreensTest, BubblesShowOnNineRollsOfTenWithFourIdleOpponents)
         nShown += bAny ? 1 : 0;
     }
     EXPECT_EQ(nShown, 9);
+}
+
+// Whatever an opponent's slogan holds, its bubble keeps its width and at most three lines, ending with an
+// ellipsis when cut, and stays below the top bar.
+TEST_F(ArenaScreensTest, ASloganBubbleStaysBoundedWhateverTheSlogan)
+{
+    std::string strWall;
+    for (int i = 0; i < 1700; ++i) strWall += "W\xE5\xA2\x99m";
+    std::string strZeroWidth;
+    for (int i = 0; i < 500; ++i) strZeroWidth += "\xE2\x80\x8B";
+    const std::string strAccented = "Zo\xC3\xAB, \xC3\xA7" "a va?";
+    const struct
+    {
+        std::string name;
+        std::string slogan;
+        bool cut;
+    } cases[] = {
+        {"5,000 characters", strWall.substr(0, 5000), true},
+        {"20,000 line feeds", std::string(20000, '\n') + "Slogan", true},
+        {"accented letters", strAccented, false},
+        {"zero-width characters", strZeroWidth, true},
+        {"a few words", "Try me", false},
+    };
+    // Lines of size 18 are 22 points high.
+    const float kLineHeight = 22;
+    for (const auto& c : cases) {
+        loadPage({opponent(1, 5, c.slogan), opponent(2, 4), opponent(3, 3), opponent(4, 2), opponent(5, 1)});
+        if (m_pView) {
+            m_pView->removeFromParent();
+            m_pView->release();
+            m_pView = nullptr;
+        }
+        showView();
+        ArenaPlayer* pPlayer = playerOfRank(5);
+        ASSERT_NE(pPlayer, nullptr) << c.name;
+        m_harness.captureLog().clear();
+        pPlayer->showBubble();
+        m_harness.step(1);
+        CCArray* pNodes = widgetNamed(pPlayer, "Box_Panel_Bubble")->getNodes();
+        ASSERT_EQ(pNodes ? pNodes->count() : 0u, 1u) << c.name;
+        BubbleView* pBubble = dynamic_cast<BubbleView*>(pNodes->objectAtIndex(0));
+        ASSERT_NE(pBubble, nullptr) << c.name;
+        const std::string strShown = pBubble->getLabel()->getString();
+        EXPECT_LE(pBubble->getLabel()->getContentSize().height, 3 * kLineHeight) << c.name;
+        ASSERT_NE(pBubble->getBg(), nullptr) << c.name;
+        EXPECT_LE(pBubble->getBg()->getContentSize().height, 106) << c.name << ": three lines' background";
+        EXPECT_LE(pBubble->getLabel()->getContentSize().width, 148.5f) << c.name;
+        EXPECT_EQ(strShown.size() >= 3 && strShown.compare(strShown.size() - 3, 3, "\xE2\x80\xA6") == 0, c.cut)
+            << c.name << ": " << strShown;
+        EXPECT_FALSE(m_harness.captureLog().contains("cut to")) << c.name << m_harness.captureLog().joined();
+        // Below the top bar's counters.
+        const CCRect bubble = pBubble->getBg() ? pBubble->getBg()->boundingBox() : CCRectZero;
+        const CCPoint top = pBubble->convertToWorldSpace(ccp(0, bubble.getMaxY()));
+        EXPECT_LT(top.y, CCDirector::sharedDirector()->getWinSize().height - 60) << c.name;
+        for (const std::string& strFault :
+             testsupport::textsOutOfPlace(m_harness.writablePath(), "arena-slogan-" + std::to_string(&c - cases) + ".png"))
+            ADD_FAILURE() << c.name << ": " << strFault;
+    }
 }
 
 TEST_F(ArenaScreensTest, CountdownRunsAgainstTheServerClockAndGivesTheButtonBack)

@@ -23,6 +23,7 @@
 #include "GameUI/RichText/CCSymbolEditor.h"
 #include "GameUI/RichText/CCSymbolGoodsLink.h"
 #include "GameUI/RichText/CCSymbolMsgHeadLink.h"
+#include "GameUI/RichText/CCSymbolPhiz.h"
 #include "GameUI/RichText/CCSymbolView.h"
 #include "support/BoardLooks.h"
 #include "support/ChatScript.h"
@@ -44,7 +45,7 @@ public:
     void showChatInfoByEditor(CCSymbolEditor* pEditor) override
     {
         auto* pHead = dynamic_cast<CCSymbolMsgHeadLink*>(pEditor->frontSymbol());
-        shown.push_back(pHead ? pHead->getSenderName() : "?");
+        shown.push_back(pHead ? pHead->getShownSenderName() : "?");
         heads.push_back(pHead ? Head{pHead->getChatType(), pHead->getSenderId(), pHead->getSenderName()} : Head());
         std::string strText;
         int nHeads = 0;
@@ -294,6 +295,105 @@ TEST_F(ChatPanelTest, AReceivedLineIsCutToThreeLinesAndAHundredAndTwentyCharacte
         CCNode* pShown = static_cast<CCNode*>(pRecords->lastObject());
         if (c.lines > 0) {
             EXPECT_LE(pShown->getChildrenCount(), c.lines) << "lines laid out of " << c.log;
+        }
+    }
+}
+
+// The last link to a player in the view.
+CCLinkNodePlayerName* lastNameLink(CCSymbolView* pView)
+{
+    CCLinkNodePlayerName* pName = nullptr;
+    CCArray* pLinks = pView->getLinker()->getLinkNodes();
+    for (unsigned int i = 0; i < pLinks->count(); ++i)
+        if (auto* pLink = dynamic_cast<CCLinkNodePlayerName*>(pLinks->objectAtIndex(i))) pName = pLink;
+    return pName;
+}
+
+// The line shows a long name cut; its link, and so a whisper to the writer, carries the whole name.
+TEST_F(ChatPanelTest, AWhisperToALongNamedWriterCarriesTheWholeName)
+{
+    open();
+    const std::string strWhole = std::string(39, 'W') + "z";
+    const std::string strShown = std::string(23, 'W') + kEllipsis;
+    show(worldLine(strWhole, 20005, "hi"));
+    CCLinkNodePlayerName* pName = lastNameLink(m_pPanel->getWorldView());
+    ASSERT_NE(pName, nullptr);
+    EXPECT_EQ(pName->getPlayerName(), strWhole);
+    EXPECT_EQ(testsupport::shownText(pName), strShown);
+    tapNode(pName);
+    ASSERT_TRUE(m_pPanel->getPlayerOptBox()->isVisible());
+    tapNode(static_cast<CCNode*>(m_pPanel->getPlayerOptBox()->getItems()->objectAtIndex(0)));
+    type("psst");
+    EXPECT_EQ(inputText(), "/" + strShown + " psst") << "the box shows the name as the line does";
+    m_pPanel->onSendButton(nullptr);
+    ASSERT_TRUE(settle());
+    const std::vector<testsupport::ClientFrame> sent = m_server.framesOf(7, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    // The body ends with the line's kind (3, private, one varint byte) and the receiver: the name's length
+    // (40, one varint byte) and its bytes.
+    testsupport::Bytes tail = {0x03, 0x28};
+    tail.insert(tail.end(), strWhole.begin(), strWhole.end());
+    const testsupport::Bytes& body = sent[0].body;
+    ASSERT_GE(body.size(), tail.size());
+    EXPECT_TRUE(std::equal(tail.begin(), tail.end(), body.end() - static_cast<std::ptrdiff_t>(tail.size())))
+        << "the request names " << std::string(body.end() - static_cast<std::ptrdiff_t>(strWhole.size()), body.end());
+    // The head inside the line names the receiver whole too.
+    CCSymbolEditor editor;
+    std::vector<std::string> fields;
+    ASSERT_EQ(testsupport::readBodyFields("s i s", body, fields), "");
+    ASSERT_TRUE(ChatPayload::read(fields[0], &editor));
+    auto* pHead = dynamic_cast<CCSymbolMsgHeadLink*>(editor.frontSymbol());
+    ASSERT_NE(pHead, nullptr);
+    EXPECT_EQ(pHead->getChatType(), CCSymbolMsgHeadLink::MSG_HEAD_PRIVATE);
+    EXPECT_EQ(pHead->getReceiverName(), strWhole);
+    EXPECT_EQ(pHead->getReceiverId(), 20005);
+    editor.clear();
+}
+
+// An emoticon of an index the client has no picture of shows as plain text, with no file looked up, and
+// the line's one log line counts them; known ones show their pictures.
+TEST_F(ChatPanelTest, AnUnknownEmoticonShowsAsPlainTextWithoutAFileLookedUp)
+{
+    open();
+    const std::string kUnknown = "[?]";
+    const struct
+    {
+        std::vector<int> emoticons;
+        std::string shownText;  // after "hi"
+        std::string log;        // empty: no log line
+    } cases[] = {
+        {{5, 43, 0}, "[Phiz:Smil][Phiz:Smil][Phiz:Smil]", ""},
+        {{44}, kUnknown, "0 heads, 1 unknown emoticons"},
+        {{119, 5, -3, 127}, kUnknown + "[Phiz:Smil]" + kUnknown + kUnknown, "0 heads, 3 unknown emoticons"},
+        // As many as a line can hold: the text stands for them while it fits in the line's characters.
+        {std::vector<int>(119, 119), [&] {
+             std::string strText;
+             for (int i = 0; i < 39; ++i) strText += kUnknown;
+             return strText + kEllipsis;
+         }(),
+         "80 symbols, 0 heads, 40 unknown emoticons"},
+    };
+    for (const auto& c : cases) {
+        m_heard.texts.clear();
+        m_harness.captureLog().clear();
+        ChatProtocol::ChatInfo info = worldLine("Mallory", testsupport::kHostileWriterId, "");
+        testsupport::ScriptedChatLine line{testsupport::kHostileWriterId, "Mallory", "hi"};
+        line.emoticons = c.emoticons;
+        info.content = testsupport::chatLineText(line);
+        show(info);
+        ASSERT_EQ(m_heard.texts.size(), 1u) << c.log;
+        EXPECT_EQ(m_heard.texts[0], "hi" + c.shownText) << c.log;
+        EXPECT_EQ(m_harness.captureLog().count("ChatPanel:"), c.log.empty() ? 0 : 1) << m_harness.captureLog().joined();
+        if (!c.log.empty()) {
+            EXPECT_TRUE(m_harness.captureLog().contains(c.log)) << m_harness.captureLog().joined();
+        }
+        EXPECT_FALSE(m_harness.captureLog().contains("phiz_")) << "no picture is looked up for an unknown emoticon: "
+                                                              << m_harness.captureLog().joined();
+        for (int nIndex : c.emoticons) {
+            const std::string strFile = "android/ui/Chat/phiz/phiz_" + std::to_string(nIndex + 1) + ".png";
+            if (!CCSymbolPhiz::isKnownIndex(nIndex)) {
+                EXPECT_EQ(CCTextureCache::sharedTextureCache()->textureForKey(strFile.c_str()), nullptr) << strFile;
+            }
         }
     }
 }

@@ -35,8 +35,14 @@ TEST(RowTextTest, ANameShowsOnOneLineCutWithAnEllipsis)
         {strWide + strWide + strWide, 2, strWide + kEllipsis},
         {"ab\xE5\xA2", 24, "ab" + kEllipsis},
         {"abc", 0, ""},
+        // Invisible format characters as spaces: zero-width space, a direction mark and override, the word
+        // joiner and the byte-order mark; the joiners that scripts write inside words stay.
+        {"Mal\xE2\x80\x8Blory\xE2\x80\x8E\xE2\x80\xAE" "x\xE2\x81\xA0\xEF\xBB\xBF", 24, "Mal lory  x  "},
+        {"a\xE2\x80\x8C" "b\xE2\x80\x8D" "c", 24, "a\xE2\x80\x8C" "b\xE2\x80\x8D" "c"},
     };
     for (const Row& row : rows) EXPECT_EQ(RowText::oneLine(row.text, row.max), row.shown) << row.shown;
+    // A body keeps them: its lines are laid out as written.
+    EXPECT_EQ(RowText::clipBody("a\xE2\x80\x8B" "b", 10, 1), "a\xE2\x80\x8B" "b");
 }
 
 TEST(RowTextTest, ABodyKeepsItsLinesUpToTheBoxAndEndsWithAnEllipsisWhenCut)

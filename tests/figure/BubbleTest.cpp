@@ -63,10 +63,14 @@ TEST_F(BubbleTest, ViewGrowsItsBackgroundWithTheText)
     {
         const char* pszText;
         float fHeight;
+        const char* pszShown;
     };
-    // Lines of size 18 are 22 points high.
-    for (const Case& c : {Case{"one\ntwo", 100}, Case{"a\nb\nc", 106}, Case{"a\nb\nc\nd", 128}}) {
+    // Lines of size 18 are 22 points high. A text of the caller's (another player's slogan) shows three
+    // lines at most, the last ending with an ellipsis when more were left out.
+    for (const Case& c : {Case{"one\ntwo", 100, "one\ntwo"}, Case{"a\nb\nc", 106, "a\nb\nc"},
+                          Case{"a\nb\nc\nd", 106, "a\nb\nc\xE2\x80\xA6"}}) {
         pView->showBubble(std::string(c.pszText));
+        EXPECT_STREQ(pView->getLabel()->getString(), c.pszShown);
         ASSERT_NE(pView->getBg(), nullptr);
         EXPECT_FLOAT_EQ(pView->getBg()->getContentSize().width, 160);
         EXPECT_FLOAT_EQ(pView->getBg()->getContentSize().height, c.fHeight) << c.pszText;

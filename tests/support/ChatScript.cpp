@@ -92,6 +92,7 @@ std::string chatLineText(const ScriptedChatLine& line)
     // Goods link: quality - 1, id, kind 0 (item), name.
     if (line.goodsId != 0)
         symbols.int8(2).int8(line.goodsQualityIndex).int64(line.goodsId).int32(0).text(line.goodsName);
+    for (int nIndex : line.emoticons) symbols.int8(3).int8(nIndex);
     SymbolBytes data;
     data.int16(static_cast<int>(symbols.bytes().size()));
     Bytes payload = data.bytes();

@@ -26,8 +26,8 @@ struct ScriptedHead
     std::string receiver;
 };
 
-// One line as another player's client writes it: the writer in the head, then a text and, when goods is
-// not 0, a link to that item. A hostile client may leave the head out, write another kind into it, put
+// One line as another player's client writes it: the writer in the head, then a text, when goods is
+// not 0 a link to that item, and its emoticons. A hostile client may leave the head out, write another kind into it, put
 // more heads after the text or name and colour its link as it likes.
 struct ScriptedChatLine
 {
@@ -40,6 +40,8 @@ struct ScriptedChatLine
     std::vector<ScriptedHead> headsAfterText = {};
     int goodsQualityIndex = 0;
     std::string goodsName = "[Stamina Drink]";
+    // Emoticons by index (one signed byte each), after the text and the link.
+    std::vector<int> emoticons = {};
 };
 
 // The payload text of the line: Base64 of the check value and the symbols, each byte written here.

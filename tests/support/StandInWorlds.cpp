@@ -10,6 +10,7 @@
 #include "support/EdgeWorld.h"
 #include "support/GuideLateWorld.h"
 #include "support/GuideTeamWorld.h"
+#include "support/HostileWorld.h"
 #include "support/NewPlayerWorld.h"
 
 namespace testsupport {
@@ -70,6 +71,10 @@ std::shared_ptr<StandInWorld> installStandInWorld(ScriptedGameServer& server, co
     }
     if (strWorld == "guide-late") scriptGuideLateWorld(server, *pWorld, pushing);
     if (strWorld == "edge") scriptEdgeWorld(server, pWorld, pushing);
+    if (strWorld == "hostile") {
+        pWorld->setVipLevel(kScriptedVipLevel);
+        scriptHostileWorld(server, pWorld, pushing);
+    }
     if (strWorld == "default") {
         pWorld->setVipLevel(kScriptedVipLevel);
         pWorld->setExperience(kDefaultWorldExperience);

@@ -21,6 +21,8 @@
 //   edge         the default role at VIP level 3 at the edges play reaches: gold and crystals spent, the
 //                king at its top star, the arena's cool-down running, stage battles lost, a recharge
 //                credited at the next look at the VIP gift (support/EdgeWorld.h)
+//   hostile      the default role among other players whose names, mail themes and bodies and arena
+//                slogans hold what a hostile client can write (support/HostileWorld.h)
 
 #include <functional>
 #include <memory>
@@ -34,7 +36,7 @@ namespace testsupport {
 class StandInWorld;
 
 const char* const kStandInWorlds[] = {"default", "new-player", "vip", "grower", "guide-midway", "guide-team",
-                                      "guide-late", "edge", "guide-team-short"};
+                                      "guide-late", "edge", "guide-team-short", "hostile"};
 // The names above, separated by "|", for usage lines.
 std::string standInWorldNames();
 bool isStandInWorld(const std::string& strWorld);

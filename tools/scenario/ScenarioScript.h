@@ -5,7 +5,7 @@
 // the step's limit); without it the default limit holds. Words are separated by blanks; a word in
 // double quotes may hold blanks.
 //
-//   world default | new-player | vip | grower | guide-midway | guide-late [LEVEL]
+//   world default | new-player | vip | grower | guide-midway | guide-late | edge | hostile [LEVEL]
 //                                       the stand-in world the server plays (before the first step), as
 //                                       support/StandInWorlds.h tells them; with LEVEL its role is of that
 //                                       level

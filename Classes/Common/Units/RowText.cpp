@@ -4,8 +4,10 @@
 #include <cstdio>
 
 #include "CCLabelTTF.h"
+#include "CCTextFieldTTF.h"
 #include "Common/Units/Utf8Text.h"
 #include "UILabel.h"
+#include "UITextField.h"
 
 namespace {
 
@@ -32,6 +34,16 @@ bool isControl(long nCode)
     return nCode < 0x20 || (nCode >= 0x7F && nCode <= 0x9F) || nCode == 0x2028 || nCode == 0x2029;
 }
 
+// Characters that take no room yet change what a name reads as: zero-width space, direction marks,
+// embeddings and overrides, the word joiner and invisible operators, isolates and the byte-order mark.
+// On one line they show as spaces, so a name cannot pass for another nor show as nothing at all. The
+// joiners (U+200C, U+200D) that some scripts write inside words are kept.
+bool isInvisibleFormat(long nCode)
+{
+    return nCode == 0x200B || nCode == 0x200E || nCode == 0x200F || (nCode >= 0x202A && nCode <= 0x202E) ||
+           (nCode >= 0x2060 && nCode <= 0x2064) || (nCode >= 0x2066 && nCode <= 0x2069) || nCode == 0xFEFF;
+}
+
 // Walks the whole characters of the text, at most nMaxChars of them; the visitor gets each character's
 // bytes and code point (-1 when invalid) and returns false to stop. Returns the bytes walked.
 template <class Visit>
@@ -48,13 +60,14 @@ std::size_t eachChar(const std::string& strText, int nMaxChars, Visit visit)
     return i;
 }
 
-// The text with control characters (but line feeds where bKeepFeeds) as spaces.
+// The text with control characters (but line feeds where bKeepFeeds) as spaces, and on one line (not
+// bKeepFeeds) the invisible format characters too.
 std::string withSpaces(const std::string& strText, bool bKeepFeeds)
 {
     std::string strOut;
     strOut.reserve(strText.size());
     eachChar(strText, static_cast<int>(strText.size()), [&](const char* pszChar, std::size_t n, long nCode) {
-        if (isControl(nCode) && !(bKeepFeeds && nCode == '\n'))
+        if ((isControl(nCode) && !(bKeepFeeds && nCode == '\n')) || (!bKeepFeeds && isInvisibleFormat(nCode)))
             strOut += ' ';
         else
             strOut.append(pszChar, n);
@@ -152,6 +165,20 @@ std::string bodyIn(const std::string& strText, int nMaxChars, const char* pszFon
     return prefixWithEllipsis(strBody, nKept);
 }
 
+// Sets the widget (a label or a text field) to the text on one line in fWidth points of its renderer's
+// font, its scale taken into account.
+template <class Widget>
+bool fitWidget(Widget* pWidget, cocos2d::CCLabelTTF* pRenderer, const std::string& strText, float fWidth)
+{
+    if (!pRenderer) return false;
+    bool bCut = false;
+    const float fScale = pWidget->getScaleX() > 0 ? pWidget->getScaleX() : 1;
+    const std::string strLine =
+        oneLineIn(strText, pRenderer->getFontName(), pRenderer->getFontSize(), fWidth / fScale, bCut);
+    pWidget->setText(strLine);
+    return bCut;
+}
+
 }  // namespace
 
 namespace RowText {
@@ -184,14 +211,12 @@ bool fitLabel(cocos2d::CCLabelTTF* pLabel, const std::string& strText, float fWi
 
 bool fitLabel(cocos2d::ui::Label* pLabel, const std::string& strText, float fWidth)
 {
-    if (!pLabel) return false;
-    cocos2d::CCLabelTTF* pRenderer = pLabel->getLabelRenderer();
-    bool bCut = false;
-    const float fScale = pLabel->getScaleX() > 0 ? pLabel->getScaleX() : 1;
-    const std::string strLine =
-        oneLineIn(strText, pRenderer->getFontName(), pRenderer->getFontSize(), fWidth / fScale, bCut);
-    pLabel->setText(strLine);
-    return bCut;
+    return pLabel && fitWidget(pLabel, pLabel->getLabelRenderer(), strText, fWidth);
+}
+
+bool fitLabel(cocos2d::ui::TextField* pField, const std::string& strText, float fWidth)
+{
+    return pField && fitWidget(pField, pField->getTextFieldRenderer(), strText, fWidth);
 }
 
 bool fitBody(cocos2d::CCLabelTTF* pLabel, const std::string& strText, int nMaxChars, const cocos2d::CCSize& box)

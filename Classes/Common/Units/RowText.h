@@ -9,6 +9,7 @@ class CCLabelTTF;
 class CCSize;
 namespace ui {
 class Label;
+class TextField;
 }
 }  // namespace cocos2d
 
@@ -23,7 +24,8 @@ extern const char* const kEllipsis;
 // laid out of a text of unbounded length.
 const int kMostRowChars = 64;
 
-// The text on one line: line feeds and other control characters as spaces, at most nMaxChars
+// The text on one line: line feeds and other control characters as spaces, and so the invisible format
+// characters (zero-width space, direction marks and overrides, the byte-order mark), at most nMaxChars
 // characters, the last of them an ellipsis when the text was longer.
 std::string oneLine(const std::string& strText, int nMaxChars = kMostRowChars);
 
@@ -35,6 +37,8 @@ std::string clipBody(const std::string& strText, int nMaxChars, int nMaxLines);
 // Returns whether it was cut.
 bool fitLabel(cocos2d::CCLabelTTF* pLabel, const std::string& strText, float fWidth);
 bool fitLabel(cocos2d::ui::Label* pLabel, const std::string& strText, float fWidth);
+// The same in a text field that shows a name it was given (not one the player types).
+bool fitLabel(cocos2d::ui::TextField* pField, const std::string& strText, float fWidth);
 
 // Sets the label to the body, wrapped at the box's width and clipped to the lines that fit its height,
 // ending with an ellipsis when something was left out. Returns whether it was cut.

@@ -1,6 +1,7 @@
 #include "GameModule/GameChat/ChatLineCut.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "Common/Units/RowText.h"
 #include "Common/Units/Utf8Text.h"
@@ -75,14 +76,36 @@ void countDropped(CCSymbol* pSymbol, ChatLineCut::Cut& cut)
     if (CCSymbolText* pText = dynamic_cast<CCSymbolText*>(pSymbol)) countFrom(pText->getText(), 0, cut.nChars, cut.nLineFeeds);
 }
 
+// The plain text that stands for an unknown emoticon: the text kept just before it when that is plain
+// text (a run of unknown emoticons makes one text), else a new text in the emoticon's font.
+CCSymbol* unknownEmoticonAsText(CCSymbolPhiz* pPhiz, CCSymbol* pKeptBefore)
+{
+    CCSymbolText* pBefore = pKeptBefore && typeid(*pKeptBefore) == typeid(CCSymbolText)
+                                ? static_cast<CCSymbolText*>(pKeptBefore)
+                                : nullptr;
+    if (pBefore && pBefore->getFontSize() == pPhiz->getFontSize()) {
+        pBefore->addUTF8String(ChatLineCut::kUnknownEmoticonText);
+        delete pPhiz;
+        return nullptr;
+    }
+    CCSymbolText* pText = CCSymbolText::newTextSymbol(ChatLineCut::kUnknownEmoticonText);
+    pText->setFontSize(pPhiz->getFontSize());
+    pText->setFontColor(pPhiz->getFontColor());
+    delete pPhiz;
+    return pText;
+}
+
 }  // namespace
 
 namespace ChatLineCut {
 
+const char* const kUnknownEmoticonText = "[?]";
+
 std::string Cut::describe() const
 {
     return std::to_string(nChars) + " characters, " + std::to_string(nLineFeeds) + " line feeds, " +
-           std::to_string(nSymbols) + " symbols, " + std::to_string(nHeads) + " heads";
+           std::to_string(nSymbols) + " symbols, " + std::to_string(nHeads) + " heads, " +
+           std::to_string(nUnknownEmoticons) + " unknown emoticons";
 }
 
 void cutLine(CCSymbolEditor& editor, Cut& cut)
@@ -107,8 +130,25 @@ void cutLine(CCSymbolEditor& editor, Cut& cut)
             delete pSymbol;
             continue;
         }
+        CCSymbolPhiz* pPhiz = dynamic_cast<CCSymbolPhiz*>(pSymbol);
+        if (pPhiz && pPhiz->isUnknownEmoticon()) {
+            ++cut.nUnknownEmoticons;
+            const int nTextChars = Utf8Text::countChars(kUnknownEmoticonText);
+            if (nCharsLeft < nTextChars) {
+                // Its text does not fit: the cut falls here.
+                nCharsLeft = 0;
+                bCut = true;
+                ++cut.nSymbols;
+                delete pSymbol;
+                continue;
+            }
+            nCharsLeft -= nTextChars;
+            if (CCSymbol* pText = unknownEmoticonAsText(pPhiz, nKept > 0 ? symbols[nKept - 1] : nullptr))
+                symbols[nKept++] = pText;
+            continue;
+        }
         CCSymbolText* pText = dynamic_cast<CCSymbolText*>(pSymbol);
-        if (!pText || dynamic_cast<CCSymbolPhiz*>(pSymbol)) {
+        if (!pText || pPhiz) {
             --nCharsLeft;
             symbols[nKept++] = pSymbol;
             continue;

@@ -1,6 +1,7 @@
 #include "GameUI/Bubble/BubbleView.h"
 
 #include "Common/Singleton.h"
+#include "Common/Units/RowText.h"
 #include "GameData/BubbleVo.h"
 #include "GameUI/Bubble/BubbleManager.h"
 #include "GameUI/Component/ComponentFactory.h"
@@ -14,6 +15,11 @@ const float kBgMinHeight = 100;
 // Texts lower than this fit the least background; higher ones get this margin around them.
 const float kTallTextHeight = 60;
 const float kBgMargin = 40;
+// A text of the caller's may be another player's (an arena slogan): at most this many lines of the
+// text's width, and this many characters before any layout, ending with an ellipsis when cut. Three
+// lines grow the background but a little, clear of the captions above a figure.
+const int kMostLines = 3;
+const int kMostChars = 80;
 }  // namespace
 
 BubbleView::BubbleView() : m_nCurId(0), m_nMstId(0), m_pLabel(NULL), m_pBg(NULL), m_eType(0) {}
@@ -57,7 +63,9 @@ void BubbleView::showBubble(int nId)
 
 void BubbleView::showBubble(const std::string& strText)
 {
-    m_pLabel->setString(strText.c_str());
+    m_pLabel->setString("A");
+    const float fLine = m_pLabel->getContentSize().height;
+    RowText::fitBody(m_pLabel, strText, kMostChars, CCSize(kBubbleViewTextWidth, fLine * kMostLines + 0.5f));
     autoAdjustBg();
 }
 

@@ -18,7 +18,8 @@ public:
 
     virtual bool init(float fUnused);
     void showBubble(int nId) override;
-    // Writes a text of the caller's; visibility and the line id stay as they are.
+    // Writes a text of the caller's, wrapped and clipped to a few lines with an ellipsis; visibility and
+    // the line id stay as they are.
     virtual void showBubble(const std::string& strText);
     void setType(BubbleTypeEnum eType) override { m_eType = eType; }
     BubbleTypeEnum getType() override { return m_eType; }

@@ -74,6 +74,24 @@ void CCSymbolMsgHeadLink::setChatInfo(MsgHeadChatType chatType, long long llSend
     m_nSenderValue = nSenderValue;
     m_llReceiverId = llReceiverId;
     m_strReceiverName = strReceiverName;
+    m_strShownSenderName.clear();
+    m_strShownReceiverName.clear();
+}
+
+void CCSymbolMsgHeadLink::setShownNames(const std::string& strSenderName, const std::string& strReceiverName)
+{
+    m_strShownSenderName = strSenderName;
+    m_strShownReceiverName = strReceiverName;
+}
+
+const std::string& CCSymbolMsgHeadLink::getShownSenderName() const
+{
+    return m_strShownSenderName.empty() ? m_strSenderName : m_strShownSenderName;
+}
+
+const std::string& CCSymbolMsgHeadLink::getShownReceiverName() const
+{
+    return m_strShownReceiverName.empty() ? m_strReceiverName : m_strShownReceiverName;
 }
 
 void CCSymbolMsgHeadLink::setHeadNode(CCNode* pNode)
@@ -88,9 +106,10 @@ CCLabelTTF* CCSymbolMsgHeadLink::makeHeadLabel(const char* pszText, const ccColo
     return pLabel;
 }
 
-CCNode* CCSymbolMsgHeadLink::makeNameLink(const std::string& strName, long long llPlayerId) const
+CCNode* CCSymbolMsgHeadLink::makeNameLink(const std::string& strShown, const std::string& strName,
+                                          long long llPlayerId) const
 {
-    return CCLinkNodePlayerName::create(m_pLinker, makeHeadLabel(strName.c_str(), kNameColor), strName, llPlayerId);
+    return CCLinkNodePlayerName::create(m_pLinker, makeHeadLabel(strShown.c_str(), kNameColor), strName, llPlayerId);
 }
 
 void CCSymbolMsgHeadLink::startSymbolNode()
@@ -103,19 +122,19 @@ void CCSymbolMsgHeadLink::startSymbolNode()
     pLine->addChild(makeHeadLabel(bWorld ? kWorldChannel : kPrivateChannel, bWorld ? kWorldColor : kPrivateColor));
     if (bWorld) {
         pLine->addChild(bMeSending ? static_cast<CCNode*>(makeHeadLabel(kMe, kMeColor))
-                                   : makeNameLink(m_strSenderName, m_llSenderId));
+                                   : makeNameLink(getShownSenderName(), m_strSenderName, m_llSenderId));
     } else {
         CCAlignNode* pNames = CCAlignNode::create();
         if (bMeSending) {
             pNames->addChild(makeHeadLabel(kMe, kMeColor));
             pNames->addChild(makeHeadLabel(kTo, kToColor));
-            pNames->addChild(makeNameLink(m_strReceiverName, m_llReceiverId));
+            pNames->addChild(makeNameLink(getShownReceiverName(), m_strReceiverName, m_llReceiverId));
         } else {
-            pNames->addChild(makeNameLink(m_strSenderName, m_llSenderId));
+            pNames->addChild(makeNameLink(getShownSenderName(), m_strSenderName, m_llSenderId));
             pNames->addChild(makeHeadLabel(kTo, kToColor));
             const bool bToMe = llOwnId != 0 && m_llReceiverId == llOwnId;
             pNames->addChild(bToMe ? static_cast<CCNode*>(makeHeadLabel(kMe, kMeAsReceiverColor))
-                                   : makeNameLink(m_strReceiverName, m_llReceiverId));
+                                   : makeNameLink(getShownReceiverName(), m_strReceiverName, m_llReceiverId));
         }
         pNames->alignItemsHorizontallyWithPadding(kNameRowGap, true);
         pLine->addChild(pNames);

@@ -25,6 +25,9 @@ public:
     virtual void setChatInfo(MsgHeadChatType chatType, long long llSenderId, const std::string& strSenderName,
                              int nSenderVip, int nSenderValue, long long llReceiverId,
                              const std::string& strReceiverName);
+    // The names as the head shows them (cut to a row's room); their links keep the names of setChatInfo,
+    // which a request to the player carries. Empty: the head shows the names of setChatInfo.
+    void setShownNames(const std::string& strSenderName, const std::string& strReceiverName);
 
     // Builds the head line in one piece.
     virtual void startSymbolNode() override;
@@ -42,12 +45,14 @@ public:
     int getSenderValue() const { return m_nSenderValue; }
     const std::string& getSenderName() const { return m_strSenderName; }
     const std::string& getReceiverName() const { return m_strReceiverName; }
+    const std::string& getShownSenderName() const;
+    const std::string& getShownReceiverName() const;
     long long getReceiverId() const { return m_llReceiverId; }
 
 private:
     cocos2d::CCLabelTTF* makeHeadLabel(const char* pszText, const cocos2d::ccColor3B& color) const;
-    // The other player's name as a link to that player.
-    cocos2d::CCNode* makeNameLink(const std::string& strName, long long llPlayerId) const;
+    // The other player's name as a link to that player: it shows the shown name and carries the whole one.
+    cocos2d::CCNode* makeNameLink(const std::string& strShown, const std::string& strName, long long llPlayerId) const;
     void setHeadNode(cocos2d::CCNode* pNode);
 
     MsgHeadChatType m_chatType;
@@ -56,6 +61,8 @@ private:
     int m_nSenderValue;
     std::string m_strSenderName;
     std::string m_strReceiverName;
+    std::string m_strShownSenderName;
+    std::string m_strShownReceiverName;
     long long m_llReceiverId;
     cocos2d::CCNode* m_pHeadNode;
 };

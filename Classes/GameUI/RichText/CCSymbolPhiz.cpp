@@ -41,6 +41,7 @@ CCNode* CCSymbolPhiz::nextSymbolNode(int nWidth, bool& bMore)
 {
     bMore = false;
     m_pPhizNode = NULL;
+    if (isUnknownEmoticon()) return NULL;
     CCSprite* pSprite = m_bImageFile ? CCSprite::create(m_strImage.c_str())
                                      : CCSprite::createWithSpriteFrameName(m_strImage.c_str());
     if (!pSprite) return NULL;

@@ -9,6 +9,9 @@ class CCSymbolPhiz : public CCSymbolText
 {
 public:
     static const unsigned short kNoPhizIndex = 0xFFFF;
+    // The emoticons the client has pictures of: indexes 0 to kPhizCount - 1 (the picker shows them all).
+    static const int kPhizCount = 44;
+    static bool isKnownIndex(int nIndex) { return nIndex >= 0 && nIndex < kPhizCount; }
 
     CCSymbolPhiz();
 
@@ -19,7 +22,8 @@ public:
     void initWithIndex(int nIndex);
 
     virtual void startSymbolNode() override;
-    // Wider than the width: null with more set, so the image starts the next line.
+    // Wider than the width: null with more set, so the image starts the next line. An emoticon by an
+    // index the client has no picture of lays out nothing: no file is looked up for it.
     virtual cocos2d::CCNode* nextSymbolNode(int nWidth, bool& bMore) override;
     virtual std::string getEditUTF8String() override;
     virtual int getSymbolCharNum() override;
@@ -29,6 +33,8 @@ public:
     virtual bool writeSymbolData(void*& pCursor, int& nRemaining) override;
 
     unsigned short getPhizIndex() const { return m_nPhizIndex; }
+    // An emoticon by an index outside the emoticons the client has.
+    bool isUnknownEmoticon() const { return m_nPhizIndex != kNoPhizIndex && !isKnownIndex(m_nPhizIndex); }
     const std::string& getImage() const { return m_strImage; }
     bool isImageFile() const { return m_bImageFile; }
 

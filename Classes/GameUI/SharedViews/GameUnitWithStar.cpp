@@ -1,6 +1,7 @@
 #include "GameUI/SharedViews/GameUnitWithStar.h"
 
 #include "Common/Units/ColorUtils.h"
+#include "Common/Units/RowText.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "GameUI/Component/StarQualityComp.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
@@ -11,6 +12,8 @@ const float kPlateWidth = 187.0f;
 const float kPlateHeight = 38.0f;
 const GLubyte kPlateOpacity = 210;
 const int kNameFontSize = 22;
+// The name keeps this far from each end of its plate.
+const float kNameMargin = 12.0f;
 // How far below the figure's rectangle the plate sits.
 const float kPlateBelowFigure = 50.0f;
 }  // namespace
@@ -49,7 +52,8 @@ bool GameUnitWithStar::init()
 
 void GameUnitWithStar::setGameUnitName(const std::string& strName, const ccColor3B& color)
 {
-    m_pNameLabel->setString(strName.c_str());
+    // Another player's name among them: one line, cut with an ellipsis to the plate.
+    RowText::fitLabel(m_pNameLabel, strName, kPlateWidth - 2 * kNameMargin);
     m_pNameLabel->setColor(color);
 }
 

@@ -15,6 +15,7 @@ public:
     CREATE_FUNC(GameUnitWithStar);
     bool init() override;
 
+    // The name on one line, cut with an ellipsis to what its plate holds.
     void setGameUnitName(const std::string& strName, const cocos2d::ccColor3B& color);
     void setTargetStarCount(int nCount);
     // Puts the plate under the figure's rectangle; call it once the skin and the scale are set.

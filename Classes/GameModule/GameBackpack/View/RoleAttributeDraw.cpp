@@ -38,6 +38,7 @@
 #include "UILabel.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameUI/CommonUI/RowLabel.h"
 
 namespace {
 // The monster king's talents, "id_level" entries joined by "|".
@@ -45,6 +46,8 @@ const int kKingTalentsKey = 1035;
 const float kObtainRowWidth = 340;
 const float kObtainRowHeight = 60;
 const float kJobIconGap = 20;
+// The name between the sheet's page arrows, the job icon beside it.
+const float kRoleAttributeNameWidth = 280;
 const CCPoint kModelPlace(24, 218);
 const CCPoint kModelPlaceNotOwned(114, 218);
 
@@ -223,7 +226,9 @@ void RoleAttributePanel::showName(const std::string& strName, const ccColor3B& c
 {
     if (!m_pNameLabel) return;
     m_pNameLabel->setColor(color);
-    m_pNameLabel->setText(strName);
+    // Another player's hero sheet shows that player's name: one line between the page arrows, with the
+    // job icon beside it.
+    RowLabel::showName(m_pNameLabel, strName, kRoleAttributeNameWidth);
 }
 
 void RoleAttributePanel::showJobIcon(int nJob)

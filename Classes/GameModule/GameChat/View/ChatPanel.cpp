@@ -645,7 +645,9 @@ void ChatPanel::changeChannel(ChatMode eMode, unsigned char const* pszName)
 void ChatPanel::updateEditorText()
 {
     std::string strText = m_pEditor->getEditUTF8String();
-    if (m_eInputMode == kChatPrivate) strText = "/" + m_strTargetName + " " + strText;
+    // The box shows the receiver's name cut as the lines show it; the request carries it whole.
+    if (m_eInputMode == kChatPrivate)
+        strText = "/" + RowText::oneLine(m_strTargetName, ChatLineCut::kShownNameChars) + " " + strText;
     if (m_pInputBox) m_pInputBox->setString(strText.c_str());
     if (m_pInputBar) m_pInputBar->setInputText(strText.c_str());
 }
@@ -691,9 +693,11 @@ bool ChatPanel::paserMsg(const ChatProtocol::ChatInfo& info, ChatMode eMode)
     const std::string strSender = ChatLineCut::cutName(info.senderName, cut);
     const bool bPrivate = eMode == kChatPrivate;
     CCSymbolMsgHeadLink* pHead = CCSymbolMsgHeadLink::newMsgHeadLinkSymbol();
+    // The names' links keep the whole names: a whisper goes to the player, not to the cut name shown.
     pHead->setChatInfo(bPrivate ? CCSymbolMsgHeadLink::MSG_HEAD_PRIVATE : CCSymbolMsgHeadLink::MSG_HEAD_WORLD,
-                       info.senderId, strSender, 0, 0, bPrivate ? info.receiverId : 0,
-                       bPrivate ? ChatLineCut::cutName(info.receiverName, cut) : std::string());
+                       info.senderId, info.senderName, 0, 0, bPrivate ? info.receiverId : 0,
+                       bPrivate ? info.receiverName : std::string());
+    pHead->setShownNames(strSender, bPrivate ? ChatLineCut::cutName(info.receiverName, cut) : std::string());
     pHead->setLinker(pView->getLinker());
     editor.pushSymbolToTop(pHead);
     if (cut.any()) {

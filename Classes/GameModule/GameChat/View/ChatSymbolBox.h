@@ -5,6 +5,7 @@
 
 #include "CoreShared/Cocos2dEx/Nodes/CCCellView.h"
 #include "CoreShared/Cocos2dEx/UICtrl/PageCtrl.h"
+#include "GameUI/RichText/CCSymbolPhiz.h"
 #include "cocos-fwd.h"
 
 class Goods;
@@ -51,11 +52,11 @@ protected:
     CellView* m_pCellView = nullptr;
 };
 
-// The 44 emoticons.
+// Every emoticon the client has.
 class ChatPhizBox : public ChatSymbolBox
 {
 public:
-    static const int kPhizCount = 44;
+    static const int kPhizCount = CCSymbolPhiz::kPhizCount;
 
     static ChatPhizBox* create(const cocos2d::CCSize& size);
     void itemCellTouched(CellView* pView, Cell* pCell) override;

@@ -1,9 +1,11 @@
 #include "GameModule/GameFriend/View/FriendConfirmBoards.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
+#include "Common/Units/RowText.h"
 #include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "GameModule/GameFriend/FriendElementVo.h"
@@ -15,6 +17,7 @@
 #include "UIButton.h"
 #include "UILabel.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameUI/CommonUI/RowLabel.h"
 
 using namespace FriendViewParts;
 
@@ -23,6 +26,8 @@ const int kRowFontSize = 20;
 // The parts of the removal question (words, the friend's name, words) stand a space apart: a space of the
 // shipped face is 0.6 of its size.
 const float kRowGap = kRowFontSize * 0.6f;
+// A name alone on its line keeps clear of the board's edges.
+const float kNameWidth = 440.0f;
 
 }  // namespace
 
@@ -94,11 +99,17 @@ void FriendRemoveConfirmBoard::onOpen()
     } parts[] = {{text("3_removeConfirmPreLabel"), gLightColor},
                  {pFriend->m_strName, gQualityGreen},
                  {text("3_removeConfirmTailLabel"), gLightColor}};
-    for (const auto& part : parts) {
-        CCLabelTTF* pLabel = ComponentFactory::createLabelTTF(part.text.c_str(), CCPointZero, part.colour, kRowFontSize,
-                                                             kCCTextAlignmentLeft);
-        m_pAlignNode->addChild(pLabel);
+    float fWords = 0;
+    CCLabelTTF* labels[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        // The name is set below, once the words' room is known.
+        labels[i] = ComponentFactory::createLabelTTF(i == 1 ? "" : parts[i].text.c_str(), CCPointZero, parts[i].colour,
+                                                     kRowFontSize, kCCTextAlignmentLeft);
+        if (i != 1) fWords += labels[i]->getContentSize().width;
     }
+    // The name is the other player's: one line, cut with an ellipsis to what the words leave of the box.
+    RowText::fitLabel(labels[1], parts[1].text, std::max(0.0f, m_pBoxLabel->getSize().width - fWords - 2 * kRowGap));
+    for (CCLabelTTF* pLabel : labels) m_pAlignNode->addChild(pLabel);
     m_pAlignNode->alignItemsHorizontallyWithPadding(kRowGap, true);
 }
 
@@ -138,7 +149,7 @@ void FriendDenyConfirmBoard::setFriendEleVo(FriendElementVo* pFriend)
 void FriendDenyConfirmBoard::onOpen()
 {
     TipPanel::onOpen();
-    if (m_pLabelName && m_pFriendEleVo) m_pLabelName->setText(m_pFriendEleVo->m_strName);
+    if (m_pLabelName && m_pFriendEleVo) RowLabel::showName(m_pLabelName, m_pFriendEleVo->m_strName, kNameWidth);
 }
 
 void FriendDenyConfirmBoard::onUIButton(Button* pButton)

@@ -13,6 +13,12 @@
 #include "UIButton.h"
 #include "UILabel.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameUI/CommonUI/RowLabel.h"
+
+namespace {
+// The menu's name keeps clear of the menu's rounded ends.
+const float kFriendMoreCtrlNameWidth = 440.0f;
+}  // namespace
 
 FriendMoreCtrlTipBoard::FriendMoreCtrlTipBoard() : m_pTouchCheck(NodeTouchCheck::create(nullptr))
 {
@@ -52,7 +58,7 @@ void FriendMoreCtrlTipBoard::onOpen()
         return;
     }
     if (!m_bComplete) return;
-    m_pLabelNameCtrl->setText(pFriend->m_strName);
+    RowLabel::showName(m_pLabelNameCtrl, pFriend->m_strName, kFriendMoreCtrlNameWidth);
     m_pTouchCheck->setupCheck();
 }
 

@@ -5,6 +5,7 @@
 #include "Common/Common.h"
 #include "Common/Units/ColorUtils.h"
 #include "Common/Units/RetainInto.h"
+#include "Common/Units/RowText.h"
 #include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameMail/MailModel.h"
 #include "GameModule/GameMail/View/MailViewConstants.h"
@@ -33,6 +34,10 @@ const float kMoneyHeight = 30;
 const float kPetFrameSize = 84;
 // The skill tip shows another player's pet.
 const int kTargetOtherPet = 2;
+// A mail's text is the sender's: bounded before its layout, though the box scrolls. System mails are
+// the longest the server writes; a player writes at most fifty characters.
+const int kMostContentChars = 2000;
+const int kMostContentLines = 60;
 
 // A block of the width holding the label at its bottom, as tall as the label.
 CCNode* blockOf(CCLabelTTF* pLabel, const CCPoint& anchor, float fX)
@@ -67,10 +72,13 @@ bool MailReadContentNode::init()
 void MailReadContentNode::setMailContent(const std::string& strContent, const std::string& strSenderName)
 {
     m_pInner->removeAllChildren();
-    m_pContentLabel = CCLabelTTF::create(strContent.c_str(), szFontName, MailViewConstants::kFontSize,
+    const std::string strBody = RowText::clipBody(strContent, kMostContentChars, kMostContentLines);
+    m_pContentLabel = CCLabelTTF::create(strBody.c_str(), szFontName, MailViewConstants::kFontSize,
                                          CCSize(kMailReadPartsContentWidth, 0), kCCTextAlignmentLeft);
     m_pContentLabel->setColor(gLightWhiteLabelContent);
-    m_pSignatureLabel = CCLabelTTF::create(strSenderName.c_str(), szFontName, MailViewConstants::kFontSize);
+    m_pSignatureLabel = CCLabelTTF::create("", szFontName, MailViewConstants::kFontSize);
+    // The sender's name on one line, cut with an ellipsis to the content's width.
+    RowText::fitLabel(m_pSignatureLabel, strSenderName, kMailReadPartsContentWidth);
     m_pSignatureLabel->setColor(gGoldYellowLabelTitle);
     m_pContentBlock = blockOf(m_pContentLabel, CCPointZero, kContentLeft);
     m_pSignatureBlock = blockOf(m_pSignatureLabel, ccp(1, 0), kSignatureRight);

@@ -15,6 +15,7 @@
 #include "UIButton.h"
 #include "UILabel.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameUI/CommonUI/RowLabel.h"
 
 using namespace ViewParts;
 
@@ -24,6 +25,8 @@ namespace {
 const float kSeparatorWidth = 340;
 const float kSeparatorHeight = 2;
 const float kPadding = 10;
+// The theme's line: the board's width but its rounded corners.
+const float kThemeWidth = 400;
 
 // The children of the node stacked top down with the padding between them, the node sized to hold them.
 void stackDown(CCNode* pNode, float fPadding)
@@ -158,7 +161,8 @@ void MailReadTipBoard::onClose()
 
 void MailReadTipBoard::updateBoardDetail()
 {
-    m_pLabelTheme->setText(m_pMail->getTheme());
+    // The theme is the sender's: one line, cut with an ellipsis to the board's title.
+    RowLabel::showName(m_pLabelTheme, m_pMail->getTheme(), kThemeWidth);
     const char* pszTitle = m_pMail->hasGiftToDraw()                               ? "10_drawItemMail"
                            : m_pMail->getMailTypeId() == MailManager::kSystemMail ? "10_readMail"
                                                                                   : "10_replyMail";

@@ -27,6 +27,8 @@
 #include "UITextField.h"
 #include "UIWidget.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "Common/Units/RowText.h"
+#include "GameUI/CommonUI/RowLabel.h"
 
 using namespace ViewParts;
 
@@ -196,7 +198,10 @@ void MailWriteBoard::setFriendIdToMail(long long llPlayerId)
 {
     m_llReceiverId = llPlayerId;
     if (FriendElementVo* pFriend = friends()->getFriendVoByTargetIdAndTab(llPlayerId, FriendManager::kListFriends)) {
-        m_pInputName->setText(pFriend->m_strName);
+        // The friend's name as a row shows it: one line, cut with an ellipsis to the field's room, which
+        // is measured on the height of one letter (an empty field has none and meets no neighbour).
+        m_pInputName->setText("M");
+        RowText::fitLabel(m_pInputName, pFriend->m_strName, RowLabel::roomOf(m_pInputName));
         return;
     }
     // No friend to write to: what was typed for someone else goes.

@@ -24,12 +24,14 @@
 #include "UILabel.h"
 #include "UIWidget.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameUI/CommonUI/RowLabel.h"
 
 const char* const OtherPlayerDetailPanel::kLayoutFile = "OtherPlayer/OtherPlayerDetail.ExportJson";
 const char* const OtherPlayerDetailPanel::kSheetLayoutFile = "BackPackBoard/BackPackComponent.ExportJson";
 
 namespace {
 const char* const kSheetName = "bind_board_role_attr_#1";
+const float kTargetNameWidth = 390.0f;
 const char* const kTabNames[] = {"tab_all", "tab_defence", "tab_attack", "tab_assist"};
 // The tab labels carry the names of their texts.
 const char* const kTabTexts[] = {"tab_pet_all_text", "tab_pet_defence_text", "tab_pet_attack_text",
@@ -221,7 +223,9 @@ void OtherPlayerDetailPanel::onEnter()
     m_pAttributePanel->startBtnsAction();
     m_pTabBar->setSelectPage(kFirstTab);
     RoleDataEntry* pHero = otherPlayerDetailPanelViewer()->getOtherPlayerHero();
-    m_pLabelName->setText(pHero ? pHero->valueForKeyRF(RoleKey::kRoleName).stringValue("") : std::string());
+    // Its line ends before the close button.
+    RowLabel::showName(m_pLabelName, pHero ? pHero->valueForKeyRF(RoleKey::kRoleName).stringValue("") : std::string(),
+                       kTargetNameWidth);
 }
 
 void OtherPlayerDetailPanel::onExit()

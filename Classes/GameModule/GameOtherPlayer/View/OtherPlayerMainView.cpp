@@ -34,6 +34,7 @@
 #include "UILayout.h"
 #include "UILoadingBar.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameUI/CommonUI/RowLabel.h"
 
 const char* const OtherPlayerMainView::kLayoutFile = "OtherPlayer/OtherMainUI.ExportJson";
 
@@ -243,7 +244,6 @@ void OtherPlayerMainView::updateOtherPlayerAttr()
     const int nExp = pHero->getIntAttribute(RoleKey::kExp);
     const int nNeed = expOfLevel(nLevel);
     m_pLabelMyLevel->setText(Utils::jointString("LV", nLevel));
-    m_pLabelMyName->setText(pHero->valueForKeyRF(RoleKey::kRoleName).stringValue(""));
     FormationElementVo* pFormation = otherPlayerMainViewViewer()->getOtherPlayerFormation();
     m_pFightValue->setStringValue(Utils::convertToString(pFormation ? pFormation->calcTotalFightCapacity() : 0));
 
@@ -260,6 +260,8 @@ void OtherPlayerMainView::updateOtherPlayerAttr()
     m_pExpBar->setPercent(static_cast<int>(llPercent));
     m_pMonthCard->setVisible(pHero->getIntAttribute(kMonthCardKey) == 1);
     m_pLabelVip->setText(Utils::convertToString(pHero->getIntAttribute(RoleKey::kVipLevel)));
+    // Once the month card shows or not: the name's room ends at it.
+    RowLabel::showName(m_pLabelMyName, pHero->valueForKeyRF(RoleKey::kRoleName).stringValue(""));
 
     const int nIcon = Singleton<MstKingManager>::instance()->getMstKingIconByHeroIdAndStar(
         pHero->getIntAttribute(RoleKey::kKingId), pHero->getIntAttribute(RoleKey::kStar));
