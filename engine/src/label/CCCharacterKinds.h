@@ -10,7 +10,7 @@
 
 NS_CC_BEGIN
 
-enum CCCharacterKind
+enum CCCharacterKind : unsigned char
 {
     kCCCharacterSpacing,
     kCCCharacterMark,

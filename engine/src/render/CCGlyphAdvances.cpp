@@ -20,16 +20,15 @@ CCGlyph lookUpGlyph(unsigned int codePoint)
     CCGlyph glyph = {0.0f, 0, CCGlyph::kNoGlyph, ccCharacterKind(codePoint)};
     if (glyph.kind == kCCCharacterInvisible) return glyph;
     CCFontFace* primary = CCFontFace::shared();
-    if (primary->face() && (glyph.index = drawLibs().FT_Get_Char_Index(primary->face(), codePoint)) != 0) {
-        glyph.source = CCGlyph::kMainFont;
-        glyph.share = primary->advanceShare(glyph.index);
-    } else if (codePoint > 0x7E) {
-        CCFontFace* fallback = CCFontFace::fallback();
-        if (fallback->face() && (glyph.index = drawLibs().FT_Get_Char_Index(fallback->face(), codePoint)) != 0) {
-            glyph.source = CCGlyph::kFallbackFont;
-            glyph.share = fallback->advanceShare(glyph.index);
-        }
-    }
+    const auto find = [&glyph, codePoint](CCFontFace* font, CCGlyph::Source source) {
+        const FT_UInt index = font->face() ? drawLibs().FT_Get_Char_Index(font->face(), codePoint) : 0;
+        if (index == 0 || index > 0xFFFF) return false;
+        glyph.index = static_cast<std::uint16_t>(index);
+        glyph.source = source;
+        glyph.share = font->advanceShare(index);
+        return true;
+    };
+    if (!find(primary, CCGlyph::kMainFont) && codePoint > 0x7E) find(CCFontFace::fallback(), CCGlyph::kFallbackFont);
     if (glyph.source == CCGlyph::kNoGlyph) {
         glyph.source = CCGlyph::kMissingGlyph;
         glyph.index = 0;
@@ -48,6 +47,9 @@ public:
     const CCGlyph& glyphOf(unsigned int codePoint)
     {
         if (codePoint >= kGlyphCodePoints) codePoint = kCCReplacementCharacter;
+        // The planes no font here draws (nothing is assigned in 4 to 13, 15 and 16 are for private use)
+        // share one page: a text that walks through them costs no memory for each of their pages.
+        if ((codePoint >= 0x40000 && codePoint < 0xE0000) || codePoint >= 0xF0000) codePoint = 0x40000;
         std::unique_ptr<Page>& page = m_pages[codePoint >> kGlyphPageBits];
         if (!page) page.reset(new Page());
         const unsigned int slot = codePoint & (kGlyphPageSize - 1);

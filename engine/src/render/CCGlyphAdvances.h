@@ -10,6 +10,8 @@
 
 #include "CCCharacterKinds.h"
 
+#include <cstdint>
+
 NS_CC_BEGIN
 
 struct CCGlyph
@@ -24,8 +26,9 @@ struct CCGlyph
 
     // The advance as a share of the font size: 0 for marks and invisible characters.
     float share;
-    // The glyph in its font's face; 0, the main font's missing-glyph mark, for kMissingGlyph.
-    unsigned int index;
+    // The glyph in its font's face (a font holds at most 65,535); 0, the main font's missing-glyph mark,
+    // for kMissingGlyph.
+    std::uint16_t index;
     Source source;
     // A mark no font draws is no mark: its missing-glyph box takes room as a letter's would.
     CCCharacterKind kind;
