@@ -82,13 +82,13 @@ protected:
 
 TEST_F(RowTextLabelTest, ALabelIsCutToItsWidthAndABodyToItsBox)
 {
-    // The metric: s/2 an ASCII letter, s a wide one, line height round(1.2 s).
+    // The metric: s/2 an ASCII letter and the ellipsis, s a Chinese one, line height round(1.2 s).
     cocos2d::CCLabelTTF* pLabel = cocos2d::CCLabelTTF::create("", "Arial", 20);
     EXPECT_FALSE(RowText::fitLabel(pLabel, "Mallory", 70));
     EXPECT_STREQ(pLabel->getString(), "Mallory");
     EXPECT_TRUE(RowText::fitLabel(pLabel, "Mallory", 69));
-    // Four letters of 10 and the ellipsis of 20 fit 69.
-    EXPECT_EQ(pLabel->getString(), "Mall" + kEllipsis);
+    // Five letters of 10 and the ellipsis of 10 fit 69.
+    EXPECT_EQ(pLabel->getString(), "Mallo" + kEllipsis);
     std::string strLong;
     for (int i = 0; i < 3000; ++i) strLong += "\xE5\xA2\x99";
     EXPECT_TRUE(RowText::fitLabel(pLabel, strLong, 200));

@@ -22,6 +22,9 @@
 #include "UILabel.h"
 #include "UITextField.h"
 
+#include <map>
+#include <string>
+
 USING_NS_CC;
 using namespace cocos2d::ui;
 
@@ -282,8 +285,16 @@ TEST_F(MailViewTest, AnotherPlayersMailShowsAsWrittenInTheListAndTheReadingBoard
     // Sender, theme and text keep to their row, off the validity line below them.
     for (const std::string& strFault : testsupport::textsOutOfPlace(m_harness.writablePath(), "mail-list.png"))
         ADD_FAILURE() << strFault;
+    // The list shows four rows at once: the last mails' at the top, the first mails' once scrolled down.
+    std::map<std::string, std::string> listed;
+    for (const Mail& mail : mails) listed[mail.senderName] = testsupport::shownAsWritten(m_pView, mail.senderName);
+    m_pView->getTable()->setContentOffset(m_pView->getTable()->maxContainerOffset());
+    m_harness.step(2);
     for (const Mail& mail : mails) {
-        EXPECT_EQ(testsupport::shownAsWritten(m_pView, mail.senderName), "") << "list: " << mail.senderName;
+        if (!listed[mail.senderName].empty()) listed[mail.senderName] = testsupport::shownAsWritten(m_pView, mail.senderName);
+    }
+    for (const Mail& mail : mails) {
+        EXPECT_EQ(listed[mail.senderName], "") << "list: " << mail.senderName;
         MailReadTipBoard* pBoard = read(mail, MailManager::kPrivateMail);
         EXPECT_EQ(testsupport::shownAsWritten(pBoard, mail.senderName), "") << "board: " << mail.senderName;
         pBoard->close();

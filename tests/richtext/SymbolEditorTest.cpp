@@ -1,5 +1,6 @@
 #include "GameUI/RichText/CCSymbolEditor.h"
 
+#include "CCTextMetrics.h"
 #include "GameUI/RichText/CCLinkNode.h"
 #include "GameUI/RichText/CCLinker.h"
 #include "GameUI/RichText/CCSymbol.h"
@@ -85,6 +86,22 @@ TEST_F(SymbolEditorTest, MeasuredTextFillsEachLine)
     text("aaaaaaaaaaaaaaaaaaaa", 20);
     EXPECT_EQ(lineTexts(m_editor.getSymbolNode(100)), (Lines{"aaaaaaaaa", "aaaaaaaaa", "aa"}));
     EXPECT_EQ(lineTexts(m_editor.getSymbolNode(100, true)), (Lines{"aaaaaaaaa"})) << "single line";
+}
+
+TEST_F(SymbolEditorTest, GlyphsWiderThanTheFontSizeStayInsideTheLine)
+{
+    // The Cyrillic "Uk" only the fallback font draws, 2404 of its 2048 units wide: the estimate of one
+    // font size a character would put five of them (117 points) in a line of 100.
+    const std::string strUk = "\xD1\xB8";
+    if (!(ccTextWidth(strUk, 20) > 20)) GTEST_SKIP() << "no font with a glyph wider than its em for U+0478";
+    std::string strText;
+    for (int i = 0; i < 10; ++i) strText += strUk;
+    text(strText.c_str(), 20);
+    const std::string strFour = strUk + strUk + strUk + strUk;
+    EXPECT_EQ(lineTexts(m_editor.getSymbolNode(100)), (Lines{strFour, strFour, strUk + strUk}));
+    m_editor.clear();
+    text((strUk + strUk + strUk).c_str(), 20);
+    EXPECT_EQ(lineTexts(m_editor.getSymbolNode(60)), (Lines{strUk + strUk, strUk})) << "the estimate fitted all";
 }
 
 // Fitting by characters cut words of text written with spaces in two across its lines.

@@ -71,12 +71,13 @@ CCNode* CCSymbolText::nextSymbolNode(int nWidth, bool& bMore)
         return NULL;
     }
 
-    // The estimate counts every character one font size wide; only a run short of it is measured.
+    // The estimate counts every character one font size wide; only a run short of it is measured, and
+    // one that the few glyphs wider than that make too long after all.
     const bool bHasBreak = !m_lineBreaks.empty();
     const int nToBreak = bHasBreak ? static_cast<int>(m_lineBreaks.front()) - m_nLayoutPos : nLeft;
     CCLabelTTF* pLabel = NULL;
-    if (n >= nLeft || (bHasBreak && nToBreak <= n)) {
-        pLabel = makeLabel(m_strText.substr(m_nLayoutPos, nToBreak));
+    if (n >= nLeft || (bHasBreak && nToBreak <= n)) pLabel = makeLabel(m_strText.substr(m_nLayoutPos, nToBreak));
+    if (pLabel && pLabel->getContentSize().width <= nWidth) {
         m_nLayoutPos += nToBreak;
         if (bHasBreak) {
             m_lineBreaks.erase(m_lineBreaks.begin());
@@ -100,13 +101,18 @@ CCLabelTTF* CCSymbolText::measureFit(int nWidth)
         const int nFit = nRest / m_nFontSize;
         const bool bHasBreak = !m_lineBreaks.empty();
         const int nToBreak = bHasBreak ? static_cast<int>(m_lineBreaks.front()) - m_nLayoutPos : charsLeft();
-        const int nTake = std::min(std::min(nFit, nToBreak), charsLeft());
+        int nTake = std::min(std::min(nFit, nToBreak), charsLeft());
         pLabel = makeLabel(m_strText.substr(m_nLayoutPos, nTake));
+        // A glyph wider than the font size (the fallback font has a few) makes the estimate too long.
+        while (nTake > 1 && pLabel->getContentSize().width > nRest) {
+            --nTake;
+            pLabel = makeLabel(m_strText.substr(m_nLayoutPos, nTake));
+        }
         if (pLabel->getContentSize().width < 1.0f) pLabel = makeLabel(u" ");
         m_nLayoutPos += nTake;
         nRest = static_cast<int>(nRest - pLabel->getContentSize().width);
         ++nPieces;
-        if (bHasBreak && nToBreak <= nFit) {
+        if (bHasBreak && nTake == nToBreak) {
             // The run reached its line feed: the feed is used up and ends the line.
             m_lineBreaks.erase(m_lineBreaks.begin());
             m_bBreakPending = true;

@@ -1,5 +1,6 @@
 #include "CCTextMetrics.h"
 
+#include "CCGlyphAdvances.h"
 #include "CCSingletonRegistry.h"
 #include "ccUTF8.h"
 
@@ -133,8 +134,11 @@ std::vector<std::string> splitParagraphs(const std::string& text)
 
 float CCTextMetrics::advance(unsigned int codePoint, float fontSize) const
 {
+    // Printable ASCII without asking the font (a text of it draws nothing yet, or only its glyphs): the
+    // main font is monospaced, and these advance by its cell, half the font size.
+    if (codePoint >= 0x20 && codePoint <= 0x7E) return fontSize / 2;
     if (isControl(codePoint)) return 0;
-    return codePoint >= 0x20 && codePoint <= 0x7E ? fontSize / 2 : fontSize;
+    return fontSize * ccGlyphOf(codePoint).share;
 }
 
 float CCTextMetrics::lineHeight(float fontSize) const

@@ -1,9 +1,11 @@
 #ifndef ENGINE_LABEL_CCTEXTMETRICS_H
 #define ENGINE_LABEL_CCTEXTMETRICS_H
 
-// The deterministic text metric that stands in for fonts: every label, text field and rich-text size is
-// an exact number. The default: advance s/2 for printable ASCII, s for every other printable character,
-// 0 for control characters; line height round(1.2 s). Font names do not matter.
+// The text metric every label, text field and rich-text size is measured with, and text is drawn by:
+// each character advances by its glyph's advance in the font that draws it (CCGlyphAdvances.h), so the
+// sizes are exact numbers that depend on the fonts only. Printable ASCII advances by s/2 (the main font's
+// cell), a Chinese, Japanese or Korean character by s (the fallback font's em), control characters,
+// combining marks and invisible characters by 0; line height round(1.2 s). Font names do not matter.
 
 #include "CCGeometry.h"
 

@@ -4,6 +4,7 @@
 
 #include "CCConsole.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -18,8 +19,10 @@ namespace {
 
 const char* const kFamily = "DejaVu Sans Mono";
 std::atomic<unsigned int> g_lookups(0);
-// A fallback glyph's em as a share of the font size.
-const double kWideGlyphEm = 0.9;
+// A fallback glyph's em as a share of the font size: an ideograph, one em wide, advances by the font size.
+const double kWideGlyphEm = 1.0;
+// No glyph advances by more than this many font sizes, whatever a broken font says.
+const double kMostAdvanceShare = 4.0;
 const char* const kKnownPaths[] = {
     "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf",
     "/usr/share/fonts/TTF/DejaVuSansMono.ttf",
@@ -199,8 +202,8 @@ CCFontFace::~CCFontFace()
 bool CCFontFace::selectSize(float fontSize, float& ascender, float& descender)
 {
     if (!m_face || !(fontSize > 0)) return false;
-    // The main font's widest advance takes half the font size; a fallback glyph of the wide kind is about
-    // an em wide and takes a whole font size of advance, with a little room left to the line's height.
+    // The main font's widest advance takes half the font size; the fallback's em takes a whole one, and
+    // its ascender and descender together still fit the line's height.
     const double em = m_bHalfCells ? fontSize * 0.5 * m_face->units_per_EM / m_face->max_advance_width
                                    : fontSize * kWideGlyphEm;
     const FT_F26Dot6 size = static_cast<FT_F26Dot6>(std::floor(em * 64.0));
@@ -208,6 +211,16 @@ bool CCFontFace::selectSize(float fontSize, float& ascender, float& descender)
     ascender = static_cast<float>(m_face->size->metrics.ascender) / 64.0f;
     descender = static_cast<float>(m_face->size->metrics.descender) / 64.0f;
     return true;
+}
+
+float CCFontFace::advanceShare(unsigned int glyphIndex) const
+{
+    if (!m_face || drawLibs().FT_Load_Glyph(m_face, glyphIndex, FT_LOAD_NO_SCALE) != 0) return 0.5f;
+    // Unscaled, the advance is in the font's units.
+    const double units = static_cast<double>(m_face->glyph->advance.x);
+    const double share = m_bHalfCells ? 0.5 * units / m_face->max_advance_width
+                                      : kWideGlyphEm * units / m_face->units_per_EM;
+    return static_cast<float>(share > 0 ? std::min(share, kMostAdvanceShare) : 0.0);
 }
 
 NS_CC_END

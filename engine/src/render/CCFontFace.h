@@ -1,11 +1,12 @@
 #ifndef ENGINE_RENDER_CCFONTFACE_H
 #define ENGINE_RENDER_CCFONTFACE_H
 
-// The fonts labels are drawn with. The main one is DejaVu Sans Mono, whose equal advances fit the text
-// metric's half-size cells; it is found through $ENGINE_FONT_FILE, then the usual Debian paths, then
-// fontconfig. Characters it lacks (Chinese, Japanese, Korean) are drawn with a fallback font that has
-// them, found through $ENGINE_FALLBACK_FONT_FILE, then the usual Debian paths, then fontconfig. When a
-// font is missing a log line says so and its characters draw a box each.
+// The fonts labels are drawn with. The main one is DejaVu Sans Mono, drawn at the size where its advance
+// (the same for every glyph of it) is half the font size; it is found through $ENGINE_FONT_FILE, then the
+// usual Debian paths, then fontconfig. Characters it lacks (Chinese, Japanese, Korean) are drawn with a
+// fallback font that has them, at the size where its em is the font size (so an ideograph advances by
+// the font size), found through $ENGINE_FALLBACK_FONT_FILE, then the usual Debian paths, then
+// fontconfig. When a font is missing a log line says so and its characters draw a box each.
 
 #include "CCPlatformMacros.h"
 
@@ -36,9 +37,12 @@ public:
     const std::string& path() const { return m_strPath; }
 
     // Chooses the size glyphs are drawn at for a font size of the metric (the main font's widest glyph
-    // then fits in half that size, the fallback's glyphs in a whole one). Returns the ascender and the
+    // then advances by half that size, the fallback's em is a whole one). Returns the ascender and the
     // descender (negative) in pixels at that size.
     bool selectSize(float fontSize, float& ascender, float& descender);
+    // The glyph's advance at that size as a share of the font size, read from the font's own units (so
+    // the same at every size); half a font size when there is no face or the glyph cannot be read.
+    float advanceShare(unsigned int glyphIndex) const;
 
 private:
     CCFontFace(const CCFontFile& file, bool bHalfCells, const char* pszMissing);

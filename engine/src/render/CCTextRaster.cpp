@@ -4,6 +4,7 @@
 
 #include "CCConsole.h"
 #include "CCFontFace.h"
+#include "CCGlyphAdvances.h"
 #include "CCTextMetrics.h"
 #include "ccUTF8.h"
 
@@ -55,15 +56,18 @@ void drawMissingGlyph(Canvas& canvas, int left, int top, int width, int height)
     }
 }
 
+// The glyph with its advance centred in its cell, on whole pixels so the same text always lands on the
+// same pixels. A glyph without advance (a proportional font's combining mark, drawn to the left of its
+// pen) stands with its pen at the cell's end.
 void drawGlyph(Canvas& canvas, FT_Face face, FT_UInt index, float cellLeft, float cellWidth, float baseline)
 {
     if (drawLibs().FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) != 0) return;
     const FT_GlyphSlot slot = face->glyph;
     const FT_Bitmap& bitmap = slot->bitmap;
     if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return;
-    // Centred in its cell, on whole pixels so the same text always lands on the same pixels.
     const float glyphAdvance = static_cast<float>(slot->advance.x) / 64.0f;
-    const int penX = static_cast<int>(std::floor(cellLeft + (cellWidth - glyphAdvance) / 2.0f + 0.5f));
+    const float pen = glyphAdvance > 0 ? cellLeft + (cellWidth - glyphAdvance) / 2.0f : cellLeft + cellWidth;
+    const int penX = static_cast<int>(std::floor(pen + 0.5f));
     const int penY = static_cast<int>(std::floor(baseline + 0.5f));
     const int left = penX + slot->bitmap_left;
     const int top = penY - slot->bitmap_top;
@@ -75,8 +79,8 @@ void drawGlyph(Canvas& canvas, FT_Face face, FT_UInt index, float cellLeft, floa
     }
 }
 
-// The fallback font's glyphs for the wide characters the main font lacks, sized for one text block. The
-// font is asked for only when such a character comes, so text without one never loads it.
+// The fallback font sized for one text block. It is sized only when one of its glyphs comes, so text
+// without one never sizes it.
 class FallbackGlyphs
 {
 public:
@@ -86,15 +90,13 @@ public:
     {
     }
 
-    // 0 for a character the fallback cannot draw, and for printable ASCII, which takes a half cell.
-    FT_UInt indexOf(unsigned int codePoint)
+    // NULL when the fallback font cannot be sized.
+    FT_Face face()
     {
-        if (codePoint <= 0x7E) return 0;
         if (!m_bSized) size();
-        return m_face ? drawLibs().FT_Get_Char_Index(m_face, codePoint) : 0;
+        return m_face;
     }
 
-    FT_Face face() const { return m_face; }
     float baselineInLine() const { return m_baselineInLine; }
 
 private:
@@ -114,6 +116,47 @@ private:
     float m_baselineInLine;
     bool m_bSized = false;
     FT_Face m_face = NULL;
+};
+
+// Where the glyphs of one line are drawn, and the letter the marks after it stand on.
+struct LineGlyphs
+{
+    Canvas& canvas;
+    FT_Face face;
+    FallbackGlyphs& fallback;
+    float lineTop;
+    float lineHeight;
+    float baselineInLine;
+    float baseLeft;
+    float baseWidth;
+
+    // A letter that draws nothing (a space) is still what the marks after it stand on.
+    void skip(float x, float advance)
+    {
+        baseLeft = x;
+        baseWidth = advance;
+    }
+
+    void draw(const CCGlyph& glyph, float x, float advance)
+    {
+        const bool mark = glyph.kind == kCCCharacterMark;
+        // A mark at the start of a line stands on an empty letter where it is.
+        const float cellLeft = mark ? baseLeft : x;
+        const float cellWidth = mark ? baseWidth : advance;
+        if (!mark) skip(x, advance);
+        if (glyph.source == CCGlyph::kFallbackFont) {
+            if (FT_Face wide = fallback.face())
+                drawGlyph(canvas, wide, glyph.index, cellLeft, cellWidth, lineTop + fallback.baselineInLine());
+        } else if (face) {
+            // The main font's glyph, or its missing-glyph mark (glyph 0).
+            drawGlyph(canvas, face, glyph.index, cellLeft, cellWidth, lineTop + baselineInLine);
+        } else {
+            // No main font: a hollow box marks every character.
+            drawMissingGlyph(canvas, static_cast<int>(std::floor(cellLeft + 0.5f)),
+                             static_cast<int>(std::floor(lineTop + lineHeight * 0.1f + 0.5f)),
+                             static_cast<int>(std::floor(cellWidth)), static_cast<int>(std::floor(lineHeight * 0.8f)));
+        }
+    }
 };
 
 float alignedOffset(float space, float used, int alignment)
@@ -175,21 +218,14 @@ cairo_surface_t* rasterizeText(const CCTextBlock& block)
 
     for (const std::string& line : block.lines) {
         float x = alignedOffset(block.box.width, ccTextWidth(line, block.fontSize), block.hAlignment);
+        LineGlyphs glyphs = {canvas, face, fallback, lineTop, lineHeight, baselineInLine, x, 0.0f};
         for (const CCUtf8Char& ch : ccUtf8Decode(line)) {
             const float advance = metrics->advance(ch.codePoint, block.fontSize);
-            if (advance > 0 && ch.codePoint != ' ' && ch.codePoint != 0x3000) {
-                const FT_UInt index = face ? drawLibs().FT_Get_Char_Index(face, ch.codePoint) : 0;
-                FT_UInt wideIndex = 0;
-                if (index) {
-                    drawGlyph(canvas, face, index, x, advance, lineTop + baselineInLine);
-                } else if ((wideIndex = fallback.indexOf(ch.codePoint)) != 0) {
-                    drawGlyph(canvas, fallback.face(), wideIndex, x, advance, lineTop + fallback.baselineInLine());
-                } else {
-                    drawMissingGlyph(canvas, static_cast<int>(std::floor(x + 0.5f)),
-                                     static_cast<int>(std::floor(lineTop + lineHeight * 0.1f + 0.5f)),
-                                     static_cast<int>(std::floor(advance)),
-                                     static_cast<int>(std::floor(lineHeight * 0.8f)));
-                }
+            if (ch.codePoint == ' ' || ch.codePoint == 0x3000) {
+                glyphs.skip(x, advance);
+            } else {
+                const CCGlyph& glyph = ccGlyphOf(ch.codePoint);
+                if (glyph.source != CCGlyph::kNoGlyph) glyphs.draw(glyph, x, advance);
             }
             x += advance;
         }

@@ -156,8 +156,8 @@ TEST_F(TextFieldTest, SecureEntryShowsOneBulletPerCharacter)
     m_pField->attachWithIME();
     type("pw");
     EXPECT_STREQ(m_pField->getString(), "pw");
-    // Bullets are not ASCII: one font size each.
-    EXPECT_TRUE(m_pField->getContentSize().equals(CCSize(40, 24)));
+    // A bullet is a glyph of the main font: half a font size, as a letter.
+    EXPECT_TRUE(m_pField->getContentSize().equals(CCSize(20, 24)));
 }
 
 }  // namespace
