@@ -14,6 +14,7 @@
 #include "CCOffscreenRenderer.h"
 #include "ScreenPixels.h"
 #include "ScreenQuery.h"
+#include "TextPlacement.h"
 #include "cocos-ext.h"
 #include "cocos2d.h"
 
@@ -30,8 +31,9 @@ const double kMinContrastShare = 0.9;
 // of the text's box.
 const double kClutterStep = 0.2;
 const double kMaxClutterShare = 0.06;
-// A label pixel counts as its glyph from this opacity.
-const int kGlyphAlpha = 160;
+// A label pixel counts as its glyph from this share of the opacity of its most opaque pixel: a faint text's
+// glyphs are judged as drawn, blended with their ground.
+const double kGlyphShare = 160.0 / 255;
 // Pixels that differ by less than this are taken as unchanged.
 const double kUnchanged = 0.02;
 // A glyph pixel's colour stands apart from the ground's by more than this in some channel; the shown
@@ -54,6 +56,8 @@ const double kOverlayShare = 0.25;
 const float kInsideMargin = 2;
 const double kMaxSpilledShare = 0.1;
 const double kMinHeldShare = 0.1;
+// However few its letters past the picture, a text reaching this many pixels past its edge spills from it.
+const int kMaxSpilledReach = 4;
 
 double channel(GLubyte value)
 {
@@ -96,7 +100,7 @@ std::string describe(CCNode* pLabel)
     std::string strName;
     for (CCNode* pNode = pLabel->getParent(); pNode && strName.empty(); pNode = pNode->getParent())
         if (ui::Widget* pWidget = dynamic_cast<ui::Widget*>(pNode)) strName = pWidget->getName();
-    return "text \"" + textOf(pLabel) + "\"" + (strName.empty() ? "" : " of " + strName);
+    return "board " + boardNameOf(pLabel) + ": text \"" + textOf(pLabel) + "\"" + (strName.empty() ? "" : " of " + strName);
 }
 
 std::string percent(double share)
@@ -126,9 +130,28 @@ struct TextPixels
     int nStark = 0;
     std::vector<std::pair<int, int>> coveredInBoard;
     std::vector<double> groundLevels;
-    // Glyph pixels outside the box of the picture that holds the text (its card, plate or board).
+    // Glyph pixels outside the box of the picture that holds the text (its card, plate or board), and the
+    // farthest of them from its edge.
     int nSpilled = 0;
+    int nSpilledReach = 0;
+    // What keeps its letters apart, "" when nothing does (TextPlacement.h).
+    std::string strApart;
 };
+
+// How far a pixel lies past the box, 0 inside it.
+int reachPast(const PixelBox& box, int x, int y)
+{
+    return std::max({box.left - x, x - box.right + 1, box.top - y, y - box.bottom + 1, 0});
+}
+
+// A glyph's colour as drawn over the ground at the label's opacity (a share of a whole).
+ccColor4B drawnOver(const ccColor4B& glyph, const ccColor4B& ground, double dOpacity)
+{
+    const auto mix = [dOpacity](GLubyte a, GLubyte b) {
+        return static_cast<GLubyte>(std::lround(a * dOpacity + b * (1 - dOpacity)));
+    };
+    return ccColor4B{mix(glyph.r, ground.r), mix(glyph.g, ground.g), mix(glyph.b, ground.b), 255};
+}
 
 // Whether the image kept the ground's pixel where the text, telling as given, would show.
 bool keptGround(const ccColor4B& shown, const ccColor4B& ground, bool bReads, bool bDistinct)
@@ -150,17 +173,26 @@ TextPixels readText(CCNode* pLabel, const CCRenderImage& ground, const CCRenderI
     const CCRenderImage alone =
         CCOffscreenRenderer::renderNodeInBox(pLabel, box.left, box.top, box.right - box.left, box.bottom - box.top);
     if (alone.isEmpty()) return pixels;
+    pixels.strApart = lettersApart(pLabel, alone);
+    int nMostOpaque = 0;
+    for (int y = 0; y < alone.getHeight(); ++y)
+        for (int x = 0; x < alone.getWidth(); ++x) nMostOpaque = std::max<int>(nMostOpaque, alone.pixelAtTopLeft(x, y).a);
+    const int nGlyphAlpha = std::max(1, static_cast<int>(nMostOpaque * kGlyphShare));
+    const double dOpacity = nMostOpaque / 255.0;
     for (int y = box.top; y < box.bottom; ++y) {
         for (int x = box.left; x < box.right; ++x) {
             const ccColor4B groundColour = ground.pixelAtTopLeft(x, y);
             pixels.groundLevels.push_back(luminance(groundColour));
             if (std::fabs(luminance(shown.pixelAtTopLeft(x, y)) - luminance(own.pixelAtTopLeft(x, y))) >= kUnchanged)
                 ++pixels.nOvercast;
-            const ccColor4B text = alone.pixelAtTopLeft(x - box.left, y - box.top);
-            if (text.a < kGlyphAlpha) continue;
+            const ccColor4B glyph = alone.pixelAtTopLeft(x - box.left, y - box.top);
+            if (glyph.a < nGlyphAlpha) continue;
+            const ccColor4B text = drawnOver(glyph, groundColour, dOpacity);
             ++pixels.nGlyph;
-            if (!holder.empty() && (x < holder.left || x >= holder.right || y < holder.top || y >= holder.bottom))
+            if (!holder.empty() && reachPast(holder, x, y) > 0) {
                 ++pixels.nSpilled;
+                pixels.nSpilledReach = std::max(pixels.nSpilledReach, reachPast(holder, x, y));
+            }
             const bool bReads = contrast(luminance(text), luminance(groundColour)) >= kMinContrast;
             const bool bDistinct = colourStep(text, groundColour) > kDistinctColour;
             pixels.nReads += bReads ? 1 : 0;
@@ -199,12 +231,17 @@ std::string judgeText(CCNode* pLabel, const TextPixels& pixels, CCNode* pBoard, 
 {
     // Text under a later board or its dimmer is not for reading now; that board's texts are judged instead.
     if (pixels.nGlyph == 0 || pixels.nOvercast * 2 >= static_cast<int>(pixels.groundLevels.size())) return "";
+    // A text cut by its own box, or by the screen's edge, shows less than it says.
+    for (const std::string& strCut : {cutByOwnBox(pLabel), pastTheScreen(pLabel, frame)})
+        if (!strCut.empty()) return describe(pLabel) + ": " + strCut;
+    if (!pixels.strApart.empty()) return describe(pLabel) + ": " + pixels.strApart;
     // Letters drawn past the card or plate the text stands on read against whatever lies beyond it. A text
     // with hardly a letter on the picture is set beside it (a badge over a corner), not spilled from it.
     const double dSpilled = static_cast<double>(pixels.nSpilled) / pixels.nGlyph;
-    if (pHolder && dSpilled > kMaxSpilledShare && dSpilled <= 1 - kMinHeldShare)
+    if (pHolder && (dSpilled > kMaxSpilledShare || pixels.nSpilledReach > kMaxSpilledReach) &&
+        dSpilled <= 1 - kMinHeldShare)
         return describe(pLabel) + ": " + percent(dSpilled) + " of its letters lie past the edge of its holder " +
-               describeNode(pHolder, frame);
+               describeNode(pHolder, frame) + ", " + std::to_string(pixels.nSpilledReach) + " px beyond it";
     // A picture of its own board drawn over some of its letters hides them from the player.
     const double dCovered =
         pixels.nStark > 0 ? static_cast<double>(pixels.coveredInBoard.size()) / pixels.nStark : 0;
