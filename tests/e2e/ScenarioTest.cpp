@@ -191,7 +191,7 @@ TEST(ScenarioDriverTest, ATextCutByItsBoxFaintApartOrOffTheScreenFailsItsPicture
     cocos2d::testing::TempDir dir;
     const ScenarioRun run = runOnUpdatedLogin(dir, "misplaced-text");
     EXPECT_EQ(1, run.status) << run.log;
-    EXPECT_NE(std::string::npos, run.log.find("scenario: FAILED at step 4 (line 7: shot misplaced-text): picture "
+    EXPECT_NE(std::string::npos, run.log.find("scenario: FAILED at step 3 (line 7: shot misplaced-text): picture "
                                               "misplaced-text does not read: "))
         << run.log;
     static const char* const kFaults[] = {
