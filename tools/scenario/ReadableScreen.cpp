@@ -153,6 +153,29 @@ ccColor4B drawnOver(const ccColor4B& glyph, const ccColor4B& ground, double dOpa
     return ccColor4B{mix(glyph.r, ground.r), mix(glyph.g, ground.g), mix(glyph.b, ground.b), 255};
 }
 
+// A node that an action changes (a label, a picture), or the widget it is drawn for.
+bool isAnimated(CCNode* pLabel)
+{
+    CCNode* pParent = pLabel->getParent();
+    return pLabel->numberOfRunningActions() > 0 ||
+           (pParent && dynamic_cast<ui::Widget*>(pParent) && pParent->numberOfRunningActions() > 0);
+}
+
+// A menu drawn over the text on purpose (a chat line's name options, a picker): the cover is a part of
+// a box holding a menu, not one the text stands in.
+bool isMenuOver(CCNode* pCover, CCNode* pLabel)
+{
+    for (CCNode* pNode = pCover; pNode && !isWithin(pLabel, pNode); pNode = pNode->getParent()) {
+        if (dynamic_cast<CCMenu*>(pNode) || dynamic_cast<CCMenuItem*>(pNode)) return true;
+        CCObject* pChild = nullptr;
+        CCARRAY_FOREACH(pNode->CCNode::getChildren(), pChild)
+        {
+            if (dynamic_cast<CCMenu*>(pChild)) return true;
+        }
+    }
+    return false;
+}
+
 // Whether the image kept the ground's pixel where the text, telling as given, would show.
 bool keptGround(const ccColor4B& shown, const ccColor4B& ground, bool bReads, bool bDistinct)
 {
@@ -177,17 +200,23 @@ TextPixels readText(CCNode* pLabel, const CCRenderImage& ground, const CCRenderI
     int nMostOpaque = 0;
     for (int y = 0; y < alone.getHeight(); ++y)
         for (int x = 0; x < alone.getWidth(); ++x) nMostOpaque = std::max<int>(nMostOpaque, alone.pixelAtTopLeft(x, y).a);
-    const int nGlyphAlpha = std::max(1, static_cast<int>(nMostOpaque * kGlyphShare));
-    const double dOpacity = nMostOpaque / 255.0;
+    // A text that fades in and out (a value blinking) is judged as it shows at its brightest.
+    const bool bFading = isAnimated(pLabel);
+    const int nGlyphAlpha = bFading ? static_cast<int>(255 * kGlyphShare) : std::max(1, static_cast<int>(nMostOpaque * kGlyphShare));
+    const double dOpacity = bFading ? 1.0 : nMostOpaque / 255.0;
     for (int y = box.top; y < box.bottom; ++y) {
         for (int x = box.left; x < box.right; ++x) {
             const ccColor4B groundColour = ground.pixelAtTopLeft(x, y);
-            pixels.groundLevels.push_back(luminance(groundColour));
-            if (std::fabs(luminance(shown.pixelAtTopLeft(x, y)) - luminance(own.pixelAtTopLeft(x, y))) >= kUnchanged)
+            // A pixel a later board (a guide's pointer, a dimmer) lies over is that board's to judge.
+            if (std::fabs(luminance(shown.pixelAtTopLeft(x, y)) - luminance(own.pixelAtTopLeft(x, y))) >= kUnchanged) {
                 ++pixels.nOvercast;
+                continue;
+            }
+            pixels.groundLevels.push_back(luminance(groundColour));
             const ccColor4B glyph = alone.pixelAtTopLeft(x - box.left, y - box.top);
             if (glyph.a < nGlyphAlpha) continue;
-            const ccColor4B text = drawnOver(glyph, groundColour, dOpacity);
+            // Whether the text shows is told by its own colour; whether it reads, by its colour as drawn.
+            const ccColor4B text = glyph;
             ++pixels.nGlyph;
             if (!holder.empty() && reachPast(holder, x, y) > 0) {
                 ++pixels.nSpilled;
@@ -195,7 +224,8 @@ TextPixels readText(CCNode* pLabel, const CCRenderImage& ground, const CCRenderI
             }
             const bool bReads = contrast(luminance(text), luminance(groundColour)) >= kMinContrast;
             const bool bDistinct = colourStep(text, groundColour) > kDistinctColour;
-            pixels.nReads += bReads ? 1 : 0;
+            pixels.nReads +=
+                contrast(luminance(drawnOver(glyph, groundColour, dOpacity)), luminance(groundColour)) >= kMinContrast ? 1 : 0;
             if (!bReads && !bDistinct) continue;
             ++pixels.nTelling;
             if (keptGround(shown.pixelAtTopLeft(x, y), groundColour, bReads, bDistinct)) ++pixels.nCovered;
@@ -230,7 +260,7 @@ std::string judgeText(CCNode* pLabel, const TextPixels& pixels, CCNode* pBoard, 
                       const CCRenderImage& frame)
 {
     // Text under a later board or its dimmer is not for reading now; that board's texts are judged instead.
-    if (pixels.nGlyph == 0 || pixels.nOvercast * 2 >= static_cast<int>(pixels.groundLevels.size())) return "";
+    if (pixels.nGlyph == 0 || pixels.nOvercast * 2 >= pixels.box.width() * pixels.box.height()) return "";
     // A text cut by its own box, or by the screen's edge, shows less than it says.
     for (const std::string& strCut : {cutByOwnBox(pLabel), pastTheScreen(pLabel, frame)})
         if (!strCut.empty()) return describe(pLabel) + ": " + strCut;
@@ -248,6 +278,8 @@ std::string judgeText(CCNode* pLabel, const TextPixels& pixels, CCNode* pBoard, 
     if (dCovered > kMaxCoveredShare) {
         CCNode* pCover = coveringNode(pBoard, pixels.coveredInBoard, frame,
                                       [pLabel](CCNode* pNode) { return mayCover(pNode, pLabel); });
+        // A menu laid over the text, or a picture passing over it (a guide's pointing hand), covers it on purpose.
+        if (pCover && (isMenuOver(pCover, pLabel) || isAnimated(pCover))) return "";
         const PixelBox cover = pCover ? pixelBoxOf(pCover, frame) : PixelBox();
         // A caption under a bar's fill or track is hidden however wide the bar.
         CCNode* pBar = pCover ? barOf(pCover) : nullptr;

@@ -21,9 +21,13 @@ namespace {
 const float kScreenMargin = 2;
 // Letters of one line of ink are told from the accents over them by a gap of this share of the font's size.
 const double kLineGapShare = 0.2;
-// A gap between letters this share of the font's size wide is as wide as a space: the widest gap a font
-// leaves between two letters of a word (a narrow mark between narrow letters, "l'l") stays under it.
-const double kSpaceGapShare = 0.4;
+// Two letters of a line stand in cells of half the font's size, each letter about its cell's middle: the
+// gap between them is at most a cell less half of each letter's width (two narrow marks, "!!", stand far
+// apart), and a gap more than this share of the font's size wider is a space's. A gap under the second
+// share never is.
+const double kCellShare = 0.5;
+const double kGapSlackShare = 0.12;
+const double kNarrowGapShare = 0.25;
 // A letter standing alone is at most this share of the font's size wide; this many of them in a row,
 // each a space apart, are a word laid out letter by letter.
 const double kLetterWidthShare = 0.7;
@@ -31,22 +35,28 @@ const int kLettersApart = 4;
 // A pixel of the label drawn alone is ink from this share of its most opaque pixel.
 const double kInkShare = 0.4;
 
-// Characters a line may leave a wide gap at: spaces, and the wide punctuation of CJK text that stands in
-// a whole cell.
+// Characters a line may leave a wide gap at: spaces.
 bool leavesGap(unsigned int codePoint)
 {
     return codePoint == ' ' || codePoint == '\t' || codePoint == 0xA0 || codePoint == 0x3000 ||
-           (codePoint >= 0x2000 && codePoint <= 0x200A) || codePoint == 0x202F || codePoint == 0x205F ||
-           (codePoint >= 0x3001 && codePoint <= 0x303F) || (codePoint >= 0xFF01 && codePoint <= 0xFF0F) ||
+           (codePoint >= 0x2000 && codePoint <= 0x200A) || codePoint == 0x202F || codePoint == 0x205F;
+}
+
+// The wide punctuation of CJK text ("【", "，"): a mark at one side of a whole cell, a wide gap beside it.
+bool isWidePunctuation(unsigned int codePoint)
+{
+    return (codePoint >= 0x3001 && codePoint <= 0x303F) || (codePoint >= 0xFF01 && codePoint <= 0xFF0F) ||
            (codePoint >= 0xFF1A && codePoint <= 0xFF20);
 }
 
-// The places inside a line where it may leave a wide gap: runs of such characters between others.
+// The places inside a line where it may leave a wide gap: runs of spaces between other characters, and
+// beside each wide punctuation mark.
 int gapsAllowed(const std::string& strLine)
 {
     int nGaps = 0;
     bool bInk = false, bGap = false;
     for (const CCUtf8Char& ch : ccUtf8Decode(strLine)) {
+        if (isWidePunctuation(ch.codePoint)) ++nGaps;
         if (leavesGap(ch.codePoint)) {
             bGap = bInk;
             continue;
@@ -123,6 +133,16 @@ struct InkLine
     int nLoneLetters = 0;
 };
 
+// Whether the gap between two runs of ink is as wide as a space: wider than their letters' cells leave.
+bool isSpaceWide(const std::pair<int, int>& left, const std::pair<int, int>& right, double dFontPixels)
+{
+    const double dCell = kCellShare * dFontPixels;
+    const double dLeft = std::min<double>(left.second - left.first, dCell);
+    const double dRight = std::min<double>(right.second - right.first, dCell);
+    const double dWidest = std::max(kNarrowGapShare * dFontPixels, dCell - (dLeft + dRight) / 2 + kGapSlackShare * dFontPixels);
+    return right.first - left.second > dWidest;
+}
+
 InkLine readInkLine(const CCRenderImage& alone, int nTop, int nBottom, int nInk, double dFontPixels)
 {
     std::vector<bool> columns(alone.getWidth(), false);
@@ -134,7 +154,7 @@ InkLine readInkLine(const CCRenderImage& alone, int nTop, int nBottom, int nInk,
     int nLone = 0;
     size_t nWordStart = 0;
     for (size_t i = 0; i <= runs.size(); ++i) {
-        const bool bWordEnds = i == runs.size() || (i > 0 && runs[i].first - runs[i - 1].second > kSpaceGapShare * dFontPixels);
+        const bool bWordEnds = i == runs.size() || (i > 0 && isSpaceWide(runs[i - 1], runs[i], dFontPixels));
         if (i > 0 && i < runs.size() && bWordEnds) ++line.nWideGaps;
         if (i == 0 || !bWordEnds) continue;
         const bool bLone = i - nWordStart == 1 && runs[i - 1].second - runs[i - 1].first <= kLetterWidthShare * dFontPixels;
