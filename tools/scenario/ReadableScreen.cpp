@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CCOffscreenRenderer.h"
+#include "CoreShared/Cocos2dEx/Nodes/CCScrollViewEx.h"
 #include "ScreenPixels.h"
 #include "ScreenQuery.h"
 #include "TextPlacement.h"
@@ -122,8 +123,10 @@ struct TextPixels
     int nTelling = 0;
     // Telling pixels where the shown screen kept the ground: something is drawn over them.
     int nCovered = 0;
-    // Pixels of the box where a later board or its dimmer lies over it.
+    // Pixels of the box where a later board or its dimmer lies over it, and glyph pixels among them (the
+    // others are not counted as the text's).
     int nOvercast = 0;
+    int nGlyphOvercast = 0;
     // Glyph pixels far apart from the ground in colour, which a translucent veil over the text (a dimmer,
     // a shade) leaves told apart; and those of them that the text's own board draws over (the screen with
     // that board on top kept the ground's colour there), from the top left of the frame.
@@ -153,7 +156,7 @@ ccColor4B drawnOver(const ccColor4B& glyph, const ccColor4B& ground, double dOpa
     return ccColor4B{mix(glyph.r, ground.r), mix(glyph.g, ground.g), mix(glyph.b, ground.b), 255};
 }
 
-// A node that an action changes (a label, a picture), or the widget it is drawn for.
+// A label that an action changes, or the widget it is drawn for.
 bool isAnimated(CCNode* pLabel)
 {
     CCNode* pParent = pLabel->getParent();
@@ -161,12 +164,15 @@ bool isAnimated(CCNode* pLabel)
            (pParent && dynamic_cast<ui::Widget*>(pParent) && pParent->numberOfRunningActions() > 0);
 }
 
-// A menu drawn over the text on purpose (a chat line's name options, a picker): the cover is a part of
-// a box holding a menu, not one the text stands in.
-bool isMenuOver(CCNode* pCover, CCNode* pLabel)
+// A cover laid over the text on purpose: a part of a box holding a menu or a list (a chat line's name
+// options, a picker), or of a picture an action moves (a guide's pointing hand), not of what the text
+// stands in.
+bool isLaidOver(CCNode* pCover, CCNode* pLabel)
 {
     for (CCNode* pNode = pCover; pNode && !isWithin(pLabel, pNode); pNode = pNode->getParent()) {
-        if (dynamic_cast<CCMenu*>(pNode) || dynamic_cast<CCMenuItem*>(pNode)) return true;
+        if (pNode->numberOfRunningActions() > 0 || dynamic_cast<CCMenu*>(pNode) || dynamic_cast<CCMenuItem*>(pNode) ||
+            dynamic_cast<extension::CCScrollView*>(pNode) || dynamic_cast<CCScrollViewEx*>(pNode))
+            return true;
         CCObject* pChild = nullptr;
         CCARRAY_FOREACH(pNode->CCNode::getChildren(), pChild)
         {
@@ -208,12 +214,13 @@ TextPixels readText(CCNode* pLabel, const CCRenderImage& ground, const CCRenderI
         for (int x = box.left; x < box.right; ++x) {
             const ccColor4B groundColour = ground.pixelAtTopLeft(x, y);
             // A pixel a later board (a guide's pointer, a dimmer) lies over is that board's to judge.
+            const ccColor4B glyph = alone.pixelAtTopLeft(x - box.left, y - box.top);
             if (std::fabs(luminance(shown.pixelAtTopLeft(x, y)) - luminance(own.pixelAtTopLeft(x, y))) >= kUnchanged) {
                 ++pixels.nOvercast;
+                pixels.nGlyphOvercast += glyph.a >= nGlyphAlpha ? 1 : 0;
                 continue;
             }
             pixels.groundLevels.push_back(luminance(groundColour));
-            const ccColor4B glyph = alone.pixelAtTopLeft(x - box.left, y - box.top);
             if (glyph.a < nGlyphAlpha) continue;
             // Whether the text shows is told by its own colour; whether it reads, by its colour as drawn.
             const ccColor4B text = glyph;
@@ -260,7 +267,9 @@ std::string judgeText(CCNode* pLabel, const TextPixels& pixels, CCNode* pBoard, 
                       const CCRenderImage& frame)
 {
     // Text under a later board or its dimmer is not for reading now; that board's texts are judged instead.
-    if (pixels.nGlyph == 0 || pixels.nOvercast * 2 >= pixels.box.width() * pixels.box.height()) return "";
+    if (pixels.nGlyph == 0 || pixels.nOvercast * 2 >= pixels.box.width() * pixels.box.height() ||
+        pixels.nGlyphOvercast >= pixels.nGlyph)
+        return "";
     // A text cut by its own box, or by the screen's edge, shows less than it says.
     for (const std::string& strCut : {cutByOwnBox(pLabel), pastTheScreen(pLabel, frame)})
         if (!strCut.empty()) return describe(pLabel) + ": " + strCut;
@@ -279,7 +288,7 @@ std::string judgeText(CCNode* pLabel, const TextPixels& pixels, CCNode* pBoard, 
         CCNode* pCover = coveringNode(pBoard, pixels.coveredInBoard, frame,
                                       [pLabel](CCNode* pNode) { return mayCover(pNode, pLabel); });
         // A menu laid over the text, or a picture passing over it (a guide's pointing hand), covers it on purpose.
-        if (pCover && (isMenuOver(pCover, pLabel) || isAnimated(pCover))) return "";
+        if (pCover && isLaidOver(pCover, pLabel)) return "";
         const PixelBox cover = pCover ? pixelBoxOf(pCover, frame) : PixelBox();
         // A caption under a bar's fill or track is hidden however wide the bar.
         CCNode* pBar = pCover ? barOf(pCover) : nullptr;
