@@ -13,6 +13,7 @@
 
 #include "CCOffscreenRenderer.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCScrollViewEx.h"
+#include "GameUI/Figure/GameUnit.h"
 #include "ScreenPixels.h"
 #include "ScreenQuery.h"
 #include "TextPlacement.h"
@@ -164,13 +165,21 @@ bool isAnimated(CCNode* pLabel)
            (pParent && dynamic_cast<ui::Widget*>(pParent) && pParent->numberOfRunningActions() > 0);
 }
 
+// An animated figure that is no unit: a pointing hand.
+bool isPointer(CCNode* pNode)
+{
+    return dynamic_cast<extension::CCArmature*>(pNode) && isFigure(pNode) && !dynamic_cast<GameUnit*>(pNode) &&
+           !(pNode->getParent() && dynamic_cast<GameUnit*>(pNode->getParent()));
+}
+
 // A cover laid over the text on purpose: a part of a box holding a menu or a list (a chat line's name
 // options, a picker), or of a picture an action moves (a guide's pointing hand), not of what the text
 // stands in.
 bool isLaidOver(CCNode* pCover, CCNode* pLabel)
 {
     for (CCNode* pNode = pCover; pNode && !isWithin(pLabel, pNode); pNode = pNode->getParent()) {
-        if (pNode->numberOfRunningActions() > 0 || dynamic_cast<CCMenu*>(pNode) || dynamic_cast<CCMenuItem*>(pNode) ||
+        if (pNode->numberOfRunningActions() > 0 || isPointer(pNode) || dynamic_cast<CCMenu*>(pNode) ||
+            dynamic_cast<CCMenuItem*>(pNode) ||
             dynamic_cast<extension::CCScrollView*>(pNode) || dynamic_cast<CCScrollViewEx*>(pNode))
             return true;
         CCObject* pChild = nullptr;
