@@ -175,7 +175,7 @@ TEST(ScenarioDriverTest, ATextDrawnPastThePlateHoldingItFailsTheReadableStepNami
     const ScenarioRun run = runOnUpdatedLogin(dir, "spilled-text");
     EXPECT_EQ(1, run.status) << run.log;
     EXPECT_NE(std::string::npos,
-              run.log.find("scenario: FAILED at step 4 (line 6: shot spilled-text): picture spilled-text does not read: "
+              run.log.find("scenario: FAILED at step 3 (line 6: shot spilled-text): picture spilled-text does not read: "
                            "board login2/login: text \"Welcome back, traveller\" of lab_tag: "))
         << run.log;
     EXPECT_NE(std::string::npos, run.log.find("of its letters lie past the edge of its holder cocos2d::ui::ImageView "
