@@ -80,6 +80,25 @@ ScenarioRun runOnUpdatedLogin(const cocos2d::testing::TempDir& dir, const std::s
     return runScenario(std::string(GAME_TEST_DIR) + "/fixtures/" + strFixture + ".scenario", dir);
 }
 
+// The shipped resources seen through a folder of links, with a damaged settings file in place of theirs.
+std::string resourcesWithDamagedSettings(const cocos2d::testing::TempDir& dir)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = dir.file("resources");
+    const fs::path shipped = GAME_RESOURCE_ROOT;
+    const fs::path settings = fs::path("data") / "usr" / "config.xml";
+    // Each folder on the way to the settings file is made; everything beside it is linked.
+    fs::create_directories(root / settings.parent_path());
+    for (const fs::path& level : {fs::path(), fs::path("data"), settings.parent_path()})
+        for (const fs::directory_entry& entry : fs::directory_iterator(shipped / level)) {
+            const fs::path inside = level / entry.path().filename();
+            if (inside == settings || inside == fs::path("data") || inside == settings.parent_path()) continue;
+            fs::create_symlink(entry.path(), root / inside);
+        }
+    cocos2d::testing::writeFile((root / settings).string(), "<?xml version=\"1.0\"?><plist><dict><key>ip</key><str");
+    return root.string();
+}
+
 class ShippedScenarioTest : public ::testing::TestWithParam<std::string>
 {
 };
@@ -362,3 +381,14 @@ TEST(EveryBoardTest, AWorldsLevelIsAWholeNumber)
 }
 
 }  // namespace
+
+TEST(ScenarioDriverTest, TheTipOfAnUnreadableSettingsFileWrapsInsideTheScreen)
+{
+    cocos2d::testing::TempDir dir;
+    const ScenarioRun run = runScenario(std::string(GAME_TEST_DIR) + "/fixtures/unreadable-settings.scenario", dir, {},
+                                        {"--resources", resourcesWithDamagedSettings(dir)});
+    EXPECT_EQ(0, run.status) << run.log;
+    EXPECT_NE(std::string::npos, run.log.find("LoginView: the settings file data/usr/config.xml could not be read"))
+        << run.log;
+    EXPECT_NE(std::string::npos, run.log.find("scenario: passed")) << run.log;
+}
