@@ -351,7 +351,7 @@ struct Plate
     size_t nDrawn;
 };
 
-// The pictures drawn, but for texts, figures and bars (a caption may stand over a bar narrower than it),
+// The pictures drawn, and the panels laid on a picture, but for texts, figures and bars (a caption may stand over a bar narrower than it),
 // and backdrops reaching across the whole screen: a backdrop laid in halves has texts running from one
 // half onto the other.
 std::vector<Plate> platesOf(const std::vector<CCNode*>& drawn, const CCRenderImage& frame)
@@ -359,7 +359,10 @@ std::vector<Plate> platesOf(const std::vector<CCNode*>& drawn, const CCRenderIma
     std::vector<Plate> plates;
     for (size_t i = 0; i < drawn.size(); ++i) {
         CCNode* pNode = drawn[i];
-        if (pictureOf(pNode).empty() || isText(pNode) || isFigure(pNode) || barOf(pNode)) continue;
+        // A panel laid on its own picture (a dialog's ground) holds its texts as a picture does.
+        ui::Layout* pPanel = dynamic_cast<ui::Layout*>(pNode);
+        const bool bPanelPicture = pPanel && !pPanel->getBackGroundImageName().empty();
+        if ((pictureOf(pNode).empty() && !bPanelPicture) || isText(pNode) || isFigure(pNode) || barOf(pNode)) continue;
         const PixelBox box = shownBoxOf(pNode, frame);
         if (box.empty() || box.width() >= frame.getWidth() - 1 || box.height() >= frame.getHeight() - 1) continue;
         plates.push_back({pNode, box, i});
