@@ -12,13 +12,14 @@ const int kRunSeconds = 480;
 }  // namespace
 
 ScenarioRun runScenario(const std::string& strFile, const cocos2d::testing::TempDir& dir,
-                        const std::vector<std::string>& runnerOptions)
+                        const std::vector<std::string>& runnerOptions, const std::vector<std::string>& clientOptions)
 {
     ScenarioRun run;
     const std::string strLog = dir.file("scenario.log");
     std::vector<std::string> args = {GAME_SCENARIO_PROGRAM, "--shots", dir.file("shots")};
     args.insert(args.end(), runnerOptions.begin(), runnerOptions.end());
     args.insert(args.end(), {strFile, "--writable", dir.file("writable")});
+    args.insert(args.end(), clientOptions.begin(), clientOptions.end());
     const pid_t pid = testsupport::startProgram(args, {}, strLog);
     if (pid <= 0) {
         run.log = "cannot start " + std::string(GAME_SCENARIO_PROGRAM);

@@ -13,9 +13,11 @@ struct ScenarioRun
     std::string log;
 };
 
-// Pictures and the writable folder go into dir; the runner's own options (--relay HOST:PORT) come first.
+// Pictures and the writable folder go into dir; the runner's own options (--relay HOST:PORT) come first, the
+// client's (--resources DIR) last.
 ScenarioRun runScenario(const std::string& strFile, const cocos2d::testing::TempDir& dir,
-                        const std::vector<std::string>& runnerOptions = {});
+                        const std::vector<std::string>& runnerOptions = {},
+                        const std::vector<std::string>& clientOptions = {});
 
 // As runScenario, on a scenario written out from its text.
 ScenarioRun runScenarioText(const std::string& strText, const cocos2d::testing::TempDir& dir);

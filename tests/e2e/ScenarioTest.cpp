@@ -80,6 +80,25 @@ ScenarioRun runOnUpdatedLogin(const cocos2d::testing::TempDir& dir, const std::s
     return runScenario(std::string(GAME_TEST_DIR) + "/fixtures/" + strFixture + ".scenario", dir);
 }
 
+// The shipped resources seen through a folder of links, with a damaged settings file in place of theirs.
+std::string resourcesWithDamagedSettings(const cocos2d::testing::TempDir& dir)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = dir.file("resources");
+    const fs::path shipped = GAME_RESOURCE_ROOT;
+    const fs::path settings = fs::path("data") / "usr" / "config.xml";
+    // Each folder on the way to the settings file is made; everything beside it is linked.
+    fs::create_directories(root / settings.parent_path());
+    for (const fs::path& level : {fs::path(), fs::path("data"), settings.parent_path()})
+        for (const fs::directory_entry& entry : fs::directory_iterator(shipped / level)) {
+            const fs::path inside = level / entry.path().filename();
+            if (inside == settings || inside == fs::path("data") || inside == settings.parent_path()) continue;
+            fs::create_symlink(entry.path(), root / inside);
+        }
+    cocos2d::testing::writeFile((root / settings).string(), "<?xml version=\"1.0\"?><plist><dict><key>ip</key><str");
+    return root.string();
+}
+
 class ShippedScenarioTest : public ::testing::TestWithParam<std::string>
 {
 };
@@ -156,7 +175,7 @@ TEST(ScenarioDriverTest, ATextAPictureOfItsBoardCoversFailsTheReadableStepNaming
     EXPECT_EQ(1, run.status) << run.log;
     EXPECT_NE(std::string::npos,
               run.log.find("scenario: FAILED at step 3 (line 7: expect readable within 10): not within 10 frames: "
-                           "text \"Silver Coast\" of lab_areaName: "))
+                           "board login2/login: text \"Silver Coast\" of lab_areaName: "))
         << run.log;
     EXPECT_NE(std::string::npos, run.log.find("of its letters lie under cocos2d::ui::ImageView \"login_area_bg.png\" of img_stamp"))
         << run.log;
@@ -175,14 +194,36 @@ TEST(ScenarioDriverTest, ATextDrawnPastThePlateHoldingItFailsTheReadableStepNami
     const ScenarioRun run = runOnUpdatedLogin(dir, "spilled-text");
     EXPECT_EQ(1, run.status) << run.log;
     EXPECT_NE(std::string::npos,
-              run.log.find("scenario: FAILED at step 4 (line 7: expect readable within 10): not within 10 frames: "
-                           "text \"Welcome back, traveller\" of lab_tag: "))
+              run.log.find("scenario: FAILED at step 3 (line 6: shot spilled-text): picture spilled-text does not read: "
+                           "board login2/login: text \"Welcome back, traveller\" of lab_tag: "))
         << run.log;
     EXPECT_NE(std::string::npos, run.log.find("of its letters lie past the edge of its holder cocos2d::ui::ImageView "
                                               "\"login_area_bg.png\" of img_tag at pixels 420,288 to 540,332"))
         << run.log;
     // The texts within their plates, and the version laid on no plate, are not named.
     for (const char* pszText : {"text \"Enter\"", "text \"Silver Coast\"", "of lab_versions"})
+        EXPECT_EQ(std::string::npos, run.log.find(pszText)) << pszText << "\n" << run.log;
+}
+
+TEST(ScenarioDriverTest, ATextCutByItsBoxFaintApartOrOffTheScreenFailsItsPictureNamingBoardAndLabel)
+{
+    cocos2d::testing::TempDir dir;
+    const ScenarioRun run = runOnUpdatedLogin(dir, "misplaced-text");
+    EXPECT_EQ(1, run.status) << run.log;
+    EXPECT_NE(std::string::npos, run.log.find("scenario: FAILED at step 3 (line 7: shot misplaced-text): picture "
+                                              "misplaced-text does not read: "))
+        << run.log;
+    static const char* const kFaults[] = {
+        "board login2/login: text \"The formation is full: drop the hero on one of its heroes\" of lab_note: its box "
+         "of 200x30 holds 1 of its ",
+        "board login2/login: text \"Mail cleared\" of lab_faint: only 0% of its pixels stand out from the ground",
+        "board login2/login: text \"B r ä n d\" of lab_name: 5 letters in a row stand apart",
+        "board login2/login: text \"Servers refreshed a moment ago\" of lab_off: its letters reach ",
+    };
+    for (const char* pszFault : kFaults) EXPECT_NE(std::string::npos, run.log.find(pszFault)) << pszFault << "\n" << run.log;
+    EXPECT_NE(std::string::npos, run.log.find("px past the screen's right edge")) << run.log;
+    // The texts that read are not named.
+    for (const char* pszText : {"text \"Enter\"", "text \"Silver Coast\""})
         EXPECT_EQ(std::string::npos, run.log.find(pszText)) << pszText << "\n" << run.log;
 }
 
@@ -340,3 +381,14 @@ TEST(EveryBoardTest, AWorldsLevelIsAWholeNumber)
 }
 
 }  // namespace
+
+TEST(ScenarioDriverTest, TheTipOfAnUnreadableSettingsFileWrapsInsideTheScreen)
+{
+    cocos2d::testing::TempDir dir;
+    const ScenarioRun run = runScenario(std::string(GAME_TEST_DIR) + "/fixtures/unreadable-settings.scenario", dir, {},
+                                        {"--resources", resourcesWithDamagedSettings(dir)});
+    EXPECT_EQ(0, run.status) << run.log;
+    EXPECT_NE(std::string::npos, run.log.find("LoginView: the settings file data/usr/config.xml could not be read"))
+        << run.log;
+    EXPECT_NE(std::string::npos, run.log.find("scenario: passed")) << run.log;
+}

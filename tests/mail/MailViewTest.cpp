@@ -180,6 +180,40 @@ TEST_F(MailViewTest, AnnouncedSystemMailsShowOnTheOtherTabUntilItIsChosen)
     EXPECT_EQ(mailRequests(), (std::vector<std::string>{"2:05 00"})) << "the mails newer than the largest id held";
 }
 
+TEST_F(MailViewTest, EachTabsBadgeStandsOnItsOwnTabClearOfTheOtherAndOfTheCounters)
+{
+    listBox(MailManager::kSystemMail, {Mail(5)});
+    openView();
+    // A node's box on the screen, in points.
+    const auto screenBox = [](CCNode* pNode) {
+        const CCSize size = pNode->getContentSize();
+        const CCPoint low = pNode->convertToWorldSpace(CCPointZero);
+        const CCPoint high = pNode->convertToWorldSpace(CCPoint(size.width, size.height));
+        return CCRect(low.x, low.y, high.x - low.x, high.y - low.y);
+    };
+    const CCSize screen = CCDirector::sharedDirector()->getWinSize();
+    Widget* pCounters = m_pView->getChildUIWidgetByName("box_mailmain_respanel");
+    ASSERT_NE(pCounters, nullptr);
+    const CCRect counters = screenBox(pCounters);
+    for (int nTab : {1, 2}) {
+        MailCountLabel* pBadge = m_pView->getTabBadge(nTab);
+        pBadge->setLabelCount(nTab == 1 ? 10 : 999, false);
+        ASSERT_TRUE(pBadge->isVisible());
+        Widget* pTab = m_pView->getChildUIWidgetByName(nTab == 1 ? "tab1" : "tab2");
+        ASSERT_NE(pTab, nullptr);
+        const CCRect tab = screenBox(pTab);
+        const CCRect tag = screenBox(pBadge);
+        const CCRect count = screenBox(pBadge->getCountLabel());
+        for (const CCRect& part : {tag, count}) {
+            EXPECT_GE(part.getMinX(), tab.getMinX()) << "tab " << nTab;
+            EXPECT_LE(part.getMaxX(), tab.getMaxX()) << "tab " << nTab;
+            EXPECT_GE(part.getMinY(), tab.getMaxY() - 1) << "above its tab's title, tab " << nTab;
+            EXPECT_LE(part.getMaxY(), screen.height) << "tab " << nTab;
+            EXPECT_LE(part.getMaxX(), counters.getMinX()) << "tab " << nTab;
+        }
+    }
+}
+
 TEST_F(MailViewTest, LeavingTheListSetsTheMailHintFromTheTwoFlags)
 {
     openView({});

@@ -113,9 +113,9 @@ TEST_F(MstKingBoardsTest, BothButtonsOfTheSkinTipOnlyCloseIt)
         EXPECT_EQ(pTip->getSkinId(), 1010100);
         Label* pCrystal = pTip->getCrystalLabel();
         EXPECT_EQ(std::string(pCrystal->getStringValue()), "100");
-        EXPECT_EQ(pCrystal->getColor().r, gDarkGreen.r);
-        EXPECT_EQ(pCrystal->getColor().g, gDarkGreen.g);
-        EXPECT_EQ(pCrystal->getColor().b, gDarkGreen.b);
+        EXPECT_EQ(pCrystal->getColor().r, gQualityGreen.r);
+        EXPECT_EQ(pCrystal->getColor().g, gQualityGreen.g);
+        EXPECT_EQ(pCrystal->getColor().b, gQualityGreen.b);
 
         openAndSettle(pTip);
         Button* pButton = dynamic_cast<Button*>(pTip->getWidgetLayer()->getChildUIWidgetByName(pszButton));

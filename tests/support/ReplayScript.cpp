@@ -61,7 +61,8 @@ FightPlaybackVO arenaReplay(int nLastEnd)
         battleUnit("Hero", kStageBattleRole, 0, {{1011, 22}, {2015, 10101}, {2021, 1}, {2000, 500}, {2001, 1000}}),
         battleUnit("Ember Fox", kStageBattlePet, 2, {{1011, 11}, {2015, 10001}, {2000, 300}, {2001, 400}})};
     start.enemyUnits = {
-        battleUnit("Rowan", kArenaOpponentRole, 1, {{1011, 22}, {2015, 10101}, {2021, 1}, {2000, 450}, {2001, 900}}),
+        // A king of more hit points than one layer of the bar holds: the bar shows its count of layers.
+        battleUnit("Rowan", kArenaOpponentRole, 1, {{1011, 22}, {2015, 10101}, {2021, 1}, {2000, 2450}, {2001, 2900}}),
         battleUnit("Ember Fox", kArenaOpponentPet, 2, {{1011, 12}, {2015, 10001}, {2000, 350}, {2001, 400}})};
     start.openingEvent.present = 1;
     start.openingEvent.unitActions.push_back(

@@ -89,6 +89,35 @@ TEST_F(DailyBoardTest, TheRowsAreOrderedReceivableOpenThenDrawnWithTheirStateWid
     EXPECT_EQ(textOf(cellOf(81010), "award_Name"), "Buy stamina once.");
 }
 
+TEST_F(DailyBoardTest, ALongDescriptionWrapsBeforeTheRowsButton)
+{
+    setServerZoneTime(13, 0);
+    // The longest descriptions of the sample, one with its Receive button and one with its Go button.
+    reportDaily({{4999, kWaiting}, {81003, kAccepted}});
+    openDailyBoard();
+    // A node's left and right edges on the screen.
+    const auto screenSpan = [](CCNode* pNode) {
+        const CCRect box = pNode->boundingBox();
+        CCNode* pParent = pNode->getParent();
+        return std::make_pair(pParent->convertToWorldSpace(CCPoint(box.getMinX(), 0)).x,
+                              pParent->convertToWorldSpace(CCPoint(box.getMaxX(), 0)).x);
+    };
+    for (const auto& row : {std::make_pair(4999, "ButtonGet"), std::make_pair(81003, "ButtonGo")}) {
+        DialyTaskCell* pCell = cellOf(row.first);
+        ASSERT_NE(pCell, nullptr) << row.first;
+        ASSERT_EQ(stateOf(pCell), row.second) << row.first;
+        // An open task ends on its progress.
+        if (row.first == 81003) {
+            EXPECT_NE(textOf(pCell, "award_Name").find("(0/3)"), std::string::npos);
+        }
+        Widget* pName = pCell->getItemLayer()->getChildUIWidgetByName("award_Name");
+        ASSERT_TRUE(pName && pName->getNodes() && pName->getNodes()->count() == 1) << row.first;
+        const float fTextRight = screenSpan(static_cast<CCNode*>(pName->getNodes()->objectAtIndex(0))).second;
+        const float fButtonLeft = screenSpan(pCell->getItemLayer()->getChildUIWidgetByName(row.second)).first;
+        EXPECT_LE(fTextRight, fButtonLeft) << row.first << ": " << textOf(pCell, "award_Name");
+    }
+}
+
 TEST_F(DailyBoardTest, ADrawnWindowTaskShowsWhenItOpensOutsideItsHours)
 {
     const struct

@@ -78,11 +78,11 @@ TEST_F(TaskDetailTest, TheButtonAndTheColouredTextFollowTheTaskState)
         const char* m_pszButton;
         const char* m_pszText;
     } cases[] = {
-        {80004, kStoryTaskMain, "none", "Clear stage 1004. (completed)"},
-        {80003, kStoryTaskMain, "replay", "Clear stage 1003. (completed)"},
-        {80002, kStoryTaskMain, "receive", "Clear stage 1002. (1/1)"},
-        {80005, kStoryTaskMain, "go", "Clear stage 1005. (0/1)"},
-        {80015, kStoryTaskElite, "none", "Clear elite stage 2001. (0/1)"},
+        {80004, kStoryTaskMain, "none", "Clear stage 2-1. (completed)"},
+        {80003, kStoryTaskMain, "replay", "Clear stage 1-3. (completed)"},
+        {80002, kStoryTaskMain, "receive", "Clear stage 1-2. (1/1)"},
+        {80005, kStoryTaskMain, "go", "Clear stage 2-2. (0/1)"},
+        {80015, kStoryTaskElite, "none", "Clear elite stage 1-1. (0/1)"},
     };
     openBook();
     for (const auto& c : cases) {
@@ -192,7 +192,7 @@ TEST_F(TaskDetailTest, TheLastTaskOfItsTypeStaysShownAtFullOpacityAndTheDotGoesW
             EXPECT_EQ(static_cast<CCNode*>(pIcon)->getOpacity(), 255);
         }
     }
-    EXPECT_EQ(content(), "Clear stage 1002. (completed)");
+    EXPECT_EQ(content(), "Clear stage 1-2. (completed)");
     std::map<int, bool> tips;
     Singleton<MainUITipManager>::instance()->getMainUITipsMap(tips);
     EXPECT_FALSE(tips[MainUITipManager::kTipStoryTask]);

@@ -122,7 +122,7 @@ TEST_F(TaskListTest, TitlesMarkTheMainTasksTheReplayableAndTheWaitingOnes)
     // 80001 has a story and is done; 80004 has none.
     TitleItem* pFirst = lineOf(0);
     ASSERT_NE(pFirst, nullptr);
-    EXPECT_EQ(std::string(pFirst->getTitle()->getString()).rfind("Clear stage 1001", 0), 0u);
+    EXPECT_EQ(std::string(pFirst->getTitle()->getString()).rfind("Clear stage 1-1", 0), 0u);
     EXPECT_TRUE(pFirst->getPlay()->isVisible());
     EXPECT_FALSE(pFirst->getEnter()->isVisible());
     EXPECT_FALSE(pFirst->getNew()->isVisible());
@@ -131,7 +131,7 @@ TEST_F(TaskListTest, TitlesMarkTheMainTasksTheReplayableAndTheWaitingOnes)
     EXPECT_TRUE(lineOf(2)->getEnter()->isVisible());
 
     list()->showDirByTaskType(kStoryTaskElite);
-    EXPECT_EQ(std::string(lineOf(0)->getTitle()->getString()), "Clear elite stage 2001");
+    EXPECT_EQ(std::string(lineOf(0)->getTitle()->getString()), "Clear elite stage 1-1");
 }
 
 TEST_F(TaskListTest, ATitleKeepsToItsLineGivingUpTheLeaderBeforeTheNameShrinks)

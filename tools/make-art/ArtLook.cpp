@@ -33,8 +33,9 @@ const char* const kOverlays[] = {"slot_mark",          "guide_mark",
 const char* const kGlowWords[] = {"glow", "lumin", "firework", "flash", "halo", "guang", "burst"};
 const char* const kGlowLights[] = {"light",          "star_chest_light",  "loop_box_light",
                                    "openeyes_light", "sweep_finish_light",
-                                   // the burst the result board plays above its verdict on a win
-                                   "newanimation1_body"};
+                                   // the burst the result board plays above its verdict on a win, and the
+                                   // rays it turns behind it
+                                   "newanimation1_body", "newanimation2_body"};
 
 bool isGlow(const std::string& name)
 {

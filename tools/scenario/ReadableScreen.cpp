@@ -12,8 +12,11 @@
 #include <vector>
 
 #include "CCOffscreenRenderer.h"
+#include "CoreShared/Cocos2dEx/Nodes/CCScrollViewEx.h"
+#include "GameUI/Figure/GameUnit.h"
 #include "ScreenPixels.h"
 #include "ScreenQuery.h"
+#include "TextPlacement.h"
 #include "cocos-ext.h"
 #include "cocos2d.h"
 
@@ -30,8 +33,9 @@ const double kMinContrastShare = 0.9;
 // of the text's box.
 const double kClutterStep = 0.2;
 const double kMaxClutterShare = 0.06;
-// A label pixel counts as its glyph from this opacity.
-const int kGlyphAlpha = 160;
+// A label pixel counts as its glyph from this share of the opacity of its most opaque pixel: a faint text's
+// glyphs are judged as drawn, blended with their ground.
+const double kGlyphShare = 160.0 / 255;
 // Pixels that differ by less than this are taken as unchanged.
 const double kUnchanged = 0.02;
 // A glyph pixel's colour stands apart from the ground's by more than this in some channel; the shown
@@ -54,6 +58,8 @@ const double kOverlayShare = 0.25;
 const float kInsideMargin = 2;
 const double kMaxSpilledShare = 0.1;
 const double kMinHeldShare = 0.1;
+// However few its letters past the picture, a text reaching this many pixels past its edge spills from it.
+const int kMaxSpilledReach = 4;
 
 double channel(GLubyte value)
 {
@@ -96,7 +102,7 @@ std::string describe(CCNode* pLabel)
     std::string strName;
     for (CCNode* pNode = pLabel->getParent(); pNode && strName.empty(); pNode = pNode->getParent())
         if (ui::Widget* pWidget = dynamic_cast<ui::Widget*>(pNode)) strName = pWidget->getName();
-    return "text \"" + textOf(pLabel) + "\"" + (strName.empty() ? "" : " of " + strName);
+    return "board " + boardNameOf(pLabel) + ": text \"" + textOf(pLabel) + "\"" + (strName.empty() ? "" : " of " + strName);
 }
 
 std::string percent(double share)
@@ -118,17 +124,72 @@ struct TextPixels
     int nTelling = 0;
     // Telling pixels where the shown screen kept the ground: something is drawn over them.
     int nCovered = 0;
-    // Pixels of the box where a later board or its dimmer lies over it.
+    // Pixels of the box where a later board or its dimmer lies over it, and glyph pixels among them (the
+    // others are not counted as the text's).
     int nOvercast = 0;
+    int nGlyphOvercast = 0;
     // Glyph pixels far apart from the ground in colour, which a translucent veil over the text (a dimmer,
     // a shade) leaves told apart; and those of them that the text's own board draws over (the screen with
     // that board on top kept the ground's colour there), from the top left of the frame.
     int nStark = 0;
     std::vector<std::pair<int, int>> coveredInBoard;
     std::vector<double> groundLevels;
-    // Glyph pixels outside the box of the picture that holds the text (its card, plate or board).
+    // Glyph pixels outside the box of the picture that holds the text (its card, plate or board), and the
+    // farthest of them from its edge.
     int nSpilled = 0;
+    int nSpilledReach = 0;
+    // What keeps its letters apart, "" when nothing does (TextPlacement.h).
+    std::string strApart;
 };
+
+// How far a pixel lies past the box, 0 inside it.
+int reachPast(const PixelBox& box, int x, int y)
+{
+    return std::max({box.left - x, x - box.right + 1, box.top - y, y - box.bottom + 1, 0});
+}
+
+// A glyph's colour as drawn over the ground at the label's opacity (a share of a whole).
+ccColor4B drawnOver(const ccColor4B& glyph, const ccColor4B& ground, double dOpacity)
+{
+    const auto mix = [dOpacity](GLubyte a, GLubyte b) {
+        return static_cast<GLubyte>(std::lround(a * dOpacity + b * (1 - dOpacity)));
+    };
+    return ccColor4B{mix(glyph.r, ground.r), mix(glyph.g, ground.g), mix(glyph.b, ground.b), 255};
+}
+
+// A label that an action changes, or the widget it is drawn for.
+bool isAnimated(CCNode* pLabel)
+{
+    CCNode* pParent = pLabel->getParent();
+    return pLabel->numberOfRunningActions() > 0 ||
+           (pParent && dynamic_cast<ui::Widget*>(pParent) && pParent->numberOfRunningActions() > 0);
+}
+
+// An animated figure that is no unit: a pointing hand.
+bool isPointer(CCNode* pNode)
+{
+    return dynamic_cast<extension::CCArmature*>(pNode) && isFigure(pNode) && !dynamic_cast<GameUnit*>(pNode) &&
+           !(pNode->getParent() && dynamic_cast<GameUnit*>(pNode->getParent()));
+}
+
+// A cover laid over the text on purpose: a part of a box holding a menu or a list (a chat line's name
+// options, a picker), or of a picture an action moves (a guide's pointing hand), not of what the text
+// stands in.
+bool isLaidOver(CCNode* pCover, CCNode* pLabel)
+{
+    for (CCNode* pNode = pCover; pNode && !isWithin(pLabel, pNode); pNode = pNode->getParent()) {
+        if (pNode->numberOfRunningActions() > 0 || isPointer(pNode) || dynamic_cast<CCMenu*>(pNode) ||
+            dynamic_cast<CCMenuItem*>(pNode) ||
+            dynamic_cast<extension::CCScrollView*>(pNode) || dynamic_cast<CCScrollViewEx*>(pNode))
+            return true;
+        CCObject* pChild = nullptr;
+        CCARRAY_FOREACH(pNode->CCNode::getChildren(), pChild)
+        {
+            if (dynamic_cast<CCMenu*>(pChild)) return true;
+        }
+    }
+    return false;
+}
 
 // Whether the image kept the ground's pixel where the text, telling as given, would show.
 bool keptGround(const ccColor4B& shown, const ccColor4B& ground, bool bReads, bool bDistinct)
@@ -150,20 +211,37 @@ TextPixels readText(CCNode* pLabel, const CCRenderImage& ground, const CCRenderI
     const CCRenderImage alone =
         CCOffscreenRenderer::renderNodeInBox(pLabel, box.left, box.top, box.right - box.left, box.bottom - box.top);
     if (alone.isEmpty()) return pixels;
+    pixels.strApart = lettersApart(pLabel, alone);
+    int nMostOpaque = 0;
+    for (int y = 0; y < alone.getHeight(); ++y)
+        for (int x = 0; x < alone.getWidth(); ++x) nMostOpaque = std::max<int>(nMostOpaque, alone.pixelAtTopLeft(x, y).a);
+    // A text that fades in and out (a value blinking) is judged as it shows at its brightest.
+    const bool bFading = isAnimated(pLabel);
+    const int nGlyphAlpha = bFading ? static_cast<int>(255 * kGlyphShare) : std::max(1, static_cast<int>(nMostOpaque * kGlyphShare));
+    const double dOpacity = bFading ? 1.0 : nMostOpaque / 255.0;
     for (int y = box.top; y < box.bottom; ++y) {
         for (int x = box.left; x < box.right; ++x) {
             const ccColor4B groundColour = ground.pixelAtTopLeft(x, y);
-            pixels.groundLevels.push_back(luminance(groundColour));
-            if (std::fabs(luminance(shown.pixelAtTopLeft(x, y)) - luminance(own.pixelAtTopLeft(x, y))) >= kUnchanged)
+            // A pixel a later board (a guide's pointer, a dimmer) lies over is that board's to judge.
+            const ccColor4B glyph = alone.pixelAtTopLeft(x - box.left, y - box.top);
+            if (std::fabs(luminance(shown.pixelAtTopLeft(x, y)) - luminance(own.pixelAtTopLeft(x, y))) >= kUnchanged) {
                 ++pixels.nOvercast;
-            const ccColor4B text = alone.pixelAtTopLeft(x - box.left, y - box.top);
-            if (text.a < kGlyphAlpha) continue;
+                pixels.nGlyphOvercast += glyph.a >= nGlyphAlpha ? 1 : 0;
+                continue;
+            }
+            pixels.groundLevels.push_back(luminance(groundColour));
+            if (glyph.a < nGlyphAlpha) continue;
+            // Whether the text shows is told by its own colour; whether it reads, by its colour as drawn.
+            const ccColor4B text = glyph;
             ++pixels.nGlyph;
-            if (!holder.empty() && (x < holder.left || x >= holder.right || y < holder.top || y >= holder.bottom))
+            if (!holder.empty() && reachPast(holder, x, y) > 0) {
                 ++pixels.nSpilled;
+                pixels.nSpilledReach = std::max(pixels.nSpilledReach, reachPast(holder, x, y));
+            }
             const bool bReads = contrast(luminance(text), luminance(groundColour)) >= kMinContrast;
             const bool bDistinct = colourStep(text, groundColour) > kDistinctColour;
-            pixels.nReads += bReads ? 1 : 0;
+            pixels.nReads +=
+                contrast(luminance(drawnOver(glyph, groundColour, dOpacity)), luminance(groundColour)) >= kMinContrast ? 1 : 0;
             if (!bReads && !bDistinct) continue;
             ++pixels.nTelling;
             if (keptGround(shown.pixelAtTopLeft(x, y), groundColour, bReads, bDistinct)) ++pixels.nCovered;
@@ -198,19 +276,28 @@ std::string judgeText(CCNode* pLabel, const TextPixels& pixels, CCNode* pBoard, 
                       const CCRenderImage& frame)
 {
     // Text under a later board or its dimmer is not for reading now; that board's texts are judged instead.
-    if (pixels.nGlyph == 0 || pixels.nOvercast * 2 >= static_cast<int>(pixels.groundLevels.size())) return "";
+    if (pixels.nGlyph == 0 || pixels.nOvercast * 2 >= pixels.box.width() * pixels.box.height() ||
+        pixels.nGlyphOvercast >= pixels.nGlyph)
+        return "";
+    // A text cut by its own box, or by the screen's edge, shows less than it says.
+    for (const std::string& strCut : {cutByOwnBox(pLabel), pastTheScreen(pLabel, frame)})
+        if (!strCut.empty()) return describe(pLabel) + ": " + strCut;
+    if (!pixels.strApart.empty()) return describe(pLabel) + ": " + pixels.strApart;
     // Letters drawn past the card or plate the text stands on read against whatever lies beyond it. A text
     // with hardly a letter on the picture is set beside it (a badge over a corner), not spilled from it.
     const double dSpilled = static_cast<double>(pixels.nSpilled) / pixels.nGlyph;
-    if (pHolder && dSpilled > kMaxSpilledShare && dSpilled <= 1 - kMinHeldShare)
+    if (pHolder && (dSpilled > kMaxSpilledShare || pixels.nSpilledReach > kMaxSpilledReach) &&
+        dSpilled <= 1 - kMinHeldShare)
         return describe(pLabel) + ": " + percent(dSpilled) + " of its letters lie past the edge of its holder " +
-               describeNode(pHolder, frame);
+               describeNode(pHolder, frame) + ", " + std::to_string(pixels.nSpilledReach) + " px beyond it";
     // A picture of its own board drawn over some of its letters hides them from the player.
     const double dCovered =
         pixels.nStark > 0 ? static_cast<double>(pixels.coveredInBoard.size()) / pixels.nStark : 0;
     if (dCovered > kMaxCoveredShare) {
         CCNode* pCover = coveringNode(pBoard, pixels.coveredInBoard, frame,
                                       [pLabel](CCNode* pNode) { return mayCover(pNode, pLabel); });
+        // A menu laid over the text, or a picture passing over it (a guide's pointing hand), covers it on purpose.
+        if (pCover && isLaidOver(pCover, pLabel)) return "";
         const PixelBox cover = pCover ? pixelBoxOf(pCover, frame) : PixelBox();
         // A caption under a bar's fill or track is hidden however wide the bar.
         CCNode* pBar = pCover ? barOf(pCover) : nullptr;
@@ -264,7 +351,7 @@ struct Plate
     size_t nDrawn;
 };
 
-// The pictures drawn, but for texts, figures and bars (a caption may stand over a bar narrower than it),
+// The pictures drawn, and the panels laid on a picture, but for texts, figures and bars (a caption may stand over a bar narrower than it),
 // and backdrops reaching across the whole screen: a backdrop laid in halves has texts running from one
 // half onto the other.
 std::vector<Plate> platesOf(const std::vector<CCNode*>& drawn, const CCRenderImage& frame)
@@ -272,7 +359,10 @@ std::vector<Plate> platesOf(const std::vector<CCNode*>& drawn, const CCRenderIma
     std::vector<Plate> plates;
     for (size_t i = 0; i < drawn.size(); ++i) {
         CCNode* pNode = drawn[i];
-        if (pictureOf(pNode).empty() || isText(pNode) || isFigure(pNode) || barOf(pNode)) continue;
+        // A panel laid on its own picture (a dialog's ground) holds its texts as a picture does.
+        ui::Layout* pPanel = dynamic_cast<ui::Layout*>(pNode);
+        const bool bPanelPicture = pPanel && !pPanel->getBackGroundImageName().empty();
+        if ((pictureOf(pNode).empty() && !bPanelPicture) || isText(pNode) || isFigure(pNode) || barOf(pNode)) continue;
         const PixelBox box = shownBoxOf(pNode, frame);
         if (box.empty() || box.width() >= frame.getWidth() - 1 || box.height() >= frame.getHeight() - 1) continue;
         plates.push_back({pNode, box, i});

@@ -45,12 +45,22 @@ const size_t kTextsShown = 12;
 const int kDragFrames = 12;
 // Runs of a step's touch sweep that find faults before the step fails on them.
 const int kSweepRuns = 3;
+// Frames a picture's screen may take to read (a board still coming in) before its step fails on it.
+const int kShotReadFrames = 10;
 
 bool anyLayoutNamed(const std::string& strName)
 {
     for (CCWidgetLayer* pLayer : shownLayouts())
         if (isLayoutNamed(pLayer, strName)) return true;
     return false;
+}
+
+// Faults for a message, "" for none.
+std::string joinedFaults(const std::vector<std::string>& faults)
+{
+    std::string strText;
+    for (const std::string& strFault : faults) strText += (strText.empty() ? "" : "; ") + strFault;
+    return strText;
 }
 
 std::string joined(const std::vector<std::string>& parts)
@@ -113,6 +123,7 @@ bool ScenarioDriver::beforeFrame(unsigned int)
         ++m_nStep;
         m_nStepFrames = 0;
         m_nFaultySweeps = 0;
+        m_bShotRead = false;
     }
     // Faults in requests no step waited for fail the last step.
     if (!m_steps.empty() && !m_server.errors().empty()) {
@@ -236,10 +247,8 @@ ScenarioDriver::Outcome ScenarioDriver::attemptExpect(const Step& step, std::str
         return m_http.countRequests("GET", step.words[2]) > 0 ? Outcome::kDone : Outcome::kPending;
     }
     if (strKind == "readable") {
-        const std::vector<std::string> faults = readableFaults();
-        strWhy.clear();
-        for (const std::string& strFault : faults) strWhy += (strWhy.empty() ? "" : "; ") + strFault;
-        return faults.empty() ? Outcome::kDone : Outcome::kPending;
+        strWhy = joinedFaults(readableFaults());
+        return strWhy.empty() ? Outcome::kDone : Outcome::kPending;
     }
     if (strKind == "touchable") return attemptTouchable(strWhy);
     if (strKind == "boards-swept") return attemptBoardsSwept(strWhy);
@@ -285,8 +294,7 @@ ScenarioDriver::Outcome ScenarioDriver::sweepShown(LockedTouches locked, std::st
         CCLog("scenario: touch sweep left out: %s", strWhy.c_str());
         return Outcome::kDone;
     }
-    strWhy.clear();
-    for (const std::string& strFault : sweep.faults) strWhy += (strWhy.empty() ? "" : "; ") + strFault;
+    strWhy = joinedFaults(sweep.faults);
     if (!sweep.faults.empty()) {
         CCLog("scenario: touch sweep found faults: %s", strWhy.c_str());
         return ++m_nFaultySweeps < kSweepRuns ? Outcome::kPending : Outcome::kFailed;
@@ -479,6 +487,15 @@ ScenarioDriver::Outcome ScenarioDriver::attemptShot(const Step& step, std::strin
             return Outcome::kFailed;
         }
         CCLog("scenario: picture written to %s", strFile.c_str());
+    }
+    // What a picture shows is read: every text on it must read where it stands (ReadableScreen.h).
+    if (!m_bShotRead) {
+        std::vector<std::string> faults = readableFaults();
+        if (!faults.empty()) {
+            strWhy = "picture " + step.words[1] + " does not read: " + joinedFaults(faults);
+            return m_nStepFrames + 1 < kShotReadFrames ? Outcome::kPending : Outcome::kFailed;
+        }
+        m_bShotRead = true;
     }
     // What a picture shows is pressed too: every control on it must take a press at its centre. A picture
     // taken while the touches are locked (a board coming in) shows nothing a finger could press.

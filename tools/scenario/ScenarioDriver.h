@@ -124,6 +124,8 @@ private:
     ListPositions m_listsBeforeDrag;
     // The runs of the step's sweep that found faults.
     int m_nFaultySweeps = 0;
+    // Whether the step's picture read (its texts judged before its controls are swept).
+    bool m_bShotRead = false;
     // The log's position the sweep read up to.
     size_t m_nSweepLogSeen = 0;
     // The layouts shown during the sweeps that passed.

@@ -41,7 +41,8 @@
 //                                       ("" for a single piece, which shows no count)
 //   expect http TARGET                  the local web server was asked for TARGET
 //   expect readable                     every shown text stands out from its ground with no other
-//                                       lettering under it nor a bar's fill over it, frames leave their
+//                                       lettering under it nor a bar's fill over it, inside its own
+//                                       box, its holder and the screen, its letters side by side; frames leave their
 //                                       pictures' middles in sight (ReadableScreen.h), and no picture
 //                                       lies wholly under a placeholder of its board (CoveredPictures.h)
 //   expect touchable                    every control shown takes a press at the pixel of its centre
@@ -52,6 +53,7 @@
 //   expect scrolled WIDGET              the list inside the shown widget stands elsewhere than when the
 //                                       last drag began
 //   shot NAME                           writes the screen to NAME.png in the pictures folder, then
+//                                       reads it as expect readable does (within a few frames) and
 //                                       sweeps it as expect touchable does (unless the touches are
 //                                       locked)
 //   type TEXT                           types the text on the keyboard into the field that has it (a

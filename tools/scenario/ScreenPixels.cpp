@@ -42,22 +42,28 @@ PixelBox pixelBoxOf(CCNode* pNode, const CCRenderImage& image)
 }
 
 // (A scroll view's content size is its container's; it clips to its view size.)
+bool clipBoxOf(CCNode* pNode, const CCRenderImage& image, PixelBox& clip)
+{
+    ui::Layout* pLayout = dynamic_cast<ui::Layout*>(pNode);
+    extension::CCScrollView* pView = dynamic_cast<extension::CCScrollView*>(pNode);
+    CCScrollViewEx* pGameView = dynamic_cast<CCScrollViewEx*>(pNode);
+    if (pLayout && pLayout->isClippingEnabled())
+        clip = pixelBoxOf(pLayout, image);
+    else if (pView && pView->isClippingToBounds())
+        clip = pixelBoxOf(pView, pView->getViewSize(), image);
+    else if (pGameView && pGameView->isClippingToBounds())
+        clip = pixelBoxOf(pGameView, pGameView->getViewSize(), image);
+    else
+        return false;
+    return true;
+}
+
 PixelBox shownBoxOf(CCNode* pNode, const CCRenderImage& image)
 {
     PixelBox box = pixelBoxOf(pNode, image);
     for (CCNode* pAncestor = pNode->getParent(); pAncestor; pAncestor = pAncestor->getParent()) {
-        ui::Layout* pLayout = dynamic_cast<ui::Layout*>(pAncestor);
-        extension::CCScrollView* pView = dynamic_cast<extension::CCScrollView*>(pAncestor);
-        CCScrollViewEx* pGameView = dynamic_cast<CCScrollViewEx*>(pAncestor);
         PixelBox clip;
-        if (pLayout && pLayout->isClippingEnabled())
-            clip = pixelBoxOf(pLayout, image);
-        else if (pView && pView->isClippingToBounds())
-            clip = pixelBoxOf(pView, pView->getViewSize(), image);
-        else if (pGameView && pGameView->isClippingToBounds())
-            clip = pixelBoxOf(pGameView, pGameView->getViewSize(), image);
-        else
-            continue;
+        if (!clipBoxOf(pAncestor, image, clip)) continue;
         box.left = std::max(box.left, clip.left);
         box.top = std::max(box.top, clip.top);
         box.right = std::min(box.right, clip.right);

@@ -33,6 +33,8 @@ PixelBox pixelBoxOf(cocos2d::CCNode* pNode, const cocos2d::CCRenderImage& image)
 // The part of the node's box that its clipping ancestors (a scroll view, a clipping panel) let show: a
 // row scrolled half out of its list is judged on the half that is drawn.
 PixelBox shownBoxOf(cocos2d::CCNode* pNode, const cocos2d::CCRenderImage& image);
+// The box a node clips what it holds to (a list's view, a clipping panel); false for a node that clips nothing.
+bool clipBoxOf(cocos2d::CCNode* pNode, const cocos2d::CCRenderImage& image, PixelBox& clip);
 
 // The largest step between two colours in one channel.
 int colourStep(const cocos2d::ccColor4B& a, const cocos2d::ccColor4B& b);

@@ -10,6 +10,7 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "CoreController/GameController.h"
+#include "CoreUI/UIBoard.h"
 #include "GameScene/IGameScene.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "ScreenTouch.h"
@@ -97,6 +98,36 @@ std::string runningSceneName()
 std::string nodeClassName(CCNode* pNode)
 {
     return demangled(typeid(*pNode).name());
+}
+
+std::string shortClassName(CCNode* pNode)
+{
+    std::string strClass = nodeClassName(pNode);
+    const size_t nColons = strClass.rfind("::");
+    return nColons == std::string::npos ? strClass : strClass.substr(nColons + 2);
+}
+
+CCWidgetLayer* layoutLayerOf(CCNode* pNode)
+{
+    for (CCNode* pUp = pNode; pUp; pUp = pUp->getParent()) {
+        CCWidgetLayer* pLayer = dynamic_cast<CCWidgetLayer*>(pUp);
+        if (pLayer && !pLayer->getFilePath().empty()) return pLayer;
+    }
+    return nullptr;
+}
+
+CCNode* boardNodeOf(CCNode* pNode)
+{
+    for (CCNode* pUp = pNode; pUp; pUp = pUp->getParent())
+        if (dynamic_cast<UIBoard*>(pUp)) return pUp;
+    return layoutLayerOf(pNode);
+}
+
+std::string boardNameOf(CCNode* pNode)
+{
+    if (CCWidgetLayer* pLayer = layoutLayerOf(pNode)) return layoutName(pLayer);
+    CCNode* pBoard = boardNodeOf(pNode);
+    return pBoard ? shortClassName(pBoard) : runningSceneName();
 }
 
 std::string layoutName(const CCWidgetLayer* pLayer)

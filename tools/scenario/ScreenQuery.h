@@ -26,6 +26,18 @@ std::string runningSceneName();
 // The class of a node as the code names it ("cocos2d::CCSprite", "cocos2d::ui::ImageView").
 std::string nodeClassName(cocos2d::CCNode* pNode);
 
+// The class without its namespaces ("ImageView").
+std::string shortClassName(cocos2d::CCNode* pNode);
+
+// The layout a node is drawn on, or null for a node on none.
+CCWidgetLayer* layoutLayerOf(cocos2d::CCNode* pNode);
+// The board a node belongs to, or null for a node of the scene itself. A board may be drawn from several
+// layouts.
+cocos2d::CCNode* boardNodeOf(cocos2d::CCNode* pNode);
+// The board as messages name it: the layout the node is drawn on, or the board's class for a node the code
+// made, or the scene's class.
+std::string boardNameOf(cocos2d::CCNode* pNode);
+
 // A layout's name: its file under the UI folder without the extension ("MainUI/MainUI").
 std::string layoutName(const CCWidgetLayer* pLayer);
 // True when the name is the layout's whole name or its last parts ("MainUI" for "MainUI/MainUI").

@@ -122,13 +122,6 @@ CCNode* listOf(CCNode* pCell)
     return nullptr;
 }
 
-std::string shortClassName(CCNode* pNode)
-{
-    std::string strClass = nodeClassName(pNode);
-    const size_t nColons = strClass.rfind("::");
-    return nColons == std::string::npos ? strClass : strClass.substr(nColons + 2);
-}
-
 // What hears the touches of a control its feature marked: the node itself when the router offers it
 // touches, else the nearest node above it that does, or a widget that takes touches (a map that hits its
 // markers, a bar its buttons, a list that hands its touches to its content). Null when none does.
@@ -318,41 +311,13 @@ private:
     std::vector<CCNode*> m_delegates;
 };
 
-// The layout a node is drawn on, or null for a node on none.
-CCWidgetLayer* layoutLayerOf(CCNode* pNode)
-{
-    for (CCNode* pUp = pNode; pUp; pUp = pUp->getParent()) {
-        CCWidgetLayer* pLayer = dynamic_cast<CCWidgetLayer*>(pUp);
-        if (pLayer && !pLayer->getFilePath().empty()) return pLayer;
-    }
-    return nullptr;
-}
-
-// The board a node belongs to, or null for a node of the scene itself. A board may be drawn from several
-// layouts.
-CCNode* boardNodeOf(CCNode* pNode)
-{
-    for (CCNode* pUp = pNode; pUp; pUp = pUp->getParent())
-        if (dynamic_cast<UIBoard*>(pUp)) return pUp;
-    return layoutLayerOf(pNode);
-}
-
-// The board as messages name it: the layout the node is drawn on, or the board's class for a node the code
-// made, or the scene's class.
-std::string boardOf(CCNode* pNode)
-{
-    if (CCWidgetLayer* pLayer = layoutLayerOf(pNode)) return layoutName(pLayer);
-    CCNode* pBoard = boardNodeOf(pNode);
-    return pBoard ? shortClassName(pBoard) : runningSceneName();
-}
-
 std::string describe(CCObject* pObject)
 {
     CCNode* pNode = dynamic_cast<CCNode*>(pObject);
     if (!pNode) return "a touch delegate";
     Widget* pWidget = dynamic_cast<Widget*>(pNode);
     return nodeClassName(pNode) + (pWidget && pWidget->getName()[0] ? std::string(" ") + pWidget->getName() : "") +
-           " of " + boardOf(pNode);
+           " of " + boardNameOf(pNode);
 }
 
 // Sees each new touch where the dispatch offers it and lets it go on: registered first in line, it hands
@@ -672,7 +637,7 @@ Report Press::lift()
         }
     }
     touchScreenUp(up.x, up.y);
-    const bool bIdle = idleOnPurpose(boardOf(m_control.pNode), m_control.strName) != nullptr;
+    const bool bIdle = idleOnPurpose(boardNameOf(m_control.pNode), m_control.strName) != nullptr;
     for (const std::string& strLine : m_newLogLines())
         if (strLine.find(kUnhandled) != std::string::npos && !bIdle)
             report(lines, kFaultLine, m_strControl + ": its release logged \"" + strLine + "\"");
@@ -711,8 +676,8 @@ void Press::reportNotTaken(Report& lines) const
         report(lines, kCoveredLine, "");
         return;
     }
-    const std::string strCoverBoard = bGuide ? kGuide : pCover ? boardOf(pCover) : "";
-    if (coveredOnPurpose(boardOf(m_control.pNode), m_control.strName, strCoverBoard)) {
+    const std::string strCoverBoard = bGuide ? kGuide : pCover ? boardNameOf(pCover) : "";
+    if (coveredOnPurpose(boardNameOf(m_control.pNode), m_control.strName, strCoverBoard)) {
         report(lines, kCoveredLine, "");
         return;
     }
@@ -864,7 +829,7 @@ void findDeadControls(const ScreenWalk& screen, TouchSweep& sweep)
 {
     for (Widget* pWidget : screen.deadControls()) {
         if (!isDrawnNow(pWidget)) continue;
-        const std::string strBoard = boardOf(pWidget);
+        const std::string strBoard = boardNameOf(pWidget);
         const std::string strName = pWidget->getName()[0] ? pWidget->getName() : pWidget->getDescription();
         if (inertOnPurpose(strBoard, strName)) continue;
         const CCRect box = worldBox(pWidget);
@@ -896,7 +861,7 @@ bool sweepTouches(TouchSweep& sweep, const NewLogLines& newLogLines, std::string
             ++sweep.nUnpressed;
             continue;
         }
-        const std::string strBoard = boardOf(control.pNode);
+        const std::string strBoard = boardNameOf(control.pNode);
         const CCRect box = worldBox(control.pNode);
         const CCPoint centre(box.getMidX(), box.getMidY());
         const std::string strControl =

@@ -92,8 +92,12 @@ void MallShopManager::respShopMstByType(int nShopType, const ShopProtocol::Mysti
 {
     // An absent record is a refusal.
     const int nCode = show.present ? show.result : -1;
-    showTip(Module_Shop, nCode);
-    if (nCode != 0) return;
+    // The goods shown are the answer to a list asked for: only a refusal has a tip ("Done." on every opening
+    // of the shop tells nothing).
+    if (nCode != 0) {
+        showTip(Module_Shop, nCode);
+        return;
+    }
     if (!hasSlot(nShopType)) {
         cocos2d::CCLog("MallShopManager: shop %d has no place; its goods are dropped", nShopType);
         return;

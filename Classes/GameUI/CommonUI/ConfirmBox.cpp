@@ -10,8 +10,9 @@
 namespace {
 
 const int kConfirmBoxFontSize = 22;
-const ccColor3B kTitleColor = {0, 0, 0};
-const ccColor3B kContentColor = {50, 20, 0};
+// Light lettering: the box's panel and title plate are dark.
+const ccColor3B kTitleColor = {255, 221, 140};
+const ccColor3B kContentColor = {240, 232, 220};
 const ccColor3B kButtonTitleColor = {255, 201, 159};
 const CCSize kBoxSize = CCSizeMake(470, 270);
 const CCSize kContentSize = CCSizeMake(380, 120);

@@ -1,5 +1,6 @@
 #include "GameUI/FrameTips/TipNode.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Common/Common.h"
@@ -12,11 +13,35 @@
 namespace {
 
 const float kTipFontSize = 30.0f;
+// The widest a tip's lettering runs on the 960-point screen; a longer text wraps to more lines.
+const float kMaxContentWidth = 840.0f;
 const CCPoint kHolderPosition = ccp(0, -20);
 
 CCSequence* createFadeSequence(float fDelay)
 {
     return CCSequence::create(CCFadeIn::create(0.1f), CCDelayTime::create(fDelay), CCFadeOut::create(0.5f), NULL);
+}
+
+// Wraps the texts of a tip wider than the screen allows into more lines: each gives up width in proportion
+// to its own, the other items (the waiting spinner) keep theirs.
+void fitTipContentWidth(CCNode* pContent)
+{
+    float fTexts = 0, fOthers = 0;
+    CCObject* pObj = nullptr;
+    CCARRAY_FOREACH(pContent->getChildren(), pObj)
+    {
+        CCNode* pItem = static_cast<CCNode*>(pObj);
+        (dynamic_cast<CCLabelTTF*>(pItem) ? fTexts : fOthers) += pItem->getContentSize().width;
+    }
+    if (fTexts <= 0 || fTexts + fOthers <= kMaxContentWidth) return;
+    const float fShare = std::max(0.0f, kMaxContentWidth - fOthers) / fTexts;
+    CCARRAY_FOREACH(pContent->getChildren(), pObj)
+    {
+        CCLabelTTF* pLabel = dynamic_cast<CCLabelTTF*>(static_cast<CCNode*>(pObj));
+        if (!pLabel) continue;
+        pLabel->setHorizontalAlignment(kCCTextAlignmentCenter);
+        pLabel->setDimensions(CCSizeMake(std::floor(pLabel->getContentSize().width * fShare), 0));
+    }
 }
 
 }  // namespace
@@ -155,6 +180,7 @@ CCLabelTTF* TipNode::addContentLabel(const char* pszText, const ccColor3B& color
 
 void TipNode::regularContext()
 {
+    fitTipContentWidth(m_pTipContent);
     m_pTipContent->alignItemsHorizontallyWithPadding(0, true);
     const CCSize content = m_pTipContent->getContentSize();
     const CCSize bgSize = CCSizeMake(content.width + 30, content.height + 20);

@@ -28,7 +28,8 @@ const char* const kGlowName = "summon_button";
 const int kRecharge = 4022;
 const float kRewardStep = 110.0f;
 const float kRewardLeft = 10.0f;
-const int kDescriptionWidth = 400;
+// The description wraps before the row's button (its left edge at 475 of the row, the text starting at 105).
+const int kDescriptionWidth = 360;
 const float kGlowScaleX = 1.2f;
 // Behind the button's face (-2) and title (-1), so the title stays readable.
 const int kGlowZ = -3;

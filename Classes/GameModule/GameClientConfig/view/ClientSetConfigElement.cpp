@@ -33,6 +33,9 @@ const int kPlayerIdKey = 1005;
 const int kPushOff = 1;
 const int kPushOn = 0;
 const int kKnobInset = 3;
+// A row's help line (the service's address) starts past its title and wraps before the row's right edge.
+const float kHelpLeft = 250;
+const float kHelpRightMargin = 10;
 
 std::string commonPicture(const std::string& strName)
 {
@@ -82,6 +85,8 @@ bool ClientSetCell::init()
                              {"btn_switch_server", m_pSwitchServer},
                              {"btn_accountCenter", m_pAccountCenter}}))
         return false;
+    m_idAnchor = m_pPlayerID->getAnchorPoint();
+    m_idPosition = m_pPlayerID->getPosition();
     m_pStencil = CCDrawNode::create();
     m_pStencil->retain();
     m_pClipNode = CCClippingNode::create(m_pStencil);
@@ -162,8 +167,10 @@ void ClientSetCell::setShowText(ClientSetVo* pRecord, int nId)
     if (pRecord->getOrder() == ClientSetVo::kIdAndLeaveOrder) {
         RoleDataEntry* pHero = Singleton<RoleManager>::instance()->getHero();
         m_pPlayerID->setText(std::to_string(pHero ? pHero->getLongAttribute(kPlayerIdKey) : 0));
+        placeIdLabel(false);
     } else {
         m_pPlayerID->setText(pRecord->getDatail());
+        placeIdLabel(true);
     }
     m_pItemTxt->setText(pRecord->getTitle());
     m_pItemImage->removeAllNodes();
@@ -174,6 +181,17 @@ void ClientSetCell::setShowText(ClientSetVo* pRecord, int nId)
         m_pItemImage->addNode(pIcon);
     }
     m_pItemBg->setVisible(nId % 2 != 0);
+}
+
+void ClientSetCell::placeIdLabel(bool bHelpLine)
+{
+    // The id stands between the title and the button as laid out; a help line, longer, takes the rest of the
+    // row beside the title.
+    const float fRowWidth = m_pItemBg->getSize().width;
+    m_pPlayerID->setAnchorPoint(bHelpLine ? ccp(0, 0.5f) : m_idAnchor);
+    m_pPlayerID->setPosition(bHelpLine ? ccp(kHelpLeft, m_idPosition.y) : m_idPosition);
+    m_pPlayerID->setTextHorizontalAlignment(bHelpLine ? kCCTextAlignmentLeft : kCCTextAlignmentCenter);
+    m_pPlayerID->setTextAreaSize(bHelpLine ? CCSizeMake(fRowWidth - kHelpLeft - kHelpRightMargin, 0) : CCSizeZero);
 }
 
 void ClientSetCell::setSwitchBtnPosition(ClientSetVo* pRecord)

@@ -61,6 +61,8 @@ public:
     int getShownId() const { return m_nShownId; }
 
 private:
+    // Sets the id label where the layout has it, or as a help line beside the title.
+    void placeIdLabel(bool bHelpLine);
     // Slides the knob towards on or off.
     void slideKnob(bool bOn);
     // Turns one of the sound manager's switches over and stores it under the key.
@@ -80,6 +82,9 @@ private:
     cocos2d::CCDrawNode* m_pStencil = nullptr;
     bool m_bDefaultSwitch = true;
     int m_nShownId = 0;
+    // Where the layout sets the id label.
+    cocos2d::CCPoint m_idAnchor;
+    cocos2d::CCPoint m_idPosition;
 };
 
 #endif

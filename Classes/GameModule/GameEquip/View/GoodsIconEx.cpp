@@ -30,7 +30,8 @@ bool GoodsIconEx::init(GoodsVo* pGoodsVo)
     addChild(m_pDimLayer);
     m_pNumLabel = CCLabelTTF::create("1", "微软雅黑", kNumFontSize);
     m_pNumLabel->setAnchorPoint(CCPoint(1, 0));
-    m_pNumLabel->setPosition(CCPoint(size.width * 0.95f, size.height * 0.05f));
+    // In the corner inside the quality frame, off its border.
+    m_pNumLabel->setPosition(CCPoint(size.width * 0.84f, size.height * 0.16f));
     m_pNumLabel->setColor(ccc3(0, 255, 0));
     addChild(m_pNumLabel);
     return true;

@@ -8,7 +8,7 @@
 const float MailCountLabel::kIconSize = 28;
 
 namespace {
-const int kMailCountLabelFontSize = 22;
+const int kMailCountLabelFontSize = 18;
 const ccColor3B kMailCountLabelCountColor = {255, 255, 0};
 }  // namespace
 
@@ -29,7 +29,8 @@ bool MailCountLabel::init()
     m_pLabel->setColor(kMailCountLabelCountColor);
     m_pLabel->setAnchorPoint(ccp(0, 0.5f));
     m_pLabel->setHorizontalAlignment(kCCTextAlignmentLeft);
-    m_pLabel->setPosition(ccp(25, 27));
+    // The count reads beside the tag, level with its middle.
+    m_pLabel->setPosition(ccp(kIconSize + 2, kIconSize / 2));
     addChild(m_pLabel);
     setLabelCount(0, false);
     return true;

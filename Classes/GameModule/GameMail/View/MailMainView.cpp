@@ -72,7 +72,7 @@ bool MailMainView::init()
     m_pBadgeSystem = MailCountLabel::create();
     m_pBadgePrivate = MailCountLabel::create();
     for (MailCountLabel* pBadge : {m_pBadgeSystem, m_pBadgePrivate}) {
-        pBadge->setAnchorPoint(ccp(0.5f, 0));
+        pBadge->setAnchorPoint(CCPointZero);
         pBadge->setVisible(false);
         pBadge->setLabelCount(0, false);
     }

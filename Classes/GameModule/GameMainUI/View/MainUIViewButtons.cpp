@@ -352,6 +352,11 @@ void MainUIView::checkBtnHideNew()
         }
     }
     setButtonShown(m_pBtnWeekLogin, !Singleton<TaskManager>::instance()->checkAllWeekLoginTaskComplete());
+    // Once the home screen's own friends button is open, the system panel's would show the same entry twice.
+    Widget* pFriend = UIHelperX::seekWidgetByName(pRoot, "btnFriend");
+    Widget* pContact =
+        m_pSystemBar && m_pSystemBar->getSysPanel() ? UIHelperX::seekWidgetByName(m_pSystemBar->getSysPanel(), "btn_contact") : nullptr;
+    if (pFriend && pContact) setButtonShown(pContact, !pFriend->isVisible());
 
     int nPlace = 0;
     for (Widget* pButton : m_pUpBtns) {

@@ -34,7 +34,7 @@ bool BuyMstKingSkinTip::init(int nKingId, int nSkinId)
     // The star row is looked up so that a skin id the table lacks is reported by the table.
     MstKingStarTable* pStars = MstKingStarTable::sharedTable();
     if (pStars) pStars->indexMstKingSkinVoByBaseId(nSkinId);
-    m_pCrystalLabel->setColor(gDarkGreen);
+    m_pCrystalLabel->setColor(gQualityGreen);
     return true;
 }
 
