@@ -1,5 +1,14 @@
 #include "CoveredControls.h"
 
+#include <functional>
+
+#include "CCIMEDispatcher.h"
+#include "CoreUI/UIBoard.h"
+#include "GameUI/InputUI/CCTextInputBox.h"
+#include "cocos2d.h"
+
+USING_NS_CC;
+
 namespace scenario {
 
 namespace {
@@ -22,35 +31,51 @@ const CoveredControl kCovered[] = {
      "the reward panel takes taps on its goods only; its middle lies between them"},
 };
 
+// The states an idle control is named in.
+
+// The keyboard is up for the control itself.
+bool keyboardUpForIt(CCNode* pControl)
+{
+    CCIMEDelegate* pAttached = CCIMEDispatcher::sharedDispatcher()->getAttachedDelegate();
+    return pAttached && dynamic_cast<CCNode*>(pAttached) == pControl;
+}
+
+// The typing box of the control's board holds no text.
+bool lineEmpty(CCNode* pControl)
+{
+    CCNode* pBoard = pControl;
+    while (pBoard->getParent() && !dynamic_cast<UIBoard*>(pBoard)) pBoard = pBoard->getParent();
+    bool bEmpty = true;
+    std::function<void(CCNode*)> visit = [&visit, &bEmpty](CCNode* pNode) {
+        if (CCTextInputBox* pBox = dynamic_cast<CCTextInputBox*>(pNode)) {
+            const char* pszText = pBox->getString();
+            bEmpty = bEmpty && (!pszText || !*pszText);
+        }
+        CCObject* pObject = nullptr;
+        CCARRAY_FOREACH(pNode->getChildren(), pObject) visit(static_cast<CCNode*>(pObject));
+    };
+    visit(pBoard);
+    return bEmpty;
+}
+
+// The desktop shell, which these controls' services are not made for.
+bool onTheDesktop(CCNode*)
+{
+    return true;
+}
+
 const IdleControl kIdle[] = {
-    // Waiting for a state the worlds do not reach.
-    {"Map/FormationInfoPanelAlter", "btn_pre_page_mstking", "the king pager turns only while another page lies that way"},
-    {"Map/FormationInfoPanelAlter", "btn_next_page_mstking", "the king pager turns only while another page lies that way"},
-    {"ArenaFormat/FormatCompDepense", "btn_pre_page_mstking", "the king pager turns only while another page lies that way"},
-    {"ArenaFormat/FormatCompDepense", "btn_next_page_mstking", "the king pager turns only while another page lies that way"},
-    {"Task/TaskContent", "btn_left_0", "the task pager turns only while another page lies that way"},
-    {"Task/TaskContent", "btn_right_0", "the task pager turns only while another page lies that way"},
-    {"MstKing/MstKingMainView", "ButtonRight", "the star arrow moves only while a higher star is within reach"},
-    {"MstKing/MstKingMainView", "MstKingSkinComponent", "a star's head beyond the next star shows nothing yet"},
-    {"BackPackBoard/SellItem", "btn_add", "the count is at its most already"},
-    {"BackPackBoard/SellItem", "btn_max", "the count is at its most already"},
-    {"BackPackBoard/UseItemGroupBoard", "btn_more", "the count is at its most already"},
-    {"BackPackBoard/UseItemGroupBoard", "btn_max", "the count is at its most already"},
-    {"Shop/ExchangeBuyBoard", "btn_max", "the count is at its most already"},
-    {"Chat/ChatBoard.json", "btn_send", "an empty line is not sent"},
-    {"Chat/ChatBoard.json", "btn_del", "an empty line has nothing to delete"},
-    {"Chat/ChatBoard.json", "CCTextInputBox", "the keyboard is up for the box already"},
-    {"Arena/ArenaSlogan", "CCTextInputBox", "the keyboard is up for the box already"},
-    {"Mail/MailMainView", "btnRefresh", "a box listed today asks nothing new and shows what it holds"},
-    {"*", "PanelNpcView", "the figure's line for the half touched is shown already, or the table has none"},
-    {"Map", "CCMenuItemImage",
-     "the world map's page arrows wait while the map or its hero moves (the guide's last steps walk the hero)"},
-    // Waiting for a service the desktop has not.
-    {"ClientSetConfig/ClientConfigItem", "btn_accountCenter",
-     "the desktop's account service has no account centre and says so in the log; a phone's channel shows its own"},
+    {"Chat/ChatBoard.json", "btn_send", "while the line is empty", lineEmpty, "an empty line is not sent"},
+    {"Chat/ChatBoard.json", "btn_del", "while the line is empty", lineEmpty, "an empty line has nothing to delete"},
+    {"Chat/ChatBoard.json", "CCTextInputBox", "while the keyboard is up for it", keyboardUpForIt,
+     "the keyboard is up for the box already"},
+    {"Arena/ArenaSlogan", "CCTextInputBox", "while the keyboard is up for it", keyboardUpForIt,
+     "the keyboard is up for the box already"},
+    {"ClientSetConfig/ClientConfigItem", "btn_accountCenter", "on the desktop", onTheDesktop,
+     "mended on another branch"},
 };
 
-const IdleControl kInert[] = {
+const InertControl kInert[] = {
     {"Team/NewTeamItem", "icon_btn", "a hero row's head: the row takes the press and opens the hero"},
     {"Friend/FriendMainItem", "btn_head_main", "the player's own row: its head has no profile to open"},
 };
@@ -72,17 +97,17 @@ const CoveredControl* coveredOnPurpose(const std::string& strBoard, const std::s
     return nullptr;
 }
 
-const IdleControl* idleOnPurpose(const std::string& strBoard, const std::string& strControl)
+const IdleControl* idleOnPurpose(const std::string& strBoard, const std::string& strControl, CCNode* pControl)
 {
     for (const IdleControl& idle : kIdle) {
-        if (matches(idle.board, strBoard) && matches(idle.control, strControl)) return &idle;
+        if (matches(idle.board, strBoard) && strControl == idle.control && idle.inState(pControl)) return &idle;
     }
     return nullptr;
 }
 
-const IdleControl* inertOnPurpose(const std::string& strBoard, const std::string& strControl)
+const InertControl* inertOnPurpose(const std::string& strBoard, const std::string& strControl)
 {
-    for (const IdleControl& inert : kInert) {
+    for (const InertControl& inert : kInert) {
         if (matches(inert.board, strBoard) && matches(inert.control, strControl)) return &inert;
     }
     return nullptr;
