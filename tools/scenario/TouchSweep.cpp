@@ -600,6 +600,8 @@ const char* const kUnhandled = "unhandler button event";
 // times.
 const int kPressMs = 5000;
 const int kPressTries = 2;
+// Frames a question is given to come in, about two seconds.
+const int kQuestionFrames = 60;
 // The states a control is lifted in at most in a run (each new state of its board a new one).
 const size_t kStatesPerControl = 4;
 // Frames a release that changed nothing at once is given to act, about half a second.
@@ -690,6 +692,8 @@ private:
     std::unique_ptr<RequestCatcher> m_pRequests;
     UIBoard* m_pQuestion = nullptr;
     std::vector<CCNode*> m_takers;
+    // What changed on the screen while the finger was down, "" for nothing.
+    std::string m_strHeldChange;
     // The nodes that took the touch from the dispatcher itself, as it routes it.
     std::vector<CCNode*> m_holders;
     bool m_bSwallowed = false;
@@ -715,6 +719,13 @@ bool Press::down()
     for (CCTouchDelegate* pHolder : CCDirector::sharedDirector()->getTouchDispatcher()->holdersOf(first.seen()))
         if (CCNode* pNode = dynamic_cast<CCNode*>(pHolder)) m_holders.push_back(pNode);
     m_bSwallowed = !last.seen();
+    // What the finger shows while it is down (a tip held up while an icon is pressed), beside the
+    // control's own face.
+    if (m_control.bMustAct && !m_pQuestion) {
+        std::vector<CCNode*> leftOut = m_control.ownParts;
+        leftOut.push_back(m_control.pNode);
+        m_strHeldChange = ScreenLook::now().without(leftOut).changeFrom(m_lookBefore.without(leftOut));
+    }
     const Control& control = m_control;
     m_bTook = std::find(m_takers.begin(), m_takers.end(), control.pTaker) != m_takers.end() ||
               // A control inside a list's cell is the cell's own.
@@ -787,11 +798,11 @@ Report Press::lift()
         strChange = changeNow();
         // The control is kept alive by the press: one taken off the screen (a list's row drawn again as
         // chosen) went with what its release did.
-        if (strChange.empty()) strChange = lookNow().changeFrom(m_lookBefore);
         if (strChange.empty() && bOwnLookTells)
             strChange = isDrawnNow(m_control.pNode) ? ScreenLook::of(m_control.pNode).changeFrom(m_ownLookBefore)
                                                     : "it went out of sight";
     }
+    if (strChange.empty() && !m_strHeldChange.empty()) strChange = "while it was held, " + m_strHeldChange;
     if (strChange.empty()) {
         report(lines, kFaultLine,
                m_strControl + (m_pQuestion ? ": nothing the player sees followed its release (the question only closed"
@@ -818,7 +829,7 @@ Report Press::answerQuestion() const
     ConfirmBoxWith2Btn* pBox = openedQuestion(m_before, m_pQuestion != nullptr);
     if (!pBox) return {};
     // The box comes in over a few frames, the touches locked meanwhile.
-    for (int nFrame = 0; nFrame < kLaterFrames && (!isTouchDispatchOn() || !isDrawnNow(pBox)); ++nFrame)
+    for (int nFrame = 0; nFrame < kQuestionFrames && (!isTouchDispatchOn() || !isDrawnNow(pBox)); ++nFrame)
         CCDirector::sharedDirector()->mainLoop();
     Report lines;
     ScreenWalk question;
