@@ -4,6 +4,10 @@
 
 #include "CCIMEDispatcher.h"
 #include "CoreUI/UIBoard.h"
+#include "GameModule/GameMstKing/View/MstKingSkinComponent.h"
+#include "SharedModule/GameMstKing/MstKingStarModel.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameUI/InputUI/CCTextInputBox.h"
 #include "cocos2d.h"
 
@@ -58,6 +62,15 @@ bool lineEmpty(CCNode* pControl)
     return bEmpty;
 }
 
+// A king's star head beyond the next star the king can rise to.
+bool headBeyondNextStar(CCNode* pControl)
+{
+    MstKingSkinComponent* pHead = dynamic_cast<MstKingSkinComponent*>(pControl);
+    MstKingStarVo* pRow = pHead ? pHead->getMstKingStarVo() : nullptr;
+    RoleDataEntry* pRole = ownRole();
+    return pRow && pRole && pRow->getStar() > pRole->getIntAttribute(RoleKey::kStar) + 1;
+}
+
 // The desktop shell, which these controls' services are not made for.
 bool onTheDesktop(CCNode*)
 {
@@ -71,6 +84,8 @@ const IdleControl kIdle[] = {
      "the keyboard is up for the box already"},
     {"Arena/ArenaSlogan", "CCTextInputBox", "while the keyboard is up for it", keyboardUpForIt,
      "the keyboard is up for the box already"},
+    {"MstKing/MstKingMainView", "MstKingSkinComponent", "beyond the next star", headBeyondNextStar,
+     "a star's head beyond the next star shows nothing until the king is one star below it"},
     {"ClientSetConfig/ClientConfigItem", "btn_accountCenter", "on the desktop", onTheDesktop,
      "mended on another branch"},
 };
