@@ -4,7 +4,10 @@
 
 #include "CCIMEDispatcher.h"
 #include "CoreUI/UIBoard.h"
+#include "GameModule/GameBackpack/View/SellItemTipBoard.h"
 #include "GameModule/GameMstKing/View/MstKingSkinComponent.h"
+#include "GameModule/GameWorldMap/View/WorldMap.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "SharedModule/GameMstKing/MstKingStarModel.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
@@ -71,6 +74,36 @@ bool headBeyondNextStar(CCNode* pControl)
     return pRow && pRole && pRow->getStar() > pRole->getIntAttribute(RoleKey::kStar) + 1;
 }
 
+// The world map that draws the control is moving to another page or walking its hero.
+bool mapMoving(CCNode* pControl)
+{
+    for (CCNode* pUp = pControl; pUp; pUp = pUp->getParent())
+        if (WorldMap* pMap = dynamic_cast<WorldMap*>(pUp)) return pMap->isMoving();
+    return false;
+}
+
+// The sell board that holds the control, or null.
+SellItemTipBoard* sellBoardOf(CCNode* pControl)
+{
+    for (CCNode* pUp = pControl; pUp; pUp = pUp->getParent())
+        if (SellItemTipBoard* pBoard = dynamic_cast<SellItemTipBoard*>(pUp)) return pBoard;
+    return nullptr;
+}
+
+// The sell board's count is the whole stack.
+bool sellCountAtMost(CCNode* pControl)
+{
+    SellItemTipBoard* pBoard = sellBoardOf(pControl);
+    return pBoard && !pBoard->getSellGoods().empty() && pBoard->getCount() >= pBoard->getSellGoods().front()->getCount();
+}
+
+// The sell board's count is one.
+bool sellCountAtOne(CCNode* pControl)
+{
+    SellItemTipBoard* pBoard = sellBoardOf(pControl);
+    return pBoard && pBoard->getCount() <= 1;
+}
+
 // The desktop shell, which these controls' services are not made for.
 bool onTheDesktop(CCNode*)
 {
@@ -86,6 +119,13 @@ const IdleControl kIdle[] = {
      "the keyboard is up for the box already"},
     {"MstKing/MstKingMainView", "MstKingSkinComponent", "beyond the next star", headBeyondNextStar,
      "a star's head beyond the next star shows nothing until the king is one star below it"},
+    {"Map", "CCMenuItemImage", "while the map moves", mapMoving,
+     "the world map's page arrows wait while the map turns a page or walks its hero"},
+    {"BackPackBoard/SellItem", "btn_add", "while the count is the whole stack", sellCountAtMost,
+     "mended on another branch"},
+    {"BackPackBoard/SellItem", "btn_max", "while the count is the whole stack", sellCountAtMost,
+     "mended on another branch"},
+    {"BackPackBoard/SellItem", "btn_mult", "while the count is one", sellCountAtOne, "mended on another branch"},
     {"ClientSetConfig/ClientConfigItem", "btn_accountCenter", "on the desktop", onTheDesktop,
      "mended on another branch"},
 };
