@@ -6,6 +6,7 @@
 #include "CoreUI/UIBoard.h"
 #include "GameModule/GameBackpack/View/SellItemTipBoard.h"
 #include "GameModule/GameMstKing/View/MstKingSkinComponent.h"
+#include "GameModule/GameTask/View/TaskDetailView.h"
 #include "GameModule/GameWorldMap/View/WorldMap.h"
 #include "SharedModule/GameBackpack/BackpackModel.h"
 #include "SharedModule/GameMstKing/MstKingStarModel.h"
@@ -104,6 +105,34 @@ bool sellCountAtOne(CCNode* pControl)
     return pBoard && pBoard->getCount() <= 1;
 }
 
+// The story page that holds the control, or null.
+TaskDetailView* storyPageOf(CCNode* pControl)
+{
+    for (CCNode* pUp = pControl; pUp; pUp = pUp->getParent())
+        if (TaskDetailView* pPage = dynamic_cast<TaskDetailView*>(pUp)) return pPage;
+    return nullptr;
+}
+
+// The story page shows the first task of its book.
+bool storyAtFirst(CCNode* pControl)
+{
+    TaskDetailView* pPage = storyPageOf(pControl);
+    return pPage && !pPage->findNextMisstionTask(pPage->getCurrentTask(), false);
+}
+
+// The story page shows the last task of its book.
+bool storyAtLast(CCNode* pControl)
+{
+    TaskDetailView* pPage = storyPageOf(pControl);
+    return pPage && !pPage->findNextMisstionTask(pPage->getCurrentTask(), true);
+}
+
+// A player leads one king: the king list of a formation has one page.
+bool oneKingPage(CCNode*)
+{
+    return true;
+}
+
 // The desktop shell, which these controls' services are not made for.
 bool onTheDesktop(CCNode*)
 {
@@ -126,6 +155,13 @@ const IdleControl kIdle[] = {
     {"BackPackBoard/SellItem", "btn_max", "while the count is the whole stack", sellCountAtMost,
      "mended on another branch"},
     {"BackPackBoard/SellItem", "btn_mult", "while the count is one", sellCountAtOne, "mended on another branch"},
+    {"Map/FormationInfoPanelAlter", "btn_pre_page_mstking", "with its one page", oneKingPage, "mended on another branch"},
+    {"Map/FormationInfoPanelAlter", "btn_next_page_mstking", "with its one page", oneKingPage, "mended on another branch"},
+    {"ArenaFormat/FormatCompDepense", "btn_pre_page_mstking", "with its one page", oneKingPage, "mended on another branch"},
+    {"ArenaFormat/FormatCompDepense", "btn_next_page_mstking", "with its one page", oneKingPage,
+     "mended on another branch"},
+    {"Task/TaskContent", "btn_left_0", "on the first task of the book", storyAtFirst, "mended on another branch"},
+    {"Task/TaskContent", "btn_right_0", "on the last task of the book", storyAtLast, "mended on another branch"},
     {"ClientSetConfig/ClientConfigItem", "btn_accountCenter", "on the desktop", onTheDesktop,
      "mended on another branch"},
 };
