@@ -3,8 +3,10 @@
 #include <functional>
 
 #include "CCIMEDispatcher.h"
+#include "Common/Singleton.h"
 #include "CoreUI/UIBoard.h"
 #include "GameModule/GameBackpack/View/SellItemTipBoard.h"
+#include "GameModule/GameMail/MailManager.h"
 #include "GameModule/GameMstKing/View/MstKingSkinComponent.h"
 #include "GameModule/GameTask/View/TaskDetailView.h"
 #include "GameModule/GameWorldMap/View/WorldMap.h"
@@ -133,6 +135,15 @@ bool oneKingPage(CCNode*)
     return true;
 }
 
+// The mail box chosen was listed today and has no new mail: a refresh asks nothing.
+bool mailBoxListedToday(CCNode*)
+{
+    MailManager* pMails = Singleton<MailManager>::peekInstance();
+    if (!pMails) return false;
+    const int nBox = pMails->getMailTypeSelect();
+    return MailManager::isBox(nBox) && !pMails->checkMailListOutofDate(nBox) && pMails->getPushNewMailCountByType(nBox) == 0;
+}
+
 // The desktop shell, which these controls' services are not made for.
 bool onTheDesktop(CCNode*)
 {
@@ -162,6 +173,8 @@ const IdleControl kIdle[] = {
      "mended on another branch"},
     {"Task/TaskContent", "btn_left_0", "on the first task of the book", storyAtFirst, "mended on another branch"},
     {"Task/TaskContent", "btn_right_0", "on the last task of the book", storyAtLast, "mended on another branch"},
+    {"Mail/MailMainView", "btnRefresh", "with its box listed today and no new mail", mailBoxListedToday,
+     "mended on another branch"},
     {"ClientSetConfig/ClientConfigItem", "btn_accountCenter", "on the desktop", onTheDesktop,
      "mended on another branch"},
 };
