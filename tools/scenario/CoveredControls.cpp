@@ -141,7 +141,7 @@ bool mailBoxListedToday(CCNode*)
     MailManager* pMails = Singleton<MailManager>::peekInstance();
     if (!pMails) return false;
     const int nBox = pMails->getMailTypeSelect();
-    return (nBox == kSystemMail || nBox == kPrivateMail) && !pMails->checkMailListOutofDate(nBox) && pMails->getPushNewMailCountByType(nBox) == 0;
+    return (nBox == MailManager::kSystemMail || nBox == MailManager::kPrivateMail) && !pMails->checkMailListOutofDate(nBox) && pMails->getPushNewMailCountByType(nBox) == 0;
 }
 
 // The desktop shell, which these controls' services are not made for.
