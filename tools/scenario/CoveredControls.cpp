@@ -6,6 +6,8 @@
 #include "Common/Singleton.h"
 #include "CoreUI/UIBoard.h"
 #include "GameModule/GameBackpack/View/SellItemTipBoard.h"
+#include "GameUI/Bubble/BubbleView.h"
+#include "GameUI/Bubble/PanelNpcView.h"
 #include "GameModule/GameMail/MailManager.h"
 #include "GameModule/GameMstKing/View/MstKingSkinComponent.h"
 #include "GameModule/GameTask/View/TaskDetailView.h"
@@ -144,6 +146,13 @@ bool mailBoxListedToday(CCNode*)
     return (nBox == MailManager::kSystemMail || nBox == MailManager::kPrivateMail) && !pMails->checkMailListOutofDate(nBox) && pMails->getPushNewMailCountByType(nBox) == 0;
 }
 
+// The figure beside a panel says a line now: a touch may pick the same line again.
+bool npcSaysALine(CCNode* pControl)
+{
+    PanelNpcView* pFigure = dynamic_cast<PanelNpcView*>(pControl);
+    return pFigure && pFigure->getBubble() && pFigure->getBubble()->getCurId() != 0;
+}
+
 // The desktop shell, which these controls' services are not made for.
 bool onTheDesktop(CCNode*)
 {
@@ -175,6 +184,8 @@ const IdleControl kIdle[] = {
     {"Task/TaskContent", "btn_right_0", "on the last task of the book", storyAtLast, "mended on another branch"},
     {"Mail/MailMainView", "btnRefresh", "with its box listed today and no new mail", mailBoxListedToday,
      "mended on another branch"},
+    {"*", "PanelNpcView", "while it says a line", npcSaysALine,
+     "a touch picks one of the figure's lines for the half touched, which may be the one it says"},
     {"ClientSetConfig/ClientConfigItem", "btn_accountCenter", "on the desktop", onTheDesktop,
      "mended on another branch"},
 };
