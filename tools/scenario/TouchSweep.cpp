@@ -630,17 +630,18 @@ Report madeInCopy(const std::function<Report()>& step, const std::string& strCon
 class Press
 {
 public:
-    // A press of a question's button names the question: its closing, or a request alone, is no proof
-    // of the release, which must show the player what follows.
+    // A press of a question's button names the question and the look before it was asked: its closing,
+    // or a request alone, is no proof of the release, which must show the player what follows.
     Press(const ScreenWalk& screen, const Control& control, const NewLogLines& newLogLines, std::string strControl,
-          const CCPoint& centre, UIBoard* pQuestion = nullptr)
+          const CCPoint& centre, UIBoard* pQuestion = nullptr, const ScreenLook* pBeforeQuestion = nullptr)
         : m_screen(screen),
           m_control(control),
           m_newLogLines(newLogLines),
           m_strControl(std::move(strControl)),
           m_centre(centre),
           m_keep(control.pNode),
-          m_pQuestion(pQuestion)
+          m_pQuestion(pQuestion),
+          m_pBeforeQuestion(pBeforeQuestion)
     {
     }
 
@@ -691,6 +692,7 @@ private:
     ScreenLook m_ownLookBefore;
     std::unique_ptr<RequestCatcher> m_pRequests;
     UIBoard* m_pQuestion = nullptr;
+    const ScreenLook* m_pBeforeQuestion = nullptr;
     std::vector<CCNode*> m_takers;
     // What changed on the screen while the finger was down, "" for nothing.
     std::string m_strHeldChange;
@@ -706,7 +708,9 @@ bool Press::down()
     m_before = GameState::now();
     if (m_pQuestion) m_before.leaveOut(m_pQuestion);
     if (m_control.bMustAct) {
-        m_lookBefore = lookNow();
+        // An answer is held to the screen as it was before the question: what the question locked and
+        // its closing frees again is no change.
+        m_lookBefore = m_pQuestion && m_pBeforeQuestion ? *m_pBeforeQuestion : lookNow();
         m_ownLookBefore = ScreenLook::of(m_control.pNode);
     }
     m_newLogLines();
@@ -841,7 +845,8 @@ Report Press::answerQuestion() const
                              (isInside(control.pNode, pBox->getCancelBtn()) && !pBox->getCancelCall());
         const std::string strControl = m_strControl + ", then in the question it opened: " + control.strKind + " " +
                                        control.strName + " at " + pixelText(control.centre);
-        Press answer(question, control, m_newLogLines, strControl, control.centre, bCloses ? nullptr : pBox);
+        Press answer(question, control, m_newLogLines, strControl, control.centre, bCloses ? nullptr : pBox,
+                     &m_lookBefore);
         const Report answered = madeInCopy(
             [&answer]() -> Report {
                 if (!answer.down()) return {{kStopLine, answer.m_strControl + ": the screen took no finger"}};
