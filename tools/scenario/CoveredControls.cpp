@@ -5,7 +5,15 @@
 #include "CCIMEDispatcher.h"
 #include "Common/Singleton.h"
 #include "CoreUI/UIBoard.h"
+#include "GameGuider/GameGuider.h"
+#include "GameModule/GameActivity/View/ActivityMainBorad.h"
+#include "GameModule/GameArena/View/ArenaPlayer.h"
 #include "GameModule/GameBackpack/View/SellItemTipBoard.h"
+#include "GameModule/GameLogin/View/CreateRoleHead.h"
+#include "GameModule/GameLogin/View/CreateRoleView.h"
+#include "GameModule/GameMail/View/MailWriteBoard.h"
+#include "GameModule/GameRanking/View/RankingElement.h"
+#include "GameModule/GameRanking/RankManager.h"
 #include "GameUI/Bubble/BubbleView.h"
 #include "GameUI/Bubble/PanelNpcView.h"
 #include "GameModule/GameMail/MailManager.h"
@@ -45,11 +53,79 @@ const CoveredControl kCovered[] = {
 
 // The states an idle control is named in.
 
+// The nearest node of that class the control lies in, or null.
+template <class T>
+T* holderOf(CCNode* pControl)
+{
+    for (CCNode* pUp = pControl; pUp; pUp = pUp->getParent())
+        if (T* pHolder = dynamic_cast<T*>(pUp)) return pHolder;
+    return nullptr;
+}
+
+// Whether the node lies in the other's subtree.
+bool liesIn(CCNode* pNode, CCNode* pAncestor)
+{
+    for (CCNode* pUp = pNode; pUp; pUp = pUp->getParent())
+        if (pUp == pAncestor) return true;
+    return false;
+}
+
 // The keyboard is up for the control itself.
 bool keyboardUpForIt(CCNode* pControl)
 {
-    CCIMEDelegate* pAttached = CCIMEDispatcher::sharedDispatcher()->getAttachedDelegate();
-    return pAttached && dynamic_cast<CCNode*>(pAttached) == pControl;
+    return liesIn(dynamic_cast<CCNode*>(CCIMEDispatcher::sharedDispatcher()->getAttachedDelegate()), pControl);
+}
+
+// The keyboard is up for a box of the control's board (a plate that brings it for the box).
+bool keyboardUpOnItsBoard(CCNode* pControl)
+{
+    UIBoard* pBoard = holderOf<UIBoard>(pControl);
+    return pBoard && liesIn(dynamic_cast<CCNode*>(CCIMEDispatcher::sharedDispatcher()->getAttachedDelegate()), pBoard);
+}
+
+// The role creation's head of the king chosen.
+bool kingChosen(CCNode* pControl)
+{
+    CreateRoleBoard* pBoard = holderOf<CreateRoleBoard>(pControl);
+    if (!pBoard) return false;
+    for (CreateRoleHead* pHead : pBoard->getHeads())
+        if (pHead && pHead->getTouchBox() == pControl) return pHead->getBaseId() == pBoard->getBaseId();
+    return false;
+}
+
+// The arena's opponent chosen.
+bool opponentChosen(CCNode* pControl)
+{
+    ArenaPlayerModel* pFigure = dynamic_cast<ArenaPlayerModel*>(pControl);
+    return pFigure && pFigure->isSelected();
+}
+
+// No guide runs: a row that tells only the guide of its touch is a plate to the player.
+bool noGuide(CCNode*)
+{
+    GameGuider* pGuider = Singleton<GameGuider>::peekInstance();
+    return !pGuider || !pGuider->getGuideState();
+}
+
+// The activity list's entry shown already.
+bool activityShown(CCNode* pControl)
+{
+    ActivityMainBorad* pBoard = holderOf<ActivityMainBorad>(pControl);
+    extension::CCTableViewCell* pRow = dynamic_cast<extension::CCTableViewCell*>(pControl);
+    return pBoard && pRow && pBoard->getSelectIndex() == static_cast<int>(pRow->getIdx());
+}
+
+// The ranking's row of the player.
+bool ownRankingRow(CCNode* pControl)
+{
+    ArenaRankingCell* pRow = dynamic_cast<ArenaRankingCell*>(pControl);
+    return pRow && pRow->getElement() && isOwnPlayer(pRow->getElement()->playerId);
+}
+
+// A mail being written to a friend of the list.
+bool writingMail(CCNode* pControl)
+{
+    return holderOf<MailWriteBoard>(pControl) != nullptr;
 }
 
 // The typing box of the control's board holds no text.
@@ -186,6 +262,22 @@ const IdleControl kIdle[] = {
      "mended on another branch"},
     {"*", "PanelNpcView", "while it says a line", npcSaysALine,
      "a touch picks one of the figure's lines for the half touched, which may be the one it says"},
+    {"Mail/MailWriteBoard", "img_bg_input", "while the keyboard is up for its box", keyboardUpOnItsBoard,
+     "the plate brings the keyboard for its box, which has it already"},
+    {"OtherPlayer/WriteMsgBoard", "img_word_bg", "while the keyboard is up for its box", keyboardUpOnItsBoard,
+     "the plate brings the keyboard for its box, which has it already"},
+    {"login2/CreateRole2", "img_male_warrior1", "the king chosen", kingChosen, "the king chosen shows already"},
+    {"login2/CreateRole2", "img_female_warrior1", "the king chosen", kingChosen, "the king chosen shows already"},
+    {"login2/CreateRole2", "img_male_mage1", "the king chosen", kingChosen, "the king chosen shows already"},
+    {"login2/CreateRole2", "img_femal_mage1", "the king chosen", kingChosen, "the king chosen shows already"},
+    {"Arena/ArenaPlayer", "ArenaPlayerModel", "the opponent chosen", opponentChosen,
+     "the opponent chosen is chosen already"},
+    {"Activity/DailyTaskNode", "DialyTaskCell", "with no guide running", noGuide,
+     "a daily task's row tells only the guide of its touch; its buttons act"},
+    {"Activity/Activity", "NoticeActivityCell", "the entry shown", activityShown, "the entry shown shows already"},
+    {"Arena/RankingListBoard", "ArenaRankingCell", "the player's own row", ownRankingRow,
+     "the player's own row has no profile to open"},
+    {"Mail/MailWriteBoard", "FriendNormalItem", "while writing", writingMail, "mended on another branch"},
     {"ClientSetConfig/ClientConfigItem", "btn_accountCenter", "on the desktop", onTheDesktop,
      "mended on another branch"},
 };

@@ -760,7 +760,9 @@ Report Press::delegatesUnder() const
     // claims, so a claim of one shows as a touch the control did not take.)
     // The dispatcher's own route tells who took it, whatever their boxes (a figure's node has none).
     for (CCNode* pHolder : m_holders) {
+        // The guide's hold hears every touch first on purpose: it keeps those outside what it points at.
         if (!dynamic_cast<ui::TouchGroup*>(pHolder) && !dynamic_cast<TouchRouteNode*>(pHolder) &&
+            !dynamic_cast<RestrictHelper*>(pHolder) &&
             m_screen.orderOf(pHolder) < m_screen.orderOf(m_control.pNode) && !isInside(m_control.pNode, pHolder) &&
             boardNodeOf(pHolder) != boardNodeOf(m_control.pNode))
             report(lines, kFaultLine, m_strControl + ": " + describe(pHolder) + " under it hears the touch from the dispatcher");
