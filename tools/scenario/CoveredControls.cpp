@@ -9,7 +9,8 @@
 #include "GameModule/GameActivity/View/ActivityMainBorad.h"
 #include "GameModule/GameArena/View/ArenaPlayer.h"
 #include "GameModule/GameBackpack/View/SellItemTipBoard.h"
-#include "GameModule/GameLogin/View/CreateRoleHead.h"
+#include "GameModule/GameEquip/EquipManager.h"
+#include "GameModule/GameEquip/View/EquipCtrlCompCell.h"
 #include "GameModule/GameLogin/View/CreateRoleView.h"
 #include "GameModule/GameMail/View/MailWriteBoard.h"
 #include "GameModule/GameRanking/View/RankingElement.h"
@@ -83,14 +84,25 @@ bool keyboardUpOnItsBoard(CCNode* pControl)
     return pBoard && liesIn(dynamic_cast<CCNode*>(CCIMEDispatcher::sharedDispatcher()->getAttachedDelegate()), pBoard);
 }
 
-// The role creation's head of the king chosen.
-bool kingChosen(CCNode* pControl)
+// The widget of that name drawn in the node's subtree, or null.
+ui::Widget* shownWidgetNamed(CCNode* pNode, const char* pszName)
+{
+    if (!pNode->isVisible()) return nullptr;
+    ui::Widget* pWidget = dynamic_cast<ui::Widget*>(pNode);
+    if (pWidget && std::string(pWidget->getName()) == pszName) return pWidget;
+    CCObject* pObject = nullptr;
+    CCARRAY_FOREACH(pNode->getChildren(), pObject)
+    {
+        if (ui::Widget* pFound = shownWidgetNamed(static_cast<CCNode*>(pObject), pszName)) return pFound;
+    }
+    return nullptr;
+}
+
+// The role creation's king says his slogan.
+bool kingSaysSlogan(CCNode* pControl)
 {
     CreateRoleBoard* pBoard = holderOf<CreateRoleBoard>(pControl);
-    if (!pBoard) return false;
-    for (CreateRoleHead* pHead : pBoard->getHeads())
-        if (pHead && pHead->getTouchBox() == pControl) return pHead->getBaseId() == pBoard->getBaseId();
-    return false;
+    return pBoard && shownWidgetNamed(pBoard, "banboo_Image");
 }
 
 // The arena's opponent chosen.
@@ -120,6 +132,14 @@ bool ownRankingRow(CCNode* pControl)
 {
     ArenaRankingCell* pRow = dynamic_cast<ArenaRankingCell*>(pControl);
     return pRow && pRow->getElement() && isOwnPlayer(pRow->getElement()->playerId);
+}
+
+// A piece the transfer cannot take (worn by no hero, or below the level a transfer asks).
+bool pieceNotTransferable(CCNode* pControl)
+{
+    EquipCtrlCompCell* pRow = dynamic_cast<EquipCtrlCompCell*>(pControl);
+    EquipManager* pEquips = Singleton<EquipManager>::peekInstance();
+    return pRow && pEquips && !pEquips->checkEquipMoTransferSelectable(pRow->getTargetEquipMo());
 }
 
 // A mail being written to a friend of the list.
@@ -266,10 +286,14 @@ const IdleControl kIdle[] = {
      "the plate brings the keyboard for its box, which has it already"},
     {"OtherPlayer/WriteMsgBoard", "img_word_bg", "while the keyboard is up for its box", keyboardUpOnItsBoard,
      "the plate brings the keyboard for its box, which has it already"},
-    {"login2/CreateRole2", "img_male_warrior1", "the king chosen", kingChosen, "the king chosen shows already"},
-    {"login2/CreateRole2", "img_female_warrior1", "the king chosen", kingChosen, "the king chosen shows already"},
-    {"login2/CreateRole2", "img_male_mage1", "the king chosen", kingChosen, "the king chosen shows already"},
-    {"login2/CreateRole2", "img_femal_mage1", "the king chosen", kingChosen, "the king chosen shows already"},
+    {"login2/CreateRole2", "img_male_warrior1", "while the king says his slogan", kingSaysSlogan,
+     "the king's figure says his slogan, which shows already"},
+    {"login2/CreateRole2", "img_female_warrior1", "while the king says his slogan", kingSaysSlogan,
+     "the king's figure says his slogan, which shows already"},
+    {"login2/CreateRole2", "img_male_mage1", "while the king says his slogan", kingSaysSlogan,
+     "the king's figure says his slogan, which shows already"},
+    {"login2/CreateRole2", "img_femal_mage1", "while the king says his slogan", kingSaysSlogan,
+     "the king's figure says his slogan, which shows already"},
     {"Arena/ArenaPlayer", "ArenaPlayerModel", "the opponent chosen", opponentChosen,
      "the opponent chosen is chosen already"},
     {"Activity/DailyTaskNode", "DialyTaskCell", "with no guide running", noGuide,
@@ -278,6 +302,8 @@ const IdleControl kIdle[] = {
     {"Arena/RankingListBoard", "ArenaRankingCell", "the player's own row", ownRankingRow,
      "the player's own row has no profile to open"},
     {"Mail/MailWriteBoard", "FriendNormalItem", "while writing", writingMail, "mended on another branch"},
+    {"EquipCtrl/EquipCtrlTransferComp", "EquipCtrlCompCellTransfer", "a piece the transfer cannot take",
+     pieceNotTransferable, "a fault still to mend: the row is passed over without a word; it should be greyed or say why"},
     {"ClientSetConfig/ClientConfigItem", "btn_accountCenter", "on the desktop", onTheDesktop,
      "mended on another branch"},
 };
