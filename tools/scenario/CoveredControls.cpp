@@ -19,6 +19,8 @@
 #include "GameUI/Bubble/PanelNpcView.h"
 #include "GameModule/GameMail/MailManager.h"
 #include "GameModule/GameMstKing/View/MstKingSkinComponent.h"
+#include "GameModule/GameLimitActivity/View/LimitCell.h"
+#include "GameModule/GameTask/View/StoryBook.h"
 #include "GameModule/GameTask/View/TaskDetailView.h"
 #include "GameModule/GameWorldMap/View/WorldMap.h"
 #include "SharedModule/GameBackpack/BackpackModel.h"
@@ -142,6 +144,22 @@ bool pieceNotTransferable(CCNode* pControl)
     return pRow && pEquips && !pEquips->checkEquipMoTransferSelectable(pRow->getTargetEquipMo());
 }
 
+// A stage of the limited activity still locked, or a row with no stage.
+bool limitStageLocked(CCNode* pControl)
+{
+    LimitCell* pRow = dynamic_cast<LimitCell*>(pControl);
+    return pRow && (pRow->getIsLock() || !pRow->getStage());
+}
+
+// The story book of the tab shows its newest task already.
+bool storyBookAtNewest(CCNode* pControl)
+{
+    TaskDetailView* pPage = holderOf<TaskDetailView>(pControl);
+    if (!pPage) return false;
+    const StoryTaskType type = static_cast<StoryTaskType>(pControl->getTag());
+    return StoryBook::newestTask(StoryBook::tasksOfType(type)) == pPage->getCurrentTask();
+}
+
 // A mail being written to a friend of the list.
 bool writingMail(CCNode* pControl)
 {
@@ -183,47 +201,31 @@ bool mapMoving(CCNode* pControl)
     return false;
 }
 
-// The sell board that holds the control, or null.
-SellItemTipBoard* sellBoardOf(CCNode* pControl)
-{
-    for (CCNode* pUp = pControl; pUp; pUp = pUp->getParent())
-        if (SellItemTipBoard* pBoard = dynamic_cast<SellItemTipBoard*>(pUp)) return pBoard;
-    return nullptr;
-}
-
 // The sell board's count is the whole stack.
 bool sellCountAtMost(CCNode* pControl)
 {
-    SellItemTipBoard* pBoard = sellBoardOf(pControl);
+    SellItemTipBoard* pBoard = holderOf<SellItemTipBoard>(pControl);
     return pBoard && !pBoard->getSellGoods().empty() && pBoard->getCount() >= pBoard->getSellGoods().front()->getCount();
 }
 
 // The sell board's count is one.
 bool sellCountAtOne(CCNode* pControl)
 {
-    SellItemTipBoard* pBoard = sellBoardOf(pControl);
+    SellItemTipBoard* pBoard = holderOf<SellItemTipBoard>(pControl);
     return pBoard && pBoard->getCount() <= 1;
-}
-
-// The story page that holds the control, or null.
-TaskDetailView* storyPageOf(CCNode* pControl)
-{
-    for (CCNode* pUp = pControl; pUp; pUp = pUp->getParent())
-        if (TaskDetailView* pPage = dynamic_cast<TaskDetailView*>(pUp)) return pPage;
-    return nullptr;
 }
 
 // The story page shows the first task of its book.
 bool storyAtFirst(CCNode* pControl)
 {
-    TaskDetailView* pPage = storyPageOf(pControl);
+    TaskDetailView* pPage = holderOf<TaskDetailView>(pControl);
     return pPage && !pPage->findNextMisstionTask(pPage->getCurrentTask(), false);
 }
 
 // The story page shows the last task of its book.
 bool storyAtLast(CCNode* pControl)
 {
-    TaskDetailView* pPage = storyPageOf(pControl);
+    TaskDetailView* pPage = holderOf<TaskDetailView>(pControl);
     return pPage && !pPage->findNextMisstionTask(pPage->getCurrentTask(), true);
 }
 
@@ -304,6 +306,10 @@ const IdleControl kIdle[] = {
     {"Mail/MailWriteBoard", "FriendNormalItem", "while writing", writingMail, "mended on another branch"},
     {"EquipCtrl/EquipCtrlTransferComp", "EquipCtrlCompCellTransfer", "a piece the transfer cannot take",
      pieceNotTransferable, "a fault still to mend: the row is passed over without a word; it should be greyed or say why"},
+    {"LimitActivity/LimitActivity", "LimitCell", "a stage still locked", limitStageLocked,
+     "a locked stage opens nothing; its lock shows on the row"},
+    {"Task/TaskContent", "task_image", "its book at its newest task", storyBookAtNewest,
+     "the tab turns to its book's newest task, which shows already"},
     {"ClientSetConfig/ClientConfigItem", "btn_accountCenter", "on the desktop", onTheDesktop,
      "mended on another branch"},
 };
