@@ -169,8 +169,8 @@ bool writingMail(CCNode* pControl)
 // The typing box of the control's board holds no text.
 bool lineEmpty(CCNode* pControl)
 {
-    CCNode* pBoard = pControl;
-    while (pBoard->getParent() && !dynamic_cast<UIBoard*>(pBoard)) pBoard = pBoard->getParent();
+    CCNode* pBoard = holderOf<UIBoard>(pControl);
+    if (!pBoard) return false;
     bool bEmpty = true;
     std::function<void(CCNode*)> visit = [&visit, &bEmpty](CCNode* pNode) {
         if (CCTextInputBox* pBox = dynamic_cast<CCTextInputBox*>(pNode)) {
@@ -196,9 +196,8 @@ bool headBeyondNextStar(CCNode* pControl)
 // The world map that draws the control is moving to another page or walking its hero.
 bool mapMoving(CCNode* pControl)
 {
-    for (CCNode* pUp = pControl; pUp; pUp = pUp->getParent())
-        if (WorldMap* pMap = dynamic_cast<WorldMap*>(pUp)) return pMap->isMoving();
-    return false;
+    WorldMap* pMap = holderOf<WorldMap>(pControl);
+    return pMap && pMap->isMoving();
 }
 
 // The sell board's count is the whole stack.
@@ -309,6 +308,8 @@ const IdleControl kIdle[] = {
     {"LimitActivity/LimitActivity", "LimitCell", "a stage still locked", limitStageLocked,
      "a locked stage opens nothing; its lock shows on the row"},
     {"Task/TaskContent", "task_image", "its book at its newest task", storyBookAtNewest,
+     "the tab turns to its book's newest task, which shows already"},
+    {"Task/TaskContent", "achievement_image", "its book at its newest task", storyBookAtNewest,
      "the tab turns to its book's newest task, which shows already"},
     {"ClientSetConfig/ClientConfigItem", "btn_accountCenter", "on the desktop", onTheDesktop,
      "mended on another branch"},
