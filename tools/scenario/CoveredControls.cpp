@@ -76,14 +76,16 @@ bool liesIn(CCNode* pNode, CCNode* pAncestor)
 // The keyboard is up for the control itself.
 bool keyboardUpForIt(CCNode* pControl)
 {
-    return liesIn(dynamic_cast<CCNode*>(CCIMEDispatcher::sharedDispatcher()->getAttachedDelegate()), pControl);
+    return liesIn(dynamic_cast<CCNode*>(CCIMEDispatcher::sharedDispatcher()->getAttachedDelegate()),
+                  pControl);
 }
 
 // The keyboard is up for a box of the control's board (a plate that brings it for the box).
 bool keyboardUpOnItsBoard(CCNode* pControl)
 {
     UIBoard* pBoard = holderOf<UIBoard>(pControl);
-    return pBoard && liesIn(dynamic_cast<CCNode*>(CCIMEDispatcher::sharedDispatcher()->getAttachedDelegate()), pBoard);
+    return pBoard &&
+           liesIn(dynamic_cast<CCNode*>(CCIMEDispatcher::sharedDispatcher()->getAttachedDelegate()), pBoard);
 }
 
 // The widget of that name drawn in the node's subtree, or null.
@@ -204,7 +206,8 @@ bool mapMoving(CCNode* pControl)
 bool sellCountAtMost(CCNode* pControl)
 {
     SellItemTipBoard* pBoard = holderOf<SellItemTipBoard>(pControl);
-    return pBoard && !pBoard->getSellGoods().empty() && pBoard->getCount() >= pBoard->getSellGoods().front()->getCount();
+    return pBoard && !pBoard->getSellGoods().empty() &&
+           pBoard->getCount() >= pBoard->getSellGoods().front()->getCount();
 }
 
 // The sell board's count is one.
@@ -240,7 +243,8 @@ bool mailBoxListedToday(CCNode*)
     MailManager* pMails = Singleton<MailManager>::peekInstance();
     if (!pMails) return false;
     const int nBox = pMails->getMailTypeSelect();
-    return (nBox == MailManager::kSystemMail || nBox == MailManager::kPrivateMail) && !pMails->checkMailListOutofDate(nBox) && pMails->getPushNewMailCountByType(nBox) == 0;
+    return (nBox == MailManager::kSystemMail || nBox == MailManager::kPrivateMail) &&
+           !pMails->checkMailListOutofDate(nBox) && pMails->getPushNewMailCountByType(nBox) == 0;
 }
 
 // The figure beside a panel says a line now: a touch may pick the same line again.
@@ -258,7 +262,8 @@ bool onTheDesktop(CCNode*)
 
 const IdleControl kIdle[] = {
     {"Chat/ChatBoard.json", "btn_send", "while the line is empty", lineEmpty, "an empty line is not sent"},
-    {"Chat/ChatBoard.json", "btn_del", "while the line is empty", lineEmpty, "an empty line has nothing to delete"},
+    {"Chat/ChatBoard.json", "btn_del", "while the line is empty", lineEmpty,
+     "an empty line has nothing to delete"},
     {"Chat/ChatBoard.json", "CCTextInputBox", "while the keyboard is up for it", keyboardUpForIt,
      "the keyboard is up for the box already"},
     {"Arena/ArenaSlogan", "CCTextInputBox", "while the keyboard is up for it", keyboardUpForIt,
@@ -271,14 +276,20 @@ const IdleControl kIdle[] = {
      "mended on another branch"},
     {"BackPackBoard/SellItem", "btn_max", "while the count is the whole stack", sellCountAtMost,
      "mended on another branch"},
-    {"BackPackBoard/SellItem", "btn_mult", "while the count is one", sellCountAtOne, "mended on another branch"},
-    {"Map/FormationInfoPanelAlter", "btn_pre_page_mstking", "with its one page", oneKingPage, "mended on another branch"},
-    {"Map/FormationInfoPanelAlter", "btn_next_page_mstking", "with its one page", oneKingPage, "mended on another branch"},
-    {"ArenaFormat/FormatCompDepense", "btn_pre_page_mstking", "with its one page", oneKingPage, "mended on another branch"},
+    {"BackPackBoard/SellItem", "btn_mult", "while the count is one", sellCountAtOne,
+     "mended on another branch"},
+    {"Map/FormationInfoPanelAlter", "btn_pre_page_mstking", "with its one page", oneKingPage,
+     "mended on another branch"},
+    {"Map/FormationInfoPanelAlter", "btn_next_page_mstking", "with its one page", oneKingPage,
+     "mended on another branch"},
+    {"ArenaFormat/FormatCompDepense", "btn_pre_page_mstking", "with its one page", oneKingPage,
+     "mended on another branch"},
     {"ArenaFormat/FormatCompDepense", "btn_next_page_mstking", "with its one page", oneKingPage,
      "mended on another branch"},
-    {"Task/TaskContent", "btn_left_0", "on the first task of the book", storyAtFirst, "mended on another branch"},
-    {"Task/TaskContent", "btn_right_0", "on the last task of the book", storyAtLast, "mended on another branch"},
+    {"Task/TaskContent", "btn_left_0", "on the first task of the book", storyAtFirst,
+     "mended on another branch"},
+    {"Task/TaskContent", "btn_right_0", "on the last task of the book", storyAtLast,
+     "mended on another branch"},
     {"Mail/MailMainView", "btnRefresh", "with its box listed today and no new mail", mailBoxListedToday,
      "mended on another branch"},
     {"*", "PanelNpcView", "while it says a line", npcSaysALine,
@@ -299,12 +310,14 @@ const IdleControl kIdle[] = {
      "the opponent chosen is chosen already"},
     {"Activity/DailyTaskNode", "DialyTaskCell", "with no guide running", noGuide,
      "a daily task's row tells only the guide of its touch; its buttons act"},
-    {"Activity/Activity", "NoticeActivityCell", "the entry shown", activityShown, "the entry shown shows already"},
+    {"Activity/Activity", "NoticeActivityCell", "the entry shown", activityShown,
+     "the entry shown shows already"},
     {"Arena/RankingListBoard", "ArenaRankingCell", "the player's own row", ownRankingRow,
      "the player's own row has no profile to open"},
     {"Mail/MailWriteBoard", "FriendNormalItem", "while writing", writingMail, "mended on another branch"},
     {"EquipCtrl/EquipCtrlTransferComp", "EquipCtrlCompCellTransfer", "a piece the transfer cannot take",
-     pieceNotTransferable, "a fault still to mend: the row is passed over without a word; it should be greyed or say why"},
+     pieceNotTransferable,
+     "a fault still to mend: the row is passed over without a word; it should be greyed or say why"},
     {"LimitActivity/LimitActivity", "LimitCell", "a stage still locked", limitStageLocked,
      "a locked stage opens nothing; its lock shows on the row"},
     {"Task/TaskContent", "task_image", "its book at its newest task", storyBookAtNewest,
@@ -340,7 +353,8 @@ const CoveredControl* coveredOnPurpose(const std::string& strBoard, const std::s
 const IdleControl* idleOnPurpose(const std::string& strBoard, const std::string& strControl, CCNode* pControl)
 {
     for (const IdleControl& idle : kIdle) {
-        if (matches(idle.board, strBoard) && strControl == idle.control && idle.inState(pControl)) return &idle;
+        if (matches(idle.board, strBoard) && strControl == idle.control && idle.inState(pControl))
+            return &idle;
     }
     return nullptr;
 }

@@ -47,7 +47,8 @@ struct IdleControl
 
 // The entry for that control of that board in the state it is in now, or null when its release must
 // change something.
-const IdleControl* idleOnPurpose(const std::string& strBoard, const std::string& strControl, cocos2d::CCNode* pControl);
+const IdleControl* idleOnPurpose(const std::string& strBoard, const std::string& strControl,
+                                 cocos2d::CCNode* pControl);
 
 struct InertControl
 {

@@ -118,7 +118,8 @@ CCRect pressBox(CCNode* pNode)
             if (pTable->getDataSource())
                 return worldBox(pRow, pTable->getDataSource()->tableCellSizeForIndex(pTable, pRow->getIdx()));
         } else if (CCTableView* pOld = dynamic_cast<CCTableView*>(pUp)) {
-            if (pOld->getDataSource()) return worldBox(pRow, pOld->getDataSource()->tableCellSizeForIndex(pOld, pRow->getIdx()));
+            if (pOld->getDataSource())
+                return worldBox(pRow, pOld->getDataSource()->tableCellSizeForIndex(pOld, pRow->getIdx()));
         }
     }
     CCRect drawn;
@@ -632,8 +633,9 @@ class Press
 public:
     // A press of a question's button names the question and the look before it was asked: its closing,
     // or a request alone, is no proof of the release, which must show the player what follows.
-    Press(const ScreenWalk& screen, const Control& control, const NewLogLines& newLogLines, std::string strControl,
-          const CCPoint& centre, UIBoard* pQuestion = nullptr, const ScreenLook* pBeforeQuestion = nullptr)
+    Press(const ScreenWalk& screen, const Control& control, const NewLogLines& newLogLines,
+          std::string strControl, const CCPoint& centre, UIBoard* pQuestion = nullptr,
+          const ScreenLook* pBeforeQuestion = nullptr)
         : m_screen(screen),
           m_control(control),
           m_newLogLines(newLogLines),
@@ -663,8 +665,9 @@ private:
     {
         GameState now = GameState::now();
         if (m_pQuestion) now.leaveOut(m_pQuestion);
-        return m_pRequests->caught().empty() || m_pQuestion ? now.changeFrom(m_before)
-                                                            : "request " + m_pRequests->caught().front() + " was sent";
+        return m_pRequests->caught().empty() || m_pQuestion
+                   ? now.changeFrom(m_before)
+                   : "request " + m_pRequests->caught().front() + " was sent";
     }
     // The look that counts: without the control's own parts and the question it answers.
     ScreenLook lookNow() const
@@ -720,7 +723,8 @@ bool Press::down()
     touchScreenDown(m_pixel.x, m_pixel.y);
     if (!first.seen()) return false;
     m_takers = takersNow(m_screen.widgets(), m_screen.routes());
-    for (CCTouchDelegate* pHolder : CCDirector::sharedDirector()->getTouchDispatcher()->holdersOf(first.seen()))
+    for (CCTouchDelegate* pHolder :
+         CCDirector::sharedDirector()->getTouchDispatcher()->holdersOf(first.seen()))
         if (CCNode* pNode = dynamic_cast<CCNode*>(pHolder)) m_holders.push_back(pNode);
     m_bSwallowed = !last.seen();
     // What the finger shows while it is down (a tip held up while an icon is pressed), beside the
@@ -763,9 +767,10 @@ Report Press::delegatesUnder() const
         // The guide's hold hears every touch first on purpose: it keeps those outside what it points at.
         if (!dynamic_cast<ui::TouchGroup*>(pHolder) && !dynamic_cast<TouchRouteNode*>(pHolder) &&
             !dynamic_cast<RestrictHelper*>(pHolder) &&
-            m_screen.orderOf(pHolder) < m_screen.orderOf(m_control.pNode) && !isInside(m_control.pNode, pHolder) &&
-            boardNodeOf(pHolder) != boardNodeOf(m_control.pNode))
-            report(lines, kFaultLine, m_strControl + ": " + describe(pHolder) + " under it hears the touch from the dispatcher");
+            m_screen.orderOf(pHolder) < m_screen.orderOf(m_control.pNode) &&
+            !isInside(m_control.pNode, pHolder) && boardNodeOf(pHolder) != boardNodeOf(m_control.pNode))
+            report(lines, kFaultLine,
+                   m_strControl + ": " + describe(pHolder) + " under it hears the touch from the dispatcher");
     }
     return lines;
 }
@@ -811,9 +816,10 @@ Report Press::lift()
     if (strChange.empty() && !m_strHeldChange.empty()) strChange = "while it was held, " + m_strHeldChange;
     if (strChange.empty()) {
         report(lines, kFaultLine,
-               m_strControl + (m_pQuestion ? ": nothing the player sees followed its release (the question only closed"
-                                             " or a request went unanswered)"
-                                           : ": nothing changed after its release"));
+               m_strControl +
+                   (m_pQuestion ? ": nothing the player sees followed its release (the question only closed"
+                                  " or a request went unanswered)"
+                                : ": nothing changed after its release"));
         return lines;
     }
     for (const auto& line : answerQuestion()) lines.push_back(line);
@@ -845,8 +851,8 @@ Report Press::answerQuestion() const
         // A button with no call of its own only closes the question: its closing is all it must show.
         const bool bCloses = (isInside(control.pNode, pBox->getConfirmBtn()) && !pBox->getConfirmCall()) ||
                              (isInside(control.pNode, pBox->getCancelBtn()) && !pBox->getCancelCall());
-        const std::string strControl = m_strControl + ", then in the question it opened: " + control.strKind + " " +
-                                       control.strName + " at " + pixelText(control.centre);
+        const std::string strControl = m_strControl + ", then in the question it opened: " + control.strKind +
+                                       " " + control.strName + " at " + pixelText(control.centre);
         Press answer(question, control, m_newLogLines, strControl, control.centre, bCloses ? nullptr : pBox,
                      &m_lookBefore);
         const Report answered = madeInCopy(
@@ -859,7 +865,8 @@ Report Press::answerQuestion() const
             },
             strControl);
         // What stops the sweep here is the copy's own screen: the question's answer only fails.
-        for (const auto& line : answered) lines.emplace_back(line.first == kCoveredLine ? kCoveredLine : kFaultLine, line.second);
+        for (const auto& line : answered)
+            lines.emplace_back(line.first == kCoveredLine ? kCoveredLine : kFaultLine, line.second);
     }
     return lines;
 }
@@ -986,7 +993,8 @@ std::map<std::string, std::set<std::uint64_t>>& liftedStates()
 std::uint64_t stateOf(const Control& control)
 {
     CCNode* pBoard = boardNodeOf(control.pNode);
-    std::uint64_t state = ScreenLook::of(pBoard ? pBoard : CCDirector::sharedDirector()->getRunningScene()).signature();
+    std::uint64_t state =
+        ScreenLook::of(pBoard ? pBoard : CCDirector::sharedDirector()->getRunningScene()).signature();
     for (const std::string& strBoard : GameState::now().names)
         for (char c : strBoard) state = (state ^ static_cast<unsigned char>(c)) * 1099511628211ull;
     return state;
