@@ -17,7 +17,9 @@
 #include "GameModule/GameRanking/RankManager.h"
 #include "GameUI/Bubble/BubbleView.h"
 #include "GameUI/Bubble/PanelNpcView.h"
+#include "GameModule/GameFriend/FriendElementVo.h"
 #include "GameModule/GameMail/MailManager.h"
+#include "GameModule/GameMail/View/CCFriendTable.h"
 #include "GameModule/GameMstKing/View/MstKingSkinComponent.h"
 #include "GameModule/GameLimitActivity/View/LimitCell.h"
 #include "GameModule/GameTask/View/StoryBook.h"
@@ -162,10 +164,13 @@ bool storyBookAtNewest(CCNode* pControl)
     return StoryBook::newestTask(StoryBook::tasksOfType(type)) == pPage->getCurrentTask();
 }
 
-// A mail being written to a friend of the list.
-bool writingMail(CCNode* pControl)
+// The friend's row of the mail being written to that friend already.
+bool mailsFriendChosen(CCNode* pControl)
 {
-    return holderOf<MailWriteBoard>(pControl) != nullptr;
+    MailWriteBoard* pBoard = holderOf<MailWriteBoard>(pControl);
+    FriendNormalItem* pRow = dynamic_cast<FriendNormalItem*>(pControl);
+    FriendElementVo* pFriend = pRow ? pRow->getFriendData() : nullptr;
+    return pBoard && pFriend && pFriend->m_lPlayerId == pBoard->getReceiverId();
 }
 
 // The typing box of the control's board holds no text.
@@ -314,7 +319,8 @@ const IdleControl kIdle[] = {
      "the entry shown shows already"},
     {"Arena/RankingListBoard", "ArenaRankingCell", "the player's own row", ownRankingRow,
      "the player's own row has no profile to open"},
-    {"Mail/MailWriteBoard", "FriendNormalItem", "while writing", writingMail, "mended on another branch"},
+    {"Mail/MailWriteBoard", "FriendNormalItem", "the friend written to already", mailsFriendChosen,
+     "mended on another branch"},
     {"EquipCtrl/EquipCtrlTransferComp", "EquipCtrlCompCellTransfer", "a piece the transfer cannot take",
      pieceNotTransferable,
      "a fault still to mend: the row is passed over without a word; it should be greyed or say why"},
