@@ -269,6 +269,55 @@ TEST(ScenarioDriverTest, AButtonDrawnBrightWithItsTouchOffFailsTheTouchSweep)
         << run.log;
 }
 
+// Each fault planted on the login screen (tools/scenario/PlantedFaults.h) and what the sweep says of it.
+struct PlantedFaultCase
+{
+    const char* fault;
+    std::vector<const char*> said;
+};
+
+class PlantedFaultTest : public ::testing::TestWithParam<PlantedFaultCase>
+{
+};
+
+TEST_P(PlantedFaultTest, FailsTheTouchSweepNamingIt)
+{
+    cocos2d::testing::TempDir dir;
+    const ScenarioRun run =
+        runScenario(std::string(GAME_TEST_DIR) + "/fixtures/planted-" + GetParam().fault + ".scenario", dir);
+    EXPECT_EQ(1, run.status) << run.log;
+    EXPECT_NE(std::string::npos,
+              run.log.find("scenario: FAILED at step 4 (line 7: expect touchable within 10): "))
+        << run.log;
+    for (const char* pszSaid : GetParam().said)
+        EXPECT_NE(std::string::npos, run.log.find(pszSaid)) << pszSaid << "\n" << run.log;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScenarioDriverTest, PlantedFaultTest,
+    ::testing::Values(
+        // A row with no size of its own is pressed where its list puts it; its handler did nothing.
+        PlantedFaultCase{"idle-row",
+                         {"list cell CCTableViewCell at (170,310): nothing changed after its release"}},
+        // The bar draws the tab chosen, but no page follows; the tab chosen already is not held to it.
+        PlantedFaultCase{"idle-tab", {"tab plant_tab_2 at (220,220): nothing changed after its release"}},
+        // Pressed at what it draws.
+        PlantedFaultCase{"idle-figure",
+                         {"marked control PlantedFigure at (80,135): nothing changed after its release"}},
+        // It has no box: the dispatcher's route names it.
+        PlantedFaultCase{"delegate-under",
+                         {"button btn_enter at (",
+                          "PlantedDelegate of SceneLogin under it hears the touch from the dispatcher"}},
+        // The question opens, its "No" closes it; its "Yes" closes it and nothing follows.
+        PlantedFaultCase{"idle-question",
+                         {"button btn_plant_ask at (120,80), then in the question it opened: menu item ",
+                          ": nothing the player sees followed its release"}}),
+    [](const ::testing::TestParamInfo<PlantedFaultCase>& info) {
+        std::string strName = info.param.fault;
+        strName.erase(std::remove(strName.begin(), strName.end(), '-'), strName.end());
+        return strName;
+    });
+
 TEST(ScenarioDriverTest, APictureUnderAPlateOfItsBoardAndACaptionUnderItsBarsFillFailTheReadableStep)
 {
     cocos2d::testing::TempDir dir;

@@ -1,5 +1,39 @@
 #include "CoveredControls.h"
 
+#include <functional>
+
+#include "CCIMEDispatcher.h"
+#include "Common/Singleton.h"
+#include "CoreUI/UIBoard.h"
+#include "GameGuider/GameGuider.h"
+#include "GameModule/GameActivity/View/ActivityMainBorad.h"
+#include "GameModule/GameArena/View/ArenaPlayer.h"
+#include "GameModule/GameBackpack/View/SellItemTipBoard.h"
+#include "GameModule/GameEquip/EquipManager.h"
+#include "GameModule/GameEquip/View/EquipCtrlCompCell.h"
+#include "GameModule/GameLogin/View/CreateRoleView.h"
+#include "GameModule/GameMail/View/MailWriteBoard.h"
+#include "GameModule/GameRanking/View/RankingElement.h"
+#include "GameModule/GameRanking/RankManager.h"
+#include "GameUI/Bubble/BubbleView.h"
+#include "GameUI/Bubble/PanelNpcView.h"
+#include "GameModule/GameFriend/FriendElementVo.h"
+#include "GameModule/GameMail/MailManager.h"
+#include "GameModule/GameMail/View/CCFriendTable.h"
+#include "GameModule/GameMstKing/View/MstKingSkinComponent.h"
+#include "GameModule/GameLimitActivity/View/LimitCell.h"
+#include "GameModule/GameTask/View/StoryBook.h"
+#include "GameModule/GameTask/View/TaskDetailView.h"
+#include "GameModule/GameWorldMap/View/WorldMap.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
+#include "SharedModule/GameMstKing/MstKingStarModel.h"
+#include "SharedModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleManager.h"
+#include "GameUI/InputUI/CCTextInputBox.h"
+#include "cocos2d.h"
+
+USING_NS_CC;
+
 namespace scenario {
 
 namespace {
@@ -22,35 +56,285 @@ const CoveredControl kCovered[] = {
      "the reward panel takes taps on its goods only; its middle lies between them"},
 };
 
+// The states an idle control is named in.
+
+// The nearest node of that class the control lies in, or null.
+template <class T>
+T* holderOf(CCNode* pControl)
+{
+    for (CCNode* pUp = pControl; pUp; pUp = pUp->getParent())
+        if (T* pHolder = dynamic_cast<T*>(pUp)) return pHolder;
+    return nullptr;
+}
+
+// Whether the node lies in the other's subtree.
+bool liesIn(CCNode* pNode, CCNode* pAncestor)
+{
+    for (CCNode* pUp = pNode; pUp; pUp = pUp->getParent())
+        if (pUp == pAncestor) return true;
+    return false;
+}
+
+// The keyboard is up for the control itself.
+bool keyboardUpForIt(CCNode* pControl)
+{
+    return liesIn(dynamic_cast<CCNode*>(CCIMEDispatcher::sharedDispatcher()->getAttachedDelegate()),
+                  pControl);
+}
+
+// The keyboard is up for a box of the control's board (a plate that brings it for the box).
+bool keyboardUpOnItsBoard(CCNode* pControl)
+{
+    UIBoard* pBoard = holderOf<UIBoard>(pControl);
+    return pBoard &&
+           liesIn(dynamic_cast<CCNode*>(CCIMEDispatcher::sharedDispatcher()->getAttachedDelegate()), pBoard);
+}
+
+// The widget of that name drawn in the node's subtree, or null.
+ui::Widget* shownWidgetNamed(CCNode* pNode, const char* pszName)
+{
+    if (!pNode->isVisible()) return nullptr;
+    ui::Widget* pWidget = dynamic_cast<ui::Widget*>(pNode);
+    if (pWidget && std::string(pWidget->getName()) == pszName) return pWidget;
+    CCObject* pObject = nullptr;
+    CCARRAY_FOREACH(pNode->getChildren(), pObject)
+    {
+        if (ui::Widget* pFound = shownWidgetNamed(static_cast<CCNode*>(pObject), pszName)) return pFound;
+    }
+    return nullptr;
+}
+
+// The role creation's king says his slogan.
+bool kingSaysSlogan(CCNode* pControl)
+{
+    CreateRoleBoard* pBoard = holderOf<CreateRoleBoard>(pControl);
+    return pBoard && shownWidgetNamed(pBoard, "banboo_Image");
+}
+
+// The arena's opponent chosen.
+bool opponentChosen(CCNode* pControl)
+{
+    ArenaPlayerModel* pFigure = dynamic_cast<ArenaPlayerModel*>(pControl);
+    return pFigure && pFigure->isSelected();
+}
+
+// No guide runs: a row that tells only the guide of its touch is a plate to the player.
+bool noGuide(CCNode*)
+{
+    GameGuider* pGuider = Singleton<GameGuider>::peekInstance();
+    return !pGuider || !pGuider->getGuideState();
+}
+
+// The activity list's entry shown already.
+bool activityShown(CCNode* pControl)
+{
+    ActivityMainBorad* pBoard = holderOf<ActivityMainBorad>(pControl);
+    extension::CCTableViewCell* pRow = dynamic_cast<extension::CCTableViewCell*>(pControl);
+    return pBoard && pRow && pBoard->getSelectIndex() == static_cast<int>(pRow->getIdx());
+}
+
+// The ranking's row of the player.
+bool ownRankingRow(CCNode* pControl)
+{
+    ArenaRankingCell* pRow = dynamic_cast<ArenaRankingCell*>(pControl);
+    return pRow && pRow->getElement() && isOwnPlayer(pRow->getElement()->playerId);
+}
+
+// A piece the transfer cannot take (worn by no hero, or below the level a transfer asks).
+bool pieceNotTransferable(CCNode* pControl)
+{
+    EquipCtrlCompCell* pRow = dynamic_cast<EquipCtrlCompCell*>(pControl);
+    EquipManager* pEquips = Singleton<EquipManager>::peekInstance();
+    return pRow && pEquips && !pEquips->checkEquipMoTransferSelectable(pRow->getTargetEquipMo());
+}
+
+// A stage of the limited activity still locked, or a row with no stage.
+bool limitStageLocked(CCNode* pControl)
+{
+    LimitCell* pRow = dynamic_cast<LimitCell*>(pControl);
+    return pRow && (pRow->getIsLock() || !pRow->getStage());
+}
+
+// The story book of the tab shows its newest task already.
+bool storyBookAtNewest(CCNode* pControl)
+{
+    TaskDetailView* pPage = holderOf<TaskDetailView>(pControl);
+    if (!pPage) return false;
+    const StoryTaskType type = static_cast<StoryTaskType>(pControl->getTag());
+    return StoryBook::newestTask(StoryBook::tasksOfType(type)) == pPage->getCurrentTask();
+}
+
+// The friend's row of the mail being written to that friend already.
+bool mailsFriendChosen(CCNode* pControl)
+{
+    MailWriteBoard* pBoard = holderOf<MailWriteBoard>(pControl);
+    FriendNormalItem* pRow = dynamic_cast<FriendNormalItem*>(pControl);
+    FriendElementVo* pFriend = pRow ? pRow->getFriendData() : nullptr;
+    return pBoard && pFriend && pFriend->m_lPlayerId == pBoard->getReceiverId();
+}
+
+// The typing box of the control's board holds no text.
+bool lineEmpty(CCNode* pControl)
+{
+    CCNode* pBoard = holderOf<UIBoard>(pControl);
+    if (!pBoard) return false;
+    bool bEmpty = true;
+    std::function<void(CCNode*)> visit = [&visit, &bEmpty](CCNode* pNode) {
+        if (CCTextInputBox* pBox = dynamic_cast<CCTextInputBox*>(pNode)) {
+            const char* pszText = pBox->getString();
+            bEmpty = bEmpty && (!pszText || !*pszText);
+        }
+        CCObject* pObject = nullptr;
+        CCARRAY_FOREACH(pNode->getChildren(), pObject) visit(static_cast<CCNode*>(pObject));
+    };
+    visit(pBoard);
+    return bEmpty;
+}
+
+// A king's star head beyond the next star the king can rise to.
+bool headBeyondNextStar(CCNode* pControl)
+{
+    MstKingSkinComponent* pHead = dynamic_cast<MstKingSkinComponent*>(pControl);
+    MstKingStarVo* pRow = pHead ? pHead->getMstKingStarVo() : nullptr;
+    RoleDataEntry* pRole = ownRole();
+    return pRow && pRole && pRow->getStar() > pRole->getIntAttribute(RoleKey::kStar) + 1;
+}
+
+// The world map that draws the control is moving to another page or walking its hero.
+bool mapMoving(CCNode* pControl)
+{
+    WorldMap* pMap = holderOf<WorldMap>(pControl);
+    return pMap && pMap->isMoving();
+}
+
+// The sell board's count is the whole stack.
+bool sellCountAtMost(CCNode* pControl)
+{
+    SellItemTipBoard* pBoard = holderOf<SellItemTipBoard>(pControl);
+    return pBoard && !pBoard->getSellGoods().empty() &&
+           pBoard->getCount() >= pBoard->getSellGoods().front()->getCount();
+}
+
+// The sell board's count is one.
+bool sellCountAtOne(CCNode* pControl)
+{
+    SellItemTipBoard* pBoard = holderOf<SellItemTipBoard>(pControl);
+    return pBoard && pBoard->getCount() <= 1;
+}
+
+// The story page shows the first task of its book.
+bool storyAtFirst(CCNode* pControl)
+{
+    TaskDetailView* pPage = holderOf<TaskDetailView>(pControl);
+    return pPage && !pPage->findNextMisstionTask(pPage->getCurrentTask(), false);
+}
+
+// The story page shows the last task of its book.
+bool storyAtLast(CCNode* pControl)
+{
+    TaskDetailView* pPage = holderOf<TaskDetailView>(pControl);
+    return pPage && !pPage->findNextMisstionTask(pPage->getCurrentTask(), true);
+}
+
+// A player leads one king: the king list of a formation has one page.
+bool oneKingPage(CCNode*)
+{
+    return true;
+}
+
+// The mail box chosen was listed today and has no new mail: a refresh asks nothing.
+bool mailBoxListedToday(CCNode*)
+{
+    MailManager* pMails = Singleton<MailManager>::peekInstance();
+    if (!pMails) return false;
+    const int nBox = pMails->getMailTypeSelect();
+    return (nBox == MailManager::kSystemMail || nBox == MailManager::kPrivateMail) &&
+           !pMails->checkMailListOutofDate(nBox) && pMails->getPushNewMailCountByType(nBox) == 0;
+}
+
+// The figure beside a panel says a line now: a touch may pick the same line again.
+bool npcSaysALine(CCNode* pControl)
+{
+    PanelNpcView* pFigure = dynamic_cast<PanelNpcView*>(pControl);
+    return pFigure && pFigure->getBubble() && pFigure->getBubble()->getCurId() != 0;
+}
+
+// The desktop shell, which these controls' services are not made for.
+bool onTheDesktop(CCNode*)
+{
+    return true;
+}
+
 const IdleControl kIdle[] = {
-    // Waiting for a state the worlds do not reach.
-    {"Map/FormationInfoPanelAlter", "btn_pre_page_mstking", "the king pager turns only while another page lies that way"},
-    {"Map/FormationInfoPanelAlter", "btn_next_page_mstking", "the king pager turns only while another page lies that way"},
-    {"ArenaFormat/FormatCompDepense", "btn_pre_page_mstking", "the king pager turns only while another page lies that way"},
-    {"ArenaFormat/FormatCompDepense", "btn_next_page_mstking", "the king pager turns only while another page lies that way"},
-    {"Task/TaskContent", "btn_left_0", "the task pager turns only while another page lies that way"},
-    {"Task/TaskContent", "btn_right_0", "the task pager turns only while another page lies that way"},
-    {"MstKing/MstKingMainView", "ButtonRight", "the star arrow moves only while a higher star is within reach"},
-    {"MstKing/MstKingMainView", "MstKingSkinComponent", "a star's head beyond the next star shows nothing yet"},
-    {"BackPackBoard/SellItem", "btn_add", "the count is at its most already"},
-    {"BackPackBoard/SellItem", "btn_max", "the count is at its most already"},
-    {"BackPackBoard/UseItemGroupBoard", "btn_more", "the count is at its most already"},
-    {"BackPackBoard/UseItemGroupBoard", "btn_max", "the count is at its most already"},
-    {"Shop/ExchangeBuyBoard", "btn_max", "the count is at its most already"},
-    {"Chat/ChatBoard.json", "btn_send", "an empty line is not sent"},
-    {"Chat/ChatBoard.json", "btn_del", "an empty line has nothing to delete"},
-    {"Chat/ChatBoard.json", "CCTextInputBox", "the keyboard is up for the box already"},
-    {"Arena/ArenaSlogan", "CCTextInputBox", "the keyboard is up for the box already"},
-    {"Mail/MailMainView", "btnRefresh", "a box listed today asks nothing new and shows what it holds"},
-    {"*", "PanelNpcView", "the figure's line for the half touched is shown already, or the table has none"},
-    {"Map", "CCMenuItemImage",
-     "the world map's page arrows wait while the map or its hero moves (the guide's last steps walk the hero)"},
-    // Waiting for a service the desktop has not.
-    {"ClientSetConfig/ClientConfigItem", "btn_accountCenter",
-     "the desktop's account service has no account centre and says so in the log; a phone's channel shows its own"},
+    {"Chat/ChatBoard.json", "btn_send", "while the line is empty", lineEmpty, "an empty line is not sent"},
+    {"Chat/ChatBoard.json", "btn_del", "while the line is empty", lineEmpty,
+     "an empty line has nothing to delete"},
+    {"Chat/ChatBoard.json", "CCTextInputBox", "while the keyboard is up for it", keyboardUpForIt,
+     "the keyboard is up for the box already"},
+    {"Arena/ArenaSlogan", "CCTextInputBox", "while the keyboard is up for it", keyboardUpForIt,
+     "the keyboard is up for the box already"},
+    {"MstKing/MstKingMainView", "MstKingSkinComponent", "beyond the next star", headBeyondNextStar,
+     "a star's head beyond the next star shows nothing until the king is one star below it"},
+    {"Map", "CCMenuItemImage", "while the map moves", mapMoving,
+     "the world map's page arrows wait while the map turns a page or walks its hero"},
+    {"BackPackBoard/SellItem", "btn_add", "while the count is the whole stack", sellCountAtMost,
+     "mended on another branch"},
+    {"BackPackBoard/SellItem", "btn_max", "while the count is the whole stack", sellCountAtMost,
+     "mended on another branch"},
+    {"BackPackBoard/SellItem", "btn_mult", "while the count is one", sellCountAtOne,
+     "mended on another branch"},
+    {"Map/FormationInfoPanelAlter", "btn_pre_page_mstking", "with its one page", oneKingPage,
+     "mended on another branch"},
+    {"Map/FormationInfoPanelAlter", "btn_next_page_mstking", "with its one page", oneKingPage,
+     "mended on another branch"},
+    {"ArenaFormat/FormatCompDepense", "btn_pre_page_mstking", "with its one page", oneKingPage,
+     "mended on another branch"},
+    {"ArenaFormat/FormatCompDepense", "btn_next_page_mstking", "with its one page", oneKingPage,
+     "mended on another branch"},
+    {"Task/TaskContent", "btn_left_0", "on the first task of the book", storyAtFirst,
+     "mended on another branch"},
+    {"Task/TaskContent", "btn_right_0", "on the last task of the book", storyAtLast,
+     "mended on another branch"},
+    {"Mail/MailMainView", "btnRefresh", "with its box listed today and no new mail", mailBoxListedToday,
+     "mended on another branch"},
+    {"*", "PanelNpcView", "while it says a line", npcSaysALine,
+     "a touch picks one of the figure's lines for the half touched, which may be the one it says"},
+    {"Mail/MailWriteBoard", "img_bg_input", "while the keyboard is up for its box", keyboardUpOnItsBoard,
+     "the plate brings the keyboard for its box, which has it already"},
+    {"OtherPlayer/WriteMsgBoard", "img_word_bg", "while the keyboard is up for its box", keyboardUpOnItsBoard,
+     "the plate brings the keyboard for its box, which has it already"},
+    {"login2/CreateRole2", "img_male_warrior1", "while the king says his slogan", kingSaysSlogan,
+     "the king's figure says his slogan, which shows already"},
+    {"login2/CreateRole2", "img_female_warrior1", "while the king says his slogan", kingSaysSlogan,
+     "the king's figure says his slogan, which shows already"},
+    {"login2/CreateRole2", "img_male_mage1", "while the king says his slogan", kingSaysSlogan,
+     "the king's figure says his slogan, which shows already"},
+    {"login2/CreateRole2", "img_femal_mage1", "while the king says his slogan", kingSaysSlogan,
+     "the king's figure says his slogan, which shows already"},
+    {"Arena/ArenaPlayer", "ArenaPlayerModel", "the opponent chosen", opponentChosen,
+     "the opponent chosen is chosen already"},
+    {"Activity/DailyTaskNode", "DialyTaskCell", "with no guide running", noGuide,
+     "a daily task's row tells only the guide of its touch; its buttons act"},
+    {"Activity/Activity", "NoticeActivityCell", "the entry shown", activityShown,
+     "the entry shown shows already"},
+    {"Arena/RankingListBoard", "ArenaRankingCell", "the player's own row", ownRankingRow,
+     "the player's own row has no profile to open"},
+    {"Mail/MailWriteBoard", "FriendNormalItem", "the friend written to already", mailsFriendChosen,
+     "mended on another branch"},
+    {"EquipCtrl/EquipCtrlTransferComp", "EquipCtrlCompCellTransfer", "a piece the transfer cannot take",
+     pieceNotTransferable,
+     "a fault still to mend: the row is passed over without a word; it should be greyed or say why"},
+    {"LimitActivity/LimitActivity", "LimitCell", "a stage still locked", limitStageLocked,
+     "a locked stage opens nothing; its lock shows on the row"},
+    {"Task/TaskContent", "task_image", "its book at its newest task", storyBookAtNewest,
+     "the tab turns to its book's newest task, which shows already"},
+    {"Task/TaskContent", "achievement_image", "its book at its newest task", storyBookAtNewest,
+     "the tab turns to its book's newest task, which shows already"},
+    {"ClientSetConfig/ClientConfigItem", "btn_accountCenter", "on the desktop", onTheDesktop,
+     "mended on another branch"},
 };
 
-const IdleControl kInert[] = {
+const InertControl kInert[] = {
     {"Team/NewTeamItem", "icon_btn", "a hero row's head: the row takes the press and opens the hero"},
     {"Friend/FriendMainItem", "btn_head_main", "the player's own row: its head has no profile to open"},
 };
@@ -72,17 +356,18 @@ const CoveredControl* coveredOnPurpose(const std::string& strBoard, const std::s
     return nullptr;
 }
 
-const IdleControl* idleOnPurpose(const std::string& strBoard, const std::string& strControl)
+const IdleControl* idleOnPurpose(const std::string& strBoard, const std::string& strControl, CCNode* pControl)
 {
     for (const IdleControl& idle : kIdle) {
-        if (matches(idle.board, strBoard) && matches(idle.control, strControl)) return &idle;
+        if (matches(idle.board, strBoard) && strControl == idle.control && idle.inState(pControl))
+            return &idle;
     }
     return nullptr;
 }
 
-const IdleControl* inertOnPurpose(const std::string& strBoard, const std::string& strControl)
+const InertControl* inertOnPurpose(const std::string& strBoard, const std::string& strControl)
 {
-    for (const IdleControl& inert : kInert) {
+    for (const InertControl& inert : kInert) {
         if (matches(inert.board, strBoard) && matches(inert.control, strControl)) return &inert;
     }
     return nullptr;

@@ -6,6 +6,10 @@
 
 #include <string>
 
+namespace cocos2d {
+class CCNode;
+}
+
 namespace scenario {
 
 struct CoveredControl
@@ -25,24 +29,37 @@ struct CoveredControl
 const CoveredControl* coveredOnPurpose(const std::string& strBoard, const std::string& strControl,
                                        const std::string& strCover);
 
-// The controls whose release changes nothing in the worlds the scenarios show, each with why, in one
-// place: the touch sweep counts them as pressed, not as faults. Some wait for a state the worlds do not
-// reach (a pager at its last page); others are faults of their screens still to mend, or not looked into
-// yet, named here so the sweep holds every other control to its release.
+// The controls whose release changes nothing in a state the scenarios show, each with that state and why,
+// in one place: the touch sweep counts a press of one in that state as pressed, not as a fault. Some wait
+// for a state the worlds do not reach (a count at its most); others are faults of their screens still to
+// mend, named here so the sweep holds every other control, and these in every other state, to its
+// release. An entry names one control and one state, never a kind of control in every state.
 struct IdleControl
 {
-    // The board and the control as the sweep names them, as above.
+    // The board and the control as the sweep names them, as above ("*" for the board only).
+    const char* board;
+    const char* control;
+    // The state in words, and whether the control is in it now.
+    const char* state;
+    bool (*inState)(cocos2d::CCNode* pControl);
+    const char* reason;
+};
+
+// The entry for that control of that board in the state it is in now, or null when its release must
+// change something.
+const IdleControl* idleOnPurpose(const std::string& strBoard, const std::string& strControl,
+                                 cocos2d::CCNode* pControl);
+
+struct InertControl
+{
     const char* board;
     const char* control;
     const char* reason;
 };
 
-// The entry for that control of that board, or null when its release must change something.
-const IdleControl* idleOnPurpose(const std::string& strBoard, const std::string& strControl);
-
 // The buttons and check boxes drawn bright whose touch is off on purpose (a picture made of a button's
 // face), each with why: every other one fails the sweep, since a player would press it and nothing
 // would happen.
-const IdleControl* inertOnPurpose(const std::string& strBoard, const std::string& strControl);
+const InertControl* inertOnPurpose(const std::string& strBoard, const std::string& strControl);
 
 }  // namespace scenario

@@ -14,6 +14,7 @@
 #include "CoreNetwork/Net.h"
 #include "EveryBoard.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "PlantedFaults.h"
 #include "ReadableScreen.h"
 #include "ScreenQuery.h"
 #include "ScreenTouch.h"
@@ -175,6 +176,7 @@ ScenarioDriver::Outcome ScenarioDriver::attempt(const Step& step, std::string& s
     if (strVerb == "drag") return attemptDrag(step, strWhy);
     if (strVerb == "shot") return attemptShot(step, strWhy);
     if (strVerb == "type") return attemptType(step, strWhy);
+    if (strVerb == "plant") return plantFault(step.words[1], strWhy) ? Outcome::kDone : Outcome::kFailed;
     if (strVerb == "open" || strVerb == "home") return attemptBoardRoute(step, strWhy);
     strWhy = "a \"" + strVerb + "\" step belongs before every other step";
     return Outcome::kFailed;

@@ -62,7 +62,7 @@ const std::map<std::string, Shape>& stepShapes()
         {"expect label", {4, 0}},
         {"expect goods", {4, 1}},   {"expect http", {3, 0}},    {"expect readable", {2, 0}},
         {"expect touchable", {2, 0}},  {"expect scrolled", {3, 0}},  {"expect boards-swept", {2, 0}},
-        {"open", {2, 0}},           {"home", {1, 0}},
+        {"open", {2, 0}},           {"home", {1, 0}},           {"plant", {2, 0}},
         {"shot", {2, 0}},           {"type", {2, 0}},           {"drag", {3, 0}},
         {"drag at", {6, 4}},
         {"server close", {2, 0}},   {"server restart", {2, 0}}, {"server kick", {3, 1}},    {"server expects", {5, 0}},

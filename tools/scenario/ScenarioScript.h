@@ -65,6 +65,9 @@
 //                                       and nothing waits to be shown
 //   expect boards-swept                 every layout of the UI folder was shown during a sweep of this
 //                                       run, or is listed with why it was not (EveryBoard.h)
+//   plant FAULT                         plants a fault on the top layout for the touch sweep's own tests
+//                                       (PlantedFaults.h): idle-row, idle-tab, idle-figure,
+//                                       delegate-under, idle-question
 //   server close                        the server drops the connection
 //   server restart                      the server program stops (the connection drops) and starts
 //                                       again on the state its world saved (support/WorldStateFile.h)

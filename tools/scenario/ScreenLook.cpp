@@ -1,5 +1,6 @@
 #include "ScreenLook.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <unordered_map>
@@ -142,6 +143,25 @@ std::string ScreenLook::changeFrom(const ScreenLook& before) const
     }
     if (nKept == before.m_marks.size()) return "";
     return std::to_string(before.m_marks.size() - nKept) + " nodes went out of sight";
+}
+
+ScreenLook ScreenLook::without(const std::vector<CCNode*>& subtrees) const
+{
+    ScreenLook look;
+    for (const Mark& mark : m_marks) {
+        bool bLeftOut = false;
+        for (CCNode* pUp = mark.pNode; pUp && !bLeftOut; pUp = pUp->getParent())
+            bLeftOut = std::find(subtrees.begin(), subtrees.end(), pUp) != subtrees.end();
+        if (!bLeftOut) look.m_marks.push_back(mark);
+    }
+    return look;
+}
+
+std::uint64_t ScreenLook::signature() const
+{
+    LookHash hash;
+    for (const Mark& mark : m_marks) hash.add(static_cast<long long>(mark.look));
+    return hash.value();
 }
 
 }  // namespace scenario

@@ -29,6 +29,13 @@ public:
     // read: the earlier look's nodes may be gone.
     std::string changeFrom(const ScreenLook& before) const;
 
+    // The look without the nodes in those subtrees (a tab bar's own tabs, a question that closes), so a
+    // change there does not count.
+    ScreenLook without(const std::vector<cocos2d::CCNode*>& subtrees) const;
+
+    // One number for the whole look: two looks that differ anywhere differ in it (almost always).
+    std::uint64_t signature() const;
+
 private:
     struct Mark
     {

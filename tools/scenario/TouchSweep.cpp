@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -26,6 +28,7 @@
 #include "CoreNetwork/Net.h"
 #include "CoreNetwork/Protocol/Kernel/RequestSink.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCCellView.h"
+#include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
 #include "CoreShared/Cocos2dEx/Nodes/ControlMark.h"
 #include "CoreShared/Cocos2dEx/Nodes/TouchRouter.h"
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
@@ -34,6 +37,9 @@
 #include "CoreUI/UIBoard.h"
 #include "CoveredControls.h"
 #include "GameGuider/GameGuider.h"
+#include "GameUI/CommonUI/ConfirmBox.h"
+#include "GameUI/Component/GameButton.h"
+#include "GameUI/Component/CCTabBar.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/InputUI/CCTextInputBox.h"
 #include "GameUI/RichText/CCLinkNode.h"
@@ -74,6 +80,8 @@ struct Control
     bool bActsOnDown = false;
     // It acts on a finger sliding across it, not on a tap (ControlMark.h).
     bool bSwipe = false;
+    // Nodes whose change is no proof of the release: a tab bar's own tabs (a tab chosen shows its page).
+    std::vector<CCNode*> ownParts;
 };
 
 // A box of the node in world points.
@@ -87,6 +95,53 @@ CCRect worldBox(CCNode* pNode)
 {
     Widget* pWidget = dynamic_cast<Widget*>(pNode);
     return worldBox(pNode, pWidget ? pWidget->getSize() : pNode->getContentSize());
+}
+
+// The list a cell lies in, or null.
+CCNode* listOf(CCNode* pCell)
+{
+    for (CCNode* pUp = pCell->getParent(); pUp; pUp = pUp->getParent())
+        if (dynamic_cast<CCScrollViewEx*>(pUp) || dynamic_cast<CCScrollView*>(pUp)) return pUp;
+    return nullptr;
+}
+
+// The box a node is pressed at: its own, or for a node with no size the box its list gives its row (a
+// table hits its rows by their places, not their boxes) or else the boxes of what it draws (a link hits
+// its children, a figure its body).
+CCRect pressBox(CCNode* pNode)
+{
+    const CCRect box = worldBox(pNode);
+    if (box.size.width > 0 && box.size.height > 0) return box;
+    if (CCTableViewCell* pRow = dynamic_cast<CCTableViewCell*>(pNode)) {
+        CCNode* pUp = listOf(pRow);
+        if (CCTableViewEx* pTable = dynamic_cast<CCTableViewEx*>(pUp)) {
+            if (pTable->getDataSource())
+                return worldBox(pRow, pTable->getDataSource()->tableCellSizeForIndex(pTable, pRow->getIdx()));
+        } else if (CCTableView* pOld = dynamic_cast<CCTableView*>(pUp)) {
+            if (pOld->getDataSource())
+                return worldBox(pRow, pOld->getDataSource()->tableCellSizeForIndex(pOld, pRow->getIdx()));
+        }
+    }
+    CCRect drawn;
+    bool bAny = false;
+    CCObject* pObject = nullptr;
+    CCARRAY_FOREACH(pNode->getChildren(), pObject)
+    {
+        CCNode* pChild = dynamic_cast<CCNode*>(pObject);
+        if (!pChild || !pChild->isVisible()) continue;
+        const CCRect childBox = pressBox(pChild);
+        if (childBox.size.width <= 0 || childBox.size.height <= 0) continue;
+        if (bAny) {
+            const float fLeft = std::min(drawn.getMinX(), childBox.getMinX());
+            const float fBottom = std::min(drawn.getMinY(), childBox.getMinY());
+            drawn = CCRect(fLeft, fBottom, std::max(drawn.getMaxX(), childBox.getMaxX()) - fLeft,
+                           std::max(drawn.getMaxY(), childBox.getMaxY()) - fBottom);
+        } else {
+            drawn = childBox;
+        }
+        bAny = true;
+    }
+    return bAny ? drawn : box;
 }
 
 // Whether the node lies in the other's subtree.
@@ -114,12 +169,11 @@ bool isInSight(const CCRect& box, const std::vector<CCRect>& clips)
            std::all_of(clips.begin(), clips.end(), [&centre](const CCRect& clip) { return clip.containsPoint(centre); });
 }
 
-// The list a cell lies in, or null.
-CCNode* listOf(CCNode* pCell)
+std::string shortClassName(CCNode* pNode)
 {
-    for (CCNode* pUp = pCell->getParent(); pUp; pUp = pUp->getParent())
-        if (dynamic_cast<CCScrollViewEx*>(pUp) || dynamic_cast<CCScrollView*>(pUp)) return pUp;
-    return nullptr;
+    std::string strClass = nodeClassName(pNode);
+    const size_t nColons = strClass.rfind("::");
+    return nColons == std::string::npos ? strClass : strClass.substr(nColons + 2);
 }
 
 // What hears the touches of a control its feature marked: the node itself when the router offers it
@@ -176,8 +230,18 @@ bool controlOf(CCNode* pNode, Control& control)
             return false;
         control.strName = pWidget->getName();
         if (control.strName.empty()) control.strName = pWidget->getDescription();
+        // A picture, text or panel that something hears acts like a button; one heard by nothing takes
+        // touches only to keep them from what lies under it. A tab acts by the page it shows, not by its own
+        // face and its bar's; the chosen one shows its page already.
+        CCObject* pHeard = pWidget->getTouchEventTarget();
         control.bMustAct = dynamic_cast<ui::Button*>(pWidget) || dynamic_cast<ui::CheckBox*>(pWidget) ||
-                           dynamic_cast<ui::TextField*>(pWidget);
+                           dynamic_cast<ui::TextField*>(pWidget) || pHeard;
+        if (CCTabBar* pBar = dynamic_cast<CCTabBar*>(pHeard)) {
+            control.strKind = "tab";
+            control.bMustAct = pWidget->getTag() != pBar->getCurrentSelectedIndex();
+            for (ui::ImageView* pTab : pBar->getItems())
+                if (pTab) control.ownParts.push_back(pTab);
+        }
         return true;
     }
     if (CCMenuItem* pItem = dynamic_cast<CCMenuItem*>(pNode)) {
@@ -193,7 +257,10 @@ bool controlOf(CCNode* pNode, Control& control)
         control.pTaker = listOf(pNode);
         if (!control.pTaker) return false;
         control.strKind = "list cell";
-        control.bMustAct = false;
+        // A row of a list that tells someone of its touches acts like a button.
+        CCTableViewEx* pTable = dynamic_cast<CCTableViewEx*>(control.pTaker);
+        CCTableView* pOldTable = dynamic_cast<CCTableView*>(control.pTaker);
+        control.bMustAct = (pTable && pTable->getDelegate()) || (pOldTable && pOldTable->getDelegate());
     } else {
         return false;
     }
@@ -247,7 +314,7 @@ private:
         if (isDelegate(pNode)) m_delegates.push_back(pNode);
         Control control;
         if (bRouted && controlOf(pNode, control)) {
-            const CCRect box = worldBox(pNode);
+            const CCRect box = pressBox(pNode);
             control.centre = CCPoint(box.getMidX(), box.getMidY());
             control.bInSight = isInSight(box, clips);
             m_controls.push_back(control);
@@ -435,6 +502,16 @@ struct GameState
 
     bool holds(UIBoard* pBoard) const { return std::find(boards.begin(), boards.end(), pBoard) != boards.end(); }
 
+    // The state as if the board were not held (a question, whose closing is no proof of its answer).
+    void leaveOut(UIBoard* pBoard)
+    {
+        for (size_t nBoard = boards.size(); nBoard-- > 0;) {
+            if (boards[nBoard] != pBoard) continue;
+            boards.erase(boards.begin() + static_cast<std::ptrdiff_t>(nBoard));
+            names.erase(names.begin() + static_cast<std::ptrdiff_t>(nBoard));
+        }
+    }
+
     // What changed from the earlier state, "" for nothing.
     std::string changeFrom(const GameState& before) const
     {
@@ -496,6 +573,10 @@ const char* const kUnhandled = "unhandler button event";
 // times.
 const int kPressMs = 5000;
 const int kPressTries = 2;
+// Frames a question is given to come in, about two seconds.
+const int kQuestionFrames = 60;
+// The states a control is lifted in at most in a run (each new state of its board a new one).
+const size_t kStatesPerControl = 4;
 // Frames a release that changed nothing at once is given to act, about half a second.
 const int kLaterFrames = 16;
 // A swipe's moves: the finger slides a third of the control's width to the left.
@@ -513,6 +594,8 @@ enum ReportKind : char
 
 using Report = std::vector<std::pair<char, std::string>>;
 
+Report madeInCopy(const std::function<Report()>& step, const std::string& strControl);
+
 // One press of a control, in steps: the finger put down, then taken away (as every press ends in this
 // process) or lifted (in a copy of the process made for it, pressInCopy, so whatever the release starts,
 // a board, a request, another scene, dies with the copy and every control is pressed from the screen as
@@ -520,14 +603,19 @@ using Report = std::vector<std::pair<char, std::string>>;
 class Press
 {
 public:
-    Press(const ScreenWalk& screen, const Control& control, const NewLogLines& newLogLines, std::string strControl,
-          const CCPoint& centre)
+    // A press of a question's button names the question and the look before it was asked: its closing,
+    // or a request alone, is no proof of the release, which must show the player what follows.
+    Press(const ScreenWalk& screen, const Control& control, const NewLogLines& newLogLines,
+          std::string strControl, const CCPoint& centre, UIBoard* pQuestion = nullptr,
+          const ScreenLook* pBeforeQuestion = nullptr)
         : m_screen(screen),
           m_control(control),
           m_newLogLines(newLogLines),
           m_strControl(std::move(strControl)),
           m_centre(centre),
-          m_keep(control.pNode)
+          m_keep(control.pNode),
+          m_pQuestion(pQuestion),
+          m_pBeforeQuestion(pBeforeQuestion)
     {
     }
 
@@ -547,9 +635,21 @@ private:
     // What changed beside the look: a request caught, the scene, the boards, the keyboard.
     std::string changeNow() const
     {
-        return m_pRequests->caught().empty() ? GameState::now().changeFrom(m_before)
-                                             : "request " + m_pRequests->caught().front() + " was sent";
+        GameState now = GameState::now();
+        if (m_pQuestion) now.leaveOut(m_pQuestion);
+        return m_pRequests->caught().empty() || m_pQuestion
+                   ? now.changeFrom(m_before)
+                   : "request " + m_pRequests->caught().front() + " was sent";
     }
+    // The look that counts: without the control's own parts and the question it answers.
+    ScreenLook lookNow() const
+    {
+        std::vector<CCNode*> leftOut = m_control.ownParts;
+        if (m_pQuestion) leftOut.push_back(m_pQuestion);
+        return ScreenLook::now().without(leftOut);
+    }
+    // A question the release opened: each of its buttons is pressed in turn, each in a copy.
+    Report answerQuestion() const;
     // Why the control did not take the touch the finger put down (or where it went on purpose).
     void reportNotTaken(Report& lines) const;
 
@@ -566,7 +666,13 @@ private:
     // slides) is its own doing, whatever moves elsewhere on the screen.
     ScreenLook m_ownLookBefore;
     std::unique_ptr<RequestCatcher> m_pRequests;
+    UIBoard* m_pQuestion = nullptr;
+    const ScreenLook* m_pBeforeQuestion = nullptr;
     std::vector<CCNode*> m_takers;
+    // What changed on the screen while the finger was down, "" for nothing.
+    std::string m_strHeldChange;
+    // The nodes that took the touch from the dispatcher itself, as it routes it.
+    std::vector<CCNode*> m_holders;
     bool m_bSwallowed = false;
     bool m_bTook = false;
 };
@@ -575,8 +681,11 @@ bool Press::down()
 {
     m_pixel = framePixelOf(m_centre);
     m_before = GameState::now();
+    if (m_pQuestion) m_before.leaveOut(m_pQuestion);
     if (m_control.bMustAct) {
-        m_lookBefore = ScreenLook::now();
+        // An answer is held to the screen as it was before the question: what the question locked and
+        // its closing frees again is no change.
+        m_lookBefore = m_pQuestion && m_pBeforeQuestion ? *m_pBeforeQuestion : lookNow();
         m_ownLookBefore = ScreenLook::of(m_control.pNode);
     }
     m_newLogLines();
@@ -586,7 +695,17 @@ bool Press::down()
     touchScreenDown(m_pixel.x, m_pixel.y);
     if (!first.seen()) return false;
     m_takers = takersNow(m_screen.widgets(), m_screen.routes());
+    for (CCTouchDelegate* pHolder :
+         CCDirector::sharedDirector()->getTouchDispatcher()->holdersOf(first.seen()))
+        if (CCNode* pNode = dynamic_cast<CCNode*>(pHolder)) m_holders.push_back(pNode);
     m_bSwallowed = !last.seen();
+    // What the finger shows while it is down (a tip held up while an icon is pressed), beside the
+    // control's own face.
+    if (m_control.bMustAct && !m_pQuestion) {
+        std::vector<CCNode*> leftOut = m_control.ownParts;
+        leftOut.push_back(m_control.pNode);
+        m_strHeldChange = ScreenLook::now().without(leftOut).changeFrom(m_lookBefore.without(leftOut));
+    }
     const Control& control = m_control;
     m_bTook = std::find(m_takers.begin(), m_takers.end(), control.pTaker) != m_takers.end() ||
               // A control inside a list's cell is the cell's own.
@@ -615,11 +734,15 @@ Report Press::delegatesUnder() const
     // A node that hears touches from the dispatcher itself hears them before the scene decides who lies on
     // top: one of another board under the control hears this press too. (A widget group swallows what it
     // claims, so a claim of one shows as a touch the control did not take.)
-    for (CCNode* pDelegate : m_screen.delegates()) {
-        if (!dynamic_cast<ui::TouchGroup*>(pDelegate) && m_screen.orderOf(pDelegate) < m_screen.orderOf(m_control.pNode) &&
-            !isInside(m_control.pNode, pDelegate) && boardNodeOf(pDelegate) != boardNodeOf(m_control.pNode) &&
-            worldBox(pDelegate).containsPoint(m_centre))
-            report(lines, kFaultLine, m_strControl + ": " + describe(pDelegate) + " under it hears the touch from the dispatcher");
+    // The dispatcher's own route tells who took it, whatever their boxes (a figure's node has none).
+    for (CCNode* pHolder : m_holders) {
+        // The guide's hold hears every touch first on purpose: it keeps those outside what it points at.
+        if (!dynamic_cast<ui::TouchGroup*>(pHolder) && !dynamic_cast<TouchRouteNode*>(pHolder) &&
+            !dynamic_cast<RestrictHelper*>(pHolder) &&
+            m_screen.orderOf(pHolder) < m_screen.orderOf(m_control.pNode) &&
+            !isInside(m_control.pNode, pHolder) && boardNodeOf(pHolder) != boardNodeOf(m_control.pNode))
+            report(lines, kFaultLine,
+                   m_strControl + ": " + describe(pHolder) + " under it hears the touch from the dispatcher");
     }
     return lines;
 }
@@ -629,21 +752,27 @@ Report Press::lift()
     Report lines;
     CCPoint up = m_pixel;
     if (m_control.bSwipe) {
-        const CCRect box = worldBox(m_control.pNode);
+        const CCRect box = pressBox(m_control.pNode);
         const CCPoint end = framePixelOf(CCPoint(m_centre.x - box.size.width * kSwipeShare, m_centre.y));
         for (int nMove = 1; nMove <= kSwipeMoves; ++nMove) {
             up = m_pixel + (end - m_pixel) * (static_cast<float>(nMove) / kSwipeMoves);
             touchScreenMove(up.x, up.y);
         }
     }
+    // A row of a list whose delegate leaves its rows' touches unheard is a plate, whatever it holds.
+    const unsigned long nUnheardBefore = unheardRowTouches();
     touchScreenUp(up.x, up.y);
-    const bool bIdle = idleOnPurpose(boardNameOf(m_control.pNode), m_control.strName) != nullptr;
+    const bool bUnheardRow = unheardRowTouches() != nUnheardBefore;
+    const bool bIdle = idleOnPurpose(boardNameOf(m_control.pNode), m_control.strName, m_control.pNode) != nullptr;
     for (const std::string& strLine : m_newLogLines())
         if (strLine.find(kUnhandled) != std::string::npos && !bIdle)
             report(lines, kFaultLine, m_strControl + ": its release logged \"" + strLine + "\"");
-    if (!m_control.bMustAct || bIdle) return lines;
+    if (!m_control.bMustAct || bIdle || bUnheardRow) return lines;
     std::string strChange = changeNow();
-    if (strChange.empty()) strChange = ScreenLook::now().changeFrom(m_lookBefore);
+    if (strChange.empty()) strChange = lookNow().changeFrom(m_lookBefore);
+    // The control's own face is proof only where it is all the control shows: not for a tab (its page is)
+    // nor a question's button (the question goes as it is answered).
+    const bool bOwnLookTells = m_control.ownParts.empty() && !m_pQuestion;
     // A release may act a moment later (a frame's close after its button's animation, a switch's knob
     // sliding): the copy lets a few frames pass, watching what the screen's own motion cannot change, and
     // the control itself.
@@ -652,11 +781,65 @@ Report Press::lift()
         strChange = changeNow();
         // The control is kept alive by the press: one taken off the screen (a list's row drawn again as
         // chosen) went with what its release did.
-        if (strChange.empty())
+        if (strChange.empty() && bOwnLookTells)
             strChange = isDrawnNow(m_control.pNode) ? ScreenLook::of(m_control.pNode).changeFrom(m_ownLookBefore)
                                                     : "it went out of sight";
     }
-    if (strChange.empty()) report(lines, kFaultLine, m_strControl + ": nothing changed after its release");
+    if (strChange.empty() && !m_strHeldChange.empty()) strChange = "while it was held, " + m_strHeldChange;
+    if (strChange.empty()) {
+        report(lines, kFaultLine,
+               m_strControl +
+                   (m_pQuestion ? ": nothing the player sees followed its release (the question only closed"
+                                  " or a request went unanswered)"
+                                : ": nothing changed after its release"));
+        return lines;
+    }
+    for (const auto& line : answerQuestion()) lines.push_back(line);
+    return lines;
+}
+
+// The question box the release opened and shows now, or null. A question's buttons are not followed
+// further.
+ConfirmBoxWith2Btn* openedQuestion(const GameState& before, bool bInQuestion)
+{
+    ConfirmBox* pBoxes = Singleton<ConfirmBox>::peekInstance();
+    ConfirmBoxWith2Btn* pBox = pBoxes ? pBoxes->getBox() : nullptr;
+    if (bInQuestion || !pBox || before.holds(pBox) || !GameState::now().holds(pBox)) return nullptr;
+    return pBox;
+}
+
+Report Press::answerQuestion() const
+{
+    ConfirmBoxWith2Btn* pBox = openedQuestion(m_before, m_pQuestion != nullptr);
+    if (!pBox) return {};
+    // The box comes in over a few frames, the touches locked meanwhile.
+    for (int nFrame = 0; nFrame < kQuestionFrames && (!isTouchDispatchOn() || !isDrawnNow(pBox)); ++nFrame)
+        CCDirector::sharedDirector()->mainLoop();
+    Report lines;
+    ScreenWalk question;
+    question.walk(CCDirector::sharedDirector()->getRunningScene());
+    for (const Control& control : question.controls()) {
+        if (!isInside(control.pNode, pBox) || !control.bInSight || !isDrawnNow(control.pNode)) continue;
+        // A button with no call of its own only closes the question: its closing is all it must show.
+        const bool bCloses = (isInside(control.pNode, pBox->getConfirmBtn()) && !pBox->getConfirmCall()) ||
+                             (isInside(control.pNode, pBox->getCancelBtn()) && !pBox->getCancelCall());
+        const std::string strControl = m_strControl + ", then in the question it opened: " + control.strKind +
+                                       " " + control.strName + " at " + pixelText(control.centre);
+        Press answer(question, control, m_newLogLines, strControl, control.centre, bCloses ? nullptr : pBox,
+                     &m_lookBefore);
+        const Report answered = madeInCopy(
+            [&answer]() -> Report {
+                if (!answer.down()) return {{kStopLine, answer.m_strControl + ": the screen took no finger"}};
+                if (!answer.tookIt()) return answer.cancel();
+                Report report = answer.delegatesUnder();
+                for (const auto& line : answer.lift()) report.push_back(line);
+                return report;
+            },
+            strControl);
+        // What stops the sweep here is the copy's own screen: the question's answer only fails.
+        for (const auto& line : answered)
+            lines.emplace_back(line.first == kCoveredLine ? kCoveredLine : kFaultLine, line.second);
+    }
     return lines;
 }
 
@@ -771,6 +954,36 @@ Report madeInCopy(const std::function<Report()>& step, const std::string& strCon
     return {{kFaultLine, strControl + ": the press did not end within " + std::to_string(kPressMs) + " ms"}};
 }
 
+// The states a control was lifted in and acted, by control: a state is the boards held and what the
+// control's board shows. A control is lifted again in each new state, up to kStatesPerControl states a run.
+std::map<std::string, std::set<std::uint64_t>>& liftedStates()
+{
+    static std::map<std::string, std::set<std::uint64_t>> s_states;
+    return s_states;
+}
+
+std::uint64_t stateOf(const Control& control)
+{
+    CCNode* pBoard = boardNodeOf(control.pNode);
+    std::uint64_t state =
+        ScreenLook::of(pBoard ? pBoard : CCDirector::sharedDirector()->getRunningScene()).signature();
+    for (const std::string& strBoard : GameState::now().names)
+        for (char c : strBoard) state = (state ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return state;
+}
+
+bool isNewState(const Control& control, const std::string& strControl)
+{
+    const auto found = liftedStates().find(strControl);
+    if (found == liftedStates().end()) return true;
+    return !found->second.count(stateOf(control)) && found->second.size() < kStatesPerControl;
+}
+
+void noteLifted(const Control& control, const std::string& strControl)
+{
+    liftedStates()[strControl].insert(stateOf(control));
+}
+
 // Presses the control. A node of its own drawing may act as the finger goes down (a king's head is chosen
 // then), so its whole press is made in a copy; a widget, menu item or link acts as the finger comes up, so
 // the finger goes down here, and only a control that took it is lifted in a copy.
@@ -787,12 +1000,11 @@ Report pressControl(Press& press, const Control& control, const std::string& str
     if (!press.down()) return {{kStopLine, strControl + ": the screen took no finger"}};
     if (!press.tookIt()) return press.cancel();
     Report report = press.delegatesUnder();
-    // What need not act (a list's cell, a plate) is only put down and taken away, and so is a control this
-    // run lifted already where it stands: its release did something then.
-    static std::set<std::string> s_lifted;
-    if (control.bMustAct && !s_lifted.count(strControl)) {
+    // What need not act (a plate, a list no one hears) is only put down and taken away, and so is a
+    // control this run lifted already where it stands in the same state: its release did something then.
+    if (control.bMustAct && isNewState(control, strControl)) {
         const Report lifted = madeInCopy([&press]() { return press.lift(); }, strControl);
-        if (lifted.empty()) s_lifted.insert(strControl);
+        if (lifted.empty()) noteLifted(control, strControl);
         report.insert(report.end(), lifted.begin(), lifted.end());
     }
     for (const auto& line : press.cancel()) report.push_back(line);
@@ -806,7 +1018,7 @@ void findDelegatesUnderBoards(const ScreenWalk& screen, TouchSweep& sweep)
 {
     const std::vector<UIBoard*> boards = Singleton<UIController>::instance()->getShownBoards();
     for (CCNode* pDelegate : screen.delegates()) {
-        const CCRect box = worldBox(pDelegate);
+        const CCRect box = pressBox(pDelegate);
         if (dynamic_cast<ui::TouchGroup*>(pDelegate) || box.size.width <= 0 || box.size.height <= 0) continue;
         const CCPoint centre(box.getMidX(), box.getMidY());
         for (UIBoard* pBoard : boards) {
@@ -862,7 +1074,7 @@ bool sweepTouches(TouchSweep& sweep, const NewLogLines& newLogLines, std::string
             continue;
         }
         const std::string strBoard = boardNameOf(control.pNode);
-        const CCRect box = worldBox(control.pNode);
+        const CCRect box = pressBox(control.pNode);
         const CCPoint centre(box.getMidX(), box.getMidY());
         const std::string strControl =
             "board " + strBoard + ": " + control.strKind + " " + control.strName + " at " + pixelText(centre);

@@ -154,6 +154,8 @@ public:
 
     // One listener, replaced by the next; not retained.
     void addTouchEventListener(CCObject* target, SEL_TouchEvent selector);
+    // [H] What hears its touches, null for none.
+    CCObject* getTouchEventTarget() const { return m_pfnTouchEventSelector ? m_pTouchEventListener : nullptr; }
 
     virtual bool onTouchBegan(CCTouch* touch, CCEvent* event);
     virtual void onTouchMoved(CCTouch* touch, CCEvent* event);

@@ -79,6 +79,14 @@ bool CCTouchDispatcher::isRegistered(CCTouchDelegate* pDelegate)
     return findHandler(pDelegate) != NULL;
 }
 
+std::vector<CCTouchDelegate*> CCTouchDispatcher::holdersOf(CCTouch* pTouch)
+{
+    std::vector<CCTouchDelegate*> holders;
+    for (Handler* pHandler : m_targetedHandlers)
+        if (pHandler->claimed->containsObject(pTouch)) holders.push_back(pHandler->delegate);
+    return holders;
+}
+
 bool CCTouchDispatcher::willBeRegistered(CCTouchDelegate* pDelegate)
 {
     // Replays the changes queued during the current event on top of the registered state.

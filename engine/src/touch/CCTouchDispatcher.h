@@ -16,6 +16,7 @@ NS_CC_BEGIN
 class CCTouchDelegate;
 class CCSet;
 class CCEvent;
+class CCTouch;
 
 enum
 {
@@ -52,6 +53,8 @@ public:
 
     // [H] Registered now (changes queued during an event count only after it).
     bool isRegistered(CCTouchDelegate* pDelegate);
+    // [H] The targeted delegates that hold the touch now (took it as it began), in the order they are served.
+    std::vector<CCTouchDelegate*> holdersOf(CCTouch* pTouch);
 
 private:
     struct Handler;

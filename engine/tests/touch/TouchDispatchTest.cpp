@@ -142,6 +142,20 @@ TEST_F(TouchDispatchTest, ClaimantThatDoesNotSwallowSharesTheTouch)
                                "standard ended x1"}));
 }
 
+TEST_F(TouchDispatchTest, TheHoldersOfATouchAreTheClaimantsUntilItEnds)
+{
+    TargetedRecorder* pPassive = targeted("passive", -2, false, false);
+    TargetedRecorder* pSharer = targeted("sharer", -1, true, false);
+    TargetedRecorder* pLater = targeted("later", 0, true, false);
+    CCTouch* pSeen = nullptr;
+    pPassive->onBegan = [&pSeen](CCTouch* pTouch) { pSeen = pTouch; };
+    m_touches.began(0, CCPoint(10, 10));
+    ASSERT_NE(nullptr, pSeen);
+    EXPECT_EQ(dispatcher()->holdersOf(pSeen), (std::vector<CCTouchDelegate*>{pSharer, pLater}));
+    m_touches.ended(0, CCPoint(10, 10));
+    EXPECT_TRUE(dispatcher()->holdersOf(pSeen).empty());
+}
+
 TEST_F(TouchDispatchTest, DelegateRemovingItselfInItsEndLetsTheOthersRunAndIsGoneNextTime)
 {
     TargetedRecorder* pQuitter = targeted("quitter", -1, true, false);

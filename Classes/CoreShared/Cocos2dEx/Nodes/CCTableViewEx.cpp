@@ -5,6 +5,24 @@
 
 NS_CC_EXT_BEGIN
 
+namespace {
+
+unsigned long s_nUnheardRowTouches = 0;
+
+}  // namespace
+
+unsigned long unheardRowTouches()
+{
+    return s_nUnheardRowTouches;
+}
+
+void CCTableViewDelegateEx::tableCellTouched(CCTableViewEx* table, CCTableViewCell* cell)
+{
+    CC_UNUSED_PARAM(table);
+    CC_UNUSED_PARAM(cell);
+    ++s_nUnheardRowTouches;
+}
+
 CCTableViewEx::CCTableViewEx()
     : m_bRecycling(false),
       m_pTouchedCell(NULL),

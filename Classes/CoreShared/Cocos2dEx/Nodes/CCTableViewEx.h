@@ -33,15 +33,15 @@ public:
     virtual unsigned int numberOfCellsInTableView(CCTableViewEx* table) = 0;
 };
 
+// The touches of rows that went to a delegate that does not hear them, since the start.
+unsigned long unheardRowTouches();
+
 class CCTableViewDelegateEx : public CCScrollViewDelegateEx
 {
 public:
-    // A table whose cells take their own touches leaves this empty.
-    virtual void tableCellTouched(CCTableViewEx* table, CCTableViewCell* cell)
-    {
-        CC_UNUSED_PARAM(table);
-        CC_UNUSED_PARAM(cell);
-    }
+    // A table whose cells take their own touches leaves this as it is: the touch is counted as one no
+    // one heard (unheardRowTouches), so a tool pressing every row tells a plate from a row that acts.
+    virtual void tableCellTouched(CCTableViewEx* table, CCTableViewCell* cell);
     virtual void tableCellHighlight(CCTableViewEx* table, CCTableViewCell* cell)
     {
         CC_UNUSED_PARAM(table);

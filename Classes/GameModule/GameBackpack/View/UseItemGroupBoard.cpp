@@ -75,7 +75,10 @@ void UseItemGroupBoard::initPanel()
     bindWidgets(pRoot, {{"sell_box", pBox},
                         {"icon_name", m_pItemName},
                         {"txt_input", m_pUseItemNum},
-                        {"item_icon", m_pItemBox}});
+                        {"item_icon", m_pItemBox},
+                        {"btn_less", m_pBtnLess},
+                        {"btn_more", m_pBtnMore},
+                        {"btn_max", m_pBtnMax}});
     if (pBox) {
         m_pTouchCheck = NodeTouchCheck::create(pBox);
         m_pTouchCheck->retain();
@@ -85,6 +88,7 @@ void UseItemGroupBoard::initPanel()
     releaseSelected();
     Singleton<BackpackManager>::instance()->getPackage(kPackageMain)->getGoodsSelected(m_selectedGoods);
     for (Goods* pGoods : m_selectedGoods) pGoods->retain();
+    showCount();
     Goods* pStack = stack();
     if (!pStack || !pStack->getGoodsVo()) return;
     if (m_pItemBox) {
@@ -127,6 +131,18 @@ void UseItemGroupBoard::releaseSelected()
 void UseItemGroupBoard::showCount()
 {
     if (m_pUseItemNum) m_pUseItemNum->setText(std::to_string(m_nUseCount));
+    // A step the count cannot take is greyed as well as deaf, so it does not look pressable.
+    Goods* pStack = stack();
+    const int nMost = pStack ? pStack->getCount() : 1;
+    const int nMax = std::max(1, std::min(nMost, designerLimit()));
+    auto offerStep = [](Button* pButton, bool bCanStep) {
+        if (!pButton) return;
+        pButton->setTouchEnabled(bCanStep);
+        pButton->setBright(bCanStep);
+    };
+    offerStep(m_pBtnLess, m_nUseCount > 1);
+    offerStep(m_pBtnMore, m_nUseCount < nMost);
+    offerStep(m_pBtnMax, m_nUseCount != nMax);
 }
 
 void UseItemGroupBoard::onButtonMinus(Button*)

@@ -47,6 +47,9 @@ private:
     cocos2d::ui::Label* m_pItemName = nullptr;
     cocos2d::ui::Label* m_pUseItemNum = nullptr;
     cocos2d::ui::Widget* m_pItemBox = nullptr;
+    cocos2d::ui::Button* m_pBtnLess = nullptr;
+    cocos2d::ui::Button* m_pBtnMore = nullptr;
+    cocos2d::ui::Button* m_pBtnMax = nullptr;
     // Retained: a tidy-backpack reply replaces every stack of the package while the board is open.
     std::vector<Goods*> m_selectedGoods;
     int m_nUseCount = 1;

@@ -81,12 +81,6 @@ void PotentialMainView::scrollViewDidZoom(CCScrollViewEx* view)
     CC_UNUSED_PARAM(view);
 }
 
-void PotentialMainView::tableCellTouched(CCTableViewEx* table, CCTableViewCell* cell)
-{
-    CC_UNUSED_PARAM(table);
-    CC_UNUSED_PARAM(cell);
-}
-
 CCSize PotentialMainView::cellSizeForTable(CCTableViewEx* table)
 {
     CC_UNUSED_PARAM(table);

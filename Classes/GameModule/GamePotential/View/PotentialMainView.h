@@ -32,8 +32,7 @@ public:
 
     void scrollViewDidScroll(CCScrollViewEx* view) override;
     void scrollViewDidZoom(CCScrollViewEx* view) override;
-    void tableCellTouched(cocos2d::extension::CCTableViewEx* table,
-                          cocos2d::extension::CCTableViewCell* cell) override;
+    // Its rows take their own touches: the list's touch of a row is left unheard.
     cocos2d::CCSize cellSizeForTable(cocos2d::extension::CCTableViewEx* table) override;
     cocos2d::extension::CCTableViewCell* tableCellAtIndex(cocos2d::extension::CCTableViewEx* table,
                                                           unsigned int idx) override;

@@ -119,6 +119,7 @@ void ShopExchangeBuyPage::setBtnCountsState()
     };
     offerStep(m_pBtnDown, m_nCount != 1);
     offerStep(m_pBtnUp, m_nCount < m_nMaxCount);
+    offerStep(m_pBtnMax, m_nCount < m_nMaxCount);
     if (m_pLabelCount) m_pLabelCount->setText(std::to_string(m_nCount));
     const long long llTotal = static_cast<long long>(m_nCount) * m_nUnitPrice;
     if (m_pLabelBuyPrice) {

@@ -62,6 +62,7 @@ private:
                  (ImageView, m_pImgInput, "img_input_bg"),
                  (Button, m_pBtnUp, "btn_add"),
                  (Button, m_pBtnDown, "btn_down"),
+                 (Button, m_pBtnMax, "btn_max"),
                  (Button, m_pBtnConfirm, "btn_confirm"))
 
 private:
