@@ -1,6 +1,7 @@
 #include "GameUI/SharedViews/Formation/FormationEditorLayer.h"
 
 #include "GameGuider/GameGuider.h"
+#include "GameUI/CommonUI/BoardWidgets.h"
 
 #include "GameUI/SharedViews/Formation/FormatHeadListHelperMgr.h"
 #include "GameUI/SharedViews/Formation/FormatPetListComp.h"
@@ -36,6 +37,14 @@ void FormationEditorLayer::setUpPetList(FormatPetListComp* pList, FormatHeadList
     m_pHeadListCache = pCache;
     pCache->init();
     pList->setFormatHeadListCache(pCache);
+}
+
+void FormationEditorLayer::greyKingPagers()
+{
+    // The king stands show every king at once: the king pagers have no other page to turn to.
+    Widget* pRoot = getRootUIWidget();
+    for (const char* pszName : {"btn_pre_page_mstking", "btn_next_page_mstking"})
+        BoardWidgets::setButtonLive(pRoot ? UIHelperX::seekWidgetByName(pRoot, pszName) : nullptr, false);
 }
 
 void FormationEditorLayer::setTouchEnable(bool bEnable)

@@ -74,6 +74,8 @@ protected:
 
     // The head's unit becomes the selection: the list marks it and the cells that can take it are lit.
     void selectListHead(TeamHeadsVo* pHead);
+    // Greys the layout's king pagers, which have nothing to turn.
+    void greyKingPagers();
 
     // The king id held with a unit picked from the grid; none here.
     virtual int heldKingId(long long, int) const { return 0; }
