@@ -2,12 +2,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "CCNode.h"
+#include "cocos2d.h"
 
 USING_NS_CC;
 
 namespace {
+
+const int kFingerDragTag = 0x6d7a;
+const float kDragRestAtUnit = 0.6f;
+const float kDragSlide = 0.7f;
+const float kDragRestAtPlace = 0.4f;
+
+FingerDragSource& dragSource()
+{
+    static FingerDragSource s_source;
+    return s_source;
+}
 
 // Grows the box, in the finger's own space, by what the node and its shown descendants draw.
 void addDrawnBox(CCNode* pFinger, CCNode* pNode, bool& bAny, CCRect& box)
@@ -89,4 +102,37 @@ void placeFingerOnScreen(CCNode* pFinger, const CCPoint& point, const CCRect& sc
     const CCPoint world = pFinger->convertToWorldSpaceAR(CCPoint(0, 0));
     const CCPoint moved(world.x + fDx, world.y + fDy);
     pFinger->setPosition(pParent ? pParent->convertToNodeSpace(moved) : moved);
+}
+
+void setFingerDragSource(FingerDragSource lookup)
+{
+    dragSource() = std::move(lookup);
+}
+
+CCNode* fingerDragSource()
+{
+    return dragSource() ? dragSource()() : nullptr;
+}
+
+CCPoint fingerNodeCentre(CCNode* pNode)
+{
+    const CCSize size = pNode->getContentSize();
+    return pNode->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2));
+}
+
+void runFingerDrag(CCNode* pFinger, const CCPoint& from, const CCPoint& to)
+{
+    stopFingerDrag(pFinger);
+    pFinger->setScaleY(std::fabs(pFinger->getScaleY()));
+    pFinger->setPosition(from);
+    CCAction* pDrag = CCRepeatForever::create(CCSequence::create(
+        CCPlace::create(from), CCDelayTime::create(kDragRestAtUnit), CCMoveTo::create(kDragSlide, to),
+        CCDelayTime::create(kDragRestAtPlace), nullptr));
+    pDrag->setTag(kFingerDragTag);
+    pFinger->runAction(pDrag);
+}
+
+void stopFingerDrag(CCNode* pFinger)
+{
+    pFinger->stopActionByTag(kFingerDragTag);
 }
