@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "CCNode.h"
 #include "cocos2d.h"
@@ -62,6 +63,39 @@ float shiftInto(float fMin, float fMax, float fScreenMin, float fScreenMax)
     return 0;
 }
 
+// The world boxes of the shown texts under the node, but for those under pSkip.
+void collectTextBoxes(CCNode* pNode, CCNode* pSkip, std::vector<CCRect>& boxes)
+{
+    if (!pNode->isVisible() || pNode == pSkip) return;
+    if (CCLabelProtocol* pText = dynamic_cast<CCLabelProtocol*>(pNode)) {
+        const CCSize size = pNode->getContentSize();
+        const char* pszText = pText->getString();
+        if (size.width > 0 && size.height > 0 && pszText && *pszText) {
+            const CCPoint a = pNode->convertToWorldSpace(CCPoint(0, 0));
+            const CCPoint b = pNode->convertToWorldSpace(CCPoint(size.width, size.height));
+            boxes.push_back(
+                CCRect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)));
+        }
+    }
+    CCArray* pChildren = pNode->getChildren();
+    if (!pChildren) return;
+    CCObject* pObject = nullptr;
+    CCARRAY_FOREACH(pChildren, pObject) collectTextBoxes(static_cast<CCNode*>(pObject), pSkip, boxes);
+}
+
+bool coversAny(const CCRect& arrow, const std::vector<CCRect>& boxes)
+{
+    for (const CCRect& box : boxes)
+        if (arrow.intersectsRect(box)) return true;
+    return false;
+}
+
+bool within(const CCRect& inner, const CCRect& outer)
+{
+    return inner.getMinX() >= outer.getMinX() && inner.getMaxX() <= outer.getMaxX() &&
+           inner.getMinY() >= outer.getMinY() && inner.getMaxY() <= outer.getMaxY();
+}
+
 }  // namespace
 
 CCRect fingerArrowWorldBox(CCNode* pFinger)
@@ -86,6 +120,7 @@ CCRect fingerArrowWorldBox(CCNode* pFinger)
 
 void placeFingerOnScreen(CCNode* pFinger, const CCPoint& point, const CCRect& screen)
 {
+    pFinger->setRotation(0);
     pFinger->setScaleY(std::fabs(pFinger->getScaleY()));
     pFinger->setPosition(point);
     CCRect arrow = fingerArrowWorldBox(pFinger);
@@ -102,6 +137,35 @@ void placeFingerOnScreen(CCNode* pFinger, const CCPoint& point, const CCRect& sc
     const CCPoint world = pFinger->convertToWorldSpaceAR(CCPoint(0, 0));
     const CCPoint moved(world.x + fDx, world.y + fDy);
     pFinger->setPosition(pParent ? pParent->convertToNodeSpace(moved) : moved);
+}
+
+void keepFingerOffText(CCNode* pFinger, const CCPoint& point, const CCRect& screen, CCNode* pSkip)
+{
+    CCScene* pScene = CCDirector::sharedDirector()->getRunningScene();
+    if (!pScene) return;
+    std::vector<CCRect> texts;
+    collectTextBoxes(pScene, pSkip, texts);
+    if (texts.empty() || !coversAny(fingerArrowWorldBox(pFinger), texts)) return;
+    const CCPoint placed = pFinger->getPosition();
+    const float fPlacedScaleY = pFinger->getScaleY();
+    const float fPlacedRotation = pFinger->getRotation();
+    const float fScaleY = std::fabs(fPlacedScaleY);
+    // Over (as drawn), under (turned over), beside on the left and on the right (turned a quarter).
+    const struct
+    {
+        float fScaleY;
+        float fRotation;
+    } ways[] = {{fScaleY, 0}, {-fScaleY, 0}, {fScaleY, -90}, {fScaleY, 90}};
+    for (const auto& way : ways) {
+        pFinger->setPosition(point);
+        pFinger->setScaleY(way.fScaleY);
+        pFinger->setRotation(way.fRotation);
+        const CCRect arrow = fingerArrowWorldBox(pFinger);
+        if (within(arrow, screen) && !coversAny(arrow, texts)) return;
+    }
+    pFinger->setPosition(placed);
+    pFinger->setScaleY(fPlacedScaleY);
+    pFinger->setRotation(fPlacedRotation);
 }
 
 void setFingerDragSource(FingerDragSource lookup)
@@ -123,6 +187,7 @@ CCPoint fingerNodeCentre(CCNode* pNode)
 void runFingerDrag(CCNode* pFinger, const CCPoint& from, const CCPoint& to)
 {
     stopFingerDrag(pFinger);
+    pFinger->setRotation(0);
     pFinger->setScaleY(std::fabs(pFinger->getScaleY()));
     pFinger->setPosition(from);
     CCAction* pDrag = CCRepeatForever::create(CCSequence::create(

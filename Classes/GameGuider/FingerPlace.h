@@ -15,6 +15,13 @@ void placeFingerOnScreen(cocos2d::CCNode* pFinger, const cocos2d::CCPoint& point
 // The world rectangle the finger's arrow takes as it stands; empty when the finger draws nothing.
 cocos2d::CCRect fingerArrowWorldBox(cocos2d::CCNode* pFinger);
 
+// Turns the finger placed on the point so that its arrow covers no text drawn on the screen (a price by
+// the button it points at): standing over the point, under it, or beside it on the left or right, the
+// first way that covers none and stays on the screen. Text under pSkip (the guide's own layer) does not
+// count. With every way covering some, the finger stays as placeFingerOnScreen put it.
+void keepFingerOffText(cocos2d::CCNode* pFinger, const cocos2d::CCPoint& point, const cocos2d::CCRect& screen,
+                       cocos2d::CCNode* pSkip);
+
 // The unit a guide's drag step moves. The screen that shows such a step names it by a lookup (the node to
 // drag now, or null) and clears it as it goes; the step's finger runs from that unit to the place the step
 // marks (the guide's special object).

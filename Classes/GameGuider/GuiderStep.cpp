@@ -476,7 +476,11 @@ void GuiderStep::placeAtTarget()
     }
     bool bAtTarget = true;
     fingerMovement(bAtTarget);
-    if (m_pFinger && bAtTarget) placeFingerOnScreen(m_pFinger, p, WinEnv::screenWinRect().rect());
+    if (m_pFinger && bAtTarget) {
+        const cocos2d::CCRect screen = WinEnv::screenWinRect().rect();
+        placeFingerOnScreen(m_pFinger, p, screen);
+        keepFingerOffText(m_pFinger, p, screen, pGuideLayer);
+    }
     m_pRestrictBox->setRestrictRect(rect);
 }
 
