@@ -15,6 +15,7 @@
 #include "GameModule/GameTeam/FormationModel.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameUI/SharedViews/Formation/FormatPetListComp.h"
+#include "GameUI/SharedViews/Formation/FormatPetHead.h"
 #include "GameUI/SharedViews/Formation/FormatPetPage.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/PositionElementVo.h"
