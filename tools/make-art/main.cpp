@@ -70,7 +70,8 @@ public:
         found->second.height = std::max(found->second.height, request.height);
         // A table that knows the word a picture spells, or that it is a head or a medal, tells more than
         // the layout that shows it; a head several rows name stays a head.
-        if (request.kind == kArtWord || request.kind == kArtHead || request.kind == kArtMedal || request.kind == kArtSkill) {
+        if (request.kind == kArtWord || request.kind == kArtHead || request.kind == kArtMedal ||
+            request.kind == kArtSkill) {
             found->second.kind = request.kind;
             found->second.word = request.word;
         }
