@@ -224,6 +224,7 @@ void MailMainView::onUpdateMailListByTab(int nType)
     refreshDrawAll();
     if (m_nRefreshType != nType) return;
     m_nRefreshType = kNoRefresh;
+    CCLog("mail: the box of type %d was fetched again", nType);
     Singleton<TipsManager>::instance()->showTipsFromClientByContent(text("10_mailsRefreshed").c_str(), ccWHITE);
 }
 
