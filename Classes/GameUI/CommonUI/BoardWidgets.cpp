@@ -44,10 +44,3 @@ void BoardWidgets::abandonLoad(UIBoard* pBoard)
     pBoard->getTopLayer()->removeAllChildren();
     pBoard->loadComplete();
 }
-
-void BoardWidgets::setButtonLive(cocos2d::ui::Widget* pButton, bool bLive)
-{
-    if (!pButton) return;
-    pButton->setBright(bLive);
-    pButton->setTouchEnabled(bLive);
-}

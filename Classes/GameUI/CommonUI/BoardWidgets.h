@@ -25,9 +25,6 @@ public:
     // Ends a scene load that failed: the board's layers go empty, it stays unloaded, and whoever waits for
     // the load is told, so the board controller goes on.
     static void abandonLoad(UIBoard* pBoard);
-    // A control that can act is bright and takes touches; one at its limit is greyed and takes none.
-    // Null does nothing.
-    static void setButtonLive(cocos2d::ui::Widget* pButton, bool bLive);
 };
 
 #endif

@@ -10,6 +10,7 @@
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/CommonUI/ButtonLive.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
@@ -103,9 +104,9 @@ void SellItemTipBoard::showCount()
     if (m_pNumLabel) m_pNumLabel->setText(std::to_string(m_nCount));
     // A step that cannot go further is greyed and takes no touch.
     const int nStack = m_sellGoods.empty() ? 0 : m_sellGoods.front()->getCount();
-    BoardWidgets::setButtonLive(m_pBtnLess, m_nCount >= 2);
-    BoardWidgets::setButtonLive(m_pBtnAdd, m_nCount < nStack);
-    BoardWidgets::setButtonLive(m_pBtnMax, m_nCount < nStack);
+    setButtonLive(m_pBtnLess, m_nCount >= 2);
+    setButtonLive(m_pBtnAdd, m_nCount < nStack);
+    setButtonLive(m_pBtnMax, m_nCount < nStack);
 }
 
 void SellItemTipBoard::onButtonAdd(Button*)

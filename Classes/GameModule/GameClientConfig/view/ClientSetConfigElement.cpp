@@ -6,6 +6,7 @@
 #include "Common/Singleton.h"
 #include "GameAccount/AccountManager.h"
 #include "GameData/LanguageManager.h"
+#include "GameUI/CommonUI/ButtonLive.h"
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
 #include "SharedModule/GameAudio/SoundManager.h"
@@ -163,8 +164,7 @@ void ClientSetCell::showAccountCentreState()
 {
     // Without a centre in this build the button is greyed and the row says why in its detail label.
     const bool bCentre = Singleton<AccountManager>::instance()->hasAccountCenter();
-    m_pAccountCenter->setBright(bCentre);
-    m_pAccountCenter->setTouchEnabled(bCentre);
+    setButtonLive(m_pAccountCenter, bCentre);
     if (bCentre) return;
     m_pPlayerID->setVisible(true);
     m_pPlayerID->setText(Singleton<LocalString>::instance()->getStringByKey("10_noAccountCentre"));

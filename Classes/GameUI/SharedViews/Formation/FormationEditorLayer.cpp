@@ -1,7 +1,8 @@
 #include "GameUI/SharedViews/Formation/FormationEditorLayer.h"
 
 #include "GameGuider/GameGuider.h"
-#include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CommonUI/ButtonLive.h"
 
 #include "GameUI/SharedViews/Formation/FormatHeadListHelperMgr.h"
 #include "GameUI/SharedViews/Formation/FormatPetListComp.h"
@@ -44,7 +45,7 @@ void FormationEditorLayer::greyKingPagers()
     // The king stands show every king at once: the king pagers have no other page to turn to.
     Widget* pRoot = getRootUIWidget();
     for (const char* pszName : {"btn_pre_page_mstking", "btn_next_page_mstking"})
-        BoardWidgets::setButtonLive(pRoot ? UIHelperX::seekWidgetByName(pRoot, pszName) : nullptr, false);
+        setButtonLive(pRoot ? UIHelperX::seekWidgetByName(pRoot, pszName) : nullptr, false);
 }
 
 void FormationEditorLayer::setTouchEnable(bool bEnable)
