@@ -191,7 +191,7 @@ void runFingerDrag(CCNode* pFinger, const CCPoint& from, const CCPoint& to)
     pFinger->setScaleY(std::fabs(pFinger->getScaleY()));
     pFinger->setPosition(from);
     CCAction* pDrag = CCRepeatForever::create(CCSequence::create(
-        CCPlace::create(from), CCDelayTime::create(kDragRestAtUnit), CCMoveTo::create(kDragSlide, to),
+        CCMoveTo::create(0, from), CCDelayTime::create(kDragRestAtUnit), CCMoveTo::create(kDragSlide, to),
         CCDelayTime::create(kDragRestAtPlace), nullptr));
     pDrag->setTag(kFingerDragTag);
     pFinger->runAction(pDrag);
