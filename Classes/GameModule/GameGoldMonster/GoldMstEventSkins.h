@@ -18,7 +18,7 @@ public:
 
 // The module's listener of server module 15 while the module runs: the tower's interaction state goes on to
 // the screens; the other messages are dropped.
-class GoldMstMrgEventSkin : public GoldMstProtocol::IMsgEvent
+class GoldMstMrgEventSkin final : public GoldMstProtocol::IMsgEvent
 {
 public:
     explicit GoldMstMrgEventSkin(GoldMstManager* pManager) : m_pManager(pManager) {}
