@@ -1,5 +1,6 @@
 #include "GameUI/SharedViews/Formation/FormationEditorLayer.h"
 
+#include "Common/Singleton.h"
 #include "GameGuider/GameGuider.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/CommonUI/ButtonLive.h"
