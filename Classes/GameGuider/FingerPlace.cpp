@@ -13,9 +13,9 @@ USING_NS_CC;
 namespace {
 
 const int kFingerDragTag = 0x6d7a;
-const float kDragRestAtUnit = 0.6f;
-const float kDragSlide = 0.7f;
-const float kDragRestAtPlace = 0.4f;
+const float kDragRestAtUnit = 1.2f;
+const float kDragSlide = 0.6f;
+const float kDragRestAtPlace = 0.5f;
 
 FingerDragSource& dragSource()
 {
