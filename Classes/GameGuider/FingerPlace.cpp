@@ -83,11 +83,16 @@ void collectTextBoxes(CCNode* pNode, CCNode* pSkip, std::vector<CCRect>& boxes)
     CCARRAY_FOREACH(pChildren, pObject) collectTextBoxes(static_cast<CCNode*>(pObject), pSkip, boxes);
 }
 
-bool coversAny(const CCRect& arrow, const std::vector<CCRect>& boxes)
+// How much of the texts the arrow covers, in square points.
+float coveredArea(const CCRect& arrow, const std::vector<CCRect>& boxes)
 {
-    for (const CCRect& box : boxes)
-        if (arrow.intersectsRect(box)) return true;
-    return false;
+    float fArea = 0;
+    for (const CCRect& box : boxes) {
+        const float fWidth = std::min(arrow.getMaxX(), box.getMaxX()) - std::max(arrow.getMinX(), box.getMinX());
+        const float fHeight = std::min(arrow.getMaxY(), box.getMaxY()) - std::max(arrow.getMinY(), box.getMinY());
+        if (fWidth > 0 && fHeight > 0) fArea += fWidth * fHeight;
+    }
+    return fArea;
 }
 
 bool within(const CCRect& inner, const CCRect& outer)
@@ -145,27 +150,35 @@ void keepFingerOffText(CCNode* pFinger, const CCPoint& point, const CCRect& scre
     if (!pScene) return;
     std::vector<CCRect> texts;
     collectTextBoxes(pScene, pSkip, texts);
-    if (texts.empty() || !coversAny(fingerArrowWorldBox(pFinger), texts)) return;
+    float fLeast = texts.empty() ? 0 : coveredArea(fingerArrowWorldBox(pFinger), texts);
+    if (fLeast <= 0) return;
     const CCPoint placed = pFinger->getPosition();
     const float fPlacedScaleY = pFinger->getScaleY();
-    const float fPlacedRotation = pFinger->getRotation();
     const float fScaleY = std::fabs(fPlacedScaleY);
-    // Over (as drawn), under (turned over), beside on the left and on the right (turned a quarter).
+    // Over (as drawn), under (turned over), beside on the left and on the right (turned a quarter): the
+    // first way that covers no text, else the one that covers least, else as placed.
     const struct
     {
         float fScaleY;
         float fRotation;
     } ways[] = {{fScaleY, 0}, {-fScaleY, 0}, {fScaleY, -90}, {fScaleY, 90}};
-    for (const auto& way : ways) {
+    int nBest = -1;
+    for (int i = 0; i < static_cast<int>(sizeof(ways) / sizeof(ways[0])); ++i) {
         pFinger->setPosition(point);
-        pFinger->setScaleY(way.fScaleY);
-        pFinger->setRotation(way.fRotation);
+        pFinger->setScaleY(ways[i].fScaleY);
+        pFinger->setRotation(ways[i].fRotation);
         const CCRect arrow = fingerArrowWorldBox(pFinger);
-        if (within(arrow, screen) && !coversAny(arrow, texts)) return;
+        if (!within(arrow, screen)) continue;
+        const float fArea = coveredArea(arrow, texts);
+        if (fArea <= 0) return;
+        if (fArea < fLeast) {
+            fLeast = fArea;
+            nBest = i;
+        }
     }
-    pFinger->setPosition(placed);
-    pFinger->setScaleY(fPlacedScaleY);
-    pFinger->setRotation(fPlacedRotation);
+    pFinger->setPosition(nBest < 0 ? placed : point);
+    pFinger->setScaleY(nBest < 0 ? fPlacedScaleY : ways[nBest].fScaleY);
+    pFinger->setRotation(nBest < 0 ? 0 : ways[nBest].fRotation);
 }
 
 void setFingerDragSource(FingerDragSource lookup)

@@ -17,8 +17,9 @@ cocos2d::CCRect fingerArrowWorldBox(cocos2d::CCNode* pFinger);
 
 // Turns the finger placed on the point so that its arrow covers no text drawn on the screen (a price by
 // the button it points at): standing over the point, under it, or beside it on the left or right, the
-// first way that covers none and stays on the screen. Text under pSkip (the guide's own layer) does not
-// count. With every way covering some, the finger stays as placeFingerOnScreen put it.
+// first way that covers none and stays on the screen, else the way that covers least. Text under pSkip
+// (the guide's own layer) does not count. With no way better, the finger stays as placeFingerOnScreen put
+// it.
 void keepFingerOffText(cocos2d::CCNode* pFinger, const cocos2d::CCPoint& point, const cocos2d::CCRect& screen,
                        cocos2d::CCNode* pSkip);
 
