@@ -59,8 +59,7 @@ protected:
         m_harness.step(40);
     }
 
-    // The scripted server's interaction state as the module's listeners would hear it: the module itself
-    // tells no screen of its reply.
+    // The scripted server's interaction state as the module passes it on to its listeners.
     void replyInteractInfo()
     {
         const testsupport::Bytes body = testsupport::towerInteractInfoReply(kServerNow * 1000LL);
