@@ -24,6 +24,11 @@ void AccountManager::enterAccountCenter()
     if (AccountMode* pMode = currentMode("accountCenter")) pMode->accountCenter();
 }
 
+bool AccountManager::hasAccountCenter() const
+{
+    return m_pAccountMode && m_pAccountMode->hasAccountCenter();
+}
+
 void AccountManager::startAccountLoginOut()
 {
     if (AccountMode* pMode = currentMode("accountLoginout")) pMode->accountLoginout();

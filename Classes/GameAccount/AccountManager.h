@@ -13,6 +13,8 @@ public:
     void startInitEnvironment();
     void startAccountLogin();
     void enterAccountCenter();
+    // A mode is installed and its channel has an account centre.
+    bool hasAccountCenter() const;
     void startAccountLoginOut();
 
 private:

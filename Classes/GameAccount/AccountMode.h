@@ -10,6 +10,8 @@ public:
     virtual void accountLogin() = 0;
     virtual void accountLoginout() = 0;
     virtual void accountCenter() = 0;
+    // Whether accountCenter opens anything; a channel without a centre leaves its button greyed.
+    virtual bool hasAccountCenter() const { return true; }
     virtual void showAssistiveTouch() = 0;
     virtual void hiddenAssistiveTouch() = 0;
 

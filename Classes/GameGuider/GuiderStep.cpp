@@ -87,6 +87,8 @@ const float kCircleRadius = 55.0f;
 const int kCirclePoints = 200;
 const float kStencilAway = -200.0f;
 const int kDialogueTapPriority = -1;
+// The finger's movement that only bobs it, pointing down: a drag moves the finger itself.
+const int kFingerBobDown = 1;
 const cocos2d::ccColor4F kStencilColour = {1.0f, 0.0f, 0.0f, 1.0f};
 
 GuiderStep::FormationFinger& formationFinger()
@@ -455,7 +457,9 @@ void GuiderStep::playClickRestrict()
     if (m_pFinger) {
         m_pFinger->setVisible(true);
         bool bAtTarget = true;
-        const int nMovement = fingerMovement(bAtTarget);
+        int nMovement = fingerMovement(bAtTarget);
+        // The drag the screen names is run on the unit itself; the finger only bobs as it goes.
+        if (!bAtTarget && placeFingerOnDrag()) nMovement = kFingerBobDown;
         if (nMovement >= 0 && nMovement < m_pFinger->getAnimation()->getMovementCount())
             m_pFinger->getAnimation()->playByIndex(nMovement);
         else
@@ -475,6 +479,7 @@ void GuiderStep::placeAtTarget()
     const float w = m_pTarget->getContentSize().width * m_pTarget->getScaleX();
     const float h = m_pTarget->getContentSize().height * m_pTarget->getScaleY();
     const cocos2d::CCRect rect(o.x, o.y, w, h);
+    placeFingerOnDrag();
     if (rect.equals(m_targetRect)) return;
     m_targetRect = rect;
     const CCPoint p = pGuideLayer->convertToNodeSpace(m_pTarget->convertToWorldSpaceAR(CCPoint(0, 0)));
@@ -487,8 +492,35 @@ void GuiderStep::placeAtTarget()
     }
     bool bAtTarget = true;
     fingerMovement(bAtTarget);
-    if (m_pFinger && bAtTarget) placeFingerOnScreen(m_pFinger, p, WinEnv::screenWinRect().rect());
+    if (m_pFinger && bAtTarget) {
+        const cocos2d::CCRect screen = WinEnv::screenWinRect().rect();
+        placeFingerOnScreen(m_pFinger, p, screen);
+        keepFingerOffText(m_pFinger, p, screen, pGuideLayer);
+    }
     m_pRestrictBox->setRestrictRect(rect);
+}
+
+bool GuiderStep::placeFingerOnDrag()
+{
+    bool bAtTarget = true;
+    fingerMovement(bAtTarget);
+    CCNode* pParent = m_pFinger ? m_pFinger->getParent() : nullptr;
+    if (bAtTarget || !pParent) return false;
+    CCNode* pUnit = fingerDragSource();
+    CCNode* pPlace = dynamic_cast<CCNode*>(Singleton<GameGuider>::instance()->getSpecialObject());
+    if (!pUnit || !pPlace || !pUnit->isRunning() || !pPlace->isRunning()) {
+        if (m_bDragging) stopFingerDrag(m_pFinger);
+        m_bDragging = false;
+        return false;
+    }
+    const CCPoint from = pParent->convertToNodeSpace(fingerNodeCentre(pUnit));
+    const CCPoint to = pParent->convertToNodeSpace(fingerNodeCentre(pPlace));
+    if (m_bDragging && from.equals(m_dragFrom) && to.equals(m_dragTo)) return true;
+    m_dragFrom = from;
+    m_dragTo = to;
+    m_bDragging = true;
+    runFingerDrag(m_pFinger, from, to);
+    return true;
 }
 
 void GuiderStep::followTarget(float fDelta)

@@ -119,6 +119,9 @@ private:
     void stopWaitingForTap();
     // Puts the hole, the finger and the restriction on the target where it stands now.
     void placeAtTarget();
+    // At a drag step whose screen names the unit to move: runs the finger from that unit to the marked
+    // place as they stand now; false (the finger left to its own movement) otherwise.
+    bool placeFingerOnDrag();
     void stopFollowing();
 
     FinigerDirection m_nFingerDirection = kNoFinger;
@@ -131,6 +134,10 @@ private:
     TouchRestrictBox* m_pRestrictBox = nullptr;
     CCWidgetLayer* m_pShownLayer = nullptr;
     cocos2d::extension::CCArmature* m_pFinger = nullptr;
+    // The ends of the finger's drag as last run, in the finger's parent's space.
+    cocos2d::CCPoint m_dragFrom;
+    cocos2d::CCPoint m_dragTo;
+    bool m_bDragging = false;
     // Loaded dialogue layers by layout, retained.
     std::map<std::string, CCWidgetLayer*> m_layers;
     std::size_t m_nDialogueIndex = 0;

@@ -27,6 +27,8 @@ public:
     void accountLogin() override;
     void accountLoginout() override;
     void accountCenter() override;
+    // The desktop build has no account centre: its button stays greyed.
+    bool hasAccountCenter() const override { return false; }
     void showAssistiveTouch() override {}
     void hiddenAssistiveTouch() override {}
 

@@ -182,6 +182,14 @@ TEST_F(ChatPanelTest, TypedTextIsCutAtSixtyCharactersAndASurrogateHalfIsIgnored)
     type("\n");
     EXPECT_TRUE(m_pPanel->getEditor()->empty());
     EXPECT_FALSE(pBar->isVisible());
+    // A line sent from the typing bar ends the typing: the bar goes with the keyboard, the box is empty.
+    m_pPanel->getInputBox()->attachWithIME();
+    type("bye");
+    ASSERT_TRUE(pBar->isVisible());
+    m_pPanel->onSendButton(nullptr);
+    EXPECT_FALSE(pBar->isVisible());
+    EXPECT_TRUE(m_pPanel->getEditor()->empty());
+    EXPECT_STREQ(m_pPanel->getInputBox()->getString(), "");
 }
 
 TEST_F(ChatPanelTest, ThePrivateOptionAddressesTheNameAndTheTargetStaysInLaterWorldLines)

@@ -85,6 +85,30 @@ TEST_F(SiteFormatComponentTest, HeroDraggedOffItsCellLeavesTheFormationAndTheKin
     EXPECT_EQ(m_pEditor->getFormatState(), SiteFormatComponent::kSiteStateNone);
 }
 
+// A tap on a hero of the list places it as a drop on the free cell of the lowest site would; a hero in
+// the formation already stays selected and nothing is sent.
+TEST_F(SiteFormatComponentTest, AHeroTappedInTheListTakesTheFirstFreeCell)
+{
+    addPet(41, 10001);
+    addPet(43, 10003);
+    loadFormation(3, "11_41_2#12_0_-1#13_0_-1#21_777_0#22_0_-1#23_0_-1#31_0_-1#32_0_-1#33_0_-1");
+    makeEditor();
+    TeamHeadsVo* pPlaced = TeamHeadsVo::create();
+    pPlaced->setId(41);
+    m_pEditor->onSelectPageGrid(nullptr, pPlaced);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(m_pEditor->getTargetId(), 41);
+    EXPECT_EQ(m_pEditor->getFormatState(), SiteFormatComponent::kSiteStateSelected);
+
+    m_pEditor->resetFormatState();
+    TeamHeadsVo* pOff = TeamHeadsVo::create();
+    pOff->setId(43);
+    m_pEditor->onSelectPageGrid(nullptr, pOff);
+    ASSERT_EQ(sent(), (std::vector<std::string>{"6.2"}));
+    // site 12, hero 43, a hero, formation 1, no swap
+    EXPECT_EQ(toHex(m_sink.last().body()), "0C 2B 02 01 00");
+}
+
 TEST_F(SiteFormatComponentTest, TouchOnTheEnemyGridResetsOrOpensTheMonstersTip)
 {
     loadFormation(2, kPlacedState);

@@ -59,8 +59,7 @@ protected:
         m_harness.step(40);
     }
 
-    // The scripted server's interaction state as the module's listeners would hear it: the module itself
-    // tells no screen of its reply.
+    // The scripted server's interaction state as the module passes it on to its listeners.
     void replyInteractInfo()
     {
         const testsupport::Bytes body = testsupport::towerInteractInfoReply(kServerNow * 1000LL);
@@ -78,9 +77,9 @@ protected:
 };
 
 
-// The module's one request; its reply stops at the module, so an opening on the tower prepares the tower
-// and shows nothing. The window once opened on the reply.
-TEST_F(GoldMonstWindowTest, TheInteractionStateRepliedOpensNoScreen)
+// The module's one request; its reply reaches the window through the module, which opens the tower with
+// it. The reply once stopped at the module and the battle hub's entry opened nothing.
+TEST_F(GoldMonstWindowTest, TheInteractionStateRepliedOpensTheTower)
 {
     m_pWindow->setOpenType(GoldMonst::kViewTower);
     m_pWindow->pushUIBoard(true, nullptr);
@@ -88,14 +87,17 @@ TEST_F(GoldMonstWindowTest, TheInteractionStateRepliedOpensNoScreen)
     EXPECT_EQ(m_sink.sentRequests(), (std::vector<std::string>{"15.6"}));
     ASSERT_NE(m_pWindow->getTowerMain(), nullptr);
     EXPECT_TRUE(m_pWindow->isTowerPending());
+    EXPECT_FALSE(testsupport::isBoardShown(m_pWindow)) << "nothing shows before the state comes";
     EXPECT_EQ(std::string(m_pWindow->getModeuleName()), "TowerMain");
 
     // command 6, present, monster 40002, end 0, hit points 5 of 20, interaction end 0
     m_sink.deliverReply(0, testsupport::fromHex("06 01 C2 B8 02 00 05 14 00"));
     m_harness.step(5);
-    EXPECT_FALSE(testsupport::isBoardShown(m_pWindow));
-    EXPECT_TRUE(m_pWindow->isTowerPending());
-    EXPECT_EQ(m_pWindow->getTowerMain()->getEvilMstState(), TowerMainView::kEvilMstNone);
+    EXPECT_TRUE(testsupport::isBoardShown(m_pWindow));
+    EXPECT_FALSE(m_pWindow->isTowerPending());
+    EXPECT_EQ(m_pWindow->getTowerMain()->getParent(), m_pWindow->getUIRootLayer());
+    EXPECT_NE(m_pWindow->getTowerMain()->getEvilMstState(), TowerMainView::kEvilMstNone)
+        << "the tower heard the monster of the reply";
 }
 
 TEST_F(GoldMonstWindowTest, TheTowerShowsOnTheInteractionStateItIsGiven)

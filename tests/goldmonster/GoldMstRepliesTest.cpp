@@ -1,7 +1,8 @@
 // What the gold-monster module sends and what its listeners hear, against hand-written messages: its one
-// request is the tower's interaction state, and no reply or push of the module reaches a screen. The
-// client once asked for the evil monsters' list and for one monster, requests the server's protocol does not
-// have, and handed the interaction state and the random rewards to the screens.
+// request is the tower's interaction state, whose reply reaches the screens (the tower opens with it); no
+// other reply or push of the module reaches a screen. The client once asked for the evil monsters' list
+// and for one monster, requests the server's protocol does not have, and handed the random rewards to the
+// screens.
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ protected:
     cocos2d::testing::Harness m_harness;
 };
 
-TEST_F(GoldMstRepliesTest, TheInteractionStateIsAskedAndItsReplyStopsAtTheModule)
+TEST_F(GoldMstRepliesTest, TheInteractionStateIsAskedAndItsReplyReachesTheScreens)
 {
     gold()->reqGetMstInteractInfo();
     ASSERT_EQ(m_sink.sentRequests(), (std::vector<std::string>{"15.6"}));
@@ -64,10 +65,14 @@ TEST_F(GoldMstRepliesTest, TheInteractionStateIsAskedAndItsReplyStopsAtTheModule
     m_harness.captureLog().clear();
     m_sink.deliverReply(0, testsupport::fromHex("06 01 C2 B8 02 00 05 14 00"));
     EXPECT_FALSE(m_harness.captureLog().contains("dropped")) << m_harness.captureLog().joined();
-    EXPECT_TRUE(m_events.m_heard.empty());
+    EXPECT_EQ(m_events.m_heard, (std::vector<std::string>{"backMstInteractInfo"}));
+    // Stopped, the module hears no more.
+    gold()->stopRun();
+    m_sink.deliverReply(0, testsupport::fromHex("06 01 C2 B8 02 00 05 14 00"));
+    EXPECT_EQ(m_events.m_heard.size(), 1u);
 }
 
-TEST_F(GoldMstRepliesTest, NoMessageOfTheModuleReachesAScreen)
+TEST_F(GoldMstRepliesTest, NoOtherMessageOfTheModuleReachesAScreen)
 {
     const std::string strMonster = kMonsterFields;
     const struct

@@ -115,6 +115,34 @@ TEST_F(SellBoardsTest, TheCountRunsFromOneToTheStack)
     EXPECT_EQ(testsupport::boardsOf<SellItemTipBoard>(), 0);
 }
 
+TEST_F(SellBoardsTest, AStepAtItsLimitIsGreyed)
+{
+    // A stack of 10: after each step, whether "-", "+" and "Max" are live.
+    select("0_5");
+    SellItemTipBoard* pBoard = openCountBoard();
+    const auto live = [pBoard](const char* pszName) {
+        cocos2d::ui::Widget* pButton = widgetNamed(pBoard, pszName);
+        EXPECT_EQ(pButton->isBright(), pButton->isTouchEnabled()) << pszName;
+        return pButton->isBright();
+    };
+    const struct
+    {
+        void (SellItemTipBoard::*step)(cocos2d::ui::Button*);
+        int nCount;
+        bool bLess, bAdd, bMax;
+    } cases[] = {{nullptr, 1, false, true, true},
+                 {&SellItemTipBoard::onButtonAdd, 2, true, true, true},
+                 {&SellItemTipBoard::onButtonMax, 10, true, false, false},
+                 {&SellItemTipBoard::onButtonMult, 9, true, true, true}};
+    for (const auto& c : cases) {
+        if (c.step) (pBoard->*c.step)(nullptr);
+        EXPECT_EQ(pBoard->getCount(), c.nCount);
+        EXPECT_EQ(live("btn_mult"), c.bLess) << c.nCount;
+        EXPECT_EQ(live("btn_add"), c.bAdd) << c.nCount;
+        EXPECT_EQ(live("btn_max"), c.bMax) << c.nCount;
+    }
+}
+
 TEST_F(SellBoardsTest, WithNothingSelectedTheBoardSellsNothing)
 {
     SellItemTipBoard* pBoard = openCountBoard();

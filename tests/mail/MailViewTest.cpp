@@ -492,7 +492,7 @@ TEST_F(MailViewTest, AReceiverWhoIsNoFriendEmptiesTheWords)
     EXPECT_EQ(std::string(m_pWrite->boundWidget<TextField>("tf_friend_name")->getStringValue()), "");
 }
 
-TEST_F(MailViewTest, TheChosenThemeIsSentAndRememberedAndASentMailClearsTheBoard)
+TEST_F(MailViewTest, TheChosenThemeIsSentAndRememberedAndASentMailClearsItsText)
 {
     openWriter();
     m_pWrite->setFriendIdToMail(20003);
@@ -507,10 +507,11 @@ TEST_F(MailViewTest, TheChosenThemeIsSentAndRememberedAndASentMailClearsTheBoard
     ASSERT_TRUE(settle());
     // Receiver 20003, theme 3, "hello".
     EXPECT_EQ(mailRequests(), (std::vector<std::string>{"4:A3 9C 01 03 05 68 65 6C 6C 6F"}));
-    EXPECT_EQ(m_pWrite->getReceiverId(), 0);
+    // The text goes; the friend written to stays the receiver, as "To:" and the friend's row show.
+    EXPECT_EQ(m_pWrite->getReceiverId(), 20003);
     EXPECT_EQ(count(), "0/50");
     EXPECT_STREQ(m_pWrite->getInputBox()->getString(), "");
-    EXPECT_EQ(std::string(m_pWrite->boundWidget<TextField>("tf_friend_name")->getStringValue()), "");
+    EXPECT_EQ(std::string(m_pWrite->boundWidget<TextField>("tf_friend_name")->getStringValue()), "Dorn");
     EXPECT_EQ(m_pWrite->getThemeList()->getSelectIdx(), 2) << "the next mail starts on the theme chosen";
 }
 

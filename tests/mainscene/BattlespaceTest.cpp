@@ -124,8 +124,8 @@ TEST_F(BattlespaceTest, AnEntryWithoutItsConditionRowStaysLocked)
     EXPECT_TRUE(pHub->getEntryButton(Battlespace::kEntryArena)->isTouchEnabled());
 }
 
-// The gold-monster module keeps the tower's state to itself: its entry asks and shows nothing.
-TEST_F(BattlespaceTest, TheArenaOpensWhenItsStateComesAndGoldMonsterDoesNot)
+// Each entry asks for its state and opens its board when the state comes.
+TEST_F(BattlespaceTest, TheArenaAndTheGoldMonstersOpenWhenTheirStateComes)
 {
     Singleton<GoldMstManager>::instance()->startRun();
     Battlespace* pHub = open();
@@ -138,7 +138,9 @@ TEST_F(BattlespaceTest, TheArenaOpensWhenItsStateComesAndGoldMonsterDoesNot)
     // command 6, present, no evil monster (id, end time, hit points, maximum), no lucky draw
     m_sink.deliverReply(0, fromHex("06 01 00 00 00 00 00"));
     m_harness.step(20);
-    EXPECT_FALSE(shown(Singleton<GoldMonst>::instance()));
+    EXPECT_TRUE(shown(Singleton<GoldMonst>::instance()));
+    Singleton<GoldMonst>::instance()->close();
+    m_harness.step(20);
     m_sink.clear();
 
     pHub->onClickImageCallback(pHub->getEntryImage(Battlespace::kEntryArena), TOUCH_EVENT_ENDED);

@@ -125,7 +125,12 @@ StandInWorld::StandInWorld(int nRoleLevel, bool bWithRole, int nVipLevel)
     ByteCompressReader reader(reinterpret_cast<const char*>(list.data()), list.size());
     ItemProtocol::BackpackVO backpack;
     protocol::readValue(reader, backpack);
-    for (const ItemProtocol::EquipVO& piece : backpack.equips) m_pieces[piece.goods.goodsId] = piece;
+    for (const ItemProtocol::EquipVO& piece : backpack.equips) {
+        m_pieces[piece.goods.goodsId] = piece;
+        // What the king wears from the start counts in its attributes as what it puts on later does, so
+        // taking it off brings them back to the king's own.
+        if (piece.wearerId == kScriptedRoleId) wearOnKing(piece.attributes, 1);
+    }
     m_stacks.push_back(kScriptedLuckStones);
     m_claimedChests.assign(std::begin(kScriptedClaimedChests), std::end(kScriptedClaimedChests));
     // A role yet to be created has won no stage: its guide starts at the campaign's first. A young role

@@ -173,9 +173,8 @@ TEST_F(TaskShortcutsTest, TheLotteryOpensWhenItsInformationArrivesAndItsClosingB
     EXPECT_TRUE(isOpen<DailyTaskBoard>());
 }
 
-// The tower's state stops at the gold-monster module, which tells no screen: the window is prepared on
-// the tower but not shown.
-TEST_F(TaskShortcutsTest, TheGoldMonsterShortcutsAskForTheTowersStateWhoseReplyOpensNothing)
+// The tower's state reaches the window through the gold-monster module: the tower opens on it.
+TEST_F(TaskShortcutsTest, TheGoldMonsterShortcutsAskForTheTowersStateWhoseReplyOpensTheTower)
 {
     GoldMstManager* pGold = Singleton<GoldMstManager>::instance();
     pGold->startRun();
@@ -189,9 +188,9 @@ TEST_F(TaskShortcutsTest, TheGoldMonsterShortcutsAskForTheTowersStateWhoseReplyO
         // draw end 0.
         reply(15, 6, "06 01 00 00 00 00 00");
         m_harness.step(20);
-        EXPECT_FALSE(isOpen<GoldMonst>());
+        EXPECT_TRUE(isOpen<GoldMonst>());
         ASSERT_NE(Singleton<GoldMonst>::peekInstance(), nullptr);
-        EXPECT_TRUE(Singleton<GoldMonst>::peekInstance()->isTowerPending());
+        EXPECT_FALSE(Singleton<GoldMonst>::peekInstance()->isTowerPending());
         closeAll();
     }
     pGold->stopRun();

@@ -239,9 +239,9 @@ TEST_F(ClientWindowTest, APlayerTypesAChatLineAndAMailAndEnterSendsEach)
     ASSERT_TRUE(typeUntilSent(window, kMailBoxX, kMailBoxY, "See You", 18, 4)) << log();
     ASSERT_EQ("", testsupport::readBodyFields("i i s", m_server.framesOf(18, 4).back().body, fields));
     EXPECT_EQ("See You", fields[2]);
-    // Escape closes the keyboard the mail's box has kept.
+    // The sent mail has closed its keyboard: Escape finds none to close.
     m_display.pressKey("Escape");
-    EXPECT_TRUE(waitForLogLine("keyboard: Escape")) << log();
+    EXPECT_FALSE(waitForLogLine("keyboard: Escape")) << log();
 
     m_display.close(window);
     EXPECT_EQ(0, waitForExit(pid)) << log();

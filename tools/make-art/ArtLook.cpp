@@ -235,7 +235,14 @@ const struct
                {"btn_auto_2", "Auto on"},
                {"btn_speed_0", "x1"},
                {"btn_speed_1", "x1.5"},
-               {"btn_speed_2", "x2"}};
+               {"btn_speed_2", "x2"},
+               // The role creation's captions over the chosen king: its sex and its class.
+               {"title_male", "Male"},
+               {"title_female", "Female"},
+               {"title_warrior", "Warrior"},
+               {"title_mage", "Mage"},
+               // The monster king's next-star rise mark.
+               {"mk_up_arrow", "\u25B2"}};
 
 // Signs by the picture's name (a pressed face's "_down" left out): what each icon stands for.
 const struct
@@ -266,7 +273,16 @@ const struct
               {"attr_3005", kLookShield},          {"attr_3006", kLookBurst},
               {"attr_3007", kLookShield},          {"attr_3008", kLookBolt},
               // Not yet had (a skin, a monster of the handbook): a padlock.
-              {"nonactivated", kLookLock}};
+              {"nonactivated", kLookLock},
+              // The role creation's random name: a die.
+              {"btn_random_name", kLookDie},
+              {"btn_random_name_default", kLookDie},
+              // The monster king's star arrows.
+              {"btn_mk_left", kLookArrowBack},
+              {"btn_mk_right", kLookArrow},
+              // The battle hub's entries: the gold monsters' gold, the arena's sword.
+              {"goldmonster", kLookCoin},
+              {"arena", kLookSword}};
 
 }  // namespace
 
@@ -309,6 +325,7 @@ ArtLook artLookOf(const std::string& stem)
         return kLookBackground;
     if (std::find(std::begin(kOverlays), std::end(kOverlays), name) != std::end(kOverlays)) return kLookFrame;
     if (name == "guideranimation_animation") return kLookFinger;
+    if (startsWith(name, "createrole_head_")) return kLookBust;
     if (startsWith(name, "icon_star_") || name == "result_star" || name == "site_star" || name == "star_small")
         return kLookStar;
     if (!wordOf(stem).empty()) return kLookWord;

@@ -89,6 +89,12 @@ enum ArtLook
     kLookArrow,
     // A medal: a disc on a ribbon.
     kLookMedal,
+    // A head to choose (the role creation's kings): a bust of the name's colour on its tile.
+    kLookBust,
+    // Something chosen at random: a die showing five.
+    kLookDie,
+    // A pager's arrow pointing back (left); kLookArrow points on.
+    kLookArrowBack,
 };
 
 // Whether a look is a sign that keeps its shape on a button's face too.

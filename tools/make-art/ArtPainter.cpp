@@ -159,8 +159,11 @@ void drawButton(cairo_t* cr, double w, double h, const std::string& name, Button
 // Only the border: what lies under a frame stays in sight.
 void drawFrame(cairo_t* cr, double w, double h, const std::string& name)
 {
-    const Rgb colour = name.rfind("quality_", 0) == 0 ? qualityColour(name) : tint(hueOf(name), 0.45, 0.3);
-    const double line = std::min(kMaxFrameLine, std::max(2.0, std::min(w, h) / 14));
+    // The battle's main skill slot, the king's ultimate, stands apart in a broad gold frame.
+    const bool bMain = name == "btn_frame_main";
+    Rgb colour = name.rfind("quality_", 0) == 0 ? qualityColour(name) : tint(hueOf(name), 0.45, 0.3);
+    if (bMain) colour = {1.0, 0.78, 0.2};
+    const double line = bMain ? std::min(w, h) / 9 : std::min(kMaxFrameLine, std::max(2.0, std::min(w, h) / 14));
     roundedRect(cr, line / 2, line / 2, w - line, h - line, std::min(w, h) / 8);
     cairo_set_line_width(cr, line);
     setSource(cr, colour);
@@ -908,6 +911,37 @@ void drawFigure(cairo_t* cr, double w, double h, const std::string& skin, bool b
     cairo_fill(cr);
 }
 
+// A die showing five: a light rounded cube face with dark pips.
+void drawDie(cairo_t* cr, double w, double h)
+{
+    const double side = std::min(w, h) * 0.86;
+    const double x = (w - side) / 2;
+    const double y = (h - side) / 2;
+    cairo_new_path(cr);
+    roundedRect(cr, x, y, side, side, side / 5);
+    fillOutlined(cr, {0.96, 0.94, 0.88}, std::max(1.0, side / 18));
+    const double pip = side * 0.1;
+    const double near = side * 0.26;
+    const double far = side * 0.74;
+    const double pips[][2] = {{near, near}, {far, near}, {0.5 * side, 0.5 * side}, {near, far}, {far, far}};
+    setSource(cr, {0.12, 0.1, 0.1});
+    for (const auto& at : pips) {
+        cairo_new_path(cr);
+        cairo_arc(cr, x + at[0], y + at[1], pip, 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
+}
+
+// The arrow of kLookArrow turned to point back, to the left.
+void drawArrowBack(cairo_t* cr, double w, double h)
+{
+    cairo_save(cr);
+    cairo_translate(cr, w, 0);
+    cairo_scale(cr, -1, 1);
+    drawArrow(cr, w, h);
+    cairo_restore(cr);
+}
+
 // One picture in (0, 0, w, h) by its look; a button state or a widget's bar overrides the name's look.
 void drawPicture(cairo_t* cr, double w, double h, const std::string& name, ArtKind kind)
 {
@@ -1025,10 +1059,29 @@ void drawPicture(cairo_t* cr, double w, double h, const std::string& name, ArtKi
         case kLookMedal:
             drawMedal(cr, w, h);
             break;
+        case kLookBust:
+            drawBust(cr, w, h, name);
+            break;
+        case kLookDie:
+            drawDie(cr, w, h);
+            break;
+        case kLookArrowBack:
+            drawArrowBack(cr, w, h);
+            break;
         default:
             drawTile(cr, w, h, name);
             break;
     }
+}
+
+// A skill's icon: its tile with the skill's sign (a picture name whose look is a sign) in the middle.
+void drawSkillIcon(cairo_t* cr, double w, double h, const std::string& name, const std::string& sign)
+{
+    drawTile(cr, w, h, name);
+    cairo_save(cr);
+    cairo_translate(cr, w * 0.18, h * 0.18);
+    drawPicture(cr, w * 0.64, h * 0.64, sign, kArtImage);
+    cairo_restore(cr);
 }
 
 // Every frame of a sheet drawn as its own picture, clipped to its cell.
@@ -1111,6 +1164,9 @@ bool writeArt(const std::string& path, const ArtRequest& request)
             break;
         case kArtMedal:
             drawMedal(cr, w, h);
+            break;
+        case kArtSkill:
+            drawSkillIcon(cr, w, h, name, shape.word);
             break;
         default:
             drawPicture(cr, w, h, name, shape.kind);

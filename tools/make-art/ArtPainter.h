@@ -32,6 +32,8 @@ enum ArtKind
     kArtHead,
     // An arena medal: a disc on a ribbon.
     kArtMedal,
+    // A skill's icon: a tile with the skill's sign, the picture named in word drawn small in its middle.
+    kArtSkill,
 };
 
 struct ArtFrame

@@ -70,7 +70,8 @@ public:
         found->second.height = std::max(found->second.height, request.height);
         // A table that knows the word a picture spells, or that it is a head or a medal, tells more than
         // the layout that shows it; a head several rows name stays a head.
-        if (request.kind == kArtWord || request.kind == kArtHead || request.kind == kArtMedal) {
+        if (request.kind == kArtWord || request.kind == kArtHead || request.kind == kArtMedal ||
+            request.kind == kArtSkill) {
             found->second.kind = request.kind;
             found->second.word = request.word;
         }
@@ -277,12 +278,32 @@ void wishBattleHud(const fs::path& root, Wishes& wishes)
         request.height = height;
         wishes.add(path, request);
     };
+    // Each skill icon wears its own sign, so that the slots of a battle tell their skills apart: the sign
+    // a picture of that name is drawn as (ArtLook.cpp), by the icon.
+    static const struct
+    {
+        const char* icon;
+        const char* sign;
+    } kSkillSigns[] = {{"50001", "icon_critical"},      {"50002", "icon_physi_attack"}, {"50003", "icon_hit"},
+                       {"50004", "finger"},             {"50005", "icon_physi_defense"}, {"50006", "icon_star_1"},
+                       {"50007", "icon_mage"},          {"50008", "icon_speed"},         {"60001", "icon_warrior"},
+                       {"60002", "icon_archer"},        {"60003", "icon_critical"},      {"60004", "icon_mage"},
+                       {"60005", "icon_physi_attack"},  {"60006", "crown_1"},            {"60007", "icon_assist"}};
     rapidjson::Document skills;
     skills.Parse(readText(root / "data/SkillConfig.json").c_str());
     if (!skills.HasParseError() && skills.IsArray()) {
         for (const rapidjson::Value& row : skills.GetArray()) {
-            if (row.IsObject() && row.HasMember("skillIcon") && row["skillIcon"].IsString())
-                tileOf(icons / (std::string(row["skillIcon"].GetString()) + ".png"), 80, 80);
+            if (!row.IsObject() || !row.HasMember("skillIcon") || !row["skillIcon"].IsString()) continue;
+            const std::string icon = row["skillIcon"].GetString();
+            ArtRequest request;
+            request.width = 80;
+            request.height = 80;
+            for (const auto& entry : kSkillSigns) {
+                if (icon != entry.icon) continue;
+                request.kind = kArtSkill;
+                request.word = entry.sign;
+            }
+            wishes.add(icons / (icon + ".png"), request);
         }
     }
     for (const char* name : {"skill_icon_highlight", "skill_icon_masks"}) tileOf(icons / (std::string(name) + ".png"), 80, 80);

@@ -261,6 +261,18 @@ ScenarioDriver::Outcome ScenarioDriver::attemptExpect(const Step& step, std::str
         strWhy = "the goods " + step.words[2] + " shows \"" + strShown + "\"";
         return strShown == step.words[3] ? Outcome::kDone : Outcome::kPending;
     }
+    if (strKind == "greyed" || strKind == "bright") {
+        ui::Widget* pControl = findShownWidget(step.words[2]);
+        if (!pControl) {
+            strWhy = "no shown widget is named " + step.words[2];
+            return Outcome::kPending;
+        }
+        const bool bLive = pControl->isBright() && pControl->isTouchEnabled();
+        const bool bGrey = !pControl->isBright() && !pControl->isTouchEnabled();
+        strWhy = "widget " + step.words[2] + " is " + (pControl->isBright() ? "bright" : "greyed") + " and " +
+                 (pControl->isTouchEnabled() ? "takes" : "takes no") + " touches";
+        return (strKind == "greyed" ? bGrey : bLive) ? Outcome::kDone : Outcome::kPending;
+    }
     // A label's text.
     ui::Widget* pWidget = findShownWidget(step.words[2]);
     std::string strText;

@@ -59,7 +59,7 @@ const std::map<std::string, Shape>& stepShapes()
         {"tap image", {3, 0}},      {"tap link", {3, 1}},       {"tap name", {3, 0}},
         {"tap caption", {3, 0}},    {"tap cell", {3, 1}},       {"expect request", {4, 2}},
         {"expect body", {5, 2}},
-        {"expect label", {4, 0}},
+        {"expect label", {4, 0}},   {"expect greyed", {3, 0}},  {"expect bright", {3, 0}},
         {"expect goods", {4, 1}},   {"expect http", {3, 0}},    {"expect readable", {2, 0}},
         {"expect touchable", {2, 0}},  {"expect scrolled", {3, 0}},  {"expect boards-swept", {2, 0}},
         {"open", {2, 0}},           {"home", {1, 0}},           {"plant", {2, 0}},

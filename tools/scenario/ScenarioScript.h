@@ -37,6 +37,9 @@
 //   expect body MODULE METHOD SHAPE     the same, of a request whose body fits SHAPE ("i=0": the request
 //                                       naming 0), e.g. one kind of the lists a method serves
 //   expect label WIDGET TEXT            the shown label (or text field) of that name reads TEXT
+//   expect greyed WIDGET                the shown widget of that name is greyed and takes no touch (a step
+//                                       at its limit, a service the build has not)
+//   expect bright WIDGET                the shown widget of that name is bright and takes touches
 //   expect goods ID COUNT               a shown backpack cell holds goods ID showing COUNT on its stack
 //                                       ("" for a single piece, which shows no count)
 //   expect http TARGET                  the local web server was asked for TARGET

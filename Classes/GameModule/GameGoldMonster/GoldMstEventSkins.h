@@ -2,6 +2,7 @@
 #define GAMEMODULE_GAMEGOLDMONSTER_GOLDMSTEVENTSKINS_H
 
 #include "CCObject.h"
+#include "CoreNetwork/Protocol/GoldMstProtocol.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCTask.h"
 
 class GoldMstManager;
@@ -13,6 +14,18 @@ public:
     void startTaskAction() override;
     // A later completion does nothing: the task completed when it started.
     void completeTask() override {}
+};
+
+// The module's listener of server module 15 while the module runs: the tower's interaction state goes on to
+// the screens; the other messages are dropped.
+class GoldMstMrgEventSkin final : public GoldMstProtocol::IMsgEvent
+{
+public:
+    explicit GoldMstMrgEventSkin(GoldMstManager* pManager) : m_pManager(pManager) {}
+    void msgSendGetMstInteractInfo(const GoldMstProtocol::MstInteractInfoVO& info) override;
+
+private:
+    GoldMstManager* m_pManager;
 };
 
 // The scheduler target of the module's one-second tick.

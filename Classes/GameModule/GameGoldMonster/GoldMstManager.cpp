@@ -23,12 +23,16 @@ CCScheduler* scheduler()
 }
 }  // namespace
 
-GoldMstManager::GoldMstManager() : m_pHelper(new GoldMstMgrHelper(this)), m_pLoadTask(new TaskGoldMstLoad()) {}
+GoldMstManager::GoldMstManager()
+    : m_pHelper(new GoldMstMgrHelper(this)), m_pEventSkin(new GoldMstMrgEventSkin(this)), m_pLoadTask(new TaskGoldMstLoad())
+{
+}
 
 GoldMstManager::~GoldMstManager()
 {
     stopTick();
     stopRun();
+    delete m_pEventSkin;
     m_pHelper->release();
     m_pLoadTask->release();
 }
@@ -40,6 +44,7 @@ CCTask* GoldMstManager::getLoadTasks()
 
 void GoldMstManager::startRun()
 {
+    if (!m_bRunning) GoldMstProtocol::msgContainer().addNotifyInterface(m_pEventSkin, false);
     m_bRunning = true;
     buildSeatTable();
 }
@@ -47,6 +52,7 @@ void GoldMstManager::startRun()
 void GoldMstManager::stopRun()
 {
     if (!m_bRunning) return;
+    GoldMstProtocol::msgContainer().removeNotifyInterface(m_pEventSkin);
     forgetAccount();
     m_bRunning = false;
 }
@@ -84,6 +90,11 @@ MstSitVo* GoldMstManager::getMstSitVo(int nSitId) const
 void GoldMstManager::reqGetMstInteractInfo()
 {
     GoldMstProtocol::SendGetMstInteractInfo().send();
+}
+
+void GoldMstManager::backMstInteractInfo(const GoldMstProtocol::MstInteractInfoVO& info)
+{
+    m_goldMstEvents.notifyInterface([&info](IUpdateGoldMstData* pListener) { pListener->backMstInteractInfo(info); });
 }
 
 bool GoldMstManager::getMstStoresByRace(int nRace, std::vector<MstStoreVo>& out)

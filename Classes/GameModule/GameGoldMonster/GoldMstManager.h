@@ -10,6 +10,7 @@
 #include "SharedModule/GameGoldMonster/GoldMstRecords.h"
 
 class GoldMstMgrHelper;
+class GoldMstMrgEventSkin;
 class TaskGoldMstLoad;
 
 // What the screens hear of the gold-monster module: showGoldMst from the evil monsters' end time, and the
@@ -46,7 +47,8 @@ protected:
     ~IUpdateGoldMstData() = default;
 };
 
-// The gold-monster module. It keeps no server state: it listens to module 15 and ignores what comes, and
+// The gold-monster module. It keeps no server state: it listens to module 15 and passes on the tower's
+// interaction state (the reply to its one request) to the screens, ignoring the rest, and
 // keeps the seat table of "MstSitConfig", the handbook's query over "MonsterConfig", the flags the tower's
 // screens share, the evil monsters' end time with its one-second tick, and the monster a stage fight woke.
 class GoldMstManager : public IModule
@@ -82,9 +84,10 @@ public:
     virtual bool getOnTimeMst() const { return m_account.bOnTimeMst; }
     virtual void setOnTimeMst(bool bOnTime) { m_account.bOnTimeMst = bOnTime; }
 
-    // Asks for the tower's interaction state (15/6), the module's one request; the reply reaches only the
-    // module's own listener, which keeps nothing of it.
+    // Asks for the tower's interaction state (15/6), the module's one request; the reply goes on to the
+    // screens (backMstInteractInfo), which open the tower with it. The module keeps nothing of it.
     void reqGetMstInteractInfo();
+    void backMstInteractInfo(const GoldMstProtocol::MstInteractInfoVO& info);
 
     // Seats by id; the records belong to the table registry.
     std::map<int, MstSitVo*>* getSitVoMap() { return &m_seats; }
@@ -148,6 +151,7 @@ private:
     AccountState m_account;
     std::map<int, MstSitVo*> m_seats;
     GoldMstMgrHelper* m_pHelper;
+    GoldMstMrgEventSkin* m_pEventSkin;
     TaskGoldMstLoad* m_pLoadTask;
     bool m_bTicking = false;
     bool m_bRunning = false;

@@ -1,5 +1,7 @@
 #include "GameUI/GoodsInfo/EquipInfoNodePage.h"
 
+#include <string>
+
 #include "Common/Singleton.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "GameData/LanguageManager.h"
@@ -38,8 +40,23 @@ void EquipInfoNodePage::createBodyNode()
     addElement<EquipInfoBodyNodeBase>(m_pEquipMo);
 }
 
+std::string EquipInfoNodePage::whyNotPutOn() const
+{
+    IGoodsInfoBoard* pBoard = GoodsCardAsk::board("whether the piece fits");
+    if (!pBoard) return std::string();
+    LocalString* pTexts = Singleton<LocalString>::instance();
+    if (!pBoard->checkEquipMoByLevel(m_pEquipMo))
+        return pTexts->replaceString("16_putOnNeedsLevel", std::to_string(m_pEquipMo->getGoodsVo()->getLevel()));
+    if (!pBoard->checkEquipMoByVocation(m_pEquipMo)) return pTexts->getStringByKey("16_putOnOtherClass");
+    return std::string();
+}
+
 void EquipInfoNodePage::createTailNode()
 {
+    // A piece in the backpack that does not fit says why above its greyed "Put on".
+    const bool bOffer = m_pEquipMo->getDeressingId() <= 0 && goodsPackages().currentPackageType() != kPackageShop;
+    const std::string strWhyNot = bOffer ? whyNotPutOn() : std::string();
+    if (!strWhyNot.empty()) addNoteLine(strWhyNot);
     GoodsInfoTailNodeBase* pTail = addButtonTail();
     if (m_pEquipMo->getDeressingId() > 0) {
         pTail->setCallFunc1(std::string(Singleton<LocalString>::instance()->getStringByKey("16_btnLabelUnload")),

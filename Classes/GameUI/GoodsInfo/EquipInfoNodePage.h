@@ -1,6 +1,8 @@
 #ifndef GAMEUI_GOODSINFO_EQUIPINFONODEPAGE_H
 #define GAMEUI_GOODSINFO_EQUIPINFONODEPAGE_H
 
+#include <string>
+
 #include "GameUI/GoodsInfo/GoodsInfoNodeBase.h"
 
 class EquipMo;
@@ -21,6 +23,8 @@ public:
     void createHeadNode() override;
     void createBodyNode() override;
     void createTailNode() override;
+    // Why the piece cannot be put on (its level, another class); empty when it can.
+    std::string whyNotPutOn() const;
 
     void btnSellGoods();
     void btnUnloadEquip();

@@ -1,5 +1,7 @@
 #include "GameUI/GoodsInfo/GoodsInfoNodeBase.h"
 
+#include <string>
+
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameUI/Component/ComponentFactory.h"
@@ -13,6 +15,8 @@ namespace {
 const float kStackPadding = 10.0f;
 const float kBorder = 20.0f;
 const CCPoint kStackOrigin(8, 10);
+const float kNoteFontSize = 20.0f;
+const ccColor3B kNoteColour = {255, 120, 90};
 
 }  // namespace
 
@@ -65,6 +69,13 @@ GoodsInfoTailNodeBase* GoodsInfoNodeBase::addButtonTail()
     m_pTailNode = pTail;
     m_pAlignNode->addChild(pTail);
     return pTail;
+}
+
+void GoodsInfoNodeBase::addNoteLine(const std::string& strNote)
+{
+    CCLabelTTF* pNote = CCLabelTTF::create(strNote.c_str(), "Arial", kNoteFontSize);
+    pNote->setColor(kNoteColour);
+    m_pAlignNode->addChild(pNote);
 }
 
 void GoodsInfoNodeBase::drawGoodsInfoBg()

@@ -1,6 +1,8 @@
 #ifndef GAMEUI_GOODSINFO_GOODSINFONODEBASE_H
 #define GAMEUI_GOODSINFO_GOODSINFONODEBASE_H
 
+#include <string>
+
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "cocos2d.h"
 
@@ -65,6 +67,8 @@ protected:
     void buildCard();
     // A button tail (created, initialised) kept as the card's tail and added to the stack.
     GoodsInfoTailNodeBase* addButtonTail();
+    // A short line of note added to the stack, as the reason over a greyed button.
+    void addNoteLine(const std::string& strNote);
     // Takes the goods out of the shop backpack, by the index of its grid.
     static void pickFromShopBackpack(Goods* pGoods);
 

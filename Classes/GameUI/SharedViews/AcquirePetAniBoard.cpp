@@ -31,6 +31,8 @@ std::string sheetFile()
     return teamSummonPath() + "TeamSummon0.plist";
 }
 const char* const kHasPetKey = "5_hasGotRole";
+const char* const kGoOnKey = "0_tapToGoOn";
+const float kGoOnHeightShare = -0.43f;
 const float kHaloTurn = -240.0f;
 const float kGrowTime = 0.5f;
 const float kStarDelay = 0.5f;
@@ -103,6 +105,18 @@ void AcquirePetAniBoard::initAnimation()
     m_pLabel->setColor(gQualityGreen);
     m_pLabel->setVisible(false);
     m_pContainer->addChild(m_pLabel);
+
+    const float fGoOnY = m_pContainer->getContentSize().height * kGoOnHeightShare;
+    m_pGoOnLabel = CCLabelTTF::create(Singleton<LocalString>::instance()->getStringByKey(kGoOnKey), "Arial", kTextFontSize);
+    m_pGoOnLabel->setPosition(CCPoint(0, fGoOnY));
+    m_pGoOnLabel->setVisible(false);
+    m_pContainer->addChild(m_pGoOnLabel);
+}
+
+void AcquirePetAniBoard::unlockTaps()
+{
+    m_bLocked = false;
+    if (m_pGoOnLabel) m_pGoOnLabel->setVisible(true);
 }
 
 void AcquirePetAniBoard::onOpen()
@@ -110,6 +124,7 @@ void AcquirePetAniBoard::onOpen()
     TipPanel::onOpen();
     CCLog("AcquirePetAniBoard: presents hero %d%s", m_nPetId, m_bHasPet ? ", already owned" : "");
     m_bLocked = true;
+    if (m_pGoOnLabel) m_pGoOnLabel->setVisible(false);
     updatePetDetail();
     setTouch(true);
 }
@@ -152,13 +167,13 @@ void AcquirePetAniBoard::delayPlayAniStar()
     }
     // A star burst without movements never completes: the taps are free at once.
     CCLog("AcquirePetAniBoard: the star armature has no movement; taps are taken now");
-    m_bLocked = false;
+    unlockTaps();
 }
 
 void AcquirePetAniBoard::overAniStar(CCArmature*, MovementEventType eType, const char*)
 {
     if (eType != COMPLETE) return;
-    m_bLocked = false;
+    unlockTaps();
     CCLog("AcquirePetAniBoard: the star burst has played; taps are taken now");
 }
 

@@ -37,6 +37,8 @@ public:
     bool isLocked() const { return m_bLocked; }
     GameUnit* getFigure() const { return m_pFigure; }
     cocos2d::CCLabelTTF* getHasPetLabel() const { return m_pLabel; }
+    // "Tap to go on", shown once the board takes the tap that closes it.
+    cocos2d::CCLabelTTF* getGoOnLabel() const { return m_pGoOnLabel; }
     cocos2d::CCNode* getContainer() const { return m_pContainer; }
     // The movement events of the star burst: its completion unlocks the taps.
     void overAniStar(cocos2d::extension::CCArmature* pArmature, cocos2d::extension::MovementEventType eType,
@@ -47,6 +49,8 @@ private:
     void updatePetDetail();
     void playAcquireAni();
     void delayPlayAniStar();
+    // The board takes its closing tap from now on and says so.
+    void unlockTaps();
     void setTouch(bool bOn);
 
     int m_nPetId = 0;
@@ -59,6 +63,7 @@ private:
     cocos2d::CCSprite* m_pHalo = nullptr;
     cocos2d::extension::CCArmature* m_pStars = nullptr;
     cocos2d::CCLabelTTF* m_pLabel = nullptr;
+    cocos2d::CCLabelTTF* m_pGoOnLabel = nullptr;
     cocos2d::CCSprite* m_pLabelBg = nullptr;
 };
 

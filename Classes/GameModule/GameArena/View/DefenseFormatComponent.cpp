@@ -95,6 +95,7 @@ bool DefenseFormatComponent::init()
                  m_pBtnPetNext);
     m_pSkillTipBoard = SkillShortTipBoard::create();
     m_pSkillTipBoard->retain();
+    greyKingPagers();
     return true;
 }
 

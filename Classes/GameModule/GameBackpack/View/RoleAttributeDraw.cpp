@@ -2,6 +2,7 @@
 // state, and the team heads and obtain ways that choose what it shows.
 
 #include <algorithm>
+#include <utility>
 
 #include "Common/Common.h"
 #include "Common/Singleton.h"
@@ -277,10 +278,14 @@ void RoleAttributePanel::showAttrValue(int nGenre, int nLevel, int nHp, int nAtt
     const char* pszCareer = careerTextKey(nGenre);
     m_pCareerLabel->setText(*pszCareer ? text(pszCareer) : std::string());
     m_pLevelLabel->setText(std::to_string(nLevel));
-    m_pHpLabel->setText(std::to_string(nHp));
-    m_pAttLabel->setText(std::to_string(nAttack));
-    m_pDefLabel->setText(std::to_string(nDefence));
-    m_pSpeedLabel->setText(std::to_string(nSpeed));
+    // The attributes come from the server: a value below zero is its fault, logged and shown as none.
+    const std::pair<Label*, int> values[] = {
+        {m_pHpLabel, nHp}, {m_pAttLabel, nAttack}, {m_pDefLabel, nDefence}, {m_pSpeedLabel, nSpeed}};
+    for (const auto& value : values) {
+        if (value.second < 0)
+            CCLog("RoleAttributePanel: the server gives %s as %d; shown as 0", value.first->getName(), value.second);
+        value.first->setText(std::to_string(std::max(value.second, 0)));
+    }
 }
 
 void RoleAttributePanel::setFightValue()

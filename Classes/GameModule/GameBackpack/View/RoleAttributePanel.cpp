@@ -242,6 +242,7 @@ void RoleAttributePanel::onOpen()
     postHook(GuideEvent::RoleAttributePanel_onOpen_BtnUpgrade, getChildUIWidgetByName("btn_upgradeNormal"));
     startBtnsAction();
     m_bIsSwapping = false;
+    m_nQueuedSwap = 0;
 }
 
 void RoleAttributePanel::onClose()

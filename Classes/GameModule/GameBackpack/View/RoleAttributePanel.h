@@ -228,6 +228,8 @@ private:
     CCWidgetBoxSwitch* m_pChangeSwitch = nullptr;
     IRoleAtrPanelClickEvent* m_pOtherDelegate = nullptr;
     bool m_bIsSwapping = false;
+    // The swipe that came while the last one settled: 1 next, -1 previous, 0 none.
+    int m_nQueuedSwap = 0;
     bool m_bListening = false;
 };
 

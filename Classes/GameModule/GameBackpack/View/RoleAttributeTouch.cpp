@@ -102,7 +102,11 @@ void RoleAttributePanel::clickEquipIcon(int nSlot)
 
 void RoleAttributePanel::changePlayer(bool bNext)
 {
-    if (m_bIsSwapping) return;
+    if (m_bIsSwapping) {
+        // A second swipe while the last one settles is kept and taken when it has settled.
+        m_nQueuedSwap = bNext ? 1 : -1;
+        return;
+    }
     m_bIsSwapping = true;
     scheduleOnce(schedule_selector(RoleAttributePanel::resetSwappingState), kSwapBlock);
     const int nCount = static_cast<int>(m_idVec.size());
@@ -127,6 +131,9 @@ void RoleAttributePanel::changePlayer(bool bNext)
 void RoleAttributePanel::resetSwappingState(float)
 {
     m_bIsSwapping = false;
+    const int nQueued = m_nQueuedSwap;
+    m_nQueuedSwap = 0;
+    if (nQueued != 0) changePlayer(nQueued > 0);
 }
 
 void RoleAttributePanel::openPotential(Button*)

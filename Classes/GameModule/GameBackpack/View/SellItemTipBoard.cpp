@@ -10,6 +10,7 @@
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/CommonUI/ButtonLive.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
@@ -58,7 +59,10 @@ void SellItemTipBoard::onSceneLoad()
     bindWidgets(pRoot, {{"sell_box", pBox},
                         {"item_name", m_pNameLabel},
                         {"item_num", m_pNumLabel},
-                        {"item_bg", m_pIconHolder}});
+                        {"item_bg", m_pIconHolder},
+                        {"btn_add", m_pBtnAdd},
+                        {"btn_mult", m_pBtnLess},
+                        {"btn_max", m_pBtnMax}});
     m_pTouchCheck->setNode(pBox);
 
     m_sellGoods.clear();
@@ -71,6 +75,7 @@ void SellItemTipBoard::onSceneLoad()
             m_pNameLabel->setColor(pFirst->getGoodsVo()->getQualityColor());
         }
     }
+    showCount();
     FramePanel::onSceneLoad();
 }
 
@@ -97,6 +102,11 @@ void SellItemTipBoard::onClose()
 void SellItemTipBoard::showCount()
 {
     if (m_pNumLabel) m_pNumLabel->setText(std::to_string(m_nCount));
+    // A step that cannot go further is greyed and takes no touch.
+    const int nStack = m_sellGoods.empty() ? 0 : m_sellGoods.front()->getCount();
+    setButtonLive(m_pBtnLess, m_nCount >= 2);
+    setButtonLive(m_pBtnAdd, m_nCount < nStack);
+    setButtonLive(m_pBtnMax, m_nCount < nStack);
 }
 
 void SellItemTipBoard::onButtonAdd(Button*)

@@ -43,6 +43,9 @@ private:
     cocos2d::ui::Widget* m_pIconHolder = nullptr;
     cocos2d::ui::Label* m_pNameLabel = nullptr;
     cocos2d::ui::Label* m_pNumLabel = nullptr;
+    cocos2d::ui::Button* m_pBtnAdd = nullptr;
+    cocos2d::ui::Button* m_pBtnLess = nullptr;
+    cocos2d::ui::Button* m_pBtnMax = nullptr;
     std::vector<Goods*> m_sellGoods;
     int m_nCount = 1;
 };

@@ -474,8 +474,10 @@ void ChatPanel::onDelButton(Button*)
 void ChatPanel::onSendButton(Button*)
 {
     Sound::playClick();
-    sendMsg();
+    const bool bSent = sendMsg();
     updateEditorText();
+    // A line sent is done with: its typing ends, the keyboard and the typing bar go, the box is empty.
+    if (bSent && m_pInputBox) m_pInputBox->detachWithIME();
 }
 
 bool ChatPanel::onTextFieldAttachWithIME(CCTextFieldTTF*)
@@ -652,13 +654,13 @@ void ChatPanel::updateEditorText()
     if (m_pInputBar) m_pInputBar->setInputText(strText.c_str());
 }
 
-void ChatPanel::sendMsg()
+bool ChatPanel::sendMsg()
 {
-    if (m_pEditor->empty()) return;
+    if (m_pEditor->empty()) return false;
     if (m_eInputMode == kChatGmCode) {
         chat()->reqInputGMCode(m_pEditor->getEditUTF8String());
         m_pEditor->clear();
-        return;
+        return true;
     }
     RoleDataEntry* pRole = Singleton<RoleManager>::instance()->getHero();
     CCSymbolMsgHeadLink* pHead = CCSymbolMsgHeadLink::newMsgHeadLinkSymbol();
@@ -671,11 +673,14 @@ void ChatPanel::sendMsg()
     m_pEditor->pushSymbolToTop(pHead);
     m_pEditor->filterMaskWord();
     const std::string strText = ChatPayload::write(m_pEditor);
-    if (strText.empty()) return;
+    if (strText.empty()) return false;
     if (m_eInputMode == kChatPrivate)
         chat()->reqCommonChat(strText, 3, m_strTargetName);
     else if (m_eInputMode == kChatWorld)
         chat()->reqCommonChat(strText, 1, "");
+    else
+        return false;
+    return true;
 }
 
 bool ChatPanel::paserMsg(const ChatProtocol::ChatInfo& info, ChatMode eMode)

@@ -115,7 +115,8 @@ public:
 
     void changeChannel(ChatMode eMode, unsigned char const* pszName);
     void updateEditorText();
-    void sendMsg();
+    // True when a line (or a game master code) went out; the editor is empty then.
+    bool sendMsg();
     // Shows a received line in the view of its mode; false when the line is dropped.
     bool paserMsg(const ChatProtocol::ChatInfo& info, ChatMode eMode);
     // Queues the histories' lines that the views keep, laid out as received lines are.

@@ -5,6 +5,8 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "GameAccount/AccountManager.h"
+#include "GameData/LanguageManager.h"
+#include "GameUI/CommonUI/ButtonLive.h"
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
 #include "SharedModule/GameAudio/SoundManager.h"
@@ -151,6 +153,7 @@ void ClientSetCell::setDetail(int nId)
         m_pSwitchServer->setVisible(bIdRow);
         m_pAccountCenter->setVisible(bAccountRow);
         setShowText(pRecord, nId);
+        if (bAccountRow) showAccountCentreState();
         setSwitchBtnPosition(pRecord);
         if (nId == kMusicRow)
             m_pItemButtom->addTouchEventListener(this, toucheventselector(ClientSetCell::musicCallback));
@@ -160,6 +163,16 @@ void ClientSetCell::setDetail(int nId)
             m_pItemButtom->addTouchEventListener(this, toucheventselector(ClientSetCell::messgaeCallBack));
         m_nShownId = nId;
     }
+}
+
+void ClientSetCell::showAccountCentreState()
+{
+    // Without a centre in this build the button is greyed and the row says why in its detail label.
+    const bool bCentre = Singleton<AccountManager>::instance()->hasAccountCenter();
+    setButtonLive(m_pAccountCenter, bCentre);
+    if (bCentre) return;
+    m_pPlayerID->setVisible(true);
+    m_pPlayerID->setText(Singleton<LocalString>::instance()->getStringByKey("10_noAccountCentre"));
 }
 
 void ClientSetCell::setShowText(ClientSetVo* pRecord, int nId)

@@ -56,6 +56,8 @@ public:
     void messgaeCallBack(cocos2d::CCObject* pSender, cocos2d::ui::TouchEventType type);
 
     cocos2d::ui::Label* getPlayerID() const { return m_pPlayerID; }
+    // Greys the account centre's button, with a word, where the channel has no centre.
+    void showAccountCentreState();
     cocos2d::CCSprite* getSwitchKnob() const { return m_pSwitchBtn; }
     cocos2d::CCClippingNode* getKnobClip() const { return m_pClipNode; }
     int getShownId() const { return m_nShownId; }

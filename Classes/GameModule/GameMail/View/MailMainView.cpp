@@ -157,7 +157,9 @@ void MailMainView::onUIButton(Button* pButton)
     const std::string strName = pButton->getName();
     MailManager* pMail = mails();
     if (strName == "btnRefresh") {
-        pMail->mailsListHandler(pMail->getMailTypeSelect());
+        // The whole box again, whatever is held: the list redraws and a tip says it was fetched.
+        m_nRefreshType = pMail->getMailTypeSelect();
+        pMail->reqMailListByTypeId(m_nRefreshType);
     } else if (strName == "btn_write_mail") {
         Singleton<MailPanel>::instanceInit()->openWriteBoard(nullptr);
     } else if (strName == "btnClearMail") {
@@ -220,6 +222,10 @@ void MailMainView::onUpdateMailListByTab(int nType)
     showNewMarks();
     m_pLabelMailNum->setText(std::to_string(nCount) + "/" + std::to_string(kMailLimit));
     refreshDrawAll();
+    if (m_nRefreshType != nType) return;
+    m_nRefreshType = kNoRefresh;
+    CCLog("mail: the box of type %d was fetched again", nType);
+    Singleton<TipsManager>::instance()->showTipsFromClientByContent(text("10_mailsRefreshed").c_str(), ccWHITE);
 }
 
 void MailMainView::onUpdateMailItemById(int nType, long long llMailId)

@@ -87,6 +87,9 @@ private:
     MailCountLabel* m_pBadgeSystem = nullptr;
     MailCountLabel* m_pBadgePrivate = nullptr;
     bool m_bListening = false;
+    // Refresh asked the box of this type again; its list, when it comes, says so.
+    int m_nRefreshType = kNoRefresh;
+    static constexpr int kNoRefresh = -1;
 };
 
 #endif

@@ -206,11 +206,17 @@ void MailWriteBoard::setFriendIdToMail(long long llPlayerId)
     }
     // No friend to write to: what was typed for someone else goes.
     m_pInputName->setText("");
+    clearText();
+}
+
+void MailWriteBoard::clearText()
+{
     m_pContentLength->setText("0/" + std::to_string(kMaxChars));
     setEditorContent("");
     m_pInputBoxField->setString("");
     m_pInputBoxField->setVisible(true);
-    m_strEditorContent.clear();
+    m_editor.clear();
+    updateEditorText();
 }
 
 void MailWriteBoard::selectTheme(int nIndex)
@@ -259,8 +265,12 @@ void MailWriteBoard::sendMail()
 
 void MailWriteBoard::onUpdateWriteMail()
 {
+    // The mail went: its text goes and the typing ends. The friend written to stays the receiver, in "To:"
+    // as in the highlighted row, so a next mail goes to the friend the screen shows.
     panel()->setFriendIdInMail(0);
-    setMailFriendIdToApply(nullptr);
+    selectTheme(mails()->getMyPopularTheme());
+    clearText();
+    m_pInputBoxField->detachWithIME();
 }
 
 void MailWriteBoard::onUpdateWriteBoardFriendList()

@@ -79,6 +79,8 @@ private:
     void initInputBar();
     void updateEditorText();
     void setEditorContent(const std::string& strContent);
+    // Empties the mail's text: the box, its preview, its count and the typing bar.
+    void clearText();
     void showCount(const std::string& strText);
     void selectTheme(int nIndex);
 

@@ -435,6 +435,10 @@ void MainUIView::setTouchEnable(bool bEnable)
         pTask->reReqLoopTaskClientOutOfDate();
     }
     if (m_pResBar) m_pResBar->setTouchEnable(bEnable);
+    // The home screen's system bar (the map shortcut with its stage) hears touches on its own: under a
+    // board above the home screen it is neither shown nor pressed.
+    m_pSystemBar->setTouchEnable(bEnable);
+    m_pSystemBar->setVisible(bEnable);
     CCWidgetLayer::setTouchEnable(bEnable);
     if (m_pendingSystems.empty()) {
         m_pSystemBar->hideButton();

@@ -179,8 +179,12 @@ void stopArrowBob(Widget* pLeft, const CCPoint& left, Widget* pRight, const CCPo
 void enableArrows(Widget* pLeft, Widget* pRight, int nIndex, int nCount)
 {
     const bool bSeveral = nCount > 1;
-    if (pLeft) pLeft->setEnabled(bSeveral && nIndex > 0);
-    if (pRight) pRight->setEnabled(bSeveral && nIndex < nCount - 1);
+    // An arrow with no page its way is greyed as well as shut.
+    for (const auto& arrow : {std::make_pair(pLeft, bSeveral && nIndex > 0), std::make_pair(pRight, bSeveral && nIndex < nCount - 1)}) {
+        if (!arrow.first) continue;
+        arrow.first->setEnabled(arrow.second);
+        arrow.first->setBright(arrow.second);
+    }
 }
 
 void showPageNumbers(Widget* pNumber, Widget* pTotal, int nNumber, int nTotal)

@@ -44,6 +44,7 @@ bool SiteFormatComponent::init()
     initFormatEnemyArea();
     initFormatPetList();
     initFormatTipsBoardState();
+    greyKingPagers();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "Common/Singleton.h"
 #include "Common/Units/Time.h"
+#include "GameGuider/FingerPlace.h"
 #include "GameGuider/GameGuider.h"
 #include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GameNotify.h"
@@ -72,6 +73,7 @@ void SiteFormatComponent::onExit()
     // The guide holds the cell without owning it.
     GameGuider* pGuider = Singleton<GameGuider>::instance();
     if (m_pGuideCell && pGuider->getSpecialObject() == m_pGuideCell) pGuider->setSpecialObject(nullptr);
+    if (m_pGuideCell) setFingerDragSource(nullptr);
     m_pGuideCell = nullptr;
     CCWidgetLayer::onExit();
 }

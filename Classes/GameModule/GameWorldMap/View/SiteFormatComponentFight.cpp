@@ -1,6 +1,7 @@
 #include "Common/Singleton.h"
 #include "CCLogDetail.h"
 #include "Common/Units/Utils.h"
+#include "GameGuider/FingerPlace.h"
 #include "GameGuider/GameGuider.h"
 #include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GuideMark.h"
@@ -14,6 +15,8 @@
 #include "GameModule/GameTeam/FormationModel.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameUI/SharedViews/Formation/FormatPetListComp.h"
+#include "GameUI/SharedViews/Formation/FormatPetHead.h"
+#include "GameUI/SharedViews/Formation/FormatPetPage.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/PositionElementVo.h"
 #include "SharedModule/GameWorldMap/PositionModel.h"
@@ -210,6 +213,11 @@ void SiteFormatComponent::onGameGuideOnEnter()
     m_pGuideCell = pCell;
     GameGuider* pGuider = Singleton<GameGuider>::instance();
     pGuider->setSpecialObject(pCell);
+    // The guide's drag moves the page's last head, the one head a guide lets be dragged.
+    setFingerDragSource([this]() -> CCNode* {
+        FormatPetPage* pPage = m_pFormatPetListComp ? m_pFormatPetListComp->getCurPetPage() : nullptr;
+        return pPage && !pPage->getHeads().empty() ? pPage->getHeads().back() : nullptr;
+    });
     // The place the guide's words call marked shows it while a guide runs.
     if (m_pFormationSelfArea && pGuider->getGuideState()) m_pFormationSelfArea->markGuideCell(pCell);
 }

@@ -1,5 +1,10 @@
 #include "GameUI/SharedViews/Formation/FormationEditorLayer.h"
 
+#include "Common/Singleton.h"
+#include "GameGuider/GameGuider.h"
+#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CommonUI/ButtonLive.h"
+
 #include "GameUI/SharedViews/Formation/FormatHeadListHelperMgr.h"
 #include "GameUI/SharedViews/Formation/FormatPetListComp.h"
 #include "GameUI/SharedViews/Formation/FormationSource.h"
@@ -36,6 +41,14 @@ void FormationEditorLayer::setUpPetList(FormatPetListComp* pList, FormatHeadList
     pList->setFormatHeadListCache(pCache);
 }
 
+void FormationEditorLayer::greyKingPagers()
+{
+    // The king stands show every king at once: the king pagers have no other page to turn to.
+    Widget* pRoot = getRootUIWidget();
+    for (const char* pszName : {"btn_pre_page_mstking", "btn_next_page_mstking"})
+        setButtonLive(pRoot ? UIHelperX::seekWidgetByName(pRoot, pszName) : nullptr, false);
+}
+
 void FormationEditorLayer::setTouchEnable(bool bEnable)
 {
     CCWidgetLayer::setTouchEnable(bEnable);
@@ -53,21 +66,36 @@ void FormationEditorLayer::updatePetList()
     m_pFormatPetListComp->setPetIdList(petIds);
 }
 
-void FormationEditorLayer::onSelectPageGrid(CCObject*, CCObject*) {}
-
-void FormationEditorLayer::onDragPageGridBegan(CCObject*, CCObject* pRecord, CCPoint& point)
+void FormationEditorLayer::selectListHead(TeamHeadsVo* pHead)
 {
-    TeamHeadsVo* pHead = dynamic_cast<TeamHeadsVo*>(pRecord);
-    if (!pHead) return;
-    CCLog("Drag PET Began");
     enemyAreaStopAttackAction();
     m_nFormatState = kSiteStateSelected;
     m_llTargetId = pHead->getId();
     m_nTargetType = pHead->getIsRole() ? kUnitRole : kUnitPet;
     m_nMstKingId = pHead->getIsRole() ? pHead->getCollectCount() : 0;
     if (m_pFormatPetListComp) m_pFormatPetListComp->updateSelectState();
+    if (m_pFormationSelfArea) m_pFormationSelfArea->playTipsArrowAnimation();
+}
+
+void FormationEditorLayer::onSelectPageGrid(CCObject*, CCObject* pRecord)
+{
+    // A tap on a head of the list places it as a drop on the first free cell would. A head already in the
+    // formation, or one with no free cell left, stays selected with the cells lit: the next cell tapped
+    // takes it. During a guide only the drag the guide shows places a unit.
+    TeamHeadsVo* pHead = dynamic_cast<TeamHeadsVo*>(pRecord);
+    if (!pHead) return;
+    selectListHead(pHead);
+    if (!m_pFormationSelfArea || Singleton<GameGuider>::instance()->getGuideState()) return;
+    m_pFormationSelfArea->dropSelectedOnFirstFreeCell();
+}
+
+void FormationEditorLayer::onDragPageGridBegan(CCObject*, CCObject* pRecord, CCPoint& point)
+{
+    TeamHeadsVo* pHead = dynamic_cast<TeamHeadsVo*>(pRecord);
+    if (!pHead) return;
+    CCLog("Drag PET Began");
+    selectListHead(pHead);
     if (!m_pFormationSelfArea) return;
-    m_pFormationSelfArea->playTipsArrowAnimation();
     m_pFormationSelfArea->setHeadDetail(m_llTargetId, m_nTargetType);
     m_pFormationSelfArea->showHeadDragging(true, point);
 }

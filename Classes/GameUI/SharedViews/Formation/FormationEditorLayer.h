@@ -12,6 +12,7 @@ class FormatHeadListHelperMgr;
 class FormatPetListComp;
 class FormationSelfArea;
 class SkillShortTipBoard;
+class TeamHeadsVo;
 
 // What the formation editors share: the player's grid, the hero list in pages beside it with its cache of
 // heads, the power figure and the skill tip. A unit is held by a drag from the pages or a touch on the
@@ -31,6 +32,7 @@ public:
     // The layer's widgets, its own touches and the list's page view together.
     virtual void setTouchEnable(bool bEnable);
 
+    // A tap on a head of the pages selects its unit and places it on the first free cell.
     void onSelectPageGrid(cocos2d::CCObject* pHead, cocos2d::CCObject* pRecord) override;
     // A drag from the pages holds the head's unit and carries its head over the grid.
     void onDragPageGridBegan(cocos2d::CCObject* pHead, cocos2d::CCObject* pRecord, cocos2d::CCPoint& point) override;
@@ -69,6 +71,11 @@ public:
 
 protected:
     FormationEditorLayer();
+
+    // The head's unit becomes the selection: the list marks it and the cells that can take it are lit.
+    void selectListHead(TeamHeadsVo* pHead);
+    // Greys the layout's king pagers, which have nothing to turn.
+    void greyKingPagers();
 
     // The king id held with a unit picked from the grid; none here.
     virtual int heldKingId(long long, int) const { return 0; }

@@ -375,6 +375,30 @@ void FormationSelfArea::dropSelectedOn(FormationSelfComp* pCell)
     m_pSiteFormat->unSelectPetList(llSelectedId, nSelectedType);
 }
 
+bool FormationSelfArea::dropSelectedOnFirstFreeCell()
+{
+    if (!m_pSiteFormat) return false;
+    FormationElementVo* pFormation = editedFormation();
+    if (!pFormation) return false;
+    IFormationSource& source = formationSource();
+    const long long llSelectedId = m_pSiteFormat->getTargetId();
+    const int nSelectedType = m_pSiteFormat->getTargetType();
+    if (source.formationHolds(pFormation, llSelectedId, nSelectedType)) return false;
+    FormationSelfComp* pFree = nullptr;
+    CCObject* pObject = nullptr;
+    CCARRAY_FOREACH(m_pCells, pObject)
+    {
+        FormationSelfComp* pCell = static_cast<FormationSelfComp*>(pObject);
+        if (pFree && pFree->getSite() < pCell->getSite()) continue;
+        if (source.formationSiteTaken(pFormation, pCell->getSite())) continue;
+        if (!pCell->checkCanUnload(nSelectedType == kUnitRole, false)) continue;
+        pFree = pCell;
+    }
+    if (!pFree) return false;
+    dropSelectedOn(pFree);
+    return true;
+}
+
 void FormationSelfArea::refuseDrop(FormationSelfComp* pCell)
 {
     CCLog("FormationSelfArea: site %d cannot take unit %lld of type %d, nothing is sent", pCell->getSite(),

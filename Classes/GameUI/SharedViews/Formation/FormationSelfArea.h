@@ -80,6 +80,9 @@ public:
     virtual void hideDragPet(long long llTargetId, int nType);
     // With nothing held the cell's unit becomes the selection; else the selection drops on the cell.
     virtual void onClickFormat(FormationSelfComp* pCell);
+    // Drops the editor's selection, not yet in the formation, on the free cell of the lowest site that can
+    // take it; false (nothing sent) when it is placed already or no cell is free.
+    bool dropSelectedOnFirstFreeCell();
 
     void setTargetUIWidget(cocos2d::ui::Widget* pGrid) { m_pTargetWidget = pGrid; }
     cocos2d::ui::Widget* getTargetUIWidget() const { return m_pTargetWidget; }
