@@ -147,16 +147,6 @@ TEST(StandInWorldTest, AStageChallengedAndWonKeepsItsStarsInEveryProgressReply)
     EXPECT_EQ(2, world.getStageStars()[1030]);
 }
 
-// A request body of one whole number, as the client's codec writes it (a varint).
-Bytes varintBody(long long llValue)
-{
-    Bytes body;
-    for (unsigned long long u = static_cast<unsigned long long>(llValue); ; u >>= 7) {
-        body.push_back(static_cast<unsigned char>((u & 0x7F) | (u >= 0x80 ? 0x80 : 0)));
-        if (u < 0x80) break;
-    }
-    return body;
-}
 
 // The whole-number values the user module's attribute pushes among those frames carry, by key.
 std::map<int, int> pushedValues(const Bytes& frames)
@@ -182,7 +172,7 @@ TEST(StandInWorldTest, AStagesFirstWinGivesTheExperienceOfItsLevelSoAYoungRoleRi
     int nStamina = 61;
     for (int nLevel = 1; nLevel <= 8; ++nLevel) {
         const long long llStage = testsupport::kScriptedStages[nLevel - 1].id;
-        world.challenge(varintBody(llStage));
+        world.challenge(testsupport::varintBody(llStage));
         world.winChallenged(testsupport::kStageBattleStars);
         nStamina += testsupport::kLevelStamina;
         const std::map<int, int> expected = {{2006, nLevel + 1}, {2012, nStamina}, {2014, 61 + nLevel}};
@@ -195,7 +185,7 @@ TEST(StandInWorldTest, AStagesFirstWinGivesTheExperienceOfItsLevelSoAYoungRoleRi
         EXPECT_EQ(10, counters.at(2004)) << "stage " << llStage;
     }
     // A stage won again gives nothing more; a battle without a challenge neither.
-    world.challenge(varintBody(1010));
+    world.challenge(testsupport::varintBody(1010));
     world.winChallenged(testsupport::kStageBattleStars);
     EXPECT_TRUE(pushesOf(world).empty());
     testsupport::StandInWorld unchallenged(1, true);
@@ -205,7 +195,7 @@ TEST(StandInWorldTest, AStagesFirstWinGivesTheExperienceOfItsLevelSoAYoungRoleRi
     // A grown role's first win of a low stage counts its experience without a rise: level 15 holds 22500.
     testsupport::StandInWorld grown(15, true);
     grown.attributesReply(0);
-    grown.challenge(varintBody(1040));
+    grown.challenge(testsupport::varintBody(1040));
     grown.winChallenged(testsupport::kStageBattleStars);
     EXPECT_EQ((std::map<int, int>{{2004, 10 + 1600}}), pushedValues(pushesOf(grown)));
 }
@@ -730,25 +720,25 @@ TEST(StandInWorldTest, StoryAndDailyTasksCountTheRolesWinsAndFightsAndGiveTheirR
 {
     testsupport::StandInWorld world(1, true);
     world.setDailyTasks({{4999, 1, 0}, {4002, 0, 4999}});
-    world.setGuideTask(6003, 1);
+    world.setGuideTask(6003);
     world.attributesReply(0);
     // A new role holds the main story's first task received; the next is under way, its stage not won.
     EXPECT_EQ("80001:1/7 80002:0/1 80015:0/1", unitsText(taskUnits(world.taskUnitsReply(kStoryKindBody))));
     EXPECT_EQ("4999:1/3", unitsText(taskUnits(world.taskUnitsReply(kDailyKindBody)))) << "4002 waits for 4999";
-    EXPECT_EQ(testsupport::resultReply(testsupport::kTaskRewardRefused), world.receiveTaskReward(varintBody(80002)))
+    EXPECT_EQ(testsupport::resultReply(testsupport::kTaskRewardRefused), world.receiveTaskReward(testsupport::varintBody(80002)))
         << "not done yet";
     // Stage 1-2 fought and won: its story task is done.
-    EXPECT_EQ(testsupport::resultReply(0), world.challengeStage(varintBody(1020)));
+    EXPECT_EQ(testsupport::resultReply(0), world.challengeStage(testsupport::varintBody(1020)));
     world.winChallenged(testsupport::kStageBattleStars);
     EXPECT_EQ("80001:1/7 80002:1/3 80003:0/1 80015:0/1", unitsText(taskUnits(world.taskUnitsReply(kStoryKindBody))));
     EXPECT_EQ("4999:1/3", unitsText(taskUnits(world.taskUnitsReply(kDailyKindBody))));
     pushesOf(world);
     // Its reward (500 gold, a Stamina Potion) joins the counters and is pushed; once.
-    EXPECT_EQ(testsupport::resultReply(0), world.receiveTaskReward(varintBody(80002)));
+    EXPECT_EQ(testsupport::resultReply(0), world.receiveTaskReward(testsupport::varintBody(80002)));
     EXPECT_EQ((std::map<int, int>{{1800, testsupport::kScriptedRoleGold + 500}}), pushedValues(pushesOf(world)));
-    EXPECT_EQ(testsupport::resultReply(testsupport::kTaskRewardRefused), world.receiveTaskReward(varintBody(80002)));
+    EXPECT_EQ(testsupport::resultReply(testsupport::kTaskRewardRefused), world.receiveTaskReward(testsupport::varintBody(80002)));
     // The daily reward: 50 crystals and 100 experience.
-    EXPECT_EQ(testsupport::resultReply(0), world.receiveTaskReward(varintBody(4999)));
+    EXPECT_EQ(testsupport::resultReply(0), world.receiveTaskReward(testsupport::varintBody(4999)));
     // 10 held and 400 of stage 1-2's level filled level 1's 100; with the reward's 100 they fill level 2's
     // 400 too: level 3, 10 held over.
     const Bytes receivedFrames = pushesOf(world);
@@ -764,7 +754,7 @@ TEST(StandInWorldTest, StoryAndDailyTasksCountTheRolesWinsAndFightsAndGiveTheirR
     }());
     // The daily reward accepted the stage fight, which counts the fights from then on.
     EXPECT_EQ("4999:1/7 4002:0/1", unitsText(taskUnits(world.taskUnitsReply(kDailyKindBody))));
-    EXPECT_EQ(testsupport::resultReply(0), world.challengeStage(varintBody(1030)));
+    EXPECT_EQ(testsupport::resultReply(0), world.challengeStage(testsupport::varintBody(1030)));
     world.winChallenged(testsupport::kStageBattleStars);
     EXPECT_EQ("4002:1/3", pushedTaskUnits(pushesOf(world))) << "the fight counted is pushed";
     EXPECT_EQ("4999:1/7 4002:1/3", unitsText(taskUnits(world.taskUnitsReply(kDailyKindBody))));
@@ -807,7 +797,7 @@ TEST_P(WorldRulesTest, EveryDoneTaskCreditsItsRowsRewardsAndPushesThemAndAnUnfin
     for (const char* pszKind : {"00", "01"}) {
         for (const TaskProtocol::TaskUnitVO& unit : taskUnits(answer(m_server, 11, 1, pszKind).reply)) {
             if (unit.state != 1 && unit.state != 3) continue;
-            const Answer got = answer(m_server, 11, 7, testsupport::toHex(varintBody(unit.taskId)));
+            const Answer got = answer(m_server, 11, 7, testsupport::toHex(testsupport::varintBody(unit.taskId)));
             if (unit.state == 1) {
                 EXPECT_EQ(testsupport::resultReply(testsupport::kTaskRewardRefused), got.reply) << unit.taskId;
                 continue;

@@ -384,6 +384,16 @@ Bytes mapStarRewardsReply(const StageStars& stars, const std::vector<int>& claim
     return body.bytes();
 }
 
+Bytes varintBody(long long llValue)
+{
+    Bytes body;
+    for (unsigned long long u = static_cast<unsigned long long>(llValue);; u >>= 7) {
+        body.push_back(static_cast<unsigned char>((u & 0x7F) | (u >= 0x80 ? 0x80 : 0)));
+        if (u < 0x80) break;
+    }
+    return body;
+}
+
 std::vector<long long> requestVarints(const Bytes& body)
 {
     std::vector<long long> values;

@@ -173,6 +173,8 @@ Bytes mapEnterReply(const Bytes& requestBody, const StageStars& stars);
 Bytes mapStarsReply(const StageStars& stars);
 // The varints of a request body in order; reading stops at the end of the body.
 std::vector<long long> requestVarints(const Bytes& body);
+// A request body of one whole number, as a client writes it (an unsigned base-128 varint).
+Bytes varintBody(long long llValue);
 // The chests of each area with a stage won: the area's stars summed, chests 1 and 2 of area 101 claimed
 // (or those given).
 Bytes mapStarRewardsReply(const StageStars& stars);
