@@ -205,6 +205,23 @@ TEST(ScenarioDriverTest, ATextDrawnPastThePlateHoldingItFailsTheReadableStepNami
         EXPECT_EQ(std::string::npos, run.log.find(pszText)) << pszText << "\n" << run.log;
 }
 
+TEST(ScenarioDriverTest, TwoTextsDrawnOverEachOtherFailTheReadableStepNamingBoth)
+{
+    cocos2d::testing::TempDir dir;
+    const ScenarioRun run = runOnUpdatedLogin(dir, "crossed-text");
+    EXPECT_EQ(1, run.status) << run.log;
+    EXPECT_NE(std::string::npos,
+              run.log.find("scenario: FAILED at step 3 (line 6: shot crossed-text): picture crossed-text does not read: "
+                           "board login2/login: text \"Welcome\" of lab_tag: "))
+        << run.log;
+    EXPECT_NE(std::string::npos, run.log.find("of the letters of the smaller lie on those of board login2/login: text "
+                                              "\"Hi all\" of lab_note"))
+        << run.log;
+    // The texts alone in their places are not named.
+    for (const char* pszText : {"text \"Enter\"", "text \"Silver Coast\""})
+        EXPECT_EQ(std::string::npos, run.log.find(pszText)) << pszText << "\n" << run.log;
+}
+
 TEST(ScenarioDriverTest, ATextCutByItsBoxFaintApartOrOffTheScreenFailsItsPictureNamingBoardAndLabel)
 {
     cocos2d::testing::TempDir dir;
