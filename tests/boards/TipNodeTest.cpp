@@ -44,6 +44,21 @@ protected:
     TipNode* m_pTip;
 };
 
+TEST_F(TipNodeTest, ATipWiderThanTheScreenWrapsInsideItAndAShortOneKeepsItsLine)
+{
+    const std::string strLong = "The formation is full: drop the hero on one of its heroes to swap them.";
+    for (const std::string& strText : {strLong, std::string("Not enough gold.")}) {
+        m_pTip->showTextTip(strText.c_str(), ccRED);
+        CCLabelTTF* pLabel = static_cast<CCLabelTTF*>(m_pTip->getTipContent()->getChildren()->objectAtIndex(0));
+        EXPECT_STREQ(pLabel->getString(), strText.c_str());
+        EXPECT_EQ(pLabel->getLines().size(), strText == strLong ? 2u : 1u) << strText;
+        EXPECT_LE(m_pTip->getTipBg()->getContentSize().width, 960) << strText;
+    }
+    // Two texts side by side share the width by their own.
+    m_pTip->showCombinTextTip(strLong.c_str(), ccRED, strLong.c_str(), ccWHITE);
+    EXPECT_LE(m_pTip->getTipContent()->getContentSize().width, 960);
+}
+
 TEST_F(TipNodeTest, TextTipFadesOutAfterItsTime)
 {
     EXPECT_FALSE(m_pTip->isVisible());

@@ -188,21 +188,41 @@ TEST(ScenarioDriverTest, ATextAPictureOfItsBoardCoversFailsTheReadableStepNaming
     EXPECT_EQ(std::string::npos, run.log.find("text \"Enter\"")) << run.log;
 }
 
-TEST(ScenarioDriverTest, ATextDrawnPastThePlateHoldingItFailsTheReadableStepNamingTextAndPlate)
+namespace {
+
+// A planted login layout's picture fails at its step 3, naming the text and then the fault; the texts
+// given as unnamed are not named.
+void expectLoginPictureFails(const std::string& strFixture, const std::string& strText, const std::string& strFault,
+                             const std::vector<std::string>& unnamed)
 {
     cocos2d::testing::TempDir dir;
-    const ScenarioRun run = runOnUpdatedLogin(dir, "spilled-text");
+    const ScenarioRun run = runOnUpdatedLogin(dir, strFixture);
     EXPECT_EQ(1, run.status) << run.log;
-    EXPECT_NE(std::string::npos,
-              run.log.find("scenario: FAILED at step 3 (line 6: shot spilled-text): picture spilled-text does not read: "
-                           "board login2/login: text \"Welcome back, traveller\" of lab_tag: "))
+    EXPECT_NE(std::string::npos, run.log.find("scenario: FAILED at step 3 (line 6: shot " + strFixture + "): picture " +
+                                              strFixture + " does not read: board login2/login: " + strText + ": "))
         << run.log;
-    EXPECT_NE(std::string::npos, run.log.find("of its letters lie past the edge of its holder cocos2d::ui::ImageView "
-                                              "\"login_area_bg.png\" of img_tag at pixels 420,288 to 540,332"))
-        << run.log;
+    EXPECT_NE(std::string::npos, run.log.find(strFault)) << run.log;
+    for (const std::string& strUnnamed : unnamed)
+        EXPECT_EQ(std::string::npos, run.log.find(strUnnamed)) << strUnnamed << "\n" << run.log;
+}
+
+}  // namespace
+
+TEST(ScenarioDriverTest, ATextDrawnPastThePlateHoldingItFailsTheReadableStepNamingTextAndPlate)
+{
     // The texts within their plates, and the version laid on no plate, are not named.
-    for (const char* pszText : {"text \"Enter\"", "text \"Silver Coast\"", "of lab_versions"})
-        EXPECT_EQ(std::string::npos, run.log.find(pszText)) << pszText << "\n" << run.log;
+    expectLoginPictureFails("spilled-text", "text \"Welcome back, traveller\" of lab_tag",
+                            "of its letters lie past the edge of its holder cocos2d::ui::ImageView "
+                            "\"login_area_bg.png\" of img_tag at pixels 420,288 to 540,332",
+                            {"text \"Enter\"", "text \"Silver Coast\"", "of lab_versions"});
+}
+
+TEST(ScenarioDriverTest, TwoTextsDrawnOverEachOtherFailTheReadableStepNamingBoth)
+{
+    // The texts alone in their places are not named.
+    expectLoginPictureFails("crossed-text", "text \"Welcome\" of lab_tag",
+                            "of the letters of the smaller lie on those of board login2/login: text \"Hi all\" of lab_note",
+                            {"text \"Enter\"", "text \"Silver Coast\""});
 }
 
 TEST(ScenarioDriverTest, ATextCutByItsBoxFaintApartOrOffTheScreenFailsItsPictureNamingBoardAndLabel)

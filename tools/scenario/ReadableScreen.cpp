@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -60,6 +61,10 @@ const double kMaxSpilledShare = 0.1;
 const double kMinHeldShare = 0.1;
 // However few its letters past the picture, a text reaching this many pixels past its edge spills from it.
 const int kMaxSpilledReach = 4;
+// Two texts whose letters share more than this share of the smaller one's pixels, and at least this many
+// pixels, are drawn over each other.
+const double kMaxCrossedShare = 0.05;
+const size_t kMinCrossedPixels = 12;
 
 double channel(GLubyte value)
 {
@@ -140,6 +145,8 @@ struct TextPixels
     int nSpilledReach = 0;
     // What keeps its letters apart, "" when nothing does (TextPlacement.h).
     std::string strApart;
+    // The glyph pixels shown (no later board over them), as y * frame width + x, in order.
+    std::vector<long> glyphAt;
 };
 
 // How far a pixel lies past the box, 0 inside it.
@@ -234,6 +241,7 @@ TextPixels readText(CCNode* pLabel, const CCRenderImage& ground, const CCRenderI
             // Whether the text shows is told by its own colour; whether it reads, by its colour as drawn.
             const ccColor4B text = glyph;
             ++pixels.nGlyph;
+            pixels.glyphAt.push_back(static_cast<long>(y) * ground.getWidth() + x);
             if (!holder.empty() && reachPast(holder, x, y) > 0) {
                 ++pixels.nSpilled;
                 pixels.nSpilledReach = std::max(pixels.nSpilledReach, reachPast(holder, x, y));
@@ -447,6 +455,40 @@ CCRenderImage renderWithout(const std::vector<CCNode*>& nodes)
     return image;
 }
 
+// A font's text of a board with the glyph pixels it shows.
+struct LetteredText
+{
+    CCNode* pLabel;
+    CCNode* pBoard;
+    std::vector<long> glyphAt;
+};
+
+// Texts of one board drawn over each other: more than a share of the smaller one's letters lie on the
+// other's (a title and the help line beside it laid in the same place). A copy of the same words (a
+// shadow) is drawn under its text on purpose, as is a menu over it.
+std::vector<std::string> crossedTexts(const std::vector<LetteredText>& texts)
+{
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            const LetteredText& a = texts[i];
+            const LetteredText& b = texts[j];
+            if (a.pBoard != b.pBoard || a.glyphAt.empty() || b.glyphAt.empty()) continue;
+            // A menu or a list laid over a text covers it on purpose (a chat line's name options).
+            if (textOf(a.pLabel) == textOf(b.pLabel) || isLaidOver(a.pLabel, b.pLabel) || isLaidOver(b.pLabel, a.pLabel))
+                continue;
+            std::vector<long> both;
+            std::set_intersection(a.glyphAt.begin(), a.glyphAt.end(), b.glyphAt.begin(), b.glyphAt.end(),
+                                  std::back_inserter(both));
+            const size_t nSmaller = std::min(a.glyphAt.size(), b.glyphAt.size());
+            if (both.size() < kMinCrossedPixels || both.size() <= kMaxCrossedShare * nSmaller) continue;
+            faults.push_back(describe(a.pLabel) + ": " + percent(static_cast<double>(both.size()) / nSmaller) +
+                             " of the letters of the smaller lie on those of " + describe(b.pLabel));
+        }
+    }
+    return faults;
+}
+
 std::vector<std::string> unreadableTexts(const CCRenderImage& shown)
 {
     // A label widget's or a button's text is a renderer node, a child the widget's own child list leaves out.
@@ -476,6 +518,7 @@ std::vector<std::string> unreadableTexts(const CCRenderImage& shown)
     std::map<CCNode*, size_t> drawnAt;
     for (size_t i = 0; i < drawn.size(); ++i) drawnAt.emplace(drawn[i], i);
     std::vector<std::string> faults;
+    std::vector<LetteredText> lettered;
     for (CCNode* pLabel : labels) {
         CCNode* pBoard = boardOf(pLabel);
         auto it = ownBoards.find(pBoard);
@@ -483,10 +526,13 @@ std::vector<std::string> unreadableTexts(const CCRenderImage& shown)
         const CCRenderImage& under = dynamic_cast<CCLabelAtlas*>(pLabel) ? bare : ground;
         CCNode* pHolder = holderOf(pLabel, pBoard, drawnAt, plates, under);
         const PixelBox holder = pHolder ? shownBoxOf(pHolder, under) : PixelBox();
-        const std::string strFault =
-            judgeText(pLabel, readText(pLabel, under, shown, it->second, holder), pBoard, pHolder, under);
+        TextPixels pixels = readText(pLabel, under, shown, it->second, holder);
+        const std::string strFault = judgeText(pLabel, pixels, pBoard, pHolder, under);
         if (!strFault.empty()) faults.push_back(strFault);
+        if (strFault.empty() && dynamic_cast<CCLabelTTF*>(pLabel))
+            lettered.push_back({pLabel, pBoard, std::move(pixels.glyphAt)});
     }
+    for (std::string& strFault : crossedTexts(lettered)) faults.push_back(std::move(strFault));
     return faults;
 }
 
