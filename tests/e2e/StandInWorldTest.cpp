@@ -730,7 +730,7 @@ TEST(StandInWorldTest, StoryAndDailyTasksCountTheRolesWinsAndFightsAndGiveTheirR
 {
     testsupport::StandInWorld world(1, true);
     world.setDailyTasks({{4999, 1, 0}, {4002, 0, 4999}});
-    world.setGuideTask(6003, 1);
+    world.setGuideTask(6003);
     world.attributesReply(0);
     // A new role holds the main story's first task received; the next is under way, its stage not won.
     EXPECT_EQ("80001:1/7 80002:0/1 80015:0/1", unitsText(taskUnits(world.taskUnitsReply(kStoryKindBody))));

@@ -34,6 +34,9 @@ using testsupport::Bytes;
 using testsupport::ScriptedGameServer;
 using testsupport::StandInWorld;
 
+// The last-task request (11/2) for the guide's kind.
+const Bytes kStateFileGuideKind = testsupport::fromHex("04");
+
 ScriptedGameServer::Responder asItIs(ScriptedGameServer::Responder responder)
 {
     return responder;
@@ -51,18 +54,6 @@ Bytes ask(ScriptedGameServer& server, int nModule, int nMethod, const std::strin
     for (const testsupport::ServerFrame& frame : testsupport::serverFrames(out.bytes()))
         if (frame.module == nModule && frame.command == nMethod) return frame.body;
     return {};
-}
-
-// A request body of one unsigned varint.
-Bytes varintBody(long long llValue)
-{
-    Bytes body;
-    do {
-        const unsigned char low = static_cast<unsigned char>(llValue & 0x7F);
-        llValue >>= 7;
-        body.push_back(static_cast<unsigned char>(llValue != 0 ? low | 0x80 : low));
-    } while (llValue != 0);
-    return body;
 }
 
 void writeStateFile(const std::string& strPath, const std::string& strText)
@@ -271,18 +262,18 @@ TEST(WorldStateFileTest, TheGuidesTaskFollowsWhatTheRoleDidAndNeverGoesBack)
         if (deed.stage == 0) {
             pWorld->noteTaskReward();
         } else {
-            pWorld->challenge(varintBody(deed.stage));
+            pWorld->challenge(testsupport::ReplyBody().int64(deed.stage).bytes());
             pWorld->winChallenged(testsupport::kStageBattleStars);
         }
-        EXPECT_EQ(testsupport::lastTaskReply(deed.task, 1), pWorld->lastTaskReply()) << "after " << deed.stage;
+        EXPECT_EQ(testsupport::lastTaskReply(deed.task, 1), pWorld->lastTaskReply(kStateFileGuideKind)) << "after " << deed.stage;
     }
     // A stage won again, or one out of the guide's, moves nothing back.
-    pWorld->challenge(varintBody(1010));
+    pWorld->challenge(testsupport::ReplyBody().int64(1010).bytes());
     pWorld->winChallenged(testsupport::kStageBattleStars);
-    EXPECT_EQ(testsupport::lastTaskReply(6017, 1), pWorld->lastTaskReply());
+    EXPECT_EQ(testsupport::lastTaskReply(6017, 1), pWorld->lastTaskReply(kStateFileGuideKind));
     // The daily reward's group ends the guide: done, and kept so in the role's state.
     pWorld->noteTaskReward();
-    EXPECT_EQ(testsupport::lastTaskReply(6018, 2), pWorld->lastTaskReply());
+    EXPECT_EQ(testsupport::lastTaskReply(6018, 2), pWorld->lastTaskReply(kStateFileGuideKind));
     ScriptedGameServer restarted;
     std::shared_ptr<StandInWorld> pRestarted = testsupport::installStandInWorld(restarted, "new-player", asItIs);
     ASSERT_EQ("", testsupport::readWorldState(testsupport::worldStateText(*pWorld, "new-player"), "new-player",
@@ -341,7 +332,7 @@ TEST(WorldStateFileTest, TheServerProgramStartsFromItsStateFileAndRefusesADamage
     StandInWorld read(1, false);
     ASSERT_EQ("", testsupport::WorldStateFile(strPath, "guide-team").load(read));
     EXPECT_EQ(4321, read.getGold());
-    EXPECT_EQ(testsupport::lastTaskReply(6008, 1), read.lastTaskReply());
+    EXPECT_EQ(testsupport::lastTaskReply(6008, 1), read.lastTaskReply(kStateFileGuideKind));
 
     // A damaged file: one line naming it, status 1, the file as it was.
     const std::string strDamaged = testsupport::readTextFile(strPath).substr(0, 200);
