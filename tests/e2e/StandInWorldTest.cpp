@@ -202,7 +202,8 @@ TEST(StandInWorldTest, AStagesFirstWinGivesTheExperienceOfItsLevelSoAYoungRoleRi
 
 // The king's attributes and power as the tables and the client's formula give them at a level, quality
 // and star: the rates of its quality times the levels above the first (rounded down), its skills' speed,
-// the star's tenth more; the power weighs them (hit points a fifth, hit and dodge a half).
+// the star's tenth more; the power weighs them (hit points a fifth, hit and dodge a half). The armour the
+// king wears from the start adds its 50 defence, which the power counts whole.
 TEST(StandInWorldTest, TheKingsAttributesAndPowerFollowItsLevelQualityAndStarAndArePushedWhenTheyChange)
 {
     struct Row
@@ -215,8 +216,8 @@ TEST(StandInWorldTest, TheKingsAttributesAndPowerFollowItsLevelQualityAndStarAnd
         int power;
     };
     const Row rows[] = {
-        {1, false, 0, 0, 0, 0},   {4, false, 66, 7, 3, 30},   {4, true, 132, 16, 8, 62},
-        {15, false, 308, 38, 15, 164}, {16, true, 660, 82, 22, 312},
+        {1, false, 0, 0, 0, 50},   {4, false, 66, 7, 3, 80},   {4, true, 132, 16, 8, 112},
+        {15, false, 308, 38, 15, 214}, {16, true, 660, 82, 22, 362},
     };
     for (const Row& row : rows) {
         testsupport::StandInWorld world(row.level, true);
@@ -333,7 +334,7 @@ TEST(StandInWorldTest, EveryAnswerOfTheDefaultWorldPaysAndGivesFromTheOneRoleAnd
          11, 7, "F1 F8 04", "00",
          {{1801, 150}, {2004, 50}, {2006, 16}, {2012, 80}, {2014, 76},
           // The king at level 16: its hit points, attack, defence and speed grow, and its power with them.
-          {2000, 330}, {2001, 330}, {3002, 40}, {3004, 24}, {3008, 16}, {2007, 173}},
+          {2000, 330}, {2001, 330}, {3002, 40}, {3004, 74}, {3008, 16}, {2007, 223}},
          {}},
         {"a reward received once", 11, 7, "F1 F8 04", "FF FF FF FF 0F", {}, {}},
         {"the seven-day reward: 50 crystals", 11, 7, "BA 88 05", "00", {{1801, 200}}, {}},
@@ -347,14 +348,14 @@ TEST(StandInWorldTest, EveryAnswerOfTheDefaultWorldPaysAndGivesFromTheOneRoleAnd
          {{20004, 0}}, {{2110004, "1/1 "}}},
         {"the king's quality: 1000 gold and a Luck Stone; quality 2 grows twice as fast, its skills add 5 speed",
          21, 5, "", "01 01 02 00",
-         {{1800, 5}, {1030, 2}, {2000, 660}, {2001, 660}, {3002, 82}, {3004, 49}, {3008, 22}, {2007, 312}},
+         {{1800, 5}, {1030, 2}, {2000, 660}, {2001, 660}, {3002, 82}, {3004, 99}, {3008, 22}, {2007, 362}},
          {{21002, 0}}},
         {"the next takes 2000 gold the role lacks", 21, 5, "", "01 01 02 EF FF FF FF 0F", {}, {}},
         {"a 500-gold forge upgrade with 5 gold", 13, 1, "A2 F7 36 02", "01 00 00 EF FF FF FF 0F 00", {}, {}},
         // Its power as the formula weighs them: 312 + 220 hit points / 5 + 182 attack + 38 defence + 90 speed.
         {"the Iron Sword and the gemmed Beast Collar on the king raise its attack, power and more by what they hold",
          4, 66, "00", "",
-         {{2000, 880}, {2001, 880}, {2007, 666}, {3002, 264}, {3003, 88}, {3004, 87}, {3008, 112}}, {}},
+         {{2000, 880}, {2001, 880}, {2007, 716}, {3002, 264}, {3003, 88}, {3004, 137}, {3008, 112}}, {}},
         {"three sweeps: 18 stamina, 300 gold, three potions", 9, 5, "90 08 03", "", {{1800, 305}, {2012, 116}},
          {{21001, 3}}},
         {"ten sweeps of an elite stage take more stamina than the role holds", 9, 5, "DA 0F 0A", "01 04 00", {}, {}},
@@ -660,7 +661,7 @@ TEST(StandInWorldTest, APiecesRisesAreWhatALaterLoginAndTheKingRead)
     EXPECT_EQ(38 + 126 + 132, worn.pushed.at(3002)) << "the king's attack with the risen sword";
     // The king's power (the formation's sum counts it) weighs attack whole, beside the collar's hit points,
     // defence and speed: it moves with what is worn.
-    const int nPower = 164 + (126 + 132) + 220 / 5 + 38 + 90;
+    const int nPower = 164 + 50 + (126 + 132) + 220 / 5 + 38 + 90;
     EXPECT_EQ(nPower, worn.pushed.at(2007)) << "the king's power with the risen sword";
     const Bytes login = answer(server, 1, 4, "91 4E 00").reply;
     EXPECT_EQ(38 + 126 + 132, attributeOf(login, 3002)) << "after a login";
@@ -863,7 +864,7 @@ TEST(StandInWorldTest, TheKingsRiseTheStoryRewardAndTheSummonOfGuideTeamAreTheRo
         {"the king's quality: 1000 gold and a Luck Stone; the level-4 king's hit points 66 to 132, attack 7 to "
          "16, its power 30 to 62",
          21, 5, "", "01 01 02 00",
-         {{1800, 10}, {1030, 2}, {2000, 132}, {2001, 132}, {2007, 62}, {3002, 16}, {3004, 9}, {3008, 8}},
+         {{1800, 10}, {1030, 2}, {2000, 132}, {2001, 132}, {2007, 112}, {3002, 16}, {3004, 59}, {3008, 8}},
          {{21002, 1}}},
         {"the story task 1-2: 500 gold, a Stamina Potion and Thorn Wolf's last stone", 11, 7, "82 F1 04", "00",
          {{1800, 510}}, {{21001, 1}, {20004, 10}}},

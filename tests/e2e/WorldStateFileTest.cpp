@@ -59,7 +59,6 @@ Bytes ask(ScriptedGameServer& server, int nModule, int nMethod, const std::strin
     return {};
 }
 
-
 void writeStateFile(const std::string& strPath, const std::string& strText)
 {
     std::ofstream(strPath, std::ios::binary) << strText;
