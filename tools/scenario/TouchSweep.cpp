@@ -798,19 +798,49 @@ Report Press::lift()
     return lines;
 }
 
-// The question box the release opened and shows now, or null. A question's buttons are not followed
-// further.
-ConfirmBoxWith2Btn* openedQuestion(const GameState& before, bool bInQuestion)
+// A question the release opened and shows now: the shared question box, or a board of its own that asks
+// one (CoveredControls.h). A question's buttons are not followed further.
+struct Question
 {
+    UIBoard* pBoard = nullptr;
+    // Whether a press of the control only closes the question, all it must show then.
+    std::function<bool(CCNode*)> closes;
+};
+
+Question openedQuestion(const GameState& before, bool bInQuestion)
+{
+    Question question;
+    if (bInQuestion) return question;
+    const GameState now = GameState::now();
     ConfirmBox* pBoxes = Singleton<ConfirmBox>::peekInstance();
     ConfirmBoxWith2Btn* pBox = pBoxes ? pBoxes->getBox() : nullptr;
-    if (bInQuestion || !pBox || before.holds(pBox) || !GameState::now().holds(pBox)) return nullptr;
-    return pBox;
+    if (pBox && !before.holds(pBox) && now.holds(pBox)) {
+        // A button with no call of its own only closes the box.
+        question.pBoard = pBox;
+        question.closes = [pBox](CCNode* pControl) {
+            return (isInside(pControl, pBox->getConfirmBtn()) && !pBox->getConfirmCall()) ||
+                   (isInside(pControl, pBox->getCancelBtn()) && !pBox->getCancelCall());
+        };
+        return question;
+    }
+    for (UIBoard* pBoard : now.boards) {
+        const char* pszCloser = before.holds(pBoard) ? nullptr : questionCloser(pBoard);
+        if (!pszCloser) continue;
+        question.pBoard = pBoard;
+        const std::string strCloser = pszCloser;
+        question.closes = [strCloser](CCNode* pControl) {
+            Widget* pWidget = dynamic_cast<Widget*>(pControl);
+            return pWidget && strCloser == pWidget->getName();
+        };
+        return question;
+    }
+    return question;
 }
 
 Report Press::answerQuestion() const
 {
-    ConfirmBoxWith2Btn* pBox = openedQuestion(m_before, m_pQuestion != nullptr);
+    const Question asked = openedQuestion(m_before, m_pQuestion != nullptr);
+    UIBoard* pBox = asked.pBoard;
     if (!pBox) return {};
     // The box comes in over a few frames, the touches locked meanwhile.
     for (int nFrame = 0; nFrame < kQuestionFrames && (!isTouchDispatchOn() || !isDrawnNow(pBox)); ++nFrame)
@@ -820,9 +850,8 @@ Report Press::answerQuestion() const
     question.walk(CCDirector::sharedDirector()->getRunningScene());
     for (const Control& control : question.controls()) {
         if (!isInside(control.pNode, pBox) || !control.bInSight || !isDrawnNow(control.pNode)) continue;
-        // A button with no call of its own only closes the question: its closing is all it must show.
-        const bool bCloses = (isInside(control.pNode, pBox->getConfirmBtn()) && !pBox->getConfirmCall()) ||
-                             (isInside(control.pNode, pBox->getCancelBtn()) && !pBox->getCancelCall());
+        // A button that only closes the question: its closing is all it must show.
+        const bool bCloses = asked.closes(control.pNode);
         const std::string strControl = m_strControl + ", then in the question it opened: " + control.strKind +
                                        " " + control.strName + " at " + pixelText(control.centre);
         Press answer(question, control, m_newLogLines, strControl, control.centre, bCloses ? nullptr : pBox,
