@@ -12,6 +12,9 @@
 #include "GameModule/GameClientConfig/view/ClientConfirm.h"
 #include "GameModule/GameFriend/View/FriendConfirmBoards.h"
 #include "GameModule/GameLogin/View/CreateRoleView.h"
+#include "GameModule/GameMail/View/CCFriendTable.h"
+#include "GameModule/GameMail/View/MailWriteBoard.h"
+#include "GameModule/GameFriend/FriendElementVo.h"
 #include "GameModule/GameRanking/View/RankingElement.h"
 #include "GameModule/GameRanking/RankManager.h"
 #include "GameUI/Bubble/BubbleView.h"
@@ -152,6 +155,15 @@ bool storyBookAtNewest(CCNode* pControl)
     return StoryBook::newestTask(StoryBook::tasksOfType(type)) == pPage->getCurrentTask();
 }
 
+// The friend's row of the mail being written to that friend already.
+bool mailsFriendChosen(CCNode* pControl)
+{
+    MailWriteBoard* pBoard = holderOf<MailWriteBoard>(pControl);
+    FriendNormalItem* pRow = dynamic_cast<FriendNormalItem*>(pControl);
+    FriendElementVo* pFriend = pRow ? pRow->getFriendData() : nullptr;
+    return pBoard && pFriend && pFriend->m_lPlayerId == pBoard->getReceiverId();
+}
+
 // The typing box of the control's board holds no text.
 bool lineEmpty(CCNode* pControl)
 {
@@ -227,6 +239,8 @@ const IdleControl kIdle[] = {
      "the entry shown shows already"},
     {"Arena/RankingListBoard", "ArenaRankingCell", "the player's own row", ownRankingRow,
      "the player's own row has no profile to open"},
+    {"Mail/MailWriteBoard", "FriendNormalItem", "the friend written to already", mailsFriendChosen,
+     "the friend chosen is chosen already: the row is lit and \"To:\" names the friend"},
     {"LimitActivity/LimitActivity", "LimitCell", "a stage still locked", limitStageLocked,
      "a locked stage opens nothing; its lock shows on the row"},
     {"Task/TaskContent", "task_image", "its book at its newest task", storyBookAtNewest,

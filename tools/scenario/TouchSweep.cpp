@@ -459,8 +459,9 @@ public:
     RequestCatcher()
     {
         m_previous = protocol::setRequestSink([this](int module, int method, const char*, std::size_t,
-                                                     protocol::ReplyHandler, std::function<void()>) {
+                                                     protocol::ReplyHandler handler, std::function<void()>) {
             m_caught.push_back(std::to_string(module) + "/" + std::to_string(method));
+            if (handler) m_answered.push_back(m_caught.back());
         });
     }
     ~RequestCatcher() { stop(); }
@@ -474,10 +475,13 @@ public:
         m_bCatching = false;
     }
     const std::vector<std::string>& caught() const { return m_caught; }
+    // The requests caught whose answer the client would act on.
+    const std::vector<std::string>& answered() const { return m_answered; }
 
 private:
     protocol::RequestSink m_previous;
     std::vector<std::string> m_caught;
+    std::vector<std::string> m_answered;
     bool m_bCatching = true;
 };
 
@@ -637,9 +641,15 @@ private:
     {
         GameState now = GameState::now();
         if (m_pQuestion) now.leaveOut(m_pQuestion);
-        return m_pRequests->caught().empty() || m_pQuestion
-                   ? now.changeFrom(m_before)
-                   : "request " + m_pRequests->caught().front() + " was sent";
+        if (!m_pQuestion)
+            return m_pRequests->caught().empty() ? now.changeFrom(m_before)
+                                                 : "request " + m_pRequests->caught().front() + " was sent";
+        // An answer's request is proof only where the client acts on the server's answer, which the copy
+        // does not hear: one with no handler shows the player nothing.
+        const std::string strChange = now.changeFrom(m_before);
+        return strChange.empty() && !m_pRequests->answered().empty()
+                   ? "request " + m_pRequests->answered().front() + " was sent, whose answer the client shows"
+                   : strChange;
     }
     // The look that counts: without the control's own parts and the question it answers.
     ScreenLook lookNow() const
