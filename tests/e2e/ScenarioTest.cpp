@@ -331,6 +331,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The question opens, its "No" closes it; its "Yes" closes it and nothing follows.
         PlantedFaultCase{"idle-question",
                          {"button btn_plant_ask at (120,80), then in the question it opened: menu item ",
+                          ": nothing the player sees followed its release"}},
+        // The same with a question board of its own: its "Remove" closes it and nothing follows.
+        PlantedFaultCase{"idle-board-question",
+                         {"button btn_plant_ask_board at (120,80), then in the question it opened: button btn_remove",
                           ": nothing the player sees followed its release"}}),
     [](const ::testing::TestParamInfo<PlantedFaultCase>& info) {
         std::string strName = info.param.fault;

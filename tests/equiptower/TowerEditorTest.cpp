@@ -216,6 +216,35 @@ TEST_F(TowerEditorTest, AHeroWithoutHitPointsCannotJoin)
     EXPECT_EQ(testsupport::takeShownTip(), tipOf(6, -10100));
 }
 
+// A tap on a head of the list places it on the free cell of the lowest site, as the other editors do, by the
+// tower's rules: a placed unit stays held, one without hit points is refused with the tip, and a full
+// formation has no free cell for a new hero.
+TEST_F(TowerEditorTest, AHeroTappedInTheListTakesTheFirstFreeCell)
+{
+    ASSERT_NE(m_pEditor, nullptr);
+    auto tap = [this](long long llId) {
+        TeamHeadsVo* pHead = TeamHeadsVo::create();
+        pHead->setId(llId);
+        m_pEditor->onSelectPageGrid(nullptr, pHead);
+    };
+    tap(41);
+    EXPECT_EQ(tower()->getMyFormatElementTower()->getSiteByTargetId("41", "2"), "11");
+    EXPECT_EQ(m_pEditor->getFormatState(), SiteFormatComponent::kSiteStateSelected);
+    m_pEditor->resetFormatState();
+    tap(44);
+    EXPECT_EQ(testsupport::takeShownTip(), tipOf(19, -10005));
+    EXPECT_FALSE(tower()->getMyFormatElementTower()->isOnFormation("44", "2"));
+    m_pEditor->resetFormatState();
+    tap(43);
+    EXPECT_EQ(tower()->getMyFormatElementTower()->getSiteByTargetId("43", "2"), "12");
+    loadOwnFloor(":22_777_0#11_41_2#33_42_2#12_43_2#13_45_2", {{41, 9, 9}, {42, 9, 9}, {43, 9, 9}, {45, 9, 9}, {46, 9, 9}});
+    addPet(46, 10006);
+    m_pEditor->getTowerSelfArea()->redraw();
+    m_pEditor->resetFormatState();
+    tap(46);
+    EXPECT_FALSE(tower()->getMyFormatElementTower()->isOnFormation("46", "2"));
+}
+
 TEST_F(TowerEditorTest, ChangesWithinHalfASecondRefreshOnceAtOnceAndOnceAfter)
 {
     ASSERT_NE(m_pEditor, nullptr);

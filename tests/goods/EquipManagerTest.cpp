@@ -376,32 +376,44 @@ TEST_F(EquipManagerTest, WhichPiecesATransferSlotTakes)
         EquipMo* pUp;
         EquipMo* pDown;
         EquipMo* pTapped;
-        bool bSelectable;
+        // Why the slot refuses it (the key of the text a tap on it shows), or null when it takes it.
+        const char* pszWhy;
     } cases[] = {
-        {"source, nothing chosen, a bare piece", 1, nullptr, nullptr, piece(30101, 3), false},
-        {"source, nothing chosen, a starred piece", 1, nullptr, nullptr, piece(30101, 3, 1), true},
-        {"source, nothing chosen, a refined piece", 1, nullptr, nullptr, piece(30101, 3, 0, 1), true},
-        {"source, no piece", 1, nullptr, nullptr, nullptr, false},
-        {"source, more stars than the receiver", 1, pReceiver, nullptr, piece(30101, 3, 3), true},
-        {"source, fewer stars and no refine", 1, pReceiver, nullptr, piece(30101, 3, 1), false},
-        {"source, more refine at a lower level", 1, pReceiver, nullptr, piece(30001, 3, 0, 1), true},
-        {"source above the receiver's level", 1, pReceiver, nullptr, piece(30102, 3, 5), false},
-        {"source, the receiver itself", 1, pReceiver, nullptr, piece(30101, 1, 9), false},
-        {"receiver, nothing chosen, at its ceiling", 2, nullptr, nullptr, piece(30101, 3, 10), false},
-        {"receiver, nothing chosen", 2, nullptr, nullptr, piece(30101, 3), true},
-        {"receiver above the source's level with fewer stars", 2, nullptr, pSource, piece(30102, 3, 2), true},
-        {"receiver below the source's level", 2, nullptr, pSource, piece(30001, 3), false},
-        {"receiver, the source itself", 2, nullptr, pSource, piece(30101, 2), false},
-        {"receiver level with the source", 2, nullptr, pSource, piece(30101, 3, 5, 1), false},
-        {"receiver with less refine", 2, nullptr, pSource, piece(30101, 3, 5, 0), true},
-        {"receiver at its ceiling with a source", 2, nullptr, pSource, piece(30102, 3, 10), false},
+        {"source, nothing chosen, a bare piece", 1, nullptr, nullptr, piece(30101, 3),
+         "20_equipCtrlTransferNothingToGive"},
+        {"source, nothing chosen, a starred piece", 1, nullptr, nullptr, piece(30101, 3, 1), nullptr},
+        {"source, nothing chosen, a refined piece", 1, nullptr, nullptr, piece(30101, 3, 0, 1), nullptr},
+        {"source, no piece", 1, nullptr, nullptr, nullptr, nullptr},
+        {"source, more stars than the receiver", 1, pReceiver, nullptr, piece(30101, 3, 3), nullptr},
+        {"source, fewer stars and no refine", 1, pReceiver, nullptr, piece(30101, 3, 1),
+         "20_equipCtrlTransferNoGain"},
+        {"source, more refine at a lower level", 1, pReceiver, nullptr, piece(30001, 3, 0, 1), nullptr},
+        {"source above the receiver's level", 1, pReceiver, nullptr, piece(30102, 3, 5),
+         "20_equipCtrlTransferLevelAbove"},
+        {"source, the receiver itself", 1, pReceiver, nullptr, piece(30101, 1, 9),
+         "20_equipCtrlTransferOtherSide"},
+        {"receiver, nothing chosen, at its ceiling", 2, nullptr, nullptr, piece(30101, 3, 10),
+         "20_equipCtrlTransferTopStar"},
+        {"receiver, nothing chosen", 2, nullptr, nullptr, piece(30101, 3), nullptr},
+        {"receiver above the source's level with fewer stars", 2, nullptr, pSource, piece(30102, 3, 2),
+         nullptr},
+        {"receiver below the source's level", 2, nullptr, pSource, piece(30001, 3),
+         "20_equipCtrlTransferLevelAbove"},
+        {"receiver, the source itself", 2, nullptr, pSource, piece(30101, 2),
+         "20_equipCtrlTransferOtherSide"},
+        {"receiver level with the source", 2, nullptr, pSource, piece(30101, 3, 5, 1),
+         "20_equipCtrlTransferNoGain"},
+        {"receiver with less refine", 2, nullptr, pSource, piece(30101, 3, 5, 0), nullptr},
+        {"receiver at its ceiling with a source", 2, nullptr, pSource, piece(30102, 3, 10),
+         "20_equipCtrlTransferTopStar"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszName);
         m_pEquip->setTransferState(c.nState);
         m_pEquip->setEquipToUp(c.pUp);
         m_pEquip->setEquipToDown(c.pDown);
-        EXPECT_EQ(m_pEquip->checkEquipMoTransferSelectable(c.pTapped), c.bSelectable);
+        EXPECT_EQ(m_pEquip->checkEquipMoTransferSelectable(c.pTapped), c.pTapped && !c.pszWhy);
+        EXPECT_STREQ(m_pEquip->transferRefusal(c.pTapped), c.pszWhy);
     }
     m_pEquip->setTransferState(kTransferChooseSource);
     EXPECT_EQ(m_pEquip->getTransferSelectCount(), 1);

@@ -7,19 +7,18 @@
 #include "CoreUI/UIBoard.h"
 #include "GameGuider/GameGuider.h"
 #include "GameModule/GameActivity/View/ActivityMainBorad.h"
+#include "GameModule/GameArena/View/ArenaConfirmBoards.h"
 #include "GameModule/GameArena/View/ArenaPlayer.h"
-#include "GameModule/GameBackpack/View/SellItemTipBoard.h"
-#include "GameModule/GameEquip/EquipManager.h"
-#include "GameModule/GameEquip/View/EquipCtrlCompCell.h"
+#include "GameModule/GameClientConfig/view/ClientConfirm.h"
+#include "GameModule/GameFriend/View/FriendConfirmBoards.h"
 #include "GameModule/GameLogin/View/CreateRoleView.h"
+#include "GameModule/GameMail/View/CCFriendTable.h"
 #include "GameModule/GameMail/View/MailWriteBoard.h"
+#include "GameModule/GameFriend/FriendElementVo.h"
 #include "GameModule/GameRanking/View/RankingElement.h"
 #include "GameModule/GameRanking/RankManager.h"
 #include "GameUI/Bubble/BubbleView.h"
 #include "GameUI/Bubble/PanelNpcView.h"
-#include "GameModule/GameFriend/FriendElementVo.h"
-#include "GameModule/GameMail/MailManager.h"
-#include "GameModule/GameMail/View/CCFriendTable.h"
 #include "GameModule/GameMstKing/View/MstKingSkinComponent.h"
 #include "GameModule/GameLimitActivity/View/LimitCell.h"
 #include "GameModule/GameTask/View/StoryBook.h"
@@ -140,14 +139,6 @@ bool ownRankingRow(CCNode* pControl)
     return pRow && pRow->getElement() && isOwnPlayer(pRow->getElement()->playerId);
 }
 
-// A piece the transfer cannot take (worn by no hero, or below the level a transfer asks).
-bool pieceNotTransferable(CCNode* pControl)
-{
-    EquipCtrlCompCell* pRow = dynamic_cast<EquipCtrlCompCell*>(pControl);
-    EquipManager* pEquips = Singleton<EquipManager>::peekInstance();
-    return pRow && pEquips && !pEquips->checkEquipMoTransferSelectable(pRow->getTargetEquipMo());
-}
-
 // A stage of the limited activity still locked, or a row with no stage.
 bool limitStageLocked(CCNode* pControl)
 {
@@ -207,62 +198,11 @@ bool mapMoving(CCNode* pControl)
     return pMap && pMap->isMoving();
 }
 
-// The sell board's count is the whole stack.
-bool sellCountAtMost(CCNode* pControl)
-{
-    SellItemTipBoard* pBoard = holderOf<SellItemTipBoard>(pControl);
-    return pBoard && !pBoard->getSellGoods().empty() &&
-           pBoard->getCount() >= pBoard->getSellGoods().front()->getCount();
-}
-
-// The sell board's count is one.
-bool sellCountAtOne(CCNode* pControl)
-{
-    SellItemTipBoard* pBoard = holderOf<SellItemTipBoard>(pControl);
-    return pBoard && pBoard->getCount() <= 1;
-}
-
-// The story page shows the first task of its book.
-bool storyAtFirst(CCNode* pControl)
-{
-    TaskDetailView* pPage = holderOf<TaskDetailView>(pControl);
-    return pPage && !pPage->findNextMisstionTask(pPage->getCurrentTask(), false);
-}
-
-// The story page shows the last task of its book.
-bool storyAtLast(CCNode* pControl)
-{
-    TaskDetailView* pPage = holderOf<TaskDetailView>(pControl);
-    return pPage && !pPage->findNextMisstionTask(pPage->getCurrentTask(), true);
-}
-
-// A player leads one king: the king list of a formation has one page.
-bool oneKingPage(CCNode*)
-{
-    return true;
-}
-
-// The mail box chosen was listed today and has no new mail: a refresh asks nothing.
-bool mailBoxListedToday(CCNode*)
-{
-    MailManager* pMails = Singleton<MailManager>::peekInstance();
-    if (!pMails) return false;
-    const int nBox = pMails->getMailTypeSelect();
-    return (nBox == MailManager::kSystemMail || nBox == MailManager::kPrivateMail) &&
-           !pMails->checkMailListOutofDate(nBox) && pMails->getPushNewMailCountByType(nBox) == 0;
-}
-
 // The figure beside a panel says a line now: a touch may pick the same line again.
 bool npcSaysALine(CCNode* pControl)
 {
     PanelNpcView* pFigure = dynamic_cast<PanelNpcView*>(pControl);
     return pFigure && pFigure->getBubble() && pFigure->getBubble()->getCurId() != 0;
-}
-
-// The desktop shell, which these controls' services are not made for.
-bool onTheDesktop(CCNode*)
-{
-    return true;
 }
 
 const IdleControl kIdle[] = {
@@ -277,26 +217,6 @@ const IdleControl kIdle[] = {
      "a star's head beyond the next star shows nothing until the king is one star below it"},
     {"Map", "CCMenuItemImage", "while the map moves", mapMoving,
      "the world map's page arrows wait while the map turns a page or walks its hero"},
-    {"BackPackBoard/SellItem", "btn_add", "while the count is the whole stack", sellCountAtMost,
-     "mended on another branch"},
-    {"BackPackBoard/SellItem", "btn_max", "while the count is the whole stack", sellCountAtMost,
-     "mended on another branch"},
-    {"BackPackBoard/SellItem", "btn_mult", "while the count is one", sellCountAtOne,
-     "mended on another branch"},
-    {"Map/FormationInfoPanelAlter", "btn_pre_page_mstking", "with its one page", oneKingPage,
-     "mended on another branch"},
-    {"Map/FormationInfoPanelAlter", "btn_next_page_mstking", "with its one page", oneKingPage,
-     "mended on another branch"},
-    {"ArenaFormat/FormatCompDepense", "btn_pre_page_mstking", "with its one page", oneKingPage,
-     "mended on another branch"},
-    {"ArenaFormat/FormatCompDepense", "btn_next_page_mstking", "with its one page", oneKingPage,
-     "mended on another branch"},
-    {"Task/TaskContent", "btn_left_0", "on the first task of the book", storyAtFirst,
-     "mended on another branch"},
-    {"Task/TaskContent", "btn_right_0", "on the last task of the book", storyAtLast,
-     "mended on another branch"},
-    {"Mail/MailMainView", "btnRefresh", "with its box listed today and no new mail", mailBoxListedToday,
-     "mended on another branch"},
     {"*", "PanelNpcView", "while it says a line", npcSaysALine,
      "a touch picks one of the figure's lines for the half touched, which may be the one it says"},
     {"Mail/MailWriteBoard", "img_bg_input", "while the keyboard is up for its box", keyboardUpOnItsBoard,
@@ -320,23 +240,38 @@ const IdleControl kIdle[] = {
     {"Arena/RankingListBoard", "ArenaRankingCell", "the player's own row", ownRankingRow,
      "the player's own row has no profile to open"},
     {"Mail/MailWriteBoard", "FriendNormalItem", "the friend written to already", mailsFriendChosen,
-     "mended on another branch"},
-    {"EquipCtrl/EquipCtrlTransferComp", "EquipCtrlCompCellTransfer", "a piece the transfer cannot take",
-     pieceNotTransferable,
-     "a fault still to mend: the row is passed over without a word; it should be greyed or say why"},
+     "the friend chosen is chosen already: the row is lit and \"To:\" names the friend"},
     {"LimitActivity/LimitActivity", "LimitCell", "a stage still locked", limitStageLocked,
      "a locked stage opens nothing; its lock shows on the row"},
     {"Task/TaskContent", "task_image", "its book at its newest task", storyBookAtNewest,
      "the tab turns to its book's newest task, which shows already"},
     {"Task/TaskContent", "achievement_image", "its book at its newest task", storyBookAtNewest,
      "the tab turns to its book's newest task, which shows already"},
-    {"ClientSetConfig/ClientConfigItem", "btn_accountCenter", "on the desktop", onTheDesktop,
-     "mended on another branch"},
 };
 
 const InertControl kInert[] = {
     {"Team/NewTeamItem", "icon_btn", "a hero row's head: the row takes the press and opens the hero"},
     {"Friend/FriendMainItem", "btn_head_main", "the player's own row: its head has no profile to open"},
+};
+
+template <class T>
+bool isBoardOf(CCNode* pBoard)
+{
+    return dynamic_cast<T*>(pBoard) != nullptr;
+}
+
+struct QuestionBoard
+{
+    bool (*isOne)(CCNode* pBoard);
+    // The button that only closes the board.
+    const char* closer;
+};
+
+const QuestionBoard kQuestions[] = {
+    {isBoardOf<FriendRemoveConfirmBoard>, "btn_cancel"},
+    {isBoardOf<FriendDenyConfirmBoard>, "btn_cancel"},
+    {isBoardOf<ArenaConfirmBoard>, "Button_Cancel"},
+    {isBoardOf<ClientConfirm>, "btn_cancel"},
 };
 
 bool matches(const char* pszPattern, const std::string& strName)
@@ -370,6 +305,13 @@ const InertControl* inertOnPurpose(const std::string& strBoard, const std::strin
     for (const InertControl& inert : kInert) {
         if (matches(inert.board, strBoard) && matches(inert.control, strControl)) return &inert;
     }
+    return nullptr;
+}
+
+const char* questionCloser(CCNode* pBoard)
+{
+    for (const QuestionBoard& question : kQuestions)
+        if (question.isOne(pBoard)) return question.closer;
     return nullptr;
 }
 

@@ -62,4 +62,9 @@ struct InertControl
 // would happen.
 const InertControl* inertOnPurpose(const std::string& strBoard, const std::string& strControl);
 
+// The boards beside the shared question box that ask the player a question a press opened (remove a friend,
+// pay for an arena fight, leave for the login): the sweep presses their buttons too, as the box's. The name
+// of the board's button that only closes it, or null when the board asks no question.
+const char* questionCloser(cocos2d::CCNode* pBoard);
+
 }  // namespace scenario

@@ -2,6 +2,9 @@
 
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
 #include "CoreShared/Cocos2dEx/Nodes/ControlMark.h"
+#include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
+#include "CoreUI/UIBoard.h"
+#include "GameModule/GameFriend/View/FriendConfirmBoards.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CommonUI/ConfirmBox.h"
 #include "GameUI/Component/CCTabBar.h"
@@ -22,6 +25,15 @@ const CCSize kPlantedRow(300, 60);
 const CCSize kPlantedTab(120, 50);
 const ccColor4B kPlantedInk = {90, 120, 200, 255};
 
+// A question board of its own (the friend screens' refusal) whose answer only closes it.
+class PlantedQuestionBoard : public FriendDenyConfirmBoard
+{
+public:
+    static PlantedQuestionBoard* create() { return createKept(new PlantedQuestionBoard()); }
+    // The answer, emptied: both buttons close the board.
+    void onUIButton(ui::Button*) override { close(); }
+};
+
 // Keeps what a planted fault needs alive with the layout it is planted on.
 class PlantedHolder : public CCNode
 {
@@ -37,6 +49,12 @@ public:
         Singleton<ConfirmBox>::instance()->showConfirmBoxWith2Btn(
             "Planted", "Answer the question?", "No", nullptr, "Yes",
             CCCallFunc::create(this, callfunc_selector(PlantedHolder::answerNothing)));
+    }
+    // Opens the question board.
+    void onAskOnBoard(CCObject*, ui::TouchEventType type)
+    {
+        if (type != ui::TOUCH_EVENT_ENDED) return;
+        PlantedQuestionBoard::create()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
     }
 };
 
@@ -130,7 +148,8 @@ ui::ImageView* plantedTab(ui::Widget* pRoot, const char* pszName, float fX, floa
 
 bool isPlantedFault(const std::string& strWhat)
 {
-    for (const char* pszFault : {"idle-row", "idle-tab", "idle-figure", "delegate-under", "idle-question"})
+    for (const char* pszFault :
+         {"idle-row", "idle-tab", "idle-figure", "delegate-under", "idle-question", "idle-board-question"})
         if (strWhat == pszFault) return true;
     return false;
 }
@@ -165,15 +184,17 @@ bool plantFault(const std::string& strWhat, std::string& strWhy)
             return false;
         }
         pScene->addChild(PlantedDelegate::create(), -1000);
-    } else if (strWhat == "idle-question") {
+    } else if (strWhat == "idle-question" || strWhat == "idle-board-question") {
+        const bool bBoard = strWhat == "idle-board-question";
         ui::Button* pAsk = ui::Button::create();
         pAsk->setScale9Enabled(true);
         pAsk->setSize(CCSize(200, 60));
-        pAsk->setName("btn_plant_ask");
+        pAsk->setName(bBoard ? "btn_plant_ask_board" : "btn_plant_ask");
         pAsk->setTitleText("Ask");
         pAsk->setPosition(ccp(120, 560));
         pAsk->setTouchEnabled(true);
-        pAsk->addTouchEventListener(pHolder, toucheventselector(PlantedHolder::onAsk));
+        pAsk->addTouchEventListener(pHolder, bBoard ? toucheventselector(PlantedHolder::onAskOnBoard)
+                                                    : toucheventselector(PlantedHolder::onAsk));
         pRoot->addChild(pAsk);
     } else {
         strWhy = "no fault is called \"" + strWhat + "\"";

@@ -11,6 +11,8 @@
 //                   on its child and does nothing with them
 //   delegate-under  a node with no size under the boards that hears every touch from the dispatcher itself
 //   idle-question   a button that asks a question whose answer does nothing
+//   idle-board-question  the same with a question board of its own (a friend screen's) instead of the
+//                   shared question box
 
 #include <string>
 

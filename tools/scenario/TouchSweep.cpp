@@ -459,8 +459,9 @@ public:
     RequestCatcher()
     {
         m_previous = protocol::setRequestSink([this](int module, int method, const char*, std::size_t,
-                                                     protocol::ReplyHandler, std::function<void()>) {
+                                                     protocol::ReplyHandler handler, std::function<void()>) {
             m_caught.push_back(std::to_string(module) + "/" + std::to_string(method));
+            if (handler) m_answered.push_back(m_caught.back());
         });
     }
     ~RequestCatcher() { stop(); }
@@ -474,10 +475,13 @@ public:
         m_bCatching = false;
     }
     const std::vector<std::string>& caught() const { return m_caught; }
+    // The requests caught whose answer the client would act on.
+    const std::vector<std::string>& answered() const { return m_answered; }
 
 private:
     protocol::RequestSink m_previous;
     std::vector<std::string> m_caught;
+    std::vector<std::string> m_answered;
     bool m_bCatching = true;
 };
 
@@ -637,9 +641,15 @@ private:
     {
         GameState now = GameState::now();
         if (m_pQuestion) now.leaveOut(m_pQuestion);
-        return m_pRequests->caught().empty() || m_pQuestion
-                   ? now.changeFrom(m_before)
-                   : "request " + m_pRequests->caught().front() + " was sent";
+        if (!m_pQuestion)
+            return m_pRequests->caught().empty() ? now.changeFrom(m_before)
+                                                 : "request " + m_pRequests->caught().front() + " was sent";
+        // An answer's request is proof only where the client acts on the server's answer, which the copy
+        // does not hear: one with no handler shows the player nothing.
+        const std::string strChange = now.changeFrom(m_before);
+        return strChange.empty() && !m_pRequests->answered().empty()
+                   ? "request " + m_pRequests->answered().front() + " was sent, whose answer the client shows"
+                   : strChange;
     }
     // The look that counts: without the control's own parts and the question it answers.
     ScreenLook lookNow() const
@@ -798,19 +808,49 @@ Report Press::lift()
     return lines;
 }
 
-// The question box the release opened and shows now, or null. A question's buttons are not followed
-// further.
-ConfirmBoxWith2Btn* openedQuestion(const GameState& before, bool bInQuestion)
+// A question the release opened and shows now: the shared question box, or a board of its own that asks
+// one (CoveredControls.h). A question's buttons are not followed further.
+struct Question
 {
+    UIBoard* pBoard = nullptr;
+    // Whether a press of the control only closes the question, all it must show then.
+    std::function<bool(CCNode*)> closes;
+};
+
+Question openedQuestion(const GameState& before, bool bInQuestion)
+{
+    Question question;
+    if (bInQuestion) return question;
+    const GameState now = GameState::now();
     ConfirmBox* pBoxes = Singleton<ConfirmBox>::peekInstance();
     ConfirmBoxWith2Btn* pBox = pBoxes ? pBoxes->getBox() : nullptr;
-    if (bInQuestion || !pBox || before.holds(pBox) || !GameState::now().holds(pBox)) return nullptr;
-    return pBox;
+    if (pBox && !before.holds(pBox) && now.holds(pBox)) {
+        // A button with no call of its own only closes the box.
+        question.pBoard = pBox;
+        question.closes = [pBox](CCNode* pControl) {
+            return (isInside(pControl, pBox->getConfirmBtn()) && !pBox->getConfirmCall()) ||
+                   (isInside(pControl, pBox->getCancelBtn()) && !pBox->getCancelCall());
+        };
+        return question;
+    }
+    for (UIBoard* pBoard : now.boards) {
+        const char* pszCloser = before.holds(pBoard) ? nullptr : questionCloser(pBoard);
+        if (!pszCloser) continue;
+        question.pBoard = pBoard;
+        const std::string strCloser = pszCloser;
+        question.closes = [strCloser](CCNode* pControl) {
+            Widget* pWidget = dynamic_cast<Widget*>(pControl);
+            return pWidget && strCloser == pWidget->getName();
+        };
+        return question;
+    }
+    return question;
 }
 
 Report Press::answerQuestion() const
 {
-    ConfirmBoxWith2Btn* pBox = openedQuestion(m_before, m_pQuestion != nullptr);
+    const Question asked = openedQuestion(m_before, m_pQuestion != nullptr);
+    UIBoard* pBox = asked.pBoard;
     if (!pBox) return {};
     // The box comes in over a few frames, the touches locked meanwhile.
     for (int nFrame = 0; nFrame < kQuestionFrames && (!isTouchDispatchOn() || !isDrawnNow(pBox)); ++nFrame)
@@ -820,9 +860,8 @@ Report Press::answerQuestion() const
     question.walk(CCDirector::sharedDirector()->getRunningScene());
     for (const Control& control : question.controls()) {
         if (!isInside(control.pNode, pBox) || !control.bInSight || !isDrawnNow(control.pNode)) continue;
-        // A button with no call of its own only closes the question: its closing is all it must show.
-        const bool bCloses = (isInside(control.pNode, pBox->getConfirmBtn()) && !pBox->getConfirmCall()) ||
-                             (isInside(control.pNode, pBox->getCancelBtn()) && !pBox->getCancelCall());
+        // A button that only closes the question: its closing is all it must show.
+        const bool bCloses = asked.closes(control.pNode);
         const std::string strControl = m_strControl + ", then in the question it opened: " + control.strKind +
                                        " " + control.strName + " at " + pixelText(control.centre);
         Press answer(question, control, m_newLogLines, strControl, control.centre, bCloses ? nullptr : pBox,

@@ -481,21 +481,32 @@ void EquipManager::smeltEquipListDataAnalysis() const
 
 bool EquipManager::checkEquipMoTransferSelectable(EquipMo* pPiece) const
 {
-    if (!pPiece) return false;
-    if (m_nTransferState == kTransferChooseSource) {
-        if (samePiece(pPiece, m_pEquipToUp)) return false;
-        if (!m_pEquipToUp) return pPiece->getStarLevel() > 0 || pPiece->getRefineLevel() > 0;
-        return equipManagerLevelOf(m_pEquipToUp) >= equipManagerLevelOf(pPiece) &&
-               (m_pEquipToUp->getStarLevel() < pPiece->getStarLevel() ||
-                m_pEquipToUp->getRefineLevel() < pPiece->getRefineLevel());
+    return pPiece && !transferRefusal(pPiece);
+}
+
+const char* EquipManager::transferRefusal(EquipMo* pPiece) const
+{
+    if (!pPiece) return nullptr;
+    const bool bSource = m_nTransferState == kTransferChooseSource;
+    EquipMo* pOther = bSource ? m_pEquipToUp : m_pEquipToDown;
+    if (!bSource) {
+        const EquipVo* pVo = dynamic_cast<const EquipVo*>(equipManagerRecordOf(pPiece));
+        if (pVo && pPiece->getStarLevel() >= pVo->getStrengtheMaxLevel())
+            return "20_equipCtrlTransferTopStar";
     }
-    const EquipVo* pVo = dynamic_cast<const EquipVo*>(equipManagerRecordOf(pPiece));
-    if (pVo && pPiece->getStarLevel() >= pVo->getStrengtheMaxLevel()) return false;
-    if (samePiece(pPiece, m_pEquipToDown)) return false;
-    if (!m_pEquipToDown) return true;
-    return equipManagerLevelOf(m_pEquipToDown) <= equipManagerLevelOf(pPiece) &&
-           (m_pEquipToDown->getStarLevel() > pPiece->getStarLevel() ||
-            m_pEquipToDown->getRefineLevel() > pPiece->getRefineLevel());
+    if (samePiece(pPiece, pOther)) return "20_equipCtrlTransferOtherSide";
+    if (!pOther)
+        return bSource && pPiece->getStarLevel() <= 0 && pPiece->getRefineLevel() <= 0
+                   ? "20_equipCtrlTransferNothingToGive"
+                   : nullptr;
+    EquipMo* pSource = bSource ? pPiece : pOther;
+    EquipMo* pReceiver = bSource ? pOther : pPiece;
+    if (equipManagerLevelOf(pReceiver) < equipManagerLevelOf(pSource))
+        return "20_equipCtrlTransferLevelAbove";
+    if (pReceiver->getStarLevel() >= pSource->getStarLevel() &&
+        pReceiver->getRefineLevel() >= pSource->getRefineLevel())
+        return "20_equipCtrlTransferNoGain";
+    return nullptr;
 }
 
 bool EquipManager::checkEquipMoTransferSelected(EquipMo* pPiece) const

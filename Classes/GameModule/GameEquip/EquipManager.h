@@ -137,6 +137,9 @@ public:
 
     // Transfer.
     bool checkEquipMoTransferSelectable(EquipMo* pPiece) const;
+    // Why the side being chosen cannot take the piece, as the key of its text; null when it can (or for no
+    // piece).
+    const char* transferRefusal(EquipMo* pPiece) const;
     bool checkEquipMoTransferSelected(EquipMo* pPiece) const;
     int getTransferSelectCount() const;
     // The gold the transfer costs: the receiver's price of the stars less the source's, below 0 when the

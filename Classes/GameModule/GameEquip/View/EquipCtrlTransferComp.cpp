@@ -17,6 +17,7 @@
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GoodsIcon.h"
+#include "GameUI/FrameTips/TipsManager.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
@@ -301,7 +302,12 @@ void EquipCtrlTransferComp::tableCellTouched(CCTableViewEx*, CCTableViewCell* pC
     EquipCtrlCompCell* pRow = dynamic_cast<EquipCtrlCompCell*>(pCell);
     EquipMo* pPiece = pRow ? pRow->getTargetEquipMo() : nullptr;
     EquipManager* pManager = equipCtrlTransferCompManager();
-    if (!pManager->checkEquipMoTransferSelectable(pPiece)) return;
+    // A row the side cannot take is darkened; a tap on it says why.
+    if (const char* pszWhy = pManager->transferRefusal(pPiece)) {
+        Singleton<TipsManager>::instance()->showTipsByContentAndColor(text(pszWhy), gRedColor);
+        return;
+    }
+    if (!pPiece) return;
     if (pManager->getTransferState() == kTransferChooseSource)
         pManager->setEquipToDown(pManager->checkEquipMoTransferSelected(pPiece) ? nullptr : pPiece);
     else

@@ -181,8 +181,6 @@ void TowerSiteFormatComponent::onGoodsUpdate(GridBackpack* pPackage)
         onUpdateFormationMainView();
 }
 
-void TowerSiteFormatComponent::onSelectPageGrid(CCObject*, CCObject*) {}
-
 void TowerSiteFormatComponent::onTouchMoveHandleUnloadFormat()
 {
     if (m_nTargetType != kUnitPet) return;

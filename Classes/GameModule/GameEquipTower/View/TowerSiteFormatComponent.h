@@ -32,7 +32,6 @@ public:
     void onUpdateFormationError() override;
     void delayTimeCallback() override;
     void onGoodsUpdate(GridBackpack* pPackage) override;
-    void onSelectPageGrid(cocos2d::CCObject* pHead, cocos2d::CCObject* pRecord) override;
     void onGameGuideOnEnter() override {}
 
     void updateSiteFormatComp() override;
