@@ -376,6 +376,10 @@ TEST_F(GuiderStepTest, ABoardOverTheTargetFreesThePlayerUntilItGoesAndTheFingerC
         delete pStep;
         pCover->release();
     }
+    m_pParent->retain();
+    m_pParent->removeFromParent();
+    CCDirector::sharedDirector()->getRunningScene()->addChild(m_pParent);
+    m_pParent->release();
     pController->closeUIBoard(pHome, true, true);
     m_harness.step(2);
     pHome->release();
