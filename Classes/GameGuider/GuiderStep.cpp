@@ -154,6 +154,19 @@ std::string deadControl(CCNode* pControl)
     if (pOwnerButton && !pOwnerButton->isTouchEnabled()) return "disabled";
     return std::string();
 }
+// Whether a shown, touch-taking widget of the node's tree lies under the world point.
+bool takesTouchAt(CCNode* pNode, const CCPoint& world)
+{
+    if (!pNode->isVisible()) return false;
+    cocos2d::ui::Widget* pWidget = dynamic_cast<cocos2d::ui::Widget*>(pNode);
+    if (pWidget && pWidget->isTouchEnabled() && pWidget->hitTest(world)) return true;
+    cocos2d::CCArray* pChildren = pNode->getChildren();
+    for (unsigned int i = 0; pChildren && i < pChildren->count(); ++i) {
+        CCNode* pChild = dynamic_cast<CCNode*>(pChildren->objectAtIndex(i));
+        if (pChild && takesTouchAt(pChild, world)) return true;
+    }
+    return false;
+}
 bool isReplyDue()
 {
     NetWorkCtrl* pNet = Singleton<NetWorkCtrl>::peekInstance();
@@ -209,8 +222,13 @@ UIBoard* GuiderStep::boardOver(CCNode* pTarget)
     const std::vector<UIBoard*> shown = pController->getShownBoards();
     auto itOwner = std::find(shown.begin(), shown.end(), pOwner);
     // A board off the stack is closing: its target is gone from its screen, which the let-go handles.
-    if (itOwner == shown.end() || itOwner + 1 == shown.end()) return nullptr;
-    return shown.back();
+    if (itOwner == shown.end()) return nullptr;
+    // A bar shown beside the target covers nothing: only a board that would take a touch on it does.
+    const CCPoint centre = pTarget->convertToWorldSpace(
+        CCPoint(pTarget->getContentSize().width / 2, pTarget->getContentSize().height / 2));
+    for (auto it = shown.rbegin(); it != shown.rend() && *it != pOwner; ++it)
+        if (takesTouchAt(*it, centre)) return *it;
+    return nullptr;
 }
 
 std::string GuiderStep::describeBoard(UIBoard* pBoard)

@@ -95,8 +95,9 @@ public:
     std::string whyNotPressable(cocos2d::CCObject* pObject) const override;
     // The widget that holds the target, by name, for the log.
     static std::string describeTarget(cocos2d::CCNode* pTarget);
-    // The board shown over the one that holds the target, when that one takes no touches because of it
-    // (the board controller disables the boards below the top one); null when the target is not covered.
+    // The board shown over the one that holds the target (which the board controller has disabled) and
+    // that would take a touch on the target (a shown, touch-taking widget under its centre); null when
+    // the target is not covered. A bar shown beside the target covers nothing.
     static UIBoard* boardOver(cocos2d::CCNode* pTarget);
     // The board by its layout file, for the log.
     static std::string describeBoard(UIBoard* pBoard);

@@ -13,6 +13,7 @@
 #include "armature/CCArmatureAnimation.h"
 #include "misc_nodes/CCClippingNode.h"
 #include "misc_nodes/CCDrawNode.h"
+#include "gui/UIWidget.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "support/FeatureWorld.h"
 #include "support/GameWorld.h"
@@ -331,6 +332,23 @@ TEST_F(GuiderStepTest, ABoardOverTheTargetFreesThePlayerUntilItGoesAndTheFingerC
     for (bool bDuringDialogue : {false, true}) {
         SCOPED_TRACE(bDuringDialogue);
         UIBoard* pCover = new UIBoard();
+        // Its veil takes every touch on the screen.
+        ui::Widget* pVeil = ui::Widget::create();
+        pVeil->setAnchorPoint(CCPoint(0, 0));
+        pVeil->setSize(CCSize(960, 640));
+        pVeil->setTouchEnabled(true);
+        pCover->addChild(pVeil);
+        // A bar above the home board, beside the target, covers nothing.
+        UIBoard* pBar = new UIBoard();
+        ui::Widget* pBarWidget = ui::Widget::create();
+        pBarWidget->setAnchorPoint(CCPoint(0, 0));
+        pBarWidget->setSize(CCSize(100, 40));
+        pBarWidget->setTouchEnabled(true);
+        pBar->addChild(pBarWidget);
+        pController->pushUIBoard(pBar, false, nullptr, false, false);
+        m_harness.step(2);
+        ASSERT_LE(pHome->getEnableCount(), 0);
+        EXPECT_EQ(GuiderStep::boardOver(m_pTarget), nullptr) << "a bar beside the target";
         GuiderStep* pStep = makeStep(bDuringDialogue ? 1 : 0, true);
         pStep->doLoad();
         pStep->postNotification(kStart, m_pTarget, nullptr);
@@ -375,6 +393,9 @@ TEST_F(GuiderStepTest, ABoardOverTheTargetFreesThePlayerUntilItGoesAndTheFingerC
         pStep->unload();
         delete pStep;
         pCover->release();
+        pController->closeUIBoard(pBar, true, true);
+        m_harness.step(2);
+        pBar->release();
     }
     m_pParent->retain();
     m_pParent->removeFromParent();
