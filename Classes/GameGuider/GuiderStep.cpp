@@ -154,16 +154,16 @@ std::string deadControl(CCNode* pControl)
     if (pOwnerButton && !pOwnerButton->isTouchEnabled()) return "disabled";
     return std::string();
 }
-// Whether a shown, touch-taking widget of the node's tree lies under the world point.
-bool takesTouchAt(CCNode* pNode, const CCPoint& world)
+// Whether a shown widget of that name in the node's tree lies under the world point.
+bool showsControlAt(CCNode* pNode, const std::string& strName, const CCPoint& world)
 {
     if (!pNode->isVisible()) return false;
     cocos2d::ui::Widget* pWidget = dynamic_cast<cocos2d::ui::Widget*>(pNode);
-    if (pWidget && pWidget->isTouchEnabled() && pWidget->hitTest(world)) return true;
+    if (pWidget && pWidget->getName() && strName == pWidget->getName() && pWidget->hitTest(world)) return true;
     cocos2d::CCArray* pChildren = pNode->getChildren();
     for (unsigned int i = 0; pChildren && i < pChildren->count(); ++i) {
         CCNode* pChild = dynamic_cast<CCNode*>(pChildren->objectAtIndex(i));
-        if (pChild && takesTouchAt(pChild, world)) return true;
+        if (pChild && showsControlAt(pChild, strName, world)) return true;
     }
     return false;
 }
@@ -223,12 +223,18 @@ UIBoard* GuiderStep::boardOver(CCNode* pTarget)
     auto itOwner = std::find(shown.begin(), shown.end(), pOwner);
     // A board off the stack is closing: its target is gone from its screen, which the let-go handles.
     if (itOwner == shown.end()) return nullptr;
-    // A bar shown beside the target covers nothing: only a board that would take a touch on it does.
-    const CCPoint centre = pTarget->convertToWorldSpace(
-        CCPoint(pTarget->getContentSize().width / 2, pTarget->getContentSize().height / 2));
-    for (auto it = shown.rbegin(); it != shown.rend() && *it != pOwner; ++it)
-        if (takesTouchAt(*it, centre)) return *it;
-    return nullptr;
+    if (itOwner + 1 == shown.end()) return nullptr;
+    // A board above that shows the target's control again where it stands (a bar drawn over its screen's
+    // own copy) takes the press the step asks for: that is no cover.
+    cocos2d::ui::Widget* pControl = ownerWidget(pTarget);
+    const std::string strName = pControl && pControl->getName() ? pControl->getName() : "";
+    if (!strName.empty()) {
+        const CCPoint centre = pTarget->convertToWorldSpace(
+            CCPoint(pTarget->getContentSize().width / 2, pTarget->getContentSize().height / 2));
+        for (auto it = itOwner + 1; it != shown.end(); ++it)
+            if (showsControlAt(*it, strName, centre)) return nullptr;
+    }
+    return shown.back();
 }
 
 std::string GuiderStep::describeBoard(UIBoard* pBoard)

@@ -95,9 +95,9 @@ public:
     std::string whyNotPressable(cocos2d::CCObject* pObject) const override;
     // The widget that holds the target, by name, for the log.
     static std::string describeTarget(cocos2d::CCNode* pTarget);
-    // The board shown over the one that holds the target (which the board controller has disabled) and
-    // that would take a touch on the target (a shown, touch-taking widget under its centre); null when
-    // the target is not covered. A bar shown beside the target covers nothing.
+    // The top board, when the board that holds the target lies under it (the board controller disables
+    // the boards below the top one) and no board above shows the target's control again where it stands;
+    // null when the target is not covered.
     static UIBoard* boardOver(cocos2d::CCNode* pTarget);
     // The board by its layout file, for the log.
     static std::string describeBoard(UIBoard* pBoard);

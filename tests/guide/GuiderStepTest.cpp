@@ -321,9 +321,13 @@ TEST_F(GuiderStepTest, ABoardOverTheTargetFreesThePlayerUntilItGoesAndTheFingerC
     UIBoard* pHome = new UIBoard();
     pController->pushUIBoard(pHome, false, nullptr, false, false);
     m_harness.step(2);
+    // The target is the renderer of the home board's widget "target".
+    ui::Widget* pHolder = ui::Widget::create();
+    pHolder->setName("target");
+    pHome->addChild(pHolder);
     m_pParent->retain();
     m_pParent->removeFromParent();
-    pHome->addChild(m_pParent);
+    pHolder->addNode(m_pParent);
     m_pParent->release();
     ASSERT_TRUE(m_pTarget->isRunning());
     const CCPoint origin = m_pTarget->convertToWorldSpace(CCPoint(0, 0));
@@ -332,23 +336,23 @@ TEST_F(GuiderStepTest, ABoardOverTheTargetFreesThePlayerUntilItGoesAndTheFingerC
     for (bool bDuringDialogue : {false, true}) {
         SCOPED_TRACE(bDuringDialogue);
         UIBoard* pCover = new UIBoard();
-        // Its veil takes every touch on the screen.
-        ui::Widget* pVeil = ui::Widget::create();
-        pVeil->setAnchorPoint(CCPoint(0, 0));
-        pVeil->setSize(CCSize(960, 640));
-        pVeil->setTouchEnabled(true);
-        pCover->addChild(pVeil);
-        // A bar above the home board, beside the target, covers nothing.
+        // A bar above the home board that draws the target's control again where it stands covers nothing.
         UIBoard* pBar = new UIBoard();
-        ui::Widget* pBarWidget = ui::Widget::create();
-        pBarWidget->setAnchorPoint(CCPoint(0, 0));
-        pBarWidget->setSize(CCSize(100, 40));
-        pBarWidget->setTouchEnabled(true);
-        pBar->addChild(pBarWidget);
+        ui::Widget* pCopy = ui::Widget::create();
+        pCopy->setName("target");
+        pCopy->setAnchorPoint(CCPoint(0, 0));
+        pCopy->setPosition(origin);
+        pCopy->setSize(CCSize(200, 80));
+        pBar->addChild(pCopy);
         pController->pushUIBoard(pBar, false, nullptr, false, false);
         m_harness.step(2);
         ASSERT_LE(pHome->getEnableCount(), 0);
-        EXPECT_EQ(GuiderStep::boardOver(m_pTarget), nullptr) << "a bar beside the target";
+        EXPECT_EQ(GuiderStep::boardOver(m_pTarget), nullptr) << "the target's control drawn again above";
+        pCopy->setVisible(false);
+        EXPECT_EQ(GuiderStep::boardOver(m_pTarget), pBar) << "a board over the target";
+        pController->closeUIBoard(pBar, true, true);
+        m_harness.step(2);
+        pBar->release();
         GuiderStep* pStep = makeStep(bDuringDialogue ? 1 : 0, true);
         pStep->doLoad();
         pStep->postNotification(kStart, m_pTarget, nullptr);
@@ -393,9 +397,6 @@ TEST_F(GuiderStepTest, ABoardOverTheTargetFreesThePlayerUntilItGoesAndTheFingerC
         pStep->unload();
         delete pStep;
         pCover->release();
-        pController->closeUIBoard(pBar, true, true);
-        m_harness.step(2);
-        pBar->release();
     }
     m_pParent->retain();
     m_pParent->removeFromParent();
