@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "CCConsole.h"
+#include "CCDirector.h"
+#include "CCNode.h"
 #include "CCUserDefault.h"
 #include "Common/Singleton.h"
 #include "CoreController/UIController.h"
@@ -15,8 +17,30 @@
 #include "SharedModule/GameRole/RoleDefaultsKey.h"
 #include "SharedModule/GameRole/RoleManager.h"
 
+const float GameGuider::kWaitCheckSeconds = 0.5f;
+
+// Runs the guide's check of its waiting groups every kWaitCheckSeconds while the guide is started.
+class GuideWaitCheck : public cocos2d::CCNode
+{
+public:
+    explicit GuideWaitCheck(GameGuider* pGuider) : m_pGuider(pGuider) {}
+    void forgetGuider() { m_pGuider = nullptr; }
+    void update(float fDelta) override
+    {
+        m_fTime += fDelta;
+        if (m_fTime < GameGuider::kWaitCheckSeconds) return;
+        m_fTime = 0.0f;
+        if (m_pGuider) m_pGuider->recheckWaitingGroups();
+    }
+
+private:
+    GameGuider* m_pGuider;
+    float m_fTime = 0.0f;
+};
+
 GameGuider::~GameGuider()
 {
+    stopWaitCheck();
     // No hook runs here: what they reach may be gone already.
     for (GuiderGroup* pGroup : m_groups) delete pGroup;
     if (m_bListening) {
@@ -41,10 +65,41 @@ void GameGuider::startGuider()
     m_bListening = true;
     m_pActiveGroup = nullptr;
     m_bStarted = true;
+    if (!m_pWaitCheck) {
+        m_pWaitCheck = new GuideWaitCheck(this);
+        cocos2d::CCDirector::sharedDirector()->getScheduler()->scheduleUpdateForTarget(m_pWaitCheck, 0, false);
+    }
+}
+
+void GameGuider::stopWaitCheck()
+{
+    if (!m_pWaitCheck) return;
+    m_pWaitCheck->forgetGuider();
+    cocos2d::CCDirector::sharedDirector()->getScheduler()->unscheduleUpdateForTarget(m_pWaitCheck);
+    m_pWaitCheck->release();
+    m_pWaitCheck = nullptr;
+}
+
+void GameGuider::recheckWaitingGroups()
+{
+    if (m_pActiveGroup) return;
+    for (GuiderGroup* pGroup : m_groups) {
+        if (!pGroup->isWaitingTargetReady()) continue;
+        cocos2d::CCObject* pObject = pGroup->getWaitingObject();
+        // The group may let it go while it is offered.
+        pObject->retain();
+        cocos2d::CCLog("GameGuider: the target of the waiting group of %s can be pressed now",
+                       pGroup->getStartName());
+        offerGroup(pGroup, pGroup->offerName(), pObject, nullptr);
+        pObject->release();
+        // The list may have changed; the next check looks again.
+        return;
+    }
 }
 
 void GameGuider::stopGuider()
 {
+    stopWaitCheck();
     if (m_bStarted) {
         dropGroups();
         Singleton<GameNotify>::instance()->removeNotifyInterface(this);
@@ -115,24 +170,26 @@ void GameGuider::postNotification(const char* pszName, cocos2d::CCObject* pObjec
     // whose own condition no longer holds (its progress passed, the level above the guide's) is dropped.
     for (std::size_t i = 0; i < m_groups.size();) {
         GuiderGroup* pGroup = m_groups[i];
-        if (GuiderTrigger::isSameName(pszName, pGroup->offerName())) {
-            const bool bParked = pGroup->isParked();
-            if (pGroup->isDo()) {
-                cocos2d::CCLog("GameGuider: the group of %s %s", pGroup->getStartName(),
-                               bParked ? "is offered its waiting step" : "starts");
-                pGroup->doLoad();
-                m_pActiveGroup = pGroup;
-                pGroup->postNotification(pszName, pObject, pData);
-                if (m_pActiveGroup == pGroup && pGroup->isParked()) m_pActiveGroup = nullptr;
-            } else if (bParked) {
-                cocos2d::CCLog("GameGuider: the waiting group of %s is no longer due and is dropped",
-                               pGroup->getStartName());
-                m_groups.erase(m_groups.begin() + static_cast<std::ptrdiff_t>(i));
-                delete pGroup;
-                continue;
-            }
-        }
+        if (GuiderTrigger::isSameName(pszName, pGroup->offerName())) offerGroup(pGroup, pszName, pObject, pData);
+        // The group may have finished, or been dropped, and left the list.
         if (i < m_groups.size() && m_groups[i] == pGroup) ++i;
+    }
+}
+
+void GameGuider::offerGroup(GuiderGroup* pGroup, const char* pszName, cocos2d::CCObject* pObject, void* pData)
+{
+    const bool bParked = pGroup->isParked();
+    if (pGroup->isDo()) {
+        cocos2d::CCLog("GameGuider: the group of %s %s", pGroup->getStartName(),
+                       bParked ? "is offered its waiting step" : "starts");
+        pGroup->doLoad();
+        m_pActiveGroup = pGroup;
+        pGroup->postNotification(pszName, pObject, pData);
+        if (m_pActiveGroup == pGroup && pGroup->isParked()) m_pActiveGroup = nullptr;
+    } else if (bParked) {
+        cocos2d::CCLog("GameGuider: the waiting group of %s is no longer due and is dropped", pGroup->getStartName());
+        m_groups.erase(std::remove(m_groups.begin(), m_groups.end(), pGroup), m_groups.end());
+        delete pGroup;
     }
 }
 

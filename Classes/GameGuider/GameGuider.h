@@ -8,6 +8,7 @@
 
 class GuiderGroup;
 class GuiderTrigger;
+class GuideWaitCheck;
 
 // The tutorial controller: owns the guide groups the script builds, offers each posted UI event to the
 // right group, disposes of finished groups, and keeps the flags the login, the script's hooks and other
@@ -57,6 +58,12 @@ public:
     // The active group's step let go and the group waits at it: no group is active.
     void groupParked(GuiderGroup* pGroup);
     void postNotification(const char* pszName, cocos2d::CCObject* pObject, void* pData) override;
+    // While no group is under way, a waiting group whose step's target (the one its start event last
+    // brought) can be pressed now is offered that step again, as if its screen had posted the event: the
+    // guide checks this every kWaitCheckSeconds, so gold that arrives or a board that closes while the
+    // screen stays open brings the step back without the player leaving and entering it.
+    void recheckWaitingGroups();
+    static const float kWaitCheckSeconds;
     // The group that alone receives events; null when the next event is offered to every group.
     GuiderGroup* getActiveGroup() const { return m_pActiveGroup; }
     const std::vector<GuiderGroup*>& getGroups() const { return m_groups; }
@@ -104,6 +111,9 @@ public:
 private:
     // Destroys the groups; the active one is finished first.
     void dropGroups();
+    // Loads the group and gives it the event, or drops a waiting one no longer due.
+    void offerGroup(GuiderGroup* pGroup, const char* pszName, cocos2d::CCObject* pObject, void* pData);
+    void stopWaitCheck();
 
     Script m_script;
     std::vector<GuiderGroup*> m_groups;
@@ -116,6 +126,7 @@ private:
     bool m_bReStartState = false;
     bool m_bFuncState = false;
     cocos2d::CCObject* m_pSpecialObject = nullptr;
+    GuideWaitCheck* m_pWaitCheck = nullptr;
 };
 
 #endif

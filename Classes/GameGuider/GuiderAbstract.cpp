@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "CCConsole.h"
+#include "CCObject.h"
 #include "ccMacros.h"
 #include "Common/Singleton.h"
 #include "GameGuider/GameGuider.h"
@@ -84,6 +85,21 @@ GuiderGroup::~GuiderGroup()
 {
     if (GuiderTrigger* pLive = getLiveStep()) pLive->unload();
     for (GuiderTrigger* pStep : m_steps) delete pStep;
+    keepWaitingObject(nullptr);
+}
+
+void GuiderGroup::keepWaitingObject(cocos2d::CCObject* pObject)
+{
+    if (pObject == m_pWaitingObject) return;
+    if (pObject) pObject->retain();
+    if (m_pWaitingObject) m_pWaitingObject->release();
+    m_pWaitingObject = pObject;
+}
+
+bool GuiderGroup::isWaitingTargetReady() const
+{
+    return m_bParked && m_pWaitingObject && !m_steps.empty() &&
+           m_steps.front()->whyNotPressable(m_pWaitingObject).empty();
 }
 
 void GuiderGroup::addTrigger(GuiderTrigger* pStep)
@@ -124,10 +140,15 @@ void GuiderGroup::postNotification(const char* pszName, cocos2d::CCObject* pObje
     }
     GuiderTrigger* pFront = m_steps.front();
     if (m_bLive) {
+        // The live step's start brings its target: kept, so that a step that lets go can be checked again.
+        if (pFront->getState() == kStateWaitStart && isSameName(pszName, pFront->getStartName()))
+            keepWaitingObject(pObject);
         pFront->postNotification(pszName, pObject, pData);
         return;
     }
     if (!isSameName(pszName, pFront->getStartName())) return;
+    // The latest target of a waiting step is the one checked again.
+    if (m_bParked) keepWaitingObject(pObject);
     // A waiting step's target is looked at before its condition, whose hook may act.
     const std::string strWhy = m_bParked ? pFront->whyNotPressable(pObject) : std::string();
     if (!strWhy.empty()) {
@@ -140,6 +161,7 @@ void GuiderGroup::postNotification(const char* pszName, cocos2d::CCObject* pObje
         cocos2d::CCLog("GuiderGroup: %s is offered again: its target can be pressed", describeStep().c_str());
         m_bParked = false;
     }
+    keepWaitingObject(pObject);
     makeFrontLive();
     pFront->postNotification(pszName, pObject, pData);
 }
@@ -156,6 +178,7 @@ void GuiderGroup::onTriggerDone(GuiderTrigger* pStep)
     m_bLive = false;
     ++m_nFinishedSteps;
     delete pStep;
+    keepWaitingObject(nullptr);
     if (m_steps.empty()) {
         // The controller destroys the group here.
         done();
@@ -186,6 +209,7 @@ void GuiderGroup::onTriggerLetGo(GuiderTrigger* pStep, const std::string& strWhy
         "GuiderGroup: %s lets go: %s; that cannot come, so the group ends and the later groups start "
         "at their triggers",
         strStep.c_str(), strWhy.c_str());
+    keepWaitingObject(nullptr);
     std::vector<GuiderTrigger*> steps;
     steps.swap(m_steps);
     for (GuiderTrigger* pDropped : steps) delete pDropped;

@@ -112,6 +112,12 @@ public:
     void setParkCallBack(ParkCallback callback) { m_parkCallback = std::move(callback); }
     void setGiveUpHook(GiveUpHook hook) { m_giveUp = std::move(hook); }
     bool isParked() const { return m_bParked; }
+    // The object its waiting step's start event last brought (retained), null when none came since the
+    // step let go.
+    cocos2d::CCObject* getWaitingObject() const { return m_pWaitingObject; }
+    // Whether the group is parked and the target its step's start event last brought can be pressed now:
+    // a control switched on by a reply or by gold arriving while its screen stayed open.
+    bool isWaitingTargetReady() const;
     // The name the controller offers the group by: its own start name, or the start name of the step it
     // waits at while parked.
     const char* offerName() const;
@@ -126,17 +132,20 @@ public:
     // The front step when it is live, else null.
     GuiderTrigger* getLiveStep() const { return m_bLive && !m_steps.empty() ? m_steps.front() : nullptr; }
 
-private:
-    void makeFrontLive();
-
     // The group's name and its live step's number and name, for the log.
     std::string describeStep() const;
+
+private:
+    void makeFrontLive();
 
     std::vector<GuiderTrigger*> m_steps;
     bool m_bLive = false;
     bool m_bParked = false;
     ParkCallback m_parkCallback;
     GiveUpHook m_giveUp;
+    // The object of the front step's start event, retained while the group may park or is parked.
+    cocos2d::CCObject* m_pWaitingObject = nullptr;
+    void keepWaitingObject(cocos2d::CCObject* pObject);
     // Steps finished so far: the live step is number this + 1 of the group.
     int m_nFinishedSteps = 0;
 };

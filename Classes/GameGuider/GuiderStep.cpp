@@ -1,5 +1,6 @@
 #include "GameGuider/GuiderStep.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "CCConsole.h"
@@ -13,6 +14,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
 #include "CoreController/UIController.h"
+#include "CoreUI/UIBoard.h"
 #include "CoreNetwork/Net.h"
 #include "CoreShared/Cocos2dEx/Utils/TouchRestrictBox.h"
 #include "GameData/GameData.h"
@@ -22,6 +24,7 @@
 #include "GameGuider/GuideMark.h"
 #include "GameGuider/GuideModel.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/Component/ActionFactory.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "gui/UIButton.h"
@@ -151,6 +154,19 @@ std::string deadControl(CCNode* pControl)
     if (pOwnerButton && !pOwnerButton->isTouchEnabled()) return "disabled";
     return std::string();
 }
+// Whether a shown widget of that name in the node's tree lies under the world point.
+bool showsControlAt(CCNode* pNode, const std::string& strName, const CCPoint& world)
+{
+    if (!pNode->isVisible()) return false;
+    cocos2d::ui::Widget* pWidget = dynamic_cast<cocos2d::ui::Widget*>(pNode);
+    if (pWidget && pWidget->getName() && strName == pWidget->getName() && pWidget->hitTest(world)) return true;
+    cocos2d::CCArray* pChildren = pNode->getChildren();
+    for (unsigned int i = 0; pChildren && i < pChildren->count(); ++i) {
+        CCNode* pChild = dynamic_cast<CCNode*>(pChildren->objectAtIndex(i));
+        if (pChild && showsControlAt(pChild, strName, world)) return true;
+    }
+    return false;
+}
 bool isReplyDue()
 {
     NetWorkCtrl* pNet = Singleton<NetWorkCtrl>::peekInstance();
@@ -188,7 +204,63 @@ bool GuiderStep::mayComeBack(const std::string& strWhy)
 
 std::string GuiderStep::whyNotPressable(cocos2d::CCObject* pObject) const
 {
-    return unpressable(dynamic_cast<CCNode*>(pObject));
+    CCNode* pTarget = dynamic_cast<CCNode*>(pObject);
+    const std::string strWhy = unpressable(pTarget);
+    if (!strWhy.empty()) return strWhy;
+    if (UIBoard* pCover = boardOver(pTarget)) return "under the board " + describeBoard(pCover);
+    return std::string();
+}
+
+UIBoard* GuiderStep::boardOver(CCNode* pTarget)
+{
+    UIBoard* pOwner = nullptr;
+    for (CCNode* pNode = pTarget; pNode && !pOwner; pNode = pNode->getParent()) pOwner = dynamic_cast<UIBoard*>(pNode);
+    // A target outside every board (the face layers draw above the boards) is never covered by one.
+    if (!pOwner || pOwner->getEnableCount() > 0) return nullptr;
+    UIController* pController = Singleton<UIController>::peekInstance();
+    if (!pController) return nullptr;
+    const std::vector<UIBoard*> shown = pController->getShownBoards();
+    auto itOwner = std::find(shown.begin(), shown.end(), pOwner);
+    // A board off the stack is closing: its target is gone from its screen, which the let-go handles.
+    if (itOwner == shown.end()) return nullptr;
+    if (itOwner + 1 == shown.end()) return nullptr;
+    // A board above that shows the target's control again where it stands (a bar drawn over its screen's
+    // own copy) takes the press the step asks for: that is no cover.
+    cocos2d::ui::Widget* pControl = ownerWidget(pTarget);
+    const std::string strName = pControl && pControl->getName() ? pControl->getName() : "";
+    if (!strName.empty()) {
+        const CCPoint centre = pTarget->convertToWorldSpace(
+            CCPoint(pTarget->getContentSize().width / 2, pTarget->getContentSize().height / 2));
+        for (auto it = itOwner + 1; it != shown.end(); ++it)
+            if (showsControlAt(*it, strName, centre)) return nullptr;
+    }
+    return shown.back();
+}
+
+std::string GuiderStep::describeBoard(UIBoard* pBoard)
+{
+    if (!pBoard) return "(none)";
+    // The board's layout: its widget layer, else the first layout hung in its layers.
+    std::vector<CCNode*> level(1, pBoard);
+    for (int nDepth = 0; nDepth < 4 && !level.empty(); ++nDepth) {
+        std::vector<CCNode*> next;
+        for (CCNode* pNode : level) {
+            CCWidgetLayer* pLayer = dynamic_cast<CCWidgetLayer*>(pNode);
+            if (pLayer && !pLayer->getFileName().empty()) return "of " + pLayer->getFileName();
+            cocos2d::CCArray* pChildren = pNode->getChildren();
+            for (unsigned int i = 0; pChildren && i < pChildren->count(); ++i)
+                if (CCNode* pChild = dynamic_cast<CCNode*>(pChildren->objectAtIndex(i))) next.push_back(pChild);
+        }
+        level.swap(next);
+    }
+    return "with no layout";
+}
+
+std::string GuiderStep::describeSelf() const
+{
+    GuiderGroup* pGroup = Singleton<GameGuider>::instance()->getActiveGroup();
+    if (pGroup && pGroup->getLiveStep() == this) return pGroup->describeStep();
+    return std::string("the step of ") + (getStartName() ? getStartName() : "?");
 }
 
 std::string GuiderStep::describeTarget(CCNode* pTarget)
@@ -277,6 +349,8 @@ void GuiderStep::doLoad()
         m_pClipper->retain();
     }
     m_pClipper->setInverted(true);
+    // A step unloaded while it stood aside left its clipper hidden.
+    m_pClipper->setVisible(true);
     m_pClipper->addChild(m_pDimLayer);
     if (m_bShowCircle) {
         m_pStencil = makeStencil(circlePoints());
@@ -469,6 +543,35 @@ void GuiderStep::playClickRestrict()
     m_pRestrictBox->setup();
     cocos2d::CCDirector::sharedDirector()->getScheduler()->scheduleUpdateForTarget(m_pFollow, 0, false);
     m_bFollowing = true;
+    m_bStandingAside = false;
+    // A board that opened during the dialogues covers the target already.
+    if (UIBoard* pCover = boardOver(m_pTarget)) standAside(pCover);
+}
+
+void GuiderStep::standAside(UIBoard* pCover)
+{
+    m_bStandingAside = true;
+    m_fUnpressableTime = 0.0f;
+    m_pRestrictBox->stop();
+    if (m_pClipper) m_pClipper->setVisible(false);
+    if (m_pFinger) m_pFinger->setVisible(false);
+    // Whatever the guide holds of the boards' lock would keep the board over the target from its touches.
+    Singleton<GameGuider>::instance()->unlock();
+    cocos2d::CCLog("GuiderStep: %s stands aside: the board %s covers its target, %s; the player is free and "
+                   "the finger comes back when that board goes",
+                   describeSelf().c_str(), describeBoard(pCover).c_str(), describeTarget(m_pTarget).c_str());
+}
+
+void GuiderStep::comeBack()
+{
+    m_bStandingAside = false;
+    m_fUnpressableTime = 0.0f;
+    cocos2d::CCLog("GuiderStep: %s comes back: nothing covers its target now", describeSelf().c_str());
+    if (m_pClipper) m_pClipper->setVisible(true);
+    if (m_pFinger) m_pFinger->setVisible(true);
+    m_targetRect = cocos2d::CCRect();
+    placeAtTarget();
+    m_pRestrictBox->setup();
 }
 
 void GuiderStep::placeAtTarget()
@@ -525,6 +628,11 @@ bool GuiderStep::placeFingerOnDrag()
 
 void GuiderStep::followTarget(float fDelta)
 {
+    if (UIBoard* pCover = boardOver(m_pTarget)) {
+        if (!m_bStandingAside) standAside(pCover);
+        return;
+    }
+    if (m_bStandingAside) comeBack();
     const std::string strWhy = unpressable(m_pTarget);
     if (strWhy.empty()) {
         m_fUnpressableTime = 0.0f;
@@ -570,6 +678,7 @@ void GuiderStep::unload()
     m_pRestrictBox->stop();
     stopWaitingForTap();
     stopFollowing();
+    m_bStandingAside = false;
     m_bFormationSpecial = false;
     m_bTargetLost = false;
     CC_SAFE_RELEASE_NULL(m_pTarget);

@@ -15,6 +15,7 @@ class CCWidgetLayer;
 class GuiderTapWait;
 class GuiderTargetFollow;
 class TouchRestrictBox;
+class UIBoard;
 
 // One NPC dialogue of a step.
 struct DialogueSrc
@@ -94,6 +95,15 @@ public:
     std::string whyNotPressable(cocos2d::CCObject* pObject) const override;
     // The widget that holds the target, by name, for the log.
     static std::string describeTarget(cocos2d::CCNode* pTarget);
+    // The top board, when the board that holds the target lies under it (the board controller disables
+    // the boards below the top one) and no board above shows the target's control again where it stands;
+    // null when the target is not covered.
+    static UIBoard* boardOver(cocos2d::CCNode* pTarget);
+    // The board by its layout file, for the log.
+    static std::string describeBoard(UIBoard* pBoard);
+    // Whether the live step stands aside for a board over its target: no dim, no finger, no restriction,
+    // until that board goes and the step comes back on its target.
+    bool isStandingAside() const { return m_bStandingAside; }
 
     // A round hole over the target (the default) or one of the target's rectangle.
     void setShowCirle(bool bShow) { m_bShowCircle = bShow; }
@@ -123,6 +133,13 @@ private:
     // place as they stand now; false (the finger left to its own movement) otherwise.
     bool placeFingerOnDrag();
     void stopFollowing();
+    // A board came over the target: the finger, the dim and the restriction go, the guide's lock is
+    // released, and the step waits (following) for the board to go; its let-go wait does not count.
+    void standAside(UIBoard* pCover);
+    // The board over the target has gone: the dim, the finger and the restriction come back on it.
+    void comeBack();
+    // The group and step, when this is the active group's live step, else the start name; for the log.
+    std::string describeSelf() const;
 
     FinigerDirection m_nFingerDirection = kNoFinger;
     std::vector<DialogueSrc> m_dialogues;
@@ -155,6 +172,7 @@ private:
     bool m_bWaitingTap = false;
     GuiderTargetFollow* m_pFollow = nullptr;
     bool m_bFollowing = false;
+    bool m_bStandingAside = false;
     // The target's world rectangle where the step last put the restriction.
     cocos2d::CCRect m_targetRect;
     // How long the target has been hidden or disabled under the restriction.

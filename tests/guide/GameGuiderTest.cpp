@@ -202,6 +202,44 @@ TEST_F(GameGuiderTest, AWaitingGroupLetsTheOthersRunAndIsOfferedItsStepAgain)
     EXPECT_TRUE(guider()->getGroups().empty());
 }
 
+TEST_F(GameGuiderTest, AWaitingStepComesBackWithoutItsEventOnceTheTargetItBroughtCanBePressed)
+{
+    RecordingStep* pWaiting = nullptr;
+    guider()->setScript([&](GameGuider* pGuider) {
+        RecordingGroup* pGroup = new RecordingGroup(1, m_calls);
+        pGroup->setTrigger("A::enter-One", "A::leave-One", nullptr, nullptr, nullptr);
+        pWaiting = new RecordingStep(1, m_calls);
+        pWaiting->setLoggedHooks("A::enter-One", "A::leave-One", kYes, false);
+        pGroup->addTrigger(pWaiting);
+        pGuider->registryGroup(pGroup);
+    });
+    guider()->startGuider();
+    cocos2d::CCObject* pTarget = new cocos2d::CCObject();
+    GameNotify::postNotification("A::enter-One", pTarget, nullptr);
+    GuiderGroup* pGroup = guider()->getGroups()[0];
+    ASSERT_EQ(guider()->getActiveGroup(), pGroup);
+    // Gold short: the step lets go; its screen stays open and posts nothing again.
+    pWaiting->m_strUnpressable = "disabled";
+    pWaiting->letGo("its target is disabled", true);
+    ASSERT_TRUE(pGroup->isParked());
+    EXPECT_EQ(pGroup->getWaitingObject(), pTarget);
+    const int nCheckFrames = static_cast<int>(GameGuider::kWaitCheckSeconds * 40) + 2;
+    m_calls.clear();
+    m_harness.step(nCheckFrames * 3);
+    EXPECT_EQ(m_calls, Calls{}) << "still disabled";
+    EXPECT_EQ(guider()->getActiveGroup(), nullptr);
+
+    // The gold arrives: the next check offers the step again on the target its event brought.
+    pWaiting->m_strUnpressable.clear();
+    m_harness.step(nCheckFrames);
+    EXPECT_EQ(m_calls, (Calls{"cond1", "load1", "begin1", "start1"}));
+    EXPECT_EQ(guider()->getActiveGroup(), pGroup);
+    EXPECT_EQ(pWaiting->getReceivedObject(), pTarget);
+    EXPECT_EQ(post("A::leave-One"), (Calls{"end1", "unload1", "gone1", "group gone1"}));
+    EXPECT_EQ(pTarget->retainCount(), 1u) << "the group kept the target no longer than it waited";
+    pTarget->release();
+}
+
 TEST_F(GameGuiderTest, LockTwiceUnlockOnceReturnsTheCount)
 {
     CountLock* pLock = Singleton<UIController>::instance()->getDisableInteractLock();

@@ -6,12 +6,14 @@
 #include "Common/Singleton.h"
 #include "CoreController/UIController.h"
 #include "CoreShared/Cocos2dEx/Utils/TouchRestrictBox.h"
+#include "CoreUI/UIBoard.h"
 #include "GameGuider/FingerPlace.h"
 #include "GameGuider/GuiderBuilder.h"
 #include "armature/CCArmature.h"
 #include "armature/CCArmatureAnimation.h"
 #include "misc_nodes/CCClippingNode.h"
 #include "misc_nodes/CCDrawNode.h"
+#include "gui/UIWidget.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "support/FeatureWorld.h"
 #include "support/GameWorld.h"
@@ -304,6 +306,109 @@ TEST_F(GuiderStepTest, ATargetThatLeftGivesWayToTheSameStartPostedByTheScreenOve
         CCDirector::sharedDirector()->getRunningScene()->addChild(m_pParent);
     }
     m_pParent->release();
+    EXPECT_EQ(m_pGuideLayer->getChildrenCount(), m_nGuideChildren);
+}
+
+TEST_F(GuiderStepTest, ABoardOverTheTargetFreesThePlayerUntilItGoesAndTheFingerComesBack)
+{
+    // The target lies on the home board; a level-up board comes over it while the finger is on it, or
+    // while the step's dialogue still plays. The covering board's close button stands anywhere outside.
+    UIController* pController = Singleton<UIController>::instance();
+    dispatcher()->removeDelegate(m_pBehind);
+    dispatcher()->removeDelegate(m_pTarget);
+    TouchLogNode* pClose = new TouchLogNode();
+    dispatcher()->addTargetedDelegate(pClose, 1, true);
+    UIBoard* pHome = new UIBoard();
+    pController->pushUIBoard(pHome, false, nullptr, false, false);
+    m_harness.step(2);
+    // The target is the renderer of the home board's widget "target".
+    ui::Widget* pHolder = ui::Widget::create();
+    pHolder->setName("target");
+    pHome->addChild(pHolder);
+    m_pParent->retain();
+    m_pParent->removeFromParent();
+    pHolder->addNode(m_pParent);
+    m_pParent->release();
+    ASSERT_TRUE(m_pTarget->isRunning());
+    const CCPoint origin = m_pTarget->convertToWorldSpace(CCPoint(0, 0));
+    const CCPoint outside(origin.x - 100, origin.y - 100);
+
+    for (bool bDuringDialogue : {false, true}) {
+        SCOPED_TRACE(bDuringDialogue);
+        UIBoard* pCover = new UIBoard();
+        // A bar above the home board that draws the target's control again where it stands covers nothing.
+        UIBoard* pBar = new UIBoard();
+        ui::Widget* pCopy = ui::Widget::create();
+        pCopy->setName("target");
+        pCopy->setAnchorPoint(CCPoint(0, 0));
+        pCopy->setPosition(origin);
+        pCopy->setSize(CCSize(200, 80));
+        pBar->addChild(pCopy);
+        pController->pushUIBoard(pBar, false, nullptr, false, false);
+        m_harness.step(2);
+        ASSERT_LE(pHome->getEnableCount(), 0);
+        EXPECT_EQ(GuiderStep::boardOver(m_pTarget), nullptr) << "the target's control drawn again above";
+        pCopy->setVisible(false);
+        EXPECT_EQ(GuiderStep::boardOver(m_pTarget), pBar) << "a board over the target";
+        pController->closeUIBoard(pBar, true, true);
+        m_harness.step(2);
+        pBar->release();
+        GuiderStep* pStep = makeStep(bDuringDialogue ? 1 : 0, true);
+        pStep->doLoad();
+        pStep->postNotification(kStart, m_pTarget, nullptr);
+        if (!bDuringDialogue) {
+            ASSERT_TRUE(pStep->getRestrictBox()->isStarted());
+            EXPECT_EQ(GuiderStep::boardOver(m_pTarget), nullptr);
+        }
+        m_harness.captureLog().clear();
+        pController->pushUIBoard(pCover, false, nullptr, false, false);
+        m_harness.step(2);
+        EXPECT_EQ(GuiderStep::boardOver(m_pTarget), pCover);
+        if (bDuringDialogue) {
+            ASSERT_TRUE(waitForTap(pStep));
+            m_touches.tap(CCPoint(480, 320));
+            EXPECT_TRUE(pClose->m_log.empty()) << "the dialogue's tap is the step's";
+        }
+        EXPECT_TRUE(pStep->isStandingAside());
+        EXPECT_FALSE(pStep->getRestrictBox()->isStarted());
+        EXPECT_FALSE(pStep->getFinger()->isVisible());
+        EXPECT_FALSE(pStep->getClippingNode()->isVisible()) << "nothing is dimmed";
+        EXPECT_TRUE(m_harness.captureLog().contains("stands aside: the board with no layout covers its target"));
+        EXPECT_FALSE(pStep->whyNotPressable(m_pTarget).empty()) << "a waiting step is not offered under it";
+
+        m_touches.tap(outside);
+        EXPECT_EQ(pClose->m_log, (std::vector<std::string>{"began", "ended"})) << "the board can be closed";
+        pClose->m_log.clear();
+        // Longer than a disabled target may last: the step stands aside, it does not let go.
+        m_harness.step(static_cast<int>(GuiderStep::kLetGoSeconds * 40) + 40);
+        EXPECT_EQ(pStep->getState(), GuiderTrigger::kStateWaitEnd);
+        EXPECT_TRUE(pStep->isStandingAside());
+
+        pController->closeUIBoard(pCover, true, true);
+        m_harness.step(2);
+        EXPECT_FALSE(pStep->isStandingAside());
+        EXPECT_TRUE(m_harness.captureLog().contains("comes back: nothing covers its target now"));
+        ASSERT_TRUE(pStep->getRestrictBox()->isStarted());
+        EXPECT_TRUE(pStep->getRestrictBox()->getRestrictRect().equals(CCRect(origin.x, origin.y, 200, 80)));
+        EXPECT_TRUE(pStep->getFinger()->isVisible());
+        EXPECT_TRUE(pStep->getClippingNode()->isVisible());
+        m_touches.tap(outside);
+        EXPECT_TRUE(pClose->m_log.empty()) << "the target alone takes touches again";
+        pStep->unload();
+        delete pStep;
+        pCover->release();
+    }
+    m_pParent->retain();
+    m_pParent->removeFromParent();
+    CCDirector::sharedDirector()->getRunningScene()->addChild(m_pParent);
+    m_pParent->release();
+    pController->closeUIBoard(pHome, true, true);
+    m_harness.step(2);
+    pHome->release();
+    dispatcher()->removeDelegate(pClose);
+    pClose->release();
+    dispatcher()->addTargetedDelegate(m_pBehind, 0, true);
+    dispatcher()->addTargetedDelegate(m_pTarget, 1, true);
     EXPECT_EQ(m_pGuideLayer->getChildrenCount(), m_nGuideChildren);
 }
 
