@@ -252,6 +252,15 @@ std::string lettersApart(CCNode* pLabel, const CCRenderImage& alone)
             ++i;
         }
     }
+    // A label its holder shows in part (a list, a scrolled body) has lines cut at the box's edges: their
+    // ink is a sliver of their letters, whose gaps tell nothing.
+    const double dFullHeight = pFont->getContentSize().height * pixelsPerPoint(pLabel);
+    if (alone.getHeight() + 1 < dFullHeight)
+        bands.erase(std::remove_if(bands.begin(), bands.end(),
+                                   [&alone](const std::pair<int, int>& band) {
+                                       return band.first == 0 || band.second == alone.getHeight();
+                                   }),
+                    bands.end());
     std::vector<std::string> lines;
     for (const std::string& strLine : shownLines(pFont))
         if (!isBlank(strLine)) lines.push_back(strLine);
