@@ -698,6 +698,12 @@ bool Press::down()
         m_lookBefore = m_pQuestion && m_pBeforeQuestion ? *m_pBeforeQuestion : lookNow();
         m_ownLookBefore = ScreenLook::of(m_control.pNode);
     }
+    // What the finger may show while it is down is weighed without the control's own face. The look
+    // before is cut to that now, while its nodes live: the press may free some of them.
+    std::vector<CCNode*> leftOut = m_control.ownParts;
+    leftOut.push_back(m_control.pNode);
+    const bool bHeldCounts = m_control.bMustAct && !m_pQuestion;
+    const ScreenLook heldBefore = bHeldCounts ? m_lookBefore.without(leftOut) : ScreenLook();
     m_newLogLines();
     m_pRequests.reset(new RequestCatcher());
     TouchWitness first(INT_MIN);
@@ -711,11 +717,7 @@ bool Press::down()
     m_bSwallowed = !last.seen();
     // What the finger shows while it is down (a tip held up while an icon is pressed), beside the
     // control's own face.
-    if (m_control.bMustAct && !m_pQuestion) {
-        std::vector<CCNode*> leftOut = m_control.ownParts;
-        leftOut.push_back(m_control.pNode);
-        m_strHeldChange = ScreenLook::now().without(leftOut).changeFrom(m_lookBefore.without(leftOut));
-    }
+    if (bHeldCounts) m_strHeldChange = ScreenLook::now().without(leftOut).changeFrom(heldBefore);
     const Control& control = m_control;
     m_bTook = std::find(m_takers.begin(), m_takers.end(), control.pTaker) != m_takers.end() ||
               // A control inside a list's cell is the cell's own.
