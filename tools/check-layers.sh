@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Fails, naming each file and line, when a file under Classes/ includes a header from a floor above
 # its own. The floors and the few exceptions the design fixes are declared in tools/layers.txt.
-# An exception that no longer matches an include is reported too, so the list stays true. A feature folder
-# that other features reach has a face, a header named <Name>Face.h at its top, and is reached through the
-# headers at its top only; a header in one of its folders, its View/ above all, is its own (its boards open
-# by route). Includes
+# An exception that no longer matches an include is reported too, so the list stays true. Between the
+# features, a file includes only the headers at the top of another feature's folder, never one in its
+# folders (its View/ above all: its boards open by route), and such a header carries, through all it
+# includes, no view of any feature but the includer's own; the chain that brings a view in is named. A
+# class deriving from UIBoard or CCWidgetLayer, a board, stands in its feature's View/ folder. Includes
 # written with angle brackets or with a path relative to the file ("../") are held to the same rules, and
 # a class's member functions are defined on the floor of the header that declares the class.
 # Usage: check-layers.sh [SOURCE_ROOT [LAYERS_FILE]]
@@ -29,6 +30,21 @@ sources() { find Classes -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | LC
     sed -E 's/^([^:]+):([0-9]+):[^"<]*["<]([^">]*)[">].*/I \1 \2 \3/'
   sources | xargs -0 -r grep -nE '^(class|struct)[[:space:]]+[A-Za-z_][A-Za-z0-9_]*[^;]*$' /dev/null |
     sed -nE 's/^([^:]+):[0-9]+:(class|struct)[[:space:]]+([A-Za-z_][A-Za-z0-9_]*).*/C \1 \3/p'
+  # "B path class base..." for each class whose declaration names its bases, over up to eight lines.
+  sources | xargs -0 -r awk '
+    FNR == 1 { on = 0 }
+    !on && /^[[:space:]]*(class|struct)[[:space:]]+[A-Za-z_][A-Za-z0-9_]*[^;]*$/ { on = 1; text = ""; lines = 0 }
+    on {
+      text = text " " $0
+      if (text !~ /[{;]/ && ++lines < 8) next
+      on = 0
+      sub(/[{;].*/, "", text)
+      if (!match(text, /(class|struct)[[:space:]]+[A-Za-z_][A-Za-z0-9_]*[^:]*:[^:]/)) next
+      head = substr(text, RSTART, RLENGTH - 2); bases = substr(text, RSTART + RLENGTH - 1)
+      sub(/^(class|struct)[[:space:]]+/, "", head); sub(/[^A-Za-z0-9_].*/, "", head)
+      gsub(/[^A-Za-z0-9_]+/, " ", bases)
+      print "B " FILENAME " " head " " bases
+    }'
   find Classes -type f -name '*.cpp' -print0 | LC_ALL=C sort -z |
     xargs -0 -r grep -nE '^[A-Za-z_][^;(]*::~?[A-Za-z_][A-Za-z0-9_]*[[:space:]]*\(' /dev/null |
     sed -nE 's/^([^:]+):([0-9]+):([A-Za-z_][^(]*[^A-Za-z0-9_:])?([A-Za-z_][A-Za-z0-9_]*)::~?[A-Za-z_][A-Za-z0-9_]*[[:space:]]*\(.*/M \1 \2 \4/p'
@@ -74,8 +90,6 @@ function largest_circle(    u, v, w, size, best) {
   }
   return best
 }
-# Whether two paths lie in one feature folder under GameModule/.
-function same_feature(a, b) { return feature_folder(a) != "" && index(b, feature_folder(a)) == 1 }
 function own_name(path) { sub(/^.*\//, "", path); sub(/\.[^.]*$/, "", path); return path }
 function dirname(path) { sub(/\/[^\/]*$/, "", path); return path }
 # The path with its "." and ".." steps taken.
@@ -90,25 +104,37 @@ function normalise(path,    n, w, i, out, k) {
   for (i = 1; i <= k; ++i) path = path (i > 1 ? "/" : "") out[i]
   return path
 }
-# The feature folder under GameModule/ a path lies in ("Classes/GameModule/<Feature>/"), "" if none.
-function feature_folder(path) { return match(path, /^Classes\/GameModule\/[^\/]+\//) ? substr(path, 1, RLENGTH) : "" }
-# The face a feature-floor header stands behind when the including file is outside its folder and the
-# header lies in one of the folder'"'"'s own folders; "" if none. The headers at the top of a folder with a
-# face are its faces. The composition root, which lists every feature, reaches past the faces.
-function face_past(file, target,    p) {
-  if (rank[floor_of(target)] < rank["features"] || floor_of(file) == "root") return ""
-  p = feature_folder(target)
-  if (p == "" || !(p in face) || index(file, p) == 1 || (target in is_view)) return ""
-  return index(substr(target, length(p) + 1), "/") ? face[p] : ""
+# The feature folder a path lies in ("Classes/GameModule/<Feature>/" or "Classes/GameUpdate/"), "" if none.
+function feature_folder(path) {
+  return match(path, /^Classes\/(GameModule\/[^\/]+|GameUpdate)\//) ? substr(path, 1, RLENGTH) : ""
 }
 # Whether a path lies in the folder of views (View/ or view/) of a feature folder.
-function in_views(path) { return path ~ /^Classes\/GameModule\/[^\/]+\/(.*\/)?[Vv]iew\// }
-# The feature folder under GameModule/ that a feature-floor header lies in when the including file is outside
-# it and the folder has no face; "" otherwise. A folder another feature reaches needs a face.
-function faceless(file, target,    d) {
-  if (rank[floor_of(target)] < rank["features"] || floor_of(file) == "root") return ""
-  d = feature_folder(target)
-  return (d == "" || index(file, d) == 1 || (d in face)) ? "" : d
+function in_views(path) { return path ~ /^Classes\/(GameModule\/[^\/]+|GameUpdate)\/(.*\/)?[Vv]iew\// }
+# Whether an include leads from a feature-floor file into another feature'"'"'s folder. The floors above the
+# features (the battle'"'"'s effects and the composition root) reach into them.
+function crosses(file, target) {
+  return floor_of(file) == "features" && feature_folder(target) != "" && index(file, feature_folder(target)) != 1
+}
+# The headers a header carries, itself excluded, walked breadth first once per header: carried[h] lists
+# the views among them (separated by spaces, nearest first) and via[h, v] the chain that brings v in.
+function carry(h,    queue, head, tail, n, i, k, next_one, path, list) {
+  if (h in carried) return
+  ++walk; list = ""
+  queue[tail = 1] = h; seen[h] = walk; head = 0
+  while (head < tail) {
+    n = queue[++head]
+    for (i = 1; i <= includes[n]; ++i) {
+      next_one = included[n, i]
+      if (seen[next_one] == walk) continue
+      seen[next_one] = walk; came_from[next_one] = n; queue[++tail] = next_one
+      if (!in_views(next_one)) continue
+      list = list " " next_one
+      path = substr(next_one, 9)
+      for (k = n; k != h; k = came_from[k]) path = substr(k, 9) " -> " path
+      via[h, next_one] = path
+    }
+  }
+  carried[h] = list
 }
 BEGIN {
   status = 0; nfloors = 0
@@ -129,7 +155,7 @@ BEGIN {
       key = w[2] SUBSEP w[3]
       allowed[key] = 1; used[key] = 0; where[key] = lineno; ++exceptions
     } else {
-      print "check-layers: " layers ":" lineno " is neither a floor, a face nor an exception: " line; status = 2; exit
+      print "check-layers: " layers ":" lineno " is neither a floor, a view, a circle nor an exception: " line; status = 2; exit
     }
   }
   if (!("engine" in rank)) { print "check-layers: " layers " declares no engine floor"; status = 2; exit }
@@ -137,13 +163,10 @@ BEGIN {
 $1 == "F" {
   exists[$2] = 1; ++checked
   if (floor_of($2) == "features") units[unit($2)] = 1
-  # A folder'"'"'s face, the header named <Name>Face.h at its top, names the folder in messages.
-  if (floor_of($2) == "features" && $2 ~ /^Classes\/GameModule\/[^\/]+\/[^\/]+Face\.h$/ && !(feature_folder($2) in face)) {
-    face[feature_folder($2)] = $2; ++faces
-  }
   next
 }
 $1 == "C" { declared[$3] = declared[$3] " " $2; next }
+$1 == "B" { ++classes; class_file[classes] = $2; class_name[classes] = $3; class_bases[classes] = $0; next }
 $1 == "M" { ++defs; def_file[defs] = $2; def_line[defs] = $3; def_class[defs] = $4; next }
 $1 == "I" {
   file = $2; header = $4
@@ -152,6 +175,7 @@ $1 == "I" {
   target = normalise(dirname(file) "/" header)
   if (header !~ /^\.\.?\// && !(target in exists)) target = "Classes/" header
   from = floor_of(file); to = floor_of(target)
+  if (target in exists) included[file, ++includes[file]] = target
   if (from == "features" && to == "features" && (target in exists) && unit(file) != unit(target) &&
       !((unit(file) SUBSEP unit(target)) in edge)) {
     edge[unit(file), unit(target)] = 1; adj[unit(file)] = adj[unit(file)] " " unit(target)
@@ -162,14 +186,18 @@ $1 == "I" {
     else fail(file " defines what " substr(target, 9) " declares on the " to " floor, on the " from " floor")
   }
   if (rank[to] <= rank[from]) {
-    past = face_past(file, target)
-    if (past != "" && in_views(target))
-      fail(file ":" $3 " includes " header " past its feature'"'"'s face " substr(past, 9) \
-           "; another feature'"'"'s views are never included: its boards open by route (CoreUI/BoardRoutes.h)")
-    else if (past != "") fail(file ":" $3 " includes " header " past its feature'"'"'s face " substr(past, 9))
-    if ((target in is_view) && floor_of(file) != "root" && !same_feature(file, target)) ++view_used[target]
-    bare = faceless(file, target)
-    if (bare != "") fail(file ":" $3 " includes " header " of " substr(bare, 9) ", a feature folder that declares no face")
+    if (!crosses(file, target)) next
+    if (target in is_view) { ++view_used[target]; next }
+    # Another feature'"'"'s headers: those at the top of its folder only; what they carry is weighed at the end.
+    if (index(substr(target, length(feature_folder(target)) + 1), "/") == 0) {
+      ++crossing; cross_file[crossing] = file; cross_line[crossing] = $3; cross_header[crossing] = header
+      cross_target[crossing] = target
+    } else if (in_views(target))
+      fail(file ":" $3 " includes " header ", a view of " substr(feature_folder(target), 9) \
+           ": another feature'"'"'s boards open by route (CoreUI/BoardRoutes.h)")
+    else
+      fail(file ":" $3 " includes " header ", in a folder of " substr(feature_folder(target), 9) \
+           ": other features include only the headers at its top")
     next
   }
   key = file SUBSEP header
@@ -178,6 +206,35 @@ $1 == "I" {
 }
 END {
   if (status == 2) exit 2
+  # A header at the top of a feature'"'"'s folder that another feature includes carries no view but the
+  # includer'"'"'s own: the first foreign view of its walk is named with the chain that brings it.
+  for (c = 1; c <= crossing; ++c) {
+    target = cross_target[c]; carry(target)
+    n = split(carried[target], views, " "); first = ""; more = 0
+    for (i = 1; i <= n; ++i) {
+      if ((views[i] in is_view) || (feature_folder(cross_file[c]) != "" && index(views[i], feature_folder(cross_file[c])) == 1))
+        continue
+      if (first == "") first = views[i]; else ++more
+    }
+    if (first != "")
+      fail(cross_file[c] ":" cross_line[c] " includes " cross_header[c] ", which carries the view " substr(first, 9) \
+           " of " substr(feature_folder(first), 9) " (" via[target, first] ")" (more ? " and " more " more views" : ""))
+  }
+  # The boards: the classes that derive from UIBoard or CCWidgetLayer, however far down. A feature keeps
+  # its boards in its View/ folder.
+  board["UIBoard"] = board["CCWidgetLayer"] = 1
+  do {
+    grew = 0
+    for (ci = 1; ci <= classes; ++ci) {
+      if (class_name[ci] in board) continue
+      n = split(class_bases[ci], bases, " ")
+      for (i = 4; i <= n; ++i) if (bases[i] in board) { board[class_name[ci]] = 1; grew = 1; break }
+    }
+  } while (grew)
+  for (ci = 1; ci <= classes; ++ci)
+    if ((class_name[ci] in board) && feature_folder(class_file[ci]) != "" && !in_views(class_file[ci]))
+      fail(class_file[ci] " declares the board " class_name[ci] " outside the View/ folder of " \
+           substr(feature_folder(class_file[ci]), 9))
   # A member function is defined on the floor of its class'"'"'s header: a source on another floor would
   # reach that floor through the linker, past the includes. A class declared in the source itself, or on
   # the source'"'"'s floor, is fine; a class no file declares at the start of a line is not looked at.
@@ -212,7 +269,8 @@ END {
   }
   if (status == 0) {
     msg = checked " files under Classes/ include nothing above their floor"
-    msg = msg " but " exceptions + 0 " declared exceptions, and reach " faces + 0 " features through their faces"
+    msg = msg " but " exceptions + 0 " declared exceptions; " crossing + 0 " includes between features reach the tops" \
+      " of their folders and carry no other feature'"'"'s view"
     print "check-layers: " msg
   }
   exit status

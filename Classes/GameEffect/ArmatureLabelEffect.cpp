@@ -1,7 +1,7 @@
 #include "GameEffect/ArmatureLabelEffect.h"
 
 #include "GameEffect/EffectPosition.h"
-#include "GameModule/GameFight/BattleEffectsFace.h"
+#include "GameUI/SharedViews/HeroUnit.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "GameEffect/EffectState.h"
-#include "GameModule/GameFight/BattleEffectsFace.h"
+#include "GameUI/SharedViews/HeroUnit.h"
 
 class UnitPosition;
 

@@ -3,7 +3,8 @@
 #include <cstdio>
 
 #include "Common/Units/Utils.h"
-#include "GameModule/GameFight/BattleEffectsFace.h"
+#include "GameModule/GameFight/View/FightSite.h"
+#include "GameUI/SharedViews/HeroUnit.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {

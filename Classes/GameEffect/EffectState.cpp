@@ -3,7 +3,6 @@
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
 #include "GameEffect/EffectPosition.h"
-#include "GameModule/GameFight/BattleEffectsFace.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 EffectState::EffectState(IEffectPosition* pPosition, EffectLayer eLayer)

@@ -4,7 +4,8 @@
 
 #include "Common/Singleton.h"
 #include "GameEffect/StateCreate.h"
-#include "GameModule/GameFight/BattleEffectsFace.h"
+#include "GameModule/GameFight/FightManager.h"
+#include "GameUI/SharedViews/HeroUnit.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {

@@ -6,7 +6,9 @@
 
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCAutoState.h"
 #include "GameEffect/EffectState.h"
-#include "GameModule/GameFight/BattleEffectsFace.h"
+#include "GameModule/GameFight/View/FightSite.h"
+#include "GameModule/GameFight/View/FightSiteNode.h"
+#include "GameUI/SharedViews/HeroUnit.h"
 #include "cocos-ext.h"
 
 class FightSite;

@@ -19,7 +19,7 @@
 #include "GameUI/CommonUI/ConfirmBox.h"
 #include "GameUI/CommonUI/NetTipBoard.h"
 #include "GameUI/FrameTips/TipNode.h"
-#include "GameUpdate/UpdateBoard.h"
+#include "GameUpdate/View/UpdateBoard.h"
 #include "GameUpdate/UpdateManager.h"
 #include "cocos2d.h"
 

@@ -31,7 +31,6 @@
 #include "GameModule/GameTask/TaskManager.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
-#include "GameModule/GameTeam/TeamFace.h"
 #include "GameModule/GameWorldBoss/WorldBossManager.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameUpdate/UpdateManager.h"

@@ -12,7 +12,7 @@
 #include "GameModule/GameShop/View/ChargePanel.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "SharedModule/GameTeam/PetModel.h"
-#include "GameModule/GameTeam/Team.h"
+#include "GameModule/GameTeam/View/Team.h"
 #include "GameUI/SharedViews/AcquirePetAniBoard.h"
 #include "GameUI/Component/GoodsPackages.h"
 #include "GameUI/Component/HeadHpBars.h"

@@ -12,7 +12,7 @@
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameLoadTask/ModuleLoadTask.h"
-#include "GameModule/GameDrama/DramaBoard.h"
+#include "GameModule/GameDrama/View/DramaBoard.h"
 #include "GameModule/GameFight/BeginPlayMode.h"
 #include "GameModule/GameFight/View/SkillOptBar.h"
 #include "GameModule/GameFight/View/UIFight.h"

@@ -11,7 +11,7 @@
 #include "GameLoadTask/ModuleLoadTask.h"
 #include "GameModule/GameArena/ArenaManager.h"
 #include "SharedModule/GameAudio/SoundManager.h"
-#include "GameModule/GameDrama/DramaBoard.h"
+#include "GameModule/GameDrama/View/DramaBoard.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameFight/View/ResultBoard.h"
 #include "GameModule/GameFight/View/SkillButton.h"

@@ -14,7 +14,7 @@
 #include "GameGuider/GameGuider.h"
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuiderBuilder.h"
-#include "GameModule/GameDrama/DramaBoard.h"
+#include "GameModule/GameDrama/View/DramaBoard.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameFight/SceneFight.h"
 #include "GameModule/GameFight/View/AutoFightButton.h"

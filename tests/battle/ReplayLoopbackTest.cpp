@@ -9,7 +9,7 @@
 
 #include "Common/Singleton.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
-#include "GameModule/GameDrama/DramaBoard.h"
+#include "GameModule/GameDrama/View/DramaBoard.h"
 #include "GameModule/GameFight/BeginPlayMode.h"
 #include "GameModule/GameFight/PlayBackMode.h"
 #include "GameModule/GameFight/View/ResultBoard.h"

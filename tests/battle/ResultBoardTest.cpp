@@ -14,7 +14,7 @@
 #include "CoreData/KeyValue.h"
 #include "CoreShared/Cocos2dEx/Nodes/TouchRouter.h"
 #include "GameModule/GameArena/View/ArenaPanel.h"
-#include "GameModule/GameEquip/EquipCtrl.h"
+#include "GameModule/GameEquip/View/EquipCtrl.h"
 #include "GameModule/GameEquipTower/View/EquipTowerPanel.h"
 #include "GameModule/GameFight/SceneFight.h"
 #include "GameModule/GameFight/View/FightLayer.h"
@@ -22,7 +22,7 @@
 #include "GameModule/GameFriend/View/FriendPanel.h"
 #include "GameModule/GameLimitActivity/View/LimitActivity.h"
 #include "GameModule/GameLogin/LoginManager.h"
-#include "GameModule/GameLogin/NewSystemUI.h"
+#include "GameModule/GameLogin/View/NewSystemUI.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameWorldMap/MapManager.h"
@@ -353,7 +353,7 @@ TEST_F(ResultBoardTest, ASystemNewSinceLoginLeavesForTheHomeScreenOnly)
     // The sample opens the equipment tower at level 15.
     Singleton<RoleManager>::instance()->updateAttributes({KeyValue("2006", 15)});
     std::vector<int> systems;
-    NewSystemUI::checkNewSystem(systems);
+    LevelUpBoards::newSystems(systems);
     ASSERT_FALSE(systems.empty()) << "the sample opens a system at level 15";
     Singleton<LoginManager>::instance()->setFirstLoginLevel(10);
     enterBattleScene();

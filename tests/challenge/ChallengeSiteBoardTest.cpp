@@ -8,7 +8,7 @@
 #include "GameData/TableNames.h"
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
 #include "GameUI/SharedViews/EvilMonster.h"
-#include "GameModule/GameLogin/UpgradeLevel.h"
+#include "GameModule/GameLogin/View/UpgradeLevel.h"
 #include "SharedModule/GameWorldMap/PositionModel.h"
 #include "GameModule/GameWorldMap/View/ChallengeSiteBoard.h"
 #include "GameModule/GameWorldMap/View/Map.h"

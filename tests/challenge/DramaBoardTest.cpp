@@ -14,7 +14,7 @@
 #include "GameData/DataRecordFactory.h"
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
-#include "GameModule/GameDrama/DramaBoard.h"
+#include "GameModule/GameDrama/View/DramaBoard.h"
 #include "GameModule/GameDrama/DramaModel.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLogin/SceneLogin.h"

@@ -14,7 +14,7 @@
 #include "GameUI/SharedViews/EvilMonster.h"
 #include "GameUI/SharedViews/EvilMonsterBadge.h"
 #include "GameModule/GameGoldMonster/View/GoldMonst.h"
-#include "GameModule/GameLogin/UpgradeLevel.h"
+#include "GameModule/GameLogin/View/UpgradeLevel.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/View/EvilMonsterAppearance.h"

@@ -13,7 +13,7 @@
 #include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameModule/GameBackpack/View/RoleAttributePanel.h"
 #include "GameModule/GameLogin/LoginManager.h"
-#include "GameModule/GameLogin/VIPUpgradeLevel.h"
+#include "GameModule/GameLogin/View/VIPUpgradeLevel.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameTeam/FormationElementVo.h"
 #include "GameModule/GameTeam/FormationManager.h"

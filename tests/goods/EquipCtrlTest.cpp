@@ -10,7 +10,7 @@
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameEquip/EquipCtrl.h"
+#include "GameModule/GameEquip/View/EquipCtrl.h"
 #include "GameModule/GameEquip/EquipManager.h"
 #include "GameModule/GameEquip/View/EquipCtrlCompCell.h"
 #include "GameModule/GameEquip/View/EquipCtrlMainView.h"

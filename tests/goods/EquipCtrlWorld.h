@@ -8,7 +8,7 @@
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameEquip/EquipCtrl.h"
+#include "GameModule/GameEquip/View/EquipCtrl.h"
 #include "GameModule/GameEquip/View/EquipCtrlMainView.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "GoodsWorld.h"

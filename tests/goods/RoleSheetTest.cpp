@@ -18,7 +18,7 @@
 #include "GameUI/SharedViews/PetPotentialComp.h"
 #include "GameModule/GameBackpack/View/RoleUpgradeStateComp.h"
 #include "SharedModule/GameRole/RoleManager.h"
-#include "GameModule/GamePotential/Potential.h"
+#include "GameModule/GamePotential/View/Potential.h"
 #include "GameModule/GamePotential/PotentialManager.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Common/Singleton.h"
-#include "GameModule/GamePotential/Potential.h"
+#include "GameModule/GamePotential/View/Potential.h"
 #include "GameModule/GamePotential/PotentialManager.h"
 #include "GameModule/GamePotential/View/PotentialMainView.h"
 #include "GameModule/GamePotential/View/PotentialTipsBoard.h"

@@ -11,7 +11,7 @@
 #include "GameData/TableNames.h"
 #include "GameModule/GameArena/ArenaManager.h"
 #include "GameModule/GameArena/View/ArenaPanel.h"
-#include "GameModule/GameBattelspace/Battlespace.h"
+#include "GameModule/GameBattelspace/View/Battlespace.h"
 #include "SharedModule/GameBattelspace/ConditionModel.h"
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
 #include "GameModule/GameGoldMonster/View/GoldMonst.h"

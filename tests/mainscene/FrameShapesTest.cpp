@@ -9,7 +9,7 @@
 #include "Common/Singleton.h"
 #include "CoreController/GameController.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
-#include "GameModule/GameBattelspace/Battlespace.h"
+#include "GameModule/GameBattelspace/View/Battlespace.h"
 #include "GameModule/GameMainUI/View/MainUIView.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameMstKing/View/MstKing.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "Common/Singleton.h"
-#include "GameModule/GameLogin/NewSystemUI.h"
-#include "GameModule/GameLogin/UpgradeLevel.h"
+#include "GameModule/GameLogin/View/NewSystemUI.h"
+#include "GameModule/GameLogin/View/UpgradeLevel.h"
 #include "MainSceneFixture.h"
 #include "render/CCOffscreenRenderer.h"
 #include "render/CCRenderImage.h"

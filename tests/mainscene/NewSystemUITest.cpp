@@ -7,7 +7,7 @@
 #include "Common/Singleton.h"
 #include "CoreController/UIController.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
-#include "GameModule/GameLogin/NewSystemUI.h"
+#include "GameModule/GameLogin/View/NewSystemUI.h"
 #include "MainSceneFixture.h"
 #include "cocos-ext.h"
 
@@ -39,7 +39,7 @@ protected:
     {
         setRole(nLevel);
         std::vector<int> systems{99};
-        NewSystemUI::checkNewSystem(systems);
+        LevelUpBoards::newSystems(systems);
         return systems;
     }
     // Shows the board with the systems and plays its entry to the end.

@@ -9,7 +9,7 @@
 #include "CoreController/GameController.h"
 #include "GameLoadTask/ModuleLoadTask.h"
 #include "GameModule/GameFight/BeginPlayMode.h"
-#include "GameModule/GameLogin/NewSystemUI.h"
+#include "GameModule/GameLogin/View/NewSystemUI.h"
 #include "GameModule/GameMainUI/SceneMain.h"
 #include "GameModule/GameMainUI/View/MainUIPanel.h"
 #include "GameModule/GameMainUI/View/OpenEyesBorad.h"

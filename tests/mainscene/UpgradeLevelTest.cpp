@@ -8,8 +8,8 @@
 
 #include "Common/Singleton.h"
 #include "GameModule/GameLogin/LoginManager.h"
-#include "GameModule/GameLogin/UpgradeLevel.h"
-#include "GameModule/GameLogin/VIPUpgradeLevel.h"
+#include "GameModule/GameLogin/View/UpgradeLevel.h"
+#include "GameModule/GameLogin/View/VIPUpgradeLevel.h"
 #include "GameModule/GameWorldMap/View/Map.h"
 #include "MainSceneFixture.h"
 #include "UIButton.h"

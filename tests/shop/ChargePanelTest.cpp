@@ -7,7 +7,7 @@
 #include "CoreController/UIController.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameLogin/LoginManager.h"
-#include "GameModule/GameLogin/VIPUpgradeLevel.h"
+#include "GameModule/GameLogin/View/VIPUpgradeLevel.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameShop/View/ChargeMainView.h"
 #include "GameModule/GameShop/View/ChargePanel.h"

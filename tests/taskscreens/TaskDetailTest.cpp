@@ -6,7 +6,7 @@
 #include "CoreController/UIController.h"
 #include "GameData/TableNames.h"
 #include "SharedModule/GameBackpack/BackpackModel.h"
-#include "GameModule/GameDrama/DramaBoard.h"
+#include "GameModule/GameDrama/View/DramaBoard.h"
 #include "GameModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/TaskManager.h"

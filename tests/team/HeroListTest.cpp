@@ -13,7 +13,7 @@
 #include "GameUI/SharedViews/EquipItemWidget.h"
 #include "SharedModule/GameTeam/PetModel.h"
 #include "GameModule/GameTeam/SummonPetVo.h"
-#include "GameModule/GameTeam/Team.h"
+#include "GameModule/GameTeam/View/Team.h"
 #include "GameModule/GameTeam/View/NewTeamPanel.h"
 #include "GameModule/GameTeam/View/PetItemCell.h"
 #include "GameModule/GameTeam/View/TeamPlayerPanel.h"

@@ -14,7 +14,7 @@
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameShop/View/MallShopPanel.h"
 #include "GameModule/GameShop/View/ShopExchangeUIBoard.h"
-#include "GameModule/GameTeam/Team.h"
+#include "GameModule/GameTeam/View/Team.h"
 #include "GameModule/GameTeam/View/ObtainDialog.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/View/Map.h"

@@ -7,7 +7,7 @@
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameTeam/PetModel.h"
 #include "GameModule/GameTeam/SummonPetVo.h"
-#include "GameModule/GameTeam/Team.h"
+#include "GameModule/GameTeam/View/Team.h"
 #include "GameUI/SharedViews/AcquirePetAniBoard.h"
 #include "GameUI/SharedViews/FormationComponent.h"
 #include "GameModule/GameTeam/View/NewTeamPanel.h"

@@ -14,7 +14,7 @@
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "SharedModule/GameTeam/PetModel.h"
 #include "GameModule/GameTeam/SummonPetVo.h"
-#include "GameModule/GameTeam/Team.h"
+#include "GameModule/GameTeam/View/Team.h"
 #include "GameModule/GameTeam/View/NewTeamPanel.h"
 #include "GameModule/GameTeam/View/PetItemCell.h"
 #include "cocos-ext.h"

@@ -6,7 +6,7 @@
 #include "Common/Singleton.h"
 #include "CoreController/UIController.h"
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
-#include "GameModule/GameLogin/UpgradeLevel.h"
+#include "GameModule/GameLogin/View/UpgradeLevel.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameWorldMap/MapManager.h"

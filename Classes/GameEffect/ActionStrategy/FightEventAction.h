@@ -1,7 +1,7 @@
 #ifndef GAMEEFFECT_ACTIONSTRATEGY_FIGHTEVENTACTION_H
 #define GAMEEFFECT_ACTIONSTRATEGY_FIGHTEVENTACTION_H
 
-#include "GameModule/GameFight/BattleEffectsFace.h"
+#include "GameModule/GameFight/FightEventTrees.h"
 #include "cocos2d.h"
 
 // The builder of the trees the battle asks for in FightEventTrees.h.

@@ -2,7 +2,7 @@
 #define GAMEEFFECT_ACTIONSTRATEGY_TREEPARTS_H
 
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCAutoState.h"
-#include "GameModule/GameFight/BattleEffectsFace.h"
+#include "GameModule/GameFight/View/FightSite.h"
 
 // Small pieces both builders of a round's trees use.
 namespace TreeParts {

@@ -5,7 +5,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
 #include "SharedModule/GameAudio/SoundManager.h"
-#include "GameModule/GameEquip/EquipCtrl.h"
+#include "GameModule/GameEquip/View/EquipCtrl.h"
 #include "GameModule/GameEquip/EquipManager.h"
 #include "GameModule/GameEquip/View/EquipCtrlRefineComp.h"
 #include "GameModule/GameEquip/View/EquipCtrlRuleRemarkBoard.h"

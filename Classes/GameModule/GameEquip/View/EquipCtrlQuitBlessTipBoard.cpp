@@ -5,7 +5,7 @@
 #include "Common/Singleton.h"
 #include "GameData/LanguageManager.h"
 #include "SharedModule/GameAudio/SoundManager.h"
-#include "GameModule/GameEquip/EquipCtrl.h"
+#include "GameModule/GameEquip/View/EquipCtrl.h"
 #include "GameModule/GameEquip/EquipManager.h"
 #include "GameUI/RichText/CCSymbolParser.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"

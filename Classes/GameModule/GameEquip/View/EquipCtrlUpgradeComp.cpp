@@ -14,7 +14,7 @@
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameEquip/EquipManager.h"
-#include "GameModule/GameEquip/EquipCtrl.h"
+#include "GameModule/GameEquip/View/EquipCtrl.h"
 #include "SharedModule/GameEquip/EquipModel.h"
 #include "GameModule/GameEquip/View/EquipCtrlCompCell.h"
 #include "GameUI/SharedViews/GoodsIconSyn.h"

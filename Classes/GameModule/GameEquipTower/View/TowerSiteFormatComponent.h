@@ -1,7 +1,9 @@
 #ifndef GAMEMODULE_GAMEEQUIPTOWER_VIEW_TOWERSITEFORMATCOMPONENT_H
 #define GAMEMODULE_GAMEEQUIPTOWER_VIEW_TOWERSITEFORMATCOMPONENT_H
 
-#include "GameModule/GameWorldMap/WorldMapFace.h"
+#include "GameModule/GameWorldMap/CustomSecondTimer.h"
+#include "GameModule/GameWorldMap/MapManager.h"
+#include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsCompArena.h"
 #include "GameUI/SharedViews/Formation/FormatHeadListHelperMgr.h"
 #include "GameUI/SharedViews/Formation/FormatPetListComp.h"
 

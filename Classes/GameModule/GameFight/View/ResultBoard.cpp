@@ -22,7 +22,7 @@
 #include "GameModule/GameFight/PlayFightMode.h"
 #include "GameModule/GameFight/View/HudWidgets.h"
 #include "GameModule/GameLogin/LoginManager.h"
-#include "GameModule/GameLogin/NewSystemUI.h"
+#include "GameModule/GameLogin/LevelUpBoards.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameWorldMap/MapManager.h"
@@ -547,7 +547,7 @@ void ResultBoard::comfirmCallback()
         nType != FightManager::FightTypeGoldMonster)
         close();
     std::vector<int> systems;
-    NewSystemUI::checkNewSystem(systems);
+    LevelUpBoards::newSystems(systems);
     const bool bNewSystem = !systems.empty() &&
                             Singleton<RoleManager>::instance()->getLevel() >
                                 Singleton<LoginManager>::instance()->getFirstLoginLevel() &&

@@ -18,7 +18,6 @@
 #include "GameModule/GameLuckDraw/View/LuckDrawViewConstants.h"
 #include "SharedModule/GameReward/RewardManager.h"
 #include "SharedModule/GameTeam/PetModel.h"
-#include "GameModule/GameTeam/Team.h"
 #include "SharedModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"

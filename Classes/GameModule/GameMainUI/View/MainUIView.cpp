@@ -17,8 +17,7 @@
 #include "SharedModule/GameBattelspace/ConditionModel.h"
 #include "GameModule/GameEquip/EquipManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
-#include "GameModule/GameLogin/NewSystemUI.h"
-#include "GameModule/GameLogin/UpgradeLevel.h"
+#include "GameModule/GameLogin/LevelUpBoards.h"
 #include "GameModule/GameLuckDraw/LuckDrawManager.h"
 #include "GameModule/GameMail/MailManager.h"
 #include "GameModule/GameMainUI/DailyOpenSlots.h"
@@ -284,7 +283,7 @@ void MainUIView::joinListeners()
     Singleton<MainUITipManager>::instance()->m_tipEvents.addNotifyInterface(this);
     Singleton<BackpackManager>::instance()->m_backServeEvents.addNotifyInterface(this);
     Singleton<LoginManager>::instance()->m_levelUpEvents.addNotifyInterface(this);
-    Singleton<NewSystemUI>::instance()->getNotifyContainer().addNotifyInterface(this);
+    LevelUpBoards::listenNewSystems(this);
     Singleton<MailManager>::instance()->m_mailUIEvents.addNotifyInterface(this);
     Singleton<LuckDrawManager>::instance()->m_luckDrawEvents.addNotifyInterface(this);
     Singleton<FormationManager>::instance()->m_formationEvents.addNotifyInterface(this);
@@ -305,7 +304,7 @@ void MainUIView::leaveListeners()
     if (auto* p = Singleton<MainUITipManager>::peekInstance()) p->m_tipEvents.removeNotifyInterface(this);
     if (auto* p = Singleton<BackpackManager>::peekInstance()) p->m_backServeEvents.removeNotifyInterface(this);
     if (auto* p = Singleton<LoginManager>::peekInstance()) p->m_levelUpEvents.removeNotifyInterface(this);
-    if (auto* p = Singleton<NewSystemUI>::peekInstance()) p->getNotifyContainer().removeNotifyInterface(this);
+    LevelUpBoards::stopNewSystems(this);
     if (auto* p = Singleton<MailManager>::peekInstance()) p->m_mailUIEvents.removeNotifyInterface(this);
     if (auto* p = Singleton<LuckDrawManager>::peekInstance()) p->m_luckDrawEvents.removeNotifyInterface(this);
     if (auto* p = Singleton<FormationManager>::peekInstance()) p->m_formationEvents.removeNotifyInterface(this);
@@ -331,7 +330,6 @@ void MainUIView::updateAttribuite()
     checkBtnHideNew();
 
     LoginManager* pLogin = Singleton<LoginManager>::instance();
-    UpgradeLevel* pUpgrade = Singleton<UpgradeLevel>::instance();
     const int nLevel = ownRole()->getIntAttribute(RoleKey::kLevel);
     if (pLogin->getFirstLoginLevel() < nLevel) {
         // The level-up board never covers a rewards board: it waits until that board has gone.
@@ -346,11 +344,11 @@ void MainUIView::updateAttribuite()
         m_bLevelUpWaiting = false;
         pLogin->setFirstLoginLevel(nLevel);
         checkNewSystem();
-        pUpgrade->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
+        LevelUpBoards::showLevelUp();
         m_bAfterLevelUpDue = m_pendingSystems.empty();
         return;
     }
-    if (!pUpgrade->isOpened() && Singleton<MainUIPanel>::instanceInit()->getIsMainUI() && !m_pendingSystems.empty())
+    if (!LevelUpBoards::levelUpOpen() && Singleton<MainUIPanel>::instanceInit()->getIsMainUI() && !m_pendingSystems.empty())
         showNewSystem();
 }
 

@@ -23,7 +23,7 @@
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
 #include "GameUI/SharedViews/EvilMonsterBadge.h"
 #include "GameModule/GameLogin/LoginManager.h"
-#include "GameModule/GameLogin/NewSystemUI.h"
+#include "GameModule/GameLogin/LevelUpBoards.h"
 #include "GameModule/GameLuckDraw/LuckDrawManager.h"
 #include "GameModule/GameMainUI/View/MainUIPanel.h"
 #include "GameModule/GameMainUI/View/MainUIView.h"
@@ -34,7 +34,7 @@
 #include "GameModule/GameTask/TaskEvents.h"
 #include "GameModule/GameTask/TaskManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
-#include "GameModule/GameTeam/Team.h"
+#include "GameModule/GameTeam/TeamBoard.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "SharedModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
@@ -255,8 +255,7 @@ void MainUIView::askRankingFriends()
 void MainUIView::onPlayerEnter(long long llPositionId, bool bFlag)
 {
     if (bFlag) {
-        Singleton<Team>::instanceInit()->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading,
-                                                     Push::kLoadNextFrame);
+        TeamBoard::show();
         return;
     }
     BoardRoutes::open(BoardName::kMapAfterEnter, llPositionId);
@@ -368,7 +367,7 @@ void MainUIView::checkBtnHideNew()
 
 void MainUIView::checkNewSystem()
 {
-    NewSystemUI::checkNewSystem(m_pendingSystems);
+    LevelUpBoards::newSystems(m_pendingSystems);
     for (int nId : m_pendingSystems) {
         if (nId == kHiddenSystem) continue;
         ConditionVo* pRow = findGameRecord<ConditionVo>(ConditionConfig, nId);
@@ -387,9 +386,7 @@ void MainUIView::checkNewSystem()
 void MainUIView::showNewSystem()
 {
     if (m_pendingSystems.empty()) return;
-    NewSystemUI* pBoard = Singleton<NewSystemUI>::instance();
-    pBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
-    pBoard->setContent(m_pendingSystems);
+    LevelUpBoards::showNewSystems(m_pendingSystems);
     m_announcedSystems = m_pendingSystems;
     m_pendingSystems.clear();
 }

@@ -26,7 +26,7 @@
 #include "GameModule/GameTeam/PetElementVo.h"
 #include "SharedModule/GameTeam/PetModel.h"
 #include "GameModule/GameTeam/SummonPetVo.h"
-#include "GameModule/GameTeam/Team.h"
+#include "GameModule/GameTeam/View/Team.h"
 #include "GameUI/SharedViews/AcquirePetAniBoard.h"
 #include "GameModule/GameTeam/View/PetItemCell.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"

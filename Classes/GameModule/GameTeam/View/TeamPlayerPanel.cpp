@@ -24,7 +24,7 @@
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/PetElementVo.h"
 #include "SharedModule/GameTeam/PetModel.h"
-#include "GameModule/GameTeam/Team.h"
+#include "GameModule/GameTeam/View/Team.h"
 #include "GameModule/GameTeam/View/TeamPlayerPanelHelper.h"
 #include "GameUI/SharedViews/PlayerPanelInfoHelper.h"
 #include "GameModule/GameTeam/View/UpgradeQualityBoard.h"

@@ -27,7 +27,7 @@
 #include "SharedModule/GameSkill/SkillManager.h"
 #include "GameModule/GameTeam/PetElementVo.h"
 #include "SharedModule/GameTeam/PetModel.h"
-#include "GameModule/GameTeam/Team.h"
+#include "GameModule/GameTeam/View/Team.h"
 #include "GameModule/GameTeam/View/GrowthCost.h"
 #include "GameModule/GameTeam/View/ObtainDialog.h"
 #include "GameModule/GameTeam/View/TeamViewConstants.h"
