@@ -3,6 +3,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
 #include "GameEffect/EffectPosition.h"
+#include "GameModule/GameFight/BattleStage.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 EffectState::EffectState(IEffectPosition* pPosition, EffectLayer eLayer)

@@ -4,6 +4,7 @@
 
 #include "Common/Singleton.h"
 #include "GameEffect/StateCreate.h"
+#include "GameModule/GameFight/BattleStage.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "GameUI/SharedViews/HeroUnit.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"

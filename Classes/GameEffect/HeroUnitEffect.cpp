@@ -11,6 +11,7 @@
 #include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFight/BattleStage.h"
 #include "GameModule/GameFight/FightManager.h"
+#include "GameModule/GameFight/View/ClipXXProgress.h"
 #include "GameModule/GameFight/View/FightSite.h"
 #include "GameModule/GameFight/View/FightSiteNode.h"
 #include "GameModule/GameFight/View/SkillOptBar.h"

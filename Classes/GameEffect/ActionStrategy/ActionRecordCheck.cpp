@@ -7,6 +7,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
 #include "GameEffect/ActionStrategy/ActionStrategyConstants.h"
+#include "GameModule/GameFight/BattleStage.h"
 #include "GameModule/GameFight/View/FightSite.h"
 #include "SharedModule/GameSkill/SkillManager.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
