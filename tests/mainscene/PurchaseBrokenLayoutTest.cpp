@@ -30,8 +30,8 @@ protected:
         m_harness.step(3);
         EXPECT_FALSE(pBoard->isLoaded());
         EXPECT_FALSE(shown(pBoard));
-        EXPECT_TRUE(m_harness.captureLog().contains(std::string("pUIWidget '") + pszWidget + "' is not exist! (layout " +
-                                                    pszLayout + ")"))
+        EXPECT_TRUE(m_harness.captureLog().contains(std::string("pUIWidget '") + pszWidget +
+                                                    "' is not exist! (layout " + pszLayout + ")"))
             << m_harness.captureLog().joined();
         m_harness.step(30);
         EXPECT_EQ(lockCount(), 0) << pszWidget << ": the controller goes on";

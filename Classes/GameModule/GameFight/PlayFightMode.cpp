@@ -299,8 +299,7 @@ void PlayFightMode::onFightStart()
 
     FightManager* pManager = playFightModeFightManager();
     const FightManager::FightType eType = pManager->getFightType();
-    if (const int nMusic = musicOfFightType(eType))
-        Music::play(nMusic);
+    if (const int nMusic = musicOfFightType(eType)) Music::play(nMusic);
     if (eType == FightManager::FightTypeArena || eType == FightManager::FightTypeFriend) {
         RoleDataEntry* pHero = Singleton<RoleManager>::instance()->getHero();
         m_nRank = pHero ? pHero->getIntAttribute(RoleKey::kArenaRank) : 0;

@@ -265,8 +265,7 @@ void ClientSetCell::musicCallback(CCObject*, TouchEventType type)
 
 void ClientSetCell::effectCallBack(CCObject*, TouchEventType type)
 {
-    if (type == TOUCH_EVENT_ENDED)
-        toggleSoundSwitch(&Sound::isOn, &Sound::setOn, kEffectKey);
+    if (type == TOUCH_EVENT_ENDED) toggleSoundSwitch(&Sound::isOn, &Sound::setOn, kEffectKey);
 }
 
 void ClientSetCell::messgaeCallBack(CCObject*, TouchEventType type)

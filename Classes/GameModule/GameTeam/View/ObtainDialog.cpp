@@ -83,8 +83,7 @@ void ObTainItemCell::initContentChildren()
                         {"stronghold_Id", m_pStrongholdId},
                         {"close_label", m_pClose},
                         {"BtnGoOn", m_pGoBtn}});
-    if (!pRoot || !bindWidget<Widget>(pRoot, kBoxShow) || !bindWidget<Widget>(pRoot, kBoxHide))
-        return;
+    if (!pRoot || !bindWidget<Widget>(pRoot, kBoxShow) || !bindWidget<Widget>(pRoot, kBoxHide)) return;
     m_pBoxSwitch = CCWidgetBoxSwitch::create();
     m_pBoxSwitch->retain();
     m_pBoxSwitch->registerUIWidgetByName(kBoxShow, pRoot);
