@@ -1,7 +1,5 @@
 #include "GameUI/CommonUI/AudioFramePanel.h"
 
-#include "Common/Singleton.h"
-#include "SharedModule/GameAudio/AudioModel.h"
 #include "SharedModule/GameAudio/SoundManager.h"
 
 void AudioFramePanel::onOpen()
