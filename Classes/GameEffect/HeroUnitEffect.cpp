@@ -319,7 +319,7 @@ void BodyMovementEffect::stopState()
 void BodyMovementEffect::fireAttackEvent(const std::string& strEventName)
 {
     if (m_pSkillBase && m_pSkillBase->getEffectSound() != 0) {
-        Singleton<SoundManager>::instance()->playAudio(m_pSkillBase->getEffectSound(), false);
+        Sound::playByType(m_pSkillBase->getEffectSound());
     }
     getStateEventSlot()->triggerStateEvents(strEventName.c_str());
 }
@@ -767,7 +767,7 @@ const char* EffectSound::getStateName()
 void EffectSound::startStateAction()
 {
     CCAutoState::startStateAction();
-    completeAtOnce(this, [this] { Singleton<SoundManager>::instance()->playAudio(m_nSoundId, false); });
+    completeAtOnce(this, [this] { Sound::playByType(m_nSoundId); });
 }
 
 std::string EffectSound::getStateArguments() const

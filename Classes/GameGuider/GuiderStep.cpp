@@ -25,6 +25,7 @@
 #include "GameGuider/GuideModel.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/ActionFactory.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "gui/UIButton.h"
@@ -409,19 +410,19 @@ void GuiderStep::showWidgetLayer(CCWidgetLayer* pLayer)
 
 void GuiderStep::fillDialogue(CCWidgetLayer* pLayer, const DialogueSrc& dialogue)
 {
-    ActionFactory::fadeInDiGui(pLayer->getChildUIWidgetByName("Image_3"));
+    ActionFactory::fadeInDiGui(findWidget<cocos2d::ui::Widget>(pLayer->getRootUIWidget(), "Image_3"));
     GuideConfigVo* pRecord = dynamic_cast<GuideConfigVo*>(
         Singleton<GameModuleData>::instanceInit()->getRecordFromTableById(GuideConfig, dialogue.configId));
     const std::string strPicture = pRecord ? npcPictureFile(pRecord->getImage()) : std::string();
     cocos2d::ui::ImageView* pPicture =
-        dynamic_cast<cocos2d::ui::ImageView*>(pLayer->getChildUIWidgetByName("shangdian"));
+        findWidget<cocos2d::ui::ImageView>(pLayer->getRootUIWidget(), "shangdian");
     if (pPicture) {
         pPicture->setVisible(!strPicture.empty());
         if (!strPicture.empty()) pPicture->loadTexture(strPicture.c_str());
     }
-    if (auto* pText = dynamic_cast<cocos2d::ui::Label*>(pLayer->getChildUIWidgetByName("Label_5")))
+    if (auto* pText = findWidget<cocos2d::ui::Label>(pLayer->getRootUIWidget(), "Label_5"))
         pText->setText(dialogue.dialogue);
-    if (auto* pName = dynamic_cast<cocos2d::ui::Label*>(pLayer->getChildUIWidgetByName("Label_Name")))
+    if (auto* pName = findWidget<cocos2d::ui::Label>(pLayer->getRootUIWidget(), "Label_Name"))
         pName->setText(pRecord ? pRecord->getName() : std::string());
 }
 

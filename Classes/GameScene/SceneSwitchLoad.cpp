@@ -7,7 +7,7 @@
 #include "GameLoadTask/ModuleLoadTask.h"
 #include "GameScene/SceneBackground.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/FrameTips/TipsManager.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "cocos-ext.h"
@@ -17,13 +17,6 @@ namespace {
 
 const float kTaskStartDelay = 1.0f;
 
-template <class T>
-T* findWidget(Widget* pRoot, const char* pszName)
-{
-    // A missing widget is logged by the lookup; the scene then runs without it.
-    return dynamic_cast<T*>(UIHelperX::seekWidgetWithLog(pRoot, pszName));
-}
-
 }  // namespace
 
 SceneTransition::SceneTransition()
@@ -31,11 +24,11 @@ SceneTransition::SceneTransition()
     m_pLayoutLayer = CCAutoUILayer::create("Loading2/SceneSwitchLoad.ExportJson");
     m_pContentNode->addChild(m_pLayoutLayer);
     Widget* pRoot = m_pLayoutLayer->getRootUIWidget();
-    m_pPercent = findWidget<LabelAtlas>(pRoot, "progress_text");
+    m_pPercent = bindWidget<LabelAtlas>(pRoot, "progress_text");
     m_pProgress_bg_one = findWidget<Widget>(pRoot, "progress_bg_1");
     m_pProgress_bg_two = findWidget<Widget>(pRoot, "progress_bg_2");
     m_pProgress_bg_three = findWidget<Widget>(pRoot, "progress_bg_3");
-    m_pRandomTips = findWidget<Label>(pRoot, "txtTips");
+    m_pRandomTips = bindWidget<Label>(pRoot, "txtTips");
     m_pProgress_bg_one_right = findWidget<Widget>(pRoot, "progress_bg_1_right");
 
     setPercentText("0");

@@ -132,9 +132,9 @@ TEST_F(OpeningTest, ABoardWhoseLayoutLacksAWidgetIsNotLoaded)
     m_harness.step(2);
     EXPECT_FALSE(pBoard->isLoaded());
     EXPECT_FALSE(shown(pBoard));
-    EXPECT_TRUE(m_harness.captureLog().contains("pUIWidget 'Button_Enter' is not exist!"))
+    EXPECT_TRUE(m_harness.captureLog().contains(
+        "pUIWidget 'Button_Enter' is not exist! (layout android/ui/Upgrade/NewSystem.ExportJson)"))
         << m_harness.captureLog().joined();
-    EXPECT_TRUE(m_harness.captureLog().contains("m_pBtnEnter"));
     EXPECT_EQ(lockCount(), 0) << "the controller goes on";
     EXPECT_TRUE(touchesOn());
 }

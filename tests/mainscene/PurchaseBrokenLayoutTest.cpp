@@ -22,19 +22,19 @@ class PurchaseBrokenLayoutTest : public MainSceneTest
 protected:
     PurchaseBrokenLayoutTest() { searchFirst(std::string(GAME_TEST_DIR) + "/fixtures/brokenpurchase/"); }
 
-    // Pushes the board and expects it closed, unloaded and the fault logged with the member it was to fill.
-    void expectNotLoaded(UIBoard* pBoard, const char* pszWidget, const char* pszMember)
+    // Pushes the board and expects it closed, unloaded and the fault logged with the widget and its layout.
+    void expectNotLoaded(UIBoard* pBoard, const char* pszWidget, const char* pszLayout)
     {
         m_harness.captureLog().clear();
         pushNow(pBoard);
         m_harness.step(3);
         EXPECT_FALSE(pBoard->isLoaded());
         EXPECT_FALSE(shown(pBoard));
-        EXPECT_TRUE(m_harness.captureLog().contains(std::string("pUIWidget '") + pszWidget + "' is not exist!"))
+        EXPECT_TRUE(m_harness.captureLog().contains(std::string("pUIWidget '") + pszWidget +
+                                                    "' is not exist! (layout " + pszLayout + ")"))
             << m_harness.captureLog().joined();
-        EXPECT_TRUE(m_harness.captureLog().contains(pszMember));
         m_harness.step(30);
-        EXPECT_EQ(lockCount(), 0) << pszMember << ": the controller goes on";
+        EXPECT_EQ(lockCount(), 0) << pszWidget << ": the controller goes on";
     }
 };
 
@@ -42,11 +42,13 @@ TEST_F(PurchaseBrokenLayoutTest, EachBoardLogsTheFaultAndStaysUnloaded)
 {
     PressBorad* pPress = Singleton<PressBorad>::instanceInit();
     ClientSetConfigPanel* pSettings = Singleton<ClientSetConfigPanel>::instanceInit();
-    expectNotLoaded(pPress, "btn_submit", "m_Btn_submit");
-    expectNotLoaded(pSettings, "client_scroll", "m_pFunctionViewContainer");
+    expectNotLoaded(pPress, "btn_submit", "android/ui/MainUI/Press.ExportJson");
+    expectNotLoaded(pSettings, "client_scroll", "android/ui/ClientSetConfig/NewClientConfigMain.ExportJson");
     m_harness.captureLog().clear();
     EXPECT_EQ(BuyTiliTipBoard::create(), nullptr);
-    EXPECT_TRUE(m_harness.captureLog().contains("m_pLabelTiliCount")) << m_harness.captureLog().joined();
+    EXPECT_TRUE(m_harness.captureLog().contains(
+        "pUIWidget 'lb_tili_count' is not exist! (layout android/ui/MainUI/BuyTiliTipBoard.ExportJson)"))
+        << m_harness.captureLog().joined();
 }
 
 }  // namespace

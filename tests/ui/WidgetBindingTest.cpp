@@ -161,4 +161,18 @@ TEST_F(WidgetBindingTest, ATableMissingAWidgetLogsItAndBindsTheRest)
     EXPECT_TRUE(log.contains("pUIWidget 'reward2' is not exist! (layout rooted at 'root')")) << log.joined();
 }
 
+// A widget only some layouts have is looked up without a log: the view goes on without it.
+TEST_F(WidgetBindingTest, AnOptionalWidgetIsFoundByKindAndItsAbsenceIsNotLogged)
+{
+    Widget* pBox = add<Widget>(m_pRoot, "box");
+    Label* pName = add<Label>(pBox, "lb_name");
+
+    EXPECT_EQ(findWidget<Label>(m_pRoot, "lb_name"), pName);
+    EXPECT_EQ(findWidget<Widget>(m_pRoot, "root"), m_pRoot) << "the root answers to its own name";
+    EXPECT_EQ(findWidget<Button>(m_pRoot, "lb_name"), nullptr) << "a widget of another kind";
+    EXPECT_EQ(findWidget<Widget>(m_pRoot, "btn_ok"), nullptr);
+    EXPECT_EQ(findWidget<Widget>(nullptr, "lb_name"), nullptr);
+    EXPECT_EQ(m_harness.captureLog().joined(), "");
+}
+
 }  // namespace

@@ -289,7 +289,7 @@ void BackpackManager::respDressEquip(int nResult)
         if (nResult == 3 && preEquipId != 0) m_packages[kPackageDressed]->removeGoodsById(preEquipId, kGoodsTypeEquip);
         tellServe(&IBackServeEvent::onDressUpdate);
         showTip(4, nResult == 1 ? 4 : 5);
-        Singleton<SoundManager>::instance()->playAudio(100, false);
+        Sound::play(Sound::kEquipOn);
     } else {
         showTip(0, nResult);
     }

@@ -102,7 +102,7 @@ void BackpackManager::respSellGoods(int nResult)
     } else {
         pTips->showNetOptTipWithRegex(4, -2300, {shownSaleGold(pPackage->getLastSellGold())});
     }
-    Singleton<SoundManager>::instance()->playAudio(kBackpackManagerTradeSaleSound, false);
+    Sound::play(kBackpackManagerTradeSaleSound);
     Singleton<DataAnalysisManager>::instance()->trackUseItem(pPackage->getLastSellName(),
                                                              pPackage->getSelectLastSellNum());
 }

@@ -57,7 +57,7 @@ void GridBackpack::useItem(int nGridIndex, int nCount)
     BackpackManager* pManager = Singleton<BackpackManager>::instance();
     int nStamina = 0;
     if (pVo->getType() == ItemVo::kTypeUseSound) {
-        Singleton<SoundManager>::instance()->playEffectById(kUsedSound, false);
+        Sound::play(kUsedSound);
         if (pVo->getUsageType() == ItemVo::kUsageStamina && bStamina)
             nStamina = Utils::converToInt(pVo->getEffectParam()) * pManager->getUseNum();
     }

@@ -274,7 +274,7 @@ void EquipManager::respEquipUpgrade(const EquipProtocol::StrongResultVO& reply)
             [&refused](IUpdateEquipData* pListener) { pListener->backUpgradeNew(refused); });
         return;
     }
-    Singleton<SoundManager>::instance()->playEffectById(kUpgradeSound, false);
+    Sound::play(kUpgradeSound);
     if (m_pEquipMoUpgrade) {
         if (reply.starUp == 1) {
             addNextStarGains(m_pEquipMoUpgrade);
@@ -633,7 +633,7 @@ void EquipManager::respForge(int nRecipeId, int nResult)
     }
     showTip(nResult);
     if (nResult != 0) return;
-    Singleton<SoundManager>::instance()->playAudio(kForgeSound, false);
+    Sound::play(kForgeSound);
     notify(&IUpdateEquipData::backForge);
 }
 

@@ -161,7 +161,7 @@ void BeginPlayMode::onSkillButtonSelected(SkillButton*)
 
 void BeginPlayMode::onFinishConversation()
 {
-    Singleton<SoundManager>::instance()->playBackgroundMusic(kOpeningMusic, true, false);
+    Music::play(kOpeningMusic);
     FightManager* pManager = beginPlayModeFightManager();
     pManager->startFight();
     pManager->changeSpeed(kOpeningSpeed);

@@ -216,9 +216,9 @@ void FightManager::finishFight(bool bWin, bool bNotify)
     m_nSpeedIndex = 1;
 
     if (bWin)
-        Singleton<SoundManager>::instance()->playAudio(kWinAudioId, false);
+        Sound::play(kWinAudioId);
     else if (!getBeginPlayBack())
-        Singleton<SoundManager>::instance()->playAudio(kLoseAudioId, false);
+        Sound::play(kLoseAudioId);
 
     Singleton<RoleManager>::instance()->updateAttributes(
         {KeyValue(KeyValue::IntKey(kFightStateAttribute), "0")});

@@ -98,7 +98,7 @@ void PlayBackMode::onFightStart()
 {
     playBackModeFightManager()->checkHeroAttackSite();
     const int nMusic = m_fightType == FightManager::FightTypeArena ? kArenaReplayMusic : kStageReplayMusic;
-    Singleton<SoundManager>::instance()->playBackgroundMusic(nMusic, true, false);
+    Music::play(nMusic);
     UIFight* pHud = Singleton<UIFight>::instance();
     pHud->hideEndButton(false);
     pHud->updateUnitInfo();

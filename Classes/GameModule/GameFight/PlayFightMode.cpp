@@ -299,8 +299,7 @@ void PlayFightMode::onFightStart()
 
     FightManager* pManager = playFightModeFightManager();
     const FightManager::FightType eType = pManager->getFightType();
-    if (const int nMusic = musicOfFightType(eType))
-        Singleton<SoundManager>::instance()->playBackgroundMusic(nMusic, true, false);
+    if (const int nMusic = musicOfFightType(eType)) Music::play(nMusic);
     if (eType == FightManager::FightTypeArena || eType == FightManager::FightTypeFriend) {
         RoleDataEntry* pHero = Singleton<RoleManager>::instance()->getHero();
         m_nRank = pHero ? pHero->getIntAttribute(RoleKey::kArenaRank) : 0;
@@ -631,9 +630,8 @@ void PlayFightMode::onFightFinish()
     m_bRequiring = false;
     m_SelectSkillId = -1;
     m_pSkillButton = nullptr;
-    SoundManager* pSound = Singleton<SoundManager>::instance();
-    pSound->stopAllEffects();
-    pSound->stopBackgroundMusic();
+    Sound::stopAll();
+    Music::stop();
 
     FightManager* pManager = playFightModeFightManager();
     switch (pManager->getFightType()) {

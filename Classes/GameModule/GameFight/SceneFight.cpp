@@ -89,9 +89,8 @@ void SceneFight::loadGameScene()
 
 void SceneFight::unloadGameScene()
 {
-    SoundManager* pSound = Singleton<SoundManager>::instance();
-    pSound->stopAllEffects();
-    pSound->stopBackgroundMusic();
+    Sound::stopAll();
+    Music::stop();
     CCArmatureDataManager* pManager = CCArmatureDataManager::sharedArmatureDataManager();
     for (const char* pszName : kSkillArmatures) pManager->removeArmatureFileInfo(skillArmatureFile(pszName).c_str());
 }

@@ -51,3 +51,8 @@ Widget* boundWidget(std::initializer_list<WidgetBinding> table, const char* pszN
     }
     return nullptr;
 }
+
+Widget* findWidgetNamed(Widget* pRoot, const char* pszName)
+{
+    return pRoot ? UIHelperX::seekWidgetByName(pRoot, pszName) : nullptr;
+}

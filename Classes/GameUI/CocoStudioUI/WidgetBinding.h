@@ -88,6 +88,16 @@ T* bindWidget(cocos2d::ui::Widget* pRoot, const char* pszName)
     return pWidget;
 }
 
+// The widget of that name and kind under the root, null without a log when it is missing or of another
+// kind: for a widget some of the layouts a view reads have and others lack (a seat's optional sign, the
+// numbered images counted until one is missing).
+cocos2d::ui::Widget* findWidgetNamed(cocos2d::ui::Widget* pRoot, const char* pszName);
+template <class T>
+T* findWidget(cocos2d::ui::Widget* pRoot, const char* pszName)
+{
+    return dynamic_cast<T*>(findWidgetNamed(pRoot, pszName));
+}
+
 // The member a binding table fills from the widget of that layout name, null when no row names it; how a
 // test reaches a board's widget without a getter of its own.
 cocos2d::ui::Widget* boundWidget(std::initializer_list<WidgetBinding> table, const char* pszName);

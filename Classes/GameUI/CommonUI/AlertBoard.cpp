@@ -85,7 +85,7 @@ void AlertBoard::onButtonOK(Button*)
 void AlertBoard::onButtonCancel(Button*)
 {
     m_bOkPressed = false;
-    Singleton<SoundManager>::instance()->playEffectById(Sound::kCancel, false);
+    Sound::play(Sound::kCancel);
     close();
 }
 

@@ -24,17 +24,6 @@ extension::CCArmature* BoardWidgets::createLoadedArmature(const char* pszName, c
     return extension::CCArmature::create(pszName);
 }
 
-bool BoardWidgets::requireAll(std::initializer_list<std::pair<const void*, const char*>> members, const char* pszSource)
-{
-    bool bAll = true;
-    for (const auto& member : members) {
-        if (member.first) continue;
-        bAll = false;
-        CCLog("%s: required widget %s is missing; the board is not loaded", pszSource, member.second);
-    }
-    return bAll;
-}
-
 void BoardWidgets::abandonLoad(UIBoard* pBoard)
 {
     pBoard->setWidgetLayer(nullptr);

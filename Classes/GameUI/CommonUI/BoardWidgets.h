@@ -1,9 +1,6 @@
 #ifndef GAMEUI_COMMONUI_BOARDWIDGETS_H
 #define GAMEUI_COMMONUI_BOARDWIDGETS_H
 
-#include <initializer_list>
-#include <utility>
-
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "cocos2d.h"
 #include "cocos-fwd.h"
@@ -19,9 +16,6 @@ public:
     // An armature of loaded data; null, logged with the owner, when its file is not loaded.
     static cocos2d::extension::CCArmature* createLoadedArmature(const char* pszName, const char* pszOwner);
 
-    // The widgets a board cannot work without. A missing one is a damaged layout, bad input: every build
-    // logs the member and the source and goes on, and the board leaves its layout unloaded (abandonLoad).
-    static bool requireAll(std::initializer_list<std::pair<const void*, const char*>> members, const char* pszSource);
     // Ends a scene load that failed: the board's layers go empty, it stays unloaded, and whoever waits for
     // the load is told, so the board controller goes on.
     static void abandonLoad(UIBoard* pBoard);

@@ -57,7 +57,7 @@ void FloatTouchBoard::onClose()
                                                                      this);
     getUIRootLayer()->stopAllActions();
     PopupMotion::cut(getUIRootLayer(), m_bPlayingAction);
-    Singleton<SoundManager>::instance()->playAudio(Sound::kCancel, false);
+    Sound::play(Sound::kCancel);
 }
 
 void FloatTouchBoard::doEnable()

@@ -61,7 +61,7 @@ void handleFrameButton(Button* pButton, TouchEventType type, const char* pszNorm
             if (pButton) pButton->loadTextureNormal(pszPressed, UI_TEX_TYPE_PLIST);
             break;
         case TOUCH_EVENT_ENDED:
-            Singleton<SoundManager>::instance()->playEffectById(Sound::kBack, false);
+            Sound::play(Sound::kBack);
             onRelease();
             if (pButton) pButton->loadTextureNormal(pszNormal, UI_TEX_TYPE_PLIST);
             break;

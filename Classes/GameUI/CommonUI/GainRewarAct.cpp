@@ -127,7 +127,7 @@ void GainRewarAct::initShowStyle()
 void GainRewarAct::onEnter()
 {
     FramePanel::onEnter();
-    Singleton<SoundManager>::instance()->playEffectById(kOpenSoundId, false);
+    Sound::play(kOpenSoundId);
     if (m_pImgBg) m_pImgBg->setVisible(false);
     // The confirm button takes a tap from the start: a player who has seen the rewards need not wait for
     // the light to end (a tap there during the show was lost).

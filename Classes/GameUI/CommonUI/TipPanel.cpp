@@ -41,7 +41,7 @@ void TipPanel::onClose()
 {
     PopupMotion::cut(getUIRootLayer(), m_bPlayingAction);
     UIBoard::onClose();
-    Singleton<SoundManager>::instance()->playAudio(Sound::kCancel, false);
+    Sound::play(Sound::kCancel);
 }
 
 void TipPanel::playOpenAction()

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 template <class T>
@@ -11,10 +11,7 @@ std::vector<T*> CCTabBar::seekWidgets(const char* pszFirst, va_list names)
     std::vector<T*> widgets;
     for (const char* pszName = pszFirst; pszName; pszName = va_arg(names, const char*)) {
         // A broken layout leaves a gap: the other tabs keep their numbers.
-        Widget* pFound = UIHelperX::seekWidgetWithLog(m_pRootWidget, pszName);
-        T* pWidget = dynamic_cast<T*>(pFound);
-        if (pFound && !pWidget) CCLog("CCTabBar: the widget '%s' is not of the class a tab needs", pszName);
-        widgets.push_back(pWidget);
+        widgets.push_back(bindWidget<T>(m_pRootWidget, pszName));
     }
     return widgets;
 }

@@ -10,7 +10,6 @@
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/ActionFactory.h"
 #include "GameUI/Component/ResBarSource.h"
@@ -75,7 +74,7 @@ bool InterActTimeTip::init()
     m_pBoxSwitch = CCWidgetBoxSwitch::create();
     m_pBoxSwitch->retain();
     for (const char* pszBox : {"Box_Img_Cd", "Box_Img_Finish", "Box_Img_Prestige"}) {
-        if (!UIHelperX::seekWidgetWithLog(pRoot, pszBox)) return false;
+        if (!bindWidget<Widget>(pRoot, pszBox)) return false;
         m_pBoxSwitch->registerUIWidgetByName(pszBox, pRoot);
     }
     const int nFormula = intervalFormula(m_nAttributeKey);

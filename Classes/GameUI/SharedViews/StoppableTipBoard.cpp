@@ -2,7 +2,6 @@
 
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
-#include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 StoppableTipBoard::StoppableTipBoard(const char* pszLayout, const char* pszFirstButton, const char* pszSecondButton)
@@ -23,11 +22,7 @@ bool StoppableTipBoard::init()
 {
     if (!CCNode::init()) return false;
     initPanel();
-    return BoardWidgets::requireAll({{m_pBoxCloseTip, "m_pBoxCloseTip"},
-                                     {m_pBoxTipsContent, "m_pBoxTipsContent"},
-                                     {m_pCbNoTips, "m_pCbNoTips"}},
-                                    __FILE__) &&
-           m_bOwnWidgets;
+    return m_bWidgets;
 }
 
 void StoppableTipBoard::initPanel()
@@ -36,10 +31,10 @@ void StoppableTipBoard::initPanel()
     setWidgetLayer(
         CCWidgetLayer::create(m_pszLayout, this, initbuttoneventselector(StoppableTipBoard::initButtonEvents)));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
-    bindWidgets(pRoot, {{"box_close_tip", m_pBoxCloseTip},
-                        {"box_tips_content", m_pBoxTipsContent},
-                        {"cb_no_tips", m_pCbNoTips}});
-    m_bOwnWidgets = bindOwnWidgets(pRoot);
+    const bool bShared = bindWidgets(pRoot, {{"box_close_tip", m_pBoxCloseTip},
+                                             {"box_tips_content", m_pBoxTipsContent},
+                                             {"cb_no_tips", m_pCbNoTips}});
+    m_bWidgets = bindOwnWidgets(pRoot) && bShared;
     if (m_pCbNoTips)
         m_pCbNoTips->addEventListenerCheckBox(this,
                                               checkboxselectedeventselector(StoppableTipBoard::checkBoxSelectState));

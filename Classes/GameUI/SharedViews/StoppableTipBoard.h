@@ -40,7 +40,8 @@ private:
     const char* m_pszFirstButton;
     const char* m_pszSecondButton;
     NodeTouchCheck* m_pTouchCheck = nullptr;
-    bool m_bOwnWidgets = false;
+    // Whether the layout had every widget the board and its kind need.
+    bool m_bWidgets = false;
 };
 
 #endif

@@ -126,6 +126,13 @@ UIAudioVo* SoundManager::getUIAudioVoById(int nId)
     return findGameRecord<UIAudioVo>(UIAudioConfig, nId);
 }
 
+namespace {
+SoundManager* soundManager()
+{
+    return Singleton<SoundManager>::instance();
+}
+}  // namespace
+
 void Sound::playClick()
 {
     play(kClick);
@@ -133,5 +140,66 @@ void Sound::playClick()
 
 void Sound::play(int nSoundId)
 {
-    Singleton<SoundManager>::instance()->playEffectById(nSoundId, false);
+    soundManager()->playEffectById(nSoundId, false);
+}
+
+void Sound::playByType(int nAudioId)
+{
+    soundManager()->playAudio(nAudioId, false);
+}
+
+void Sound::stopAll()
+{
+    soundManager()->stopAllEffects();
+}
+
+bool Sound::isOn()
+{
+    return soundManager()->getTurnOnEffect();
+}
+
+void Sound::setOn(bool bOn)
+{
+    soundManager()->setTurnOnEffect(bOn);
+}
+
+void Music::play(int nAudioId)
+{
+    soundManager()->playBackgroundMusic(nAudioId, true, false);
+}
+
+void Music::push(int nAudioId)
+{
+    soundManager()->playBackgroundMusic(nAudioId, true, true);
+}
+
+void Music::popAndResume()
+{
+    soundManager()->stopBgMusicAndPlayNext(false);
+}
+
+void Music::resumeTop()
+{
+    soundManager()->stopBgMusicAndPlayNext(true);
+}
+
+void Music::stop()
+{
+    soundManager()->stopBackgroundMusic();
+}
+
+int Music::ofPanel(int nUIAudioId)
+{
+    UIAudioVo* pVo = soundManager()->getUIAudioVoById(nUIAudioId);
+    return pVo ? pVo->getAudioId() : 0;
+}
+
+bool Music::isOn()
+{
+    return soundManager()->getTurnOnMusic();
+}
+
+void Music::setOn(bool bOn)
+{
+    soundManager()->setTurnOnMusic(bOn);
 }

@@ -66,6 +66,7 @@ private:
     int m_nCurrentMusicId;
 };
 
+// The one door a board, a feature or a battle plays sound through; the manager above is the door's own.
 // The sounds every board shares.
 namespace Sound {
 // A tapped button or cell.
@@ -79,10 +80,39 @@ const int kTab = 117;
 // A count lowered or raised by its buttons.
 const int kCountDown = 108;
 const int kCountUp = 109;
+// An item put on; the sound of a goods that has none of its own.
+const int kEquipOn = 100;
 // Plays the click once.
 void playClick();
 // Plays a sound effect once: one of the above, or another effect's id.
 void play(int nSoundId);
+// Plays a sound a table names (a skill's, a battle step's) as its "AudioConfig" row says: an effect once,
+// or music without keeping the music before it.
+void playByType(int nAudioId);
+// Stops every effect that plays.
+void stopAll();
+// The player's effects switch; switching it off stops every effect.
+bool isOn();
+void setOn(bool bOn);
 }  // namespace Sound
+
+// The background music: one track at a time, looping, and a stack of the tracks to come back to.
+namespace Music {
+// Plays a screen's track (a fight, the login, a panel's own); the track before it is not kept.
+void play(int nAudioId);
+// Plays the track of the screen below all others (the home screen) and keeps it to come back to.
+void push(int nAudioId);
+// The screen that pushed its track leaves: the track stops and the one pushed before it plays again.
+void popAndResume();
+// A screen with a track of its own leaves: the last pushed track plays again.
+void resumeTop();
+// Stops the track; the stack is not touched.
+void stop();
+// The track a panel brings by its "UIAudioConfig" id; 0, logged, when the id has no row.
+int ofPanel(int nUIAudioId);
+// The player's music switch; switching it on plays the last track asked for, off stops the music.
+bool isOn();
+void setOn(bool bOn);
+}  // namespace Music
 
 #endif

@@ -307,7 +307,7 @@ void AchievementBoard::setFirstChoicePet()
 
 void AchievementBoard::onSelectItem(CCTabBar*, int nIndex)
 {
-    Singleton<SoundManager>::instance()->playEffectById(Sound::kTab, false);
+    Sound::play(Sound::kTab);
     if (nIndex == 1) {
         m_pBoxSwitch->switchToWidgetByName(kAchievementBox);
         return;

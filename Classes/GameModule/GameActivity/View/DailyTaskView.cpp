@@ -123,7 +123,7 @@ void DailyTaskView::refreshBadges()
 
 void DailyTaskView::onSelectItem(CCTabBar*, int nIndex)
 {
-    Singleton<SoundManager>::instance()->playEffectById(Sound::kTab, false);
+    Sound::play(Sound::kTab);
     const DailyTaskViewTabEnum ePage = nIndex == kLoopTaskPage ? kLoopTaskPage : kDailyTaskPage;
     m_pPageSwitch->switchToWidgetByName(ePage == kLoopTaskPage ? "box_loop_task" : "box_daily_task");
     setDailyTaskPageState(ePage);

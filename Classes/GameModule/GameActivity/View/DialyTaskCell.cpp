@@ -12,6 +12,7 @@
 #include "GameModule/GameActivity/View/DailyTaskList.h"
 #include "GameModule/GameTask/TaskConfigModel.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "UILabel.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -24,7 +25,7 @@ const int kGuideGoTask = 4002;
 bool DialyTaskCell::init()
 {
     if (!initRow(kDialyTaskCellLayout, {"ButtonGet", "ButtonGo", "ImageFinish", "LabelDate"})) return false;
-    m_pLabelDate = m_pItemLayer->getChildUIWidgetByName("LabelDate");
+    m_pLabelDate = findWidget<Widget>(m_pItemLayer->getRootUIWidget(), "LabelDate");
     return true;
 }
 
@@ -35,7 +36,7 @@ void DialyTaskCell::onEnter()
     const int nTaskId = m_pTask->getTaskId();
     const char* pszWidget = nTaskId == kGuideReceiveTask ? "ButtonGet" : nTaskId == kGuideGoTask ? "ButtonGo" : nullptr;
     if (!pszWidget) return;
-    Widget* pWidget = m_pItemLayer->getChildUIWidgetByName(pszWidget);
+    Widget* pWidget = findWidget<Widget>(m_pItemLayer->getRootUIWidget(), pszWidget);
     GameNotify::postNotification(nTaskId == kGuideReceiveTask ? GuideEvent::DialyTaskCell_onEnter_ButtonGet
                                                               : GuideEvent::DialyTaskCell_onEnter_ButtonGo,
                                  pWidget ? pWidget->getVirtualRenderer() : nullptr, nullptr);

@@ -78,8 +78,7 @@ bool TaskRowCell::initRow(const char* pszLayout, std::initializer_list<const cha
                              {"ButtonGet", m_pGetWidget}}))
         return false;
     for (const char* pszName : stateWidgets) {
-        if (!BoardWidgets::requireAll({{bindWidget<Widget>(pRoot, pszName), pszName}}, pszLayout))
-            return false;
+        if (!bindWidget<Widget>(pRoot, pszName)) return false;
     }
     m_pStateSwitch = CCWidgetBoxSwitch::create();
     m_pStateSwitch->retain();

@@ -88,7 +88,7 @@ void RemoveArenaCdBoard::onConfirm()
 
 void RemoveArenaCdBoard::onCancel()
 {
-    Singleton<SoundManager>::instance()->playEffectById(Sound::kCancel, false);
+    Sound::play(Sound::kCancel);
     close();
 }
 

@@ -167,7 +167,7 @@ void ArenaMainView::onEnter()
         {"Button_Exchange", GuideEvent::ArenaMainView_onEnter_ShopUIButton},
         {"Button_Defend", GuideEvent::ArenaMainView_onEnter_DefendButton}};
     for (const auto& hook : hooks) {
-        Widget* pButton = getChildUIWidgetByName(hook.first);
+        Widget* pButton = findWidget<Widget>(getRootUIWidget(), hook.first);
         GameNotify::postNotification(hook.second, pButton ? pButton->getVirtualRenderer() : nullptr, nullptr);
     }
 }
@@ -262,7 +262,7 @@ void ArenaMainView::setPlayerList()
         if (i != nCount - 1) continue;
         pPlayer->setPlayerState(kArenaPlayerSelected);
         pPlayer->setSelected(true);
-        Widget* pChallenge = UIHelper::seekWidgetByName(pPlayer->getRootUIWidget(), "Box_Button_Challenge");
+        Widget* pChallenge = findWidget<Widget>(pPlayer->getRootUIWidget(), "Box_Button_Challenge");
         GameNotify::postNotification(GuideEvent::ArenaMainView_setPlayerList_PlayerUIButton,
                                      pChallenge ? pChallenge->getVirtualRenderer() : nullptr, nullptr);
     }

@@ -189,16 +189,15 @@ void BackPackPanel::onSceneLoad()
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();
     m_pAttributePanel = dynamic_cast<RoleAttributePanel*>(UIHelperX::getComponentWithLog(pLayer, kSheetName));
-    ::bindWidgets(pRoot, {{"table_panel", m_pBoxLongTable},
-                          {"space_text", m_pSpaceLabel},
-                          {"space_panel", m_pSpacePanel},
-                          {"table_panel_onekey", m_pBoxShortTable}});
-    if (!BoardWidgets::requireAll({{m_pAttributePanel, "m_pAttributePanel"}, {m_pBoxLongTable, "m_pBoxLongTable"},
-                                   {m_pSpaceLabel, "m_pSpaceLabel"}, {m_pSpacePanel, "m_pSpacePanel"},
-                                   {m_pBoxShortTable, "m_pBoxShortTable"},
-                                   {UIHelperX::seekWidgetByName(pRoot, kBoxOneKey), kBoxOneKey},
-                                   {UIHelperX::seekWidgetByName(pRoot, kBoxOneKeyNone), kBoxOneKeyNone}},
-                                  __FILE__)) {
+    Widget* pBoxOneKey = nullptr;
+    Widget* pBoxOneKeyNone = nullptr;
+    const bool bAll = ::bindWidgets(pRoot, {{"table_panel", m_pBoxLongTable},
+                                            {"space_text", m_pSpaceLabel},
+                                            {"space_panel", m_pSpacePanel},
+                                            {"table_panel_onekey", m_pBoxShortTable},
+                                            {kBoxOneKey, pBoxOneKey},
+                                            {kBoxOneKeyNone, pBoxOneKeyNone}});
+    if (!m_pAttributePanel || !bAll) {
         m_pAttributePanel = nullptr;
         BoardWidgets::abandonLoad(this);
         return;
@@ -365,7 +364,7 @@ void BackPackPanel::onCloseButton(float)
 
 void BackPackPanel::onSelectItem(CCTabBar*, int nIndex)
 {
-    Singleton<SoundManager>::instance()->playEffectById(Sound::kTab, false);
+    Sound::play(Sound::kTab);
     updatePage(static_cast<GoodsCatagory>(nIndex - 1));
     if (m_pSpacePanel) m_pSpacePanel->setVisible(false);
     if (m_pCellView) m_pCellView->resetContentOffset();

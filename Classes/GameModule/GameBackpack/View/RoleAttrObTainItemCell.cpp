@@ -14,7 +14,6 @@
 #include "SharedModule/GameWorldMap/PositionModel.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "UIButton.h"
 #include "UILabel.h"
@@ -47,7 +46,8 @@ void RoleAttrObTainItemCell::initContentChildren()
     addChild(m_pWidgetLayer);
     cocos2d::ui::Widget* pRoot = m_pWidgetLayer->getRootUIWidget();
     bindWidgets(pRoot, {{"lb_title", m_pLabTitle}, {"lb_btn_name", m_pLabBtnName}});
-    if (!m_pLabTitle || !UIHelperX::seekWidgetWithLog(pRoot, kBoxShow) || !UIHelperX::seekWidgetWithLog(pRoot, kBoxHide))
+    if (!m_pLabTitle || !bindWidget<cocos2d::ui::Widget>(pRoot, kBoxShow) ||
+        !bindWidget<cocos2d::ui::Widget>(pRoot, kBoxHide))
         return;
     m_pButtonSwitch = CCWidgetBoxSwitch::create();
     m_pButtonSwitch->retain();

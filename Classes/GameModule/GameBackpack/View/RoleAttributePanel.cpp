@@ -238,8 +238,10 @@ void RoleAttributePanel::onOpen()
     m_pObtainTable->setTouchRouteEnabled(true);
     postHook(GuideEvent::RoleAttributePanel_onOpen_EquipIcon, m_slotIcons[0]);
     postHook(GuideEvent::RoleAttributePanel_onOpen_UpgradeButton, m_pUpgradeButton);
-    postHook(GuideEvent::RoleAttributePanel_onOpen_PetOnButton, getChildUIWidgetByName("Box_Btn_PetOn"));
-    postHook(GuideEvent::RoleAttributePanel_onOpen_BtnUpgrade, getChildUIWidgetByName("btn_upgradeNormal"));
+    postHook(GuideEvent::RoleAttributePanel_onOpen_PetOnButton,
+             findWidget<Widget>(getRootUIWidget(), "Box_Btn_PetOn"));
+    postHook(GuideEvent::RoleAttributePanel_onOpen_BtnUpgrade,
+             findWidget<Widget>(getRootUIWidget(), "btn_upgradeNormal"));
     startBtnsAction();
     m_bIsSwapping = false;
     m_nQueuedSwap = 0;

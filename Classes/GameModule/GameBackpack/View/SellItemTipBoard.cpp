@@ -21,11 +21,6 @@ const char* const kSellItemTipBoardLayout = "BackPackBoard/SellItem.ExportJson";
 const unsigned char kVeilOpacity = 120;
 const int kSellItemTipBoardSaleSound = 105;
 
-void sellItemTipBoardPlayAudio(int nAudioId)
-{
-    Singleton<SoundManager>::instance()->playAudio(nAudioId, false);
-}
-
 }  // namespace
 
 SellItemTipBoard::SellItemTipBoard() : m_pTouchCheck(NodeTouchCheck::create(nullptr))
@@ -114,12 +109,12 @@ void SellItemTipBoard::onButtonAdd(Button*)
     if (m_sellGoods.empty()) return;
     if (m_nCount < m_sellGoods.front()->getCount()) ++m_nCount;
     showCount();
-    sellItemTipBoardPlayAudio(Sound::kCountUp);
+    Sound::play(Sound::kCountUp);
 }
 
 void SellItemTipBoard::onButtonMult(Button*)
 {
-    sellItemTipBoardPlayAudio(Sound::kCountDown);
+    Sound::play(Sound::kCountDown);
     if (m_sellGoods.empty()) return;
     if (m_nCount >= 2) --m_nCount;
     showCount();
@@ -130,12 +125,12 @@ void SellItemTipBoard::onButtonMax(Button*)
     if (m_sellGoods.empty()) return;
     m_nCount = m_sellGoods.front()->getCount();
     showCount();
-    sellItemTipBoardPlayAudio(Sound::kCountUp);
+    Sound::play(Sound::kCountUp);
 }
 
 void SellItemTipBoard::onButtonSell(Button*)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kSellItemTipBoardSaleSound, false);
+    Sound::play(kSellItemTipBoardSaleSound);
     Singleton<BackpackManager>::instance()->getPackage(kPackageMain)->sellSelectedGoods(m_nCount);
     close();
 }

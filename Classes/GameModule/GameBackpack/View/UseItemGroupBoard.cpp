@@ -13,7 +13,6 @@
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
-#include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "cocos-ext.h"
@@ -22,11 +21,6 @@
 namespace {
 
 const char* const kUseItemGroupBoardLayout = "BackPackBoard/UseItemGroupBoard.ExportJson";
-
-void useItemGroupBoardPlayAudio(int nAudioId)
-{
-    Singleton<SoundManager>::instance()->playAudio(nAudioId, false);
-}
 
 // The most units the designer lets be used at once. A text that does not start with a number gives 0.
 int designerLimit()
@@ -54,11 +48,7 @@ bool UseItemGroupBoard::init()
 {
     if (!CCNode::init()) return false;
     initPanel();
-    return BoardWidgets::requireAll({{m_pTouchCheck, "pBgWidget"},
-                                     {m_pItemName, "m_pItemName"},
-                                     {m_pUseItemNum, "m_pUseItemNum"},
-                                     {m_pItemBox, "m_pItemBox"}},
-                                    __FILE__);
+    return m_bWidgets;
 }
 
 void UseItemGroupBoard::initPanel()
@@ -72,13 +62,11 @@ void UseItemGroupBoard::initPanel()
     setWidgetLayer(CCAutoUILayer::create(kUseItemGroupBoardLayout, this, initbuttoneventselector(UseItemGroupBoard::initButtonEvents)));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
     Widget* pBox = nullptr;
-    bindWidgets(pRoot, {{"sell_box", pBox},
-                        {"icon_name", m_pItemName},
-                        {"txt_input", m_pUseItemNum},
-                        {"item_icon", m_pItemBox},
-                        {"btn_less", m_pBtnLess},
-                        {"btn_more", m_pBtnMore},
-                        {"btn_max", m_pBtnMax}});
+    m_bWidgets = bindWidgets(pRoot, {{"sell_box", pBox},
+                                     {"icon_name", m_pItemName},
+                                     {"txt_input", m_pUseItemNum},
+                                     {"item_icon", m_pItemBox}});
+    bindWidgets(pRoot, {{"btn_less", m_pBtnLess}, {"btn_more", m_pBtnMore}, {"btn_max", m_pBtnMax}});
     if (pBox) {
         m_pTouchCheck = NodeTouchCheck::create(pBox);
         m_pTouchCheck->retain();
@@ -147,7 +135,7 @@ void UseItemGroupBoard::showCount()
 
 void UseItemGroupBoard::onButtonMinus(Button*)
 {
-    useItemGroupBoardPlayAudio(Sound::kCountDown);
+    Sound::play(Sound::kCountDown);
     if (!stack()) return;
     m_nUseCount = std::max(1, m_nUseCount - 1);
     showCount();
@@ -158,7 +146,7 @@ void UseItemGroupBoard::onButtonAdd(Button*)
     if (!stack()) return;
     if (m_nUseCount < stack()->getCount()) ++m_nUseCount;
     showCount();
-    useItemGroupBoardPlayAudio(Sound::kCountUp);
+    Sound::play(Sound::kCountUp);
 }
 
 void UseItemGroupBoard::onButtonMax(Button*)
@@ -167,7 +155,7 @@ void UseItemGroupBoard::onButtonMax(Button*)
     // A limit that reads 0 would offer a use of nothing: one unit is the least a use takes.
     m_nUseCount = std::max(1, std::min(stack()->getCount(), designerLimit()));
     showCount();
-    useItemGroupBoardPlayAudio(Sound::kCountUp);
+    Sound::play(Sound::kCountUp);
 }
 
 void UseItemGroupBoard::onButtonUse(Button*)

@@ -47,6 +47,8 @@ private:
     cocos2d::ui::Label* m_pItemName = nullptr;
     cocos2d::ui::Label* m_pUseItemNum = nullptr;
     cocos2d::ui::Widget* m_pItemBox = nullptr;
+    // Whether the layout had every widget the board needs.
+    bool m_bWidgets = false;
     cocos2d::ui::Button* m_pBtnLess = nullptr;
     cocos2d::ui::Button* m_pBtnMore = nullptr;
     cocos2d::ui::Button* m_pBtnMax = nullptr;

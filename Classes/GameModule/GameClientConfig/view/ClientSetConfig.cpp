@@ -6,13 +6,12 @@
 #include "GameData/TableNames.h"
 #include "GameModule/GameClientConfig/view/ClientSetConfigElement.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 
-const char* const kClientSetConfigSource = "Classes/GameModule/GameClientConfig/view/ClientSetConfig";
 const char* const kClientSetConfigLayout = "ClientSetConfig/NewClientConfigMain";
 const CCSize kCellSize(560, 88);
 
@@ -65,10 +64,8 @@ void ClientSetConfigPanel::onSceneLoad()
     setWidgetLayer(m_pLayer);
     Widget* pRoot = m_pLayer->getRootUIWidget();
     if (!pRoot) CCLog("pRootWidget '%s' is NULL!", kClientSetConfigLayout);
-    m_pFunctionViewContainer = UIHelperX::seekWidgetWithLog(pRoot, "client_scroll");
-    Widget* pBoxTouchRect = UIHelperX::seekWidgetWithLog(pRoot, "Client_set");
-    if (!BoardWidgets::requireAll(
-            {{m_pFunctionViewContainer, "m_pFunctionViewContainer"}, {pBoxTouchRect, "pBoxTouchRect"}}, kClientSetConfigSource)) {
+    Widget* pBoxTouchRect = nullptr;
+    if (!bindWidgets(pRoot, {{"client_scroll", m_pFunctionViewContainer}, {"Client_set", pBoxTouchRect}})) {
         onSceneUnload();
         BoardWidgets::abandonLoad(this);
         return;

@@ -224,9 +224,9 @@ void ClientSetCell::setSwitchBtnPosition(ClientSetVo* pRecord)
     const std::string strKey = pRecord->getImage();
     bool bOn = m_bDefaultSwitch;
     if (pRecord->getId() == kMusicRow) {
-        bOn = Singleton<SoundManager>::instance()->getTurnOnMusic();
+        bOn = Music::isOn();
     } else if (pRecord->getId() == kEffectRow) {
-        bOn = Singleton<SoundManager>::instance()->getTurnOnEffect();
+        bOn = Sound::isOn();
     } else if (strKey == kMessageKey) {
         RoleDataEntry* pHero = Singleton<RoleManager>::instance()->getHero();
         bOn = !pHero || pHero->getIntAttribute(kPushRefusedKey) == 0;
@@ -250,25 +250,22 @@ void ClientSetCell::slideKnob(bool bOn)
     if (m_pSwitchBtn) m_pSwitchBtn->runAction(bOn ? ActionFactory::runRight() : ActionFactory::runLeft());
 }
 
-void ClientSetCell::toggleSoundSwitch(bool (SoundManager::*pfnGet)(), void (SoundManager::*pfnSet)(bool),
-                                      const char* pszKey)
+void ClientSetCell::toggleSoundSwitch(bool (*pfnGet)(), void (*pfnSet)(bool), const char* pszKey)
 {
-    SoundManager* pSound = Singleton<SoundManager>::instance();
-    const bool bOn = !(pSound->*pfnGet)();
+    const bool bOn = !pfnGet();
     slideKnob(bOn);
-    (pSound->*pfnSet)(bOn);
+    pfnSet(bOn);
     writeSwitch(pszKey, bOn);
 }
 
 void ClientSetCell::musicCallback(CCObject*, TouchEventType type)
 {
-    if (type == TOUCH_EVENT_ENDED) toggleSoundSwitch(&SoundManager::getTurnOnMusic, &SoundManager::setTurnOnMusic, kMusicKey);
+    if (type == TOUCH_EVENT_ENDED) toggleSoundSwitch(&Music::isOn, &Music::setOn, kMusicKey);
 }
 
 void ClientSetCell::effectCallBack(CCObject*, TouchEventType type)
 {
-    if (type == TOUCH_EVENT_ENDED)
-        toggleSoundSwitch(&SoundManager::getTurnOnEffect, &SoundManager::setTurnOnEffect, kEffectKey);
+    if (type == TOUCH_EVENT_ENDED) toggleSoundSwitch(&Sound::isOn, &Sound::setOn, kEffectKey);
 }
 
 void ClientSetCell::messgaeCallBack(CCObject*, TouchEventType type)

@@ -6,7 +6,6 @@
 #include "cocos-ext.h"
 
 class ClientSetVo;
-class SoundManager;
 
 // The layout layer of a settings row. It takes no touches of its own: the row turns them on while it is
 // in sight.
@@ -67,8 +66,8 @@ private:
     void placeIdLabel(bool bHelpLine);
     // Slides the knob towards on or off.
     void slideKnob(bool bOn);
-    // Turns one of the sound manager's switches over and stores it under the key.
-    void toggleSoundSwitch(bool (SoundManager::*pfnGet)(), void (SoundManager::*pfnSet)(bool), const char* pszKey);
+    // Turns one of the player's sound switches over and stores it under the key.
+    void toggleSoundSwitch(bool (*pfnGet)(), void (*pfnSet)(bool), const char* pszKey);
 
     ClientSetWidgetLayer* m_pLayer = nullptr;
     cocos2d::ui::Widget* m_pItemBg = nullptr;

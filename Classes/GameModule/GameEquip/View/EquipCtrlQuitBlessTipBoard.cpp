@@ -61,7 +61,7 @@ void EquipCtrlQuitBlessTipBoard::onUIButton(Button* pButton)
         close();
         Singleton<EquipCtrl>::instanceInit()->delayCloseAfterAction();
     } else if (strName == "btn_close_cancel") {
-        Singleton<SoundManager>::instance()->playEffectById(Sound::kCancel, false);
+        Sound::play(Sound::kCancel);
         close();
     }
 }

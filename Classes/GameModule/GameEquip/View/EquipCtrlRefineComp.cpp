@@ -158,7 +158,7 @@ void EquipCtrlRefineComp::onUIButton(Button* pButton)
 void EquipCtrlRefineComp::backRefine(const int&)
 {
     if (getIsPlayingAni()) return;
-    Singleton<SoundManager>::instance()->playAudio(kRefineAudio, false);
+    Sound::play(kRefineAudio);
     playSuccessSequence();
 }
 

@@ -3,7 +3,6 @@
 #include "GameUI/SharedViews/RuleRemarkScroll.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
-#include "GameUI/CommonUI/BoardWidgets.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -28,8 +27,7 @@ bool EquipCtrlRuleRemarkBoard::init()
 {
     if (!CCNode::init()) return false;
     initPanel();
-    return BoardWidgets::requireAll(
-        {{m_pLabelTitle, "m_pLabelTitle"}, {m_pBoxContent, "m_pBoxContent"}, {m_pBoxDesc, "m_pBoxDesc"}}, __FILE__);
+    return m_bWidgets;
 }
 
 void EquipCtrlRuleRemarkBoard::initPanel()
@@ -37,8 +35,8 @@ void EquipCtrlRuleRemarkBoard::initPanel()
     TipPanel::initPanel();
     setWidgetLayer(CCAutoUILayer::create(kEquipCtrlRuleRemarkBoardLayout));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
-    bindWidgets(pRoot,
-                {{"lb_rule_title", m_pLabelTitle}, {"box_content", m_pBoxContent}, {"box_desc", m_pBoxDesc}});
+    m_bWidgets = bindWidgets(
+        pRoot, {{"lb_rule_title", m_pLabelTitle}, {"box_content", m_pBoxContent}, {"box_desc", m_pBoxDesc}});
     m_pTouchCheck = NodeTouchCheck::create(m_pBoxContent);
     m_pTouchCheck->retain();
     m_pTouchCheck->setRestrict(false);

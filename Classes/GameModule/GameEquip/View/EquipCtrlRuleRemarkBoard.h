@@ -43,6 +43,8 @@ public:
 private:
     cocos2d::ui::Widget* m_pBoxContent = nullptr;
     cocos2d::ui::Widget* m_pBoxDesc = nullptr;
+    // Whether the layout had every widget the board needs.
+    bool m_bWidgets = false;
     cocos2d::ui::Label* m_pLabelTitle = nullptr;
     CCScrollViewEx* m_pScrollView = nullptr;
     EquipCtrlRuleRemarkType m_eRuleType = kRuleUpgrade;

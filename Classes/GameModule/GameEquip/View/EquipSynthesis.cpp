@@ -238,7 +238,7 @@ void EquipSynthesis::onEnter()
     displayModuleName();
     m_pBtnLeft->runAction(ActionFactory::createLeftRightMove(false));
     m_pBtnRight->runAction(ActionFactory::createLeftRightMove(true));
-    Widget* pGuide = getWidgetLayer()->getChildUIWidgetByName("Image_Guide");
+    Widget* pGuide = findWidget<Widget>(getWidgetLayer()->getRootUIWidget(), "Image_Guide");
     GameNotify::postNotification(GuideEvent::EquipSynthesis_onEnter_SynthesisGuide,
                                  pGuide->getVirtualRenderer(), nullptr);
 }

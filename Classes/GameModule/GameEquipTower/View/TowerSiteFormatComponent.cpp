@@ -10,7 +10,6 @@
 #include "GameModule/GameTeam/FormationElementVo.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
-#include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/FightCapacityNodeHelper.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
@@ -41,8 +40,7 @@ TowerSiteFormatComponent::TowerSiteFormatComponent() = default;
 bool TowerSiteFormatComponent::init()
 {
     if (!FormatVsCompArena::init()) return false;
-    ::bindWidgets(getRootUIWidget(), {{"lb_enemy_format_num", m_pLabelEnemyNum}});
-    if (!BoardWidgets::requireAll({{m_pLabelEnemyNum, "m_pLabelEnemyNum"}}, __FILE__)) return false;
+    if (!::bindWidgets(getRootUIWidget(), {{"lb_enemy_format_num", m_pLabelEnemyNum}})) return false;
     initSkillTipBoard();
     return true;
 }

@@ -53,7 +53,7 @@ bool MultiStateButton::attachToWidgetWithRoot(Widget* pRoot, const char* pszBox,
     const std::string strPrefix = std::string("img_") + pszPrefix + "_";
     m_images.assign(m_nStateCount + 1, nullptr);
     // Image 0 may be missing: the unusable look then shows nothing.
-    m_images[0] = UIHelperX::seekWidgetByName(pRoot, (strPrefix + "0").c_str());
+    m_images[0] = findWidget<Widget>(pRoot, (strPrefix + "0").c_str());
     for (int i = 1; i <= m_nStateCount; ++i) {
         Widget* pImage = findHudWidget<Widget>(pRoot, (strPrefix + std::to_string(i)).c_str(), "pImageView");
         if (!pImage) return false;

@@ -1,7 +1,7 @@
 #ifndef GAMEMODULE_GAMEFIGHT_VIEW_HUDWIDGETS_H
 #define GAMEMODULE_GAMEFIGHT_VIEW_HUDWIDGETS_H
 
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 
 // A widget the battle HUD cannot do without is missing from its layout: a damaged file is bad input, so
 // every build logs the member and goes on without it.
@@ -11,7 +11,7 @@ void reportMissingHudWidget(const char* pszMember);
 template <class T>
 T* findHudWidget(cocos2d::ui::Widget* pRoot, const char* pszName, const char* pszMember)
 {
-    T* pWidget = dynamic_cast<T*>(UIHelperX::seekWidgetWithLog(pRoot, pszName));
+    T* pWidget = bindWidget<T>(pRoot, pszName);
     if (!pWidget) reportMissingHudWidget(pszMember);
     return pWidget;
 }

@@ -281,8 +281,7 @@ Widget* UIFight::getImageGuider(int nIndex) const
 
 Widget* UIFight::getWidget(const char* pszName) const
 {
-    Widget* pRoot = m_pAutoLayer->getRootUIWidget();
-    return pRoot ? UIHelperX::seekWidgetByName(pRoot, pszName) : nullptr;
+    return findWidget<Widget>(m_pAutoLayer->getRootUIWidget(), pszName);
 }
 
 void UIFight::showSkillName(FightSite* pSite, int nId, bool bRight, FihtSlideBarState eState)

@@ -9,7 +9,7 @@
 #include "GameModule/GameFight/View/FightViewConstants.h"
 #include "GameUI/SharedViews/HpLayerValue.h"
 #include "GameModule/GameFight/View/HudWidgets.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -139,7 +139,7 @@ void UnitBloodProgress::attachToWidget(Widget* pWidget)
 {
     CCWidgetLayer::attachToWidget(pWidget);
     // The count is optional: without it nothing shows how many layers are left.
-    m_pLbBlood = dynamic_cast<LabelAtlas*>(UIHelperX::seekWidgetWithLog(pWidget, "lb_blood"));
+    m_pLbBlood = bindWidget<LabelAtlas>(pWidget, "lb_blood");
     m_pBloodProgress1 = findHudWidget<ImageView>(pWidget, "progress_1", "m_pBloodProgress1");
     m_pBloodProgress22 = findHudWidget<ImageView>(pWidget, "progress_2_back", "m_pBloodProgress22");
     m_pBloodProgress2 = findHudWidget<ImageView>(pWidget, "progress_2", "m_pBloodProgress2");

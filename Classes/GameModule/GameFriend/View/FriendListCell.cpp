@@ -14,7 +14,6 @@
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "UIButton.h"
 #include "UIImageView.h"
@@ -91,12 +90,10 @@ bool FriendListCell::bindWidgets()
                           {"btn_head_main", m_pHeadBtn},
                           {"lb_time_left", m_pLabelTimeLeft},
                           {"lb_friendlist_simple_name", m_pLabelSimpleName}});
-    const bool bGroups = UIHelperX::seekWidgetWithLog(pRoot, "box_btns_area") &&
-                         UIHelperX::seekWidgetWithLog(pRoot, "box_my_pos") &&
-                         UIHelperX::seekWidgetWithLog(pRoot, "box_img_zhanyi") &&
-                         UIHelperX::seekWidgetWithLog(pRoot, "box_timeleft_label") &&
-                         UIHelperX::seekWidgetWithLog(pRoot, "box_vip_name") &&
-                         UIHelperX::seekWidgetWithLog(pRoot, "box_simple_name");
+    static const char* const kGroupNames[] = {"box_btns_area",      "box_my_pos",   "box_img_zhanyi",
+                                              "box_timeleft_label", "box_vip_name", "box_simple_name"};
+    Widget* pGroups[6] = {};
+    const bool bGroups = ::bindWidgets(pRoot, {{kGroupNames, pGroups}});
     if (!(m_pImgRank && m_pImgVip && m_pFriendCount && m_pLabelVip && m_pLabelLevel && m_pLabelName &&
           m_pLabelOnlineState && m_pLabelPower && m_pFirstBtn && m_pSecondBtn && m_pHeadBtn && m_pLabelTimeLeft &&
           m_pLabelSimpleName && bGroups))

@@ -18,7 +18,6 @@
 #include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GameResBar.h"
 #include "UILabel.h"
@@ -107,9 +106,9 @@ bool FriendMainView::init()
     if (!m_pApplyControl || !m_pRecControl) return false;
     m_pApplyControl->retain();
     m_pRecControl->retain();
-    Widget* pMainBg = UIHelperX::seekWidgetWithLog(pRoot, "img_main_bg");
+    Widget* pMainBg = bindWidget<Widget>(pRoot, "img_main_bg");
     m_pMainBoxSwitch = makeSwitch(pMainBg, kFriendTab, kMakeFriendTab);
-    Widget* pFriendTab = UIHelperX::seekWidgetWithLog(pRoot, kFriendTab);
+    Widget* pFriendTab = bindWidget<Widget>(pRoot, kFriendTab);
     m_pFriendBoxSwitch = makeSwitch(pFriendTab, kFriendTable, kFriendEmpty);
     m_pResBar = GameResBar::create(ResBarBoxes());
     m_pResBar->setPosition(CCPointZero);

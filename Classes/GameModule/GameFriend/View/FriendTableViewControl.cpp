@@ -10,7 +10,6 @@
 #include "GameModule/GameFriend/View/FriendViewParts.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "UILabel.h"
 #include "UIWidget.h"
@@ -95,7 +94,7 @@ bool FriendTableViewControl::buildTable(const char* pszBox, const char* pszEmpty
 {
     Widget* pRoot = getRootUIWidget();
     ::bindWidgets(pRoot, {{pszBox, m_pBoxTable}});
-    if (!m_pBoxTable || !UIHelperX::seekWidgetWithLog(pRoot, pszEmpty)) return false;
+    if (!m_pBoxTable || !bindWidget<Widget>(pRoot, pszEmpty)) return false;
     m_pBoxSwitch = CCWidgetBoxSwitch::create();
     m_pBoxSwitch->retain();
     m_pBoxSwitch->registerUIWidgetByName(pszBox, pRoot);

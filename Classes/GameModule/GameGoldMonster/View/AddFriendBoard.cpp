@@ -87,7 +87,9 @@ void AddFriendBoard::handleAddFriend(Button*)
 
 void AddFriendBoard::delayTimeCallback()
 {
-    Widget* pButton = getWidgetLayer() ? getWidgetLayer()->getChildUIWidgetByName("Button_addFriend") : nullptr;
+    Widget* pButton = getWidgetLayer()
+                          ? findWidget<Widget>(getWidgetLayer()->getRootUIWidget(), "Button_addFriend")
+                          : nullptr;
     if (!pButton) UIHelperX::logMissingMember("pWidget");
     GameNotify::postNotification(GuideEvent::AddFriendBoard_delayTimeCallback_AddFriend,
                                  pButton ? pButton->getVirtualRenderer() : nullptr, nullptr);

@@ -178,7 +178,7 @@ void GoldMonst::clearOpening()
 
 void GoldMonst::onCloseButton(CCObject* pSender)
 {
-    Singleton<SoundManager>::instance()->playEffectById(Sound::kBack, false);
+    Sound::play(Sound::kBack);
     if (m_bForceMonstList && isAttached(m_pListPanel)) {
         const int nEntrance = m_nEntrance;
         if (nEntrance == kEntranceMainScreen || nEntrance == kEntranceItemSource || nEntrance == kEntranceWorldMap) {

@@ -315,7 +315,7 @@ void IllustratedHandbook::btnCallBack(CCObject* pSender, TouchEventType type)
 
 void IllustratedHandbook::onSelectItem(CCTabBar*, int nIndex)
 {
-    Singleton<SoundManager>::instance()->playEffectById(Sound::kTab, false);
+    Sound::play(Sound::kTab);
     m_nSelectedIndex = 0;
     if (nIndex >= 1 && nIndex <= kRaces) m_nCurrentTab = nIndex;
     setClassifyMonVolist();

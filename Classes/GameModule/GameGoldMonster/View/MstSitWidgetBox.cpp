@@ -22,7 +22,6 @@
 #include "GameUI/Bubble/BubbleView.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
-#include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/FrameTips/TipsManager.h"
 #include "UILabel.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
@@ -79,29 +78,21 @@ bool MstSitWidgetBox::attachToWidget(Widget* pSeat, Widget* pRoot)
     m_nSitId = std::atoi(m_strSitIdx.c_str());
     const std::string strLayer = "mstLayer" + m_strSitIdx;
     const std::string strLock = "lock" + m_strSitIdx;
-    ::bindWidgets(pSeat, {{strLayer.c_str(), m_pMstLayer}});
-    m_pGoldProLayer = m_pMstLayer ? bindWidget<Widget>(m_pMstLayer, "goldProgressLayer") : nullptr;
-    Widget* pBarLayer = m_pMstLayer ? bindWidget<Widget>(m_pMstLayer, "barLayer") : nullptr;
+    const bool bLayer = ::bindWidgets(pSeat, {{strLayer.c_str(), m_pMstLayer}});
+    Widget* pBarLayer = nullptr;
+    const bool bBars = m_pMstLayer && ::bindWidgets(m_pMstLayer, {{"goldProgressLayer", m_pGoldProLayer},
+                                                                  {"barLayer", pBarLayer}});
     // The bottom and the full-gold sign are optional: a seat without them takes no taps there.
-    m_pBottumPanel = UIHelper::seekWidgetByName(pSeat, ("Panel_Bottum" + m_strSitIdx).c_str());
-    m_pGoldFull = UIHelper::seekWidgetByName(pSeat, ("goldFull" + m_strSitIdx).c_str());
+    m_pBottumPanel = findWidget<Widget>(pSeat, ("Panel_Bottum" + m_strSitIdx).c_str());
+    m_pGoldFull = findWidget<Widget>(pSeat, ("goldFull" + m_strSitIdx).c_str());
     Widget* pBubbleLayer = nullptr;
-    ::bindWidgets(pRoot, {{("Label_GoldNum" + m_strSitIdx).c_str(), m_pGoldLabel},
-                          {"doorImg", m_pDoorImg},
-                          {("ImageView_Arrow" + m_strSitIdx).c_str(), m_pPutArrow},
-                          {("Panel_Bubble" + m_strSitIdx).c_str(), pBubbleLayer}});
+    const bool bSeat = ::bindWidgets(pRoot, {{("Label_GoldNum" + m_strSitIdx).c_str(), m_pGoldLabel},
+                                             {"doorImg", m_pDoorImg},
+                                             {("ImageView_Arrow" + m_strSitIdx).c_str(), m_pPutArrow},
+                                             {("Panel_Bubble" + m_strSitIdx).c_str(), pBubbleLayer}});
     Widget* pLock = nullptr;
-    ::bindWidgets(pSeat, {{strLock.c_str(), pLock}});
-    if (!BoardWidgets::requireAll({{m_pMstLayer, "m_pMstLayer"},
-                                   {m_pGoldProLayer, "m_pGoldProLayer"},
-                                   {pBarLayer, "pBarLayer"},
-                                   {m_pGoldLabel, "m_pGoldLabel"},
-                                   {m_pDoorImg, "m_pDoorImg"},
-                                   {m_pPutArrow, "m_pPutArrow"},
-                                   {pBubbleLayer, "pBubbleLayer"},
-                                   {pLock, "pLock"}},
-                                  __FILE__))
-        return false;
+    const bool bLock = ::bindWidgets(pSeat, {{strLock.c_str(), pLock}});
+    if (!bLayer || !bBars || !bSeat || !bLock) return false;
 
     m_pGoldBar = UICoolDownEx::create("progress_Yellow.png", kBarWidth, kBarHeight);
     if (m_pGoldBar) {

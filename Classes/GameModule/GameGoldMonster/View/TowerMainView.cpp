@@ -228,7 +228,7 @@ void TowerMainView::onUIButton(Button* pButton)
 
 void TowerMainView::postWithWidget(const char* pszEvent, const char* pszWidget)
 {
-    Widget* pWidget = getChildUIWidgetByName(pszWidget);
+    Widget* pWidget = findWidget<Widget>(getRootUIWidget(), pszWidget);
     GameNotify::postNotification(pszEvent, pWidget ? pWidget->getVirtualRenderer() : nullptr, nullptr);
 }
 
@@ -404,7 +404,7 @@ void TowerMainView::playArrival()
                         nullptr),
         CCFadeOut::create(2.0f), nullptr));
     showSeats(false);
-    Singleton<SoundManager>::instance()->playAudio(kArrivalSound, false);
+    Sound::play(kArrivalSound);
     Singleton<GoldMstManager>::instance()->setOnTimeMst(false);
 }
 

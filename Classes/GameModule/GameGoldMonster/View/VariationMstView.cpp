@@ -42,7 +42,7 @@ const char* const kRateTexts[VariationMstView::kRates] = {"12_damagePercent100",
 
 CCNode* rendererOf(CCWidgetLayer* pLayer, const char* pszName)
 {
-    Widget* pWidget = pLayer->getChildUIWidgetByName(pszName);
+    Widget* pWidget = findWidget<Widget>(pLayer->getRootUIWidget(), pszName);
     if (!pWidget) UIHelperX::logMissingMember("pWidget");
     return pWidget ? pWidget->getVirtualRenderer() : nullptr;
 }
@@ -103,7 +103,7 @@ bool VariationMstView::init()
     m_pImageZhanyi->setTouchEnabled(true);
     setDamageButtonsEnabled(false);
     // The fight history asks for nothing: greyed, it takes no touch.
-    if (Widget* pHistory = UIHelperX::seekWidgetWithLog(pRoot, "btnFightHistory")) {
+    if (Widget* pHistory = bindWidget<Widget>(pRoot, "btnFightHistory")) {
         pHistory->setBright(false);
         pHistory->setTouchEnabled(false);
     }

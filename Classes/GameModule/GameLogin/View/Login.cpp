@@ -70,14 +70,14 @@ void Login::releaseViews()
 
 void Login::onEnter()
 {
-    Singleton<SoundManager>::instance()->playBackgroundMusic(kLoginMusicId, true, false);
+    Music::play(kLoginMusicId);
     openViewByIOSPlatform();
     FramePanel::onEnter();
 }
 
 void Login::onExit()
 {
-    Singleton<SoundManager>::instance()->stopBackgroundMusic();
+    Music::stop();
     Singleton<LoginManager>::instance()->setStayLoginView(false);
     FramePanel::onExit();
 }

@@ -12,6 +12,7 @@
 #include "SharedModule/GameRole/RoleManager.h"
 #include "SharedModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "cocos-ext.h"
 
@@ -20,7 +21,6 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const char* const kNewSystemUISource = "Classes/GameModule/GameLogin/View/NewSystemUI";
 const int kNoImage = -1;
 // Image 107 has no icon of its own: it shows that of 105.
 const int kBorrowingImage = 107;
@@ -84,9 +84,7 @@ void NewSystemUI::onSceneLoad()
                                                   initbuttoneventselector(NewSystemUI::initButtons));
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();
-    m_pBtnEnter = dynamic_cast<Button*>(UIHelperX::seekWidgetWithLog(pRoot, "Button_Enter"));
-    m_pContent = UIHelperX::seekWidgetWithLog(pRoot, "content");
-    if (!BoardWidgets::requireAll({{m_pBtnEnter, "m_pBtnEnter"}, {m_pContent, "m_pContent"}}, kNewSystemUISource)) {
+    if (!bindWidgets(pRoot, {{"Button_Enter", m_pBtnEnter}, {"content", m_pContent}})) {
         m_pBtnEnter = nullptr;
         m_pContent = nullptr;
         BoardWidgets::abandonLoad(this);

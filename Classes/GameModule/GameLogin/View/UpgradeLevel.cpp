@@ -98,7 +98,7 @@ void UpgradeLevel::onEnter()
         UIBoard::onEnter();
         return;
     }
-    Singleton<SoundManager>::instance()->playAudio(kLevelUpSound, false);
+    Sound::play(kLevelUpSound);
     const int nLevel = Singleton<RoleManager>::instance()->getLevel();
     // Level 1 and gaps in the table have no row below; a missing row of the level adds nothing.
     UpgradeConfigVo* pRow = findGameRecord<UpgradeConfigVo>(UpgradeConfig, nLevel);

@@ -138,7 +138,7 @@ void LuckDrawDetailView::listen(bool bOn)
 void LuckDrawDetailView::onEnter()
 {
     listen(true);
-    Singleton<SoundManager>::instance()->playAudio(kPageMusic, false);
+    Sound::play(kPageMusic);
     m_bFreePeriodEnded = false;
     m_nInfoAsks = 0;
     stopActionByTag(kAskAgainTag);
@@ -169,7 +169,7 @@ void LuckDrawDetailView::setTouchEnable(bool bEnable)
 
 void LuckDrawDetailView::drawOne(Button* pButton)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kDrawSound, false);
+    Sound::play(kDrawSound);
     GameNotify::postNotification(GuideEvent::LuckDrawDetailView_drawOne_LuckDrawUIButton, pButton->getVirtualRenderer(),
                                  nullptr);
     LuckDrawManager* pLottery = Singleton<LuckDrawManager>::instance();
@@ -195,7 +195,7 @@ void LuckDrawDetailView::drawOne(Button* pButton)
 
 void LuckDrawDetailView::drawTen(Button*)
 {
-    Singleton<SoundManager>::instance()->playEffectById(kDrawSound, false);
+    Sound::play(kDrawSound);
     LuckDrawManager* pLottery = Singleton<LuckDrawManager>::instance();
     bool bFreeNow = false;
     pLottery->getLotteryTypeIdFree(m_nModuleId, kLuckDrawMulti, bFreeNow);

@@ -8,7 +8,7 @@
 #include "SharedModule/GameRole/RoleManager.h"
 #include "GameUI/Component/HeadIconData.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/TeamHeadsUI.h"
 #include "UIButton.h"
 #include "UIImageView.h"
@@ -30,7 +30,7 @@ const CCSize kCellSize(324, 116);
 template <class T>
 T* seekWidget(CCWidgetLayer* pLayer, const char* pszName)
 {
-    return dynamic_cast<T*>(UIHelperX::seekWidgetWithLog(pLayer ? pLayer->getRootUIWidget() : nullptr, pszName));
+    return bindWidget<T>(pLayer ? pLayer->getRootUIWidget() : nullptr, pszName);
 }
 
 long long ownPlayerId()

@@ -172,7 +172,7 @@ bool MailItemCell::bindWidgets()
 
 Widget* MailItemCell::widget(const char* pszName) const
 {
-    return m_pWidgetLayer ? m_pWidgetLayer->getChildUIWidgetByName(pszName) : nullptr;
+    return m_pWidgetLayer ? findWidget<Widget>(m_pWidgetLayer->getRootUIWidget(), pszName) : nullptr;
 }
 
 void MailItemCell::setMailEleVo(MailElementVo* pMail)

@@ -12,14 +12,12 @@
 #include "GameModule/GameShop/VipModel.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
-#include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 
-const char* const kBuyTiliTipBoardSource = "Classes/GameModule/GameMainUI/View/BuyTiliTipBoard";
 const char* const kBuyTiliTipBoardLayout = "MainUI/BuyTiliTipBoard.ExportJson";
 const char* const kCanBuyBox = "box_can_buy";
 const char* const kCannotBuyBox = "box_cannot_buy";
@@ -80,22 +78,18 @@ void BuyTiliTipBoard::initPanel()
     setWidgetLayer(m_pLayer);
     Widget* pRoot = m_pLayer->getRootUIWidget();
     if (!pRoot) CCLog("pRootWidget '%s' is NULL!", kBuyTiliTipBoardLayout);
-    m_pLabelBoughtCount = dynamic_cast<Label*>(UIHelperX::seekWidgetWithLog(pRoot, "lb_bought_count"));
-    m_pLabelCrystalCost = dynamic_cast<Label*>(UIHelperX::seekWidgetWithLog(pRoot, "lb_crystal_cost"));
-    m_pLabelTiliCount = dynamic_cast<Label*>(UIHelperX::seekWidgetWithLog(pRoot, "lb_tili_count"));
-    m_pLabelBoardTitle = dynamic_cast<Label*>(UIHelperX::seekWidgetWithLog(pRoot, "lb_board_title"));
-    m_pImgBuyType = dynamic_cast<ImageView*>(UIHelperX::seekWidgetWithLog(pRoot, "img_buy_type"));
-    m_pBtnConfirm = dynamic_cast<Button*>(UIHelperX::seekWidgetWithLog(pRoot, "btn_confirm"));
-    m_pBtnCancel = dynamic_cast<Button*>(UIHelperX::seekWidgetWithLog(pRoot, "btn_cancel"));
-    const bool bAll = BoardWidgets::requireAll({{m_pLabelBoughtCount, "m_pLabelBoughtCount"},
-                                                {m_pLabelCrystalCost, "m_pLabelCrystalCost"},
-                                                {m_pLabelTiliCount, "m_pLabelTiliCount"},
-                                                {m_pLabelBoardTitle, "m_pLabelBoardTitle"},
-                                                {m_pImgBuyType, "m_pImgBuyType"},
-                                                {m_pBtnConfirm, "m_pBtnConfirm"},
-                                                {UIHelperX::seekWidgetWithLog(pRoot, kCanBuyBox), kCanBuyBox},
-                                                {UIHelperX::seekWidgetWithLog(pRoot, kCannotBuyBox), kCannotBuyBox}},
-                                               kBuyTiliTipBoardSource);
+    Widget* pCanBuyBox = nullptr;
+    Widget* pCannotBuyBox = nullptr;
+    const bool bAll = bindWidgets(pRoot, {{"lb_bought_count", m_pLabelBoughtCount},
+                                          {"lb_crystal_cost", m_pLabelCrystalCost},
+                                          {"lb_tili_count", m_pLabelTiliCount},
+                                          {"lb_board_title", m_pLabelBoardTitle},
+                                          {"img_buy_type", m_pImgBuyType},
+                                          {"btn_confirm", m_pBtnConfirm},
+                                          {kCanBuyBox, pCanBuyBox},
+                                          {kCannotBuyBox, pCannotBuyBox}});
+    // Not needed for the board to work.
+    bindWidgets(pRoot, {{"btn_cancel", m_pBtnCancel}});
     // The board stays without its box switch, which marks it as not usable.
     if (!bAll) return;
     m_pBoxSwitch = CCWidgetBoxSwitch::create();

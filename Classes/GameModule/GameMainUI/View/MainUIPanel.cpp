@@ -132,13 +132,13 @@ int MainUIPanel::musicId()
 void MainUIPanel::onOpen()
 {
     UIBoard::onOpen();
-    if (musicId() > 0) Singleton<SoundManager>::instance()->playBackgroundMusic(musicId(), true, true);
+    if (musicId() > 0) Music::push(musicId());
 }
 
 void MainUIPanel::onClose()
 {
     UIBoard::onClose();
-    if (musicId() > 0) Singleton<SoundManager>::instance()->stopBgMusicAndPlayNext(false);
+    if (musicId() > 0) Music::popAndResume();
 }
 
 void MainUIPanel::onEnter()

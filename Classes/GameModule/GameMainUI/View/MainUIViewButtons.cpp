@@ -37,7 +37,6 @@
 #include "GameModule/GameTeam/TeamBoard.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "SharedModule/RecordLookup.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/ActionFactory.h"
 #include "GameUI/Component/FingerWave.h"
@@ -111,8 +110,7 @@ bool MainUIView::initButtons()
     for (int i = 0; i < kUpperButtons; ++i) {
         if (m_pUpBtns[i]) m_upBtnPlaces[i] = m_pUpBtns[i]->getPosition();
     }
-    m_pOnlyText = UIHelperX::seekWidgetWithLog(pRoot, "onlyText");
-    m_pBtnExchange = UIHelperX::seekWidgetWithLog(pRoot, "btnExchange");
+    ::bindWidgets(pRoot, {{"onlyText", m_pOnlyText}, {"btnExchange", m_pBtnExchange}});
     if (!bComplete) return false;
     m_monsterBtnPlace = m_pBtnMonster->getPosition();
 
@@ -130,7 +128,7 @@ bool MainUIView::initButtons()
     m_pBtnLuckyDraw->runAction(ActionFactory::createShake());
     setButtonShown(m_pUpBtns[6], false);
     // The on/off switch flips a flag nothing reads: hidden, so no one presses a switch that changes nothing.
-    if (Widget* pOnOff = UIHelperX::seekWidgetWithLog(pRoot, "btnOnOff")) setButtonShown(pOnOff, false);
+    if (Widget* pOnOff = bindWidget<Widget>(pRoot, "btnOnOff")) setButtonShown(pOnOff, false);
     m_pImgMsgNotice->setVisible(false);
     return true;
 }
@@ -342,7 +340,7 @@ void MainUIView::checkBtnHideNew()
             const int nMinLevel = Utils::converToInt(pRow->getLevel());
             for (const auto& gated : kGatedButtons) {
                 if (gated.first != pRow->getId()) continue;
-                Widget* pButton = UIHelperX::seekWidgetByName(pRoot, gated.second);
+                Widget* pButton = findWidget<Widget>(pRoot, gated.second);
                 if (!pButton) continue;
                 const bool bOpen = nMinLevel <= nLevel;
                 setButtonShown(pButton, bOpen);
@@ -352,9 +350,9 @@ void MainUIView::checkBtnHideNew()
     }
     setButtonShown(m_pBtnWeekLogin, !Singleton<TaskManager>::instance()->checkAllWeekLoginTaskComplete());
     // Once the home screen's own friends button is open, the system panel's would show the same entry twice.
-    Widget* pFriend = UIHelperX::seekWidgetByName(pRoot, "btnFriend");
+    Widget* pFriend = findWidget<Widget>(pRoot, "btnFriend");
     Widget* pContact =
-        m_pSystemBar && m_pSystemBar->getSysPanel() ? UIHelperX::seekWidgetByName(m_pSystemBar->getSysPanel(), "btn_contact") : nullptr;
+        m_pSystemBar ? findWidget<Widget>(m_pSystemBar->getSysPanel(), "btn_contact") : nullptr;
     if (pFriend && pContact) setButtonShown(pContact, !pFriend->isVisible());
 
     int nPlace = 0;
@@ -411,7 +409,7 @@ CCPoint MainUIView::getPointByPosOrder(int nPosOrder)
     if (nPosOrder >= kFirstUpperOrder && nPosOrder <= kLastUpperOrder)
         pButton = m_pUpBtns[nPosOrder - kFirstUpperOrder];
     else if (nPosOrder == kFriendOrder)
-        pButton = UIHelperX::seekWidgetByName(getRootUIWidget(), "btnFriend");
+        pButton = findWidget<Widget>(getRootUIWidget(), "btnFriend");
     // Orders below 101 sit on the system bar; orders above 109 name no button.
     return pButton ? pButton->convertToWorldSpace(CCPointZero) : CCPointZero;
 }
@@ -458,7 +456,7 @@ void MainUIView::setTouchEnable(bool bEnable)
 
 void MainUIView::postTouchEnableEvents()
 {
-    Widget* pTask = UIHelperX::seekWidgetByName(getRootUIWidget(), "btnTask");
+    Widget* pTask = findWidget<Widget>(getRootUIWidget(), "btnTask");
     CCAssert(pTask, "pWidget");
     post(GuideEvent::MainUIView_setTouchEnable_MstKingBegin, pLimitBtns[0]);
     post(GuideEvent::MainUIView_setTouchEnable_TeamUIButton, m_pTeam);

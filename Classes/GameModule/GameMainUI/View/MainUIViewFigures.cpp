@@ -24,7 +24,6 @@
 #include "GameModule/GameTeam/PetElementVo.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "SharedModule/GameTeam/PetModel.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Figure/GameUnit.h"
 #include "UILayout.h"
@@ -57,7 +56,7 @@ bool MainUIView::initBoxModelList()
         if (!pBox) return false;
         m_modelBoxes.push_back(pBox);
     }
-    m_pModelBase = UIHelperX::seekWidgetWithLog(pRoot, "model_base");
+    ::bindWidgets(pRoot, {{"model_base", m_pModelBase}});
     if (m_pModelBase) {
         if (CCArmature* pHalo = CCArmature::create(kHaloArmature)) {
             pHalo->getAnimation()->playWithIndex(0);
@@ -197,7 +196,7 @@ void MainUIView::ccTouchEnded(CCTouch* pTouch, CCEvent*)
                            MstKingTable::sharedTable()->indexMstKingVoByBaseId(ownRole()->getIntAttribute(RoleKey::kKingId))) {
                 nAudio = pKing->getAudioId();
             }
-            Singleton<SoundManager>::instance()->playEffectById(nAudio, false);
+            Sound::play(nAudio);
         }
         if (CCArmature* pBody = m_pTouchedFigure->getBodyArmature()) {
             pBody->getAnimation()->playByIndex(kUnitMovementAttack);

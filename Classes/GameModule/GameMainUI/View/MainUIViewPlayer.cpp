@@ -20,7 +20,6 @@
 #include "GameModule/GameShop/VipModel.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "SharedModule/RecordLookup.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/FrameTips/TipsManager.h"
 #include "GameUI/Component/GameResBar.h"
@@ -53,20 +52,23 @@ bool MainUIView::initPlayerPanel()
 {
     Widget* pRoot = getRootUIWidget();
     if (!bindWidgets(pRoot, {{"fightValue", m_pFightValue}})) return false;
-    m_pBtnVip = UIHelperX::seekWidgetWithLog(pRoot, "btnVIP");
-    m_pMonthCard = UIHelperX::seekWidgetWithLog(pRoot, "monthCard");
-    m_pTxtName = dynamic_cast<Label*>(UIHelperX::seekWidgetWithLog(pRoot, "txtName"));
-    m_pExpBar = dynamic_cast<LoadingBar*>(UIHelperX::seekWidgetWithLog(pRoot, "loadingbarExp"));
-    m_pLabelExp = dynamic_cast<LabelAtlas*>(UIHelperX::seekWidgetWithLog(pRoot, "labelExp"));
-    m_pLabelLevel = dynamic_cast<Label*>(UIHelperX::seekWidgetWithLog(pRoot, "labelLevel"));
-    m_pLevelLabel = dynamic_cast<LabelAtlas*>(UIHelperX::seekWidgetWithLog(pRoot, "levelLabel"));
-    m_pTiliBar = UIHelperX::seekWidgetWithLog(pRoot, "loadingbarTili");
-    m_pLabelTili = UIHelperX::seekWidgetWithLog(pRoot, "labelTili");
-    m_pVipLevel = dynamic_cast<LabelAtlas*>(UIHelperX::seekWidgetWithLog(pRoot, "vipLevel"));
-    m_pLabelMedal = dynamic_cast<Label*>(UIHelperX::seekWidgetWithLog(pRoot, "labelMedal"));
-    m_pResBarHolder = UIHelperX::seekWidgetWithLog(pRoot, "res_bar");
+    // The rest is optional: the panel shows what its layout has.
+    Widget* pHeadHolder = nullptr;
+    bindWidgets(pRoot, {{"btnVIP", m_pBtnVip},
+                        {"monthCard", m_pMonthCard},
+                        {"txtName", m_pTxtName},
+                        {"loadingbarExp", m_pExpBar},
+                        {"labelExp", m_pLabelExp},
+                        {"labelLevel", m_pLabelLevel},
+                        {"levelLabel", m_pLevelLabel},
+                        {"loadingbarTili", m_pTiliBar},
+                        {"labelTili", m_pLabelTili},
+                        {"vipLevel", m_pVipLevel},
+                        {"labelMedal", m_pLabelMedal},
+                        {"res_bar", m_pResBarHolder},
+                        {"head_freame", pHeadHolder}});
 
-    if (Widget* pHeadHolder = UIHelperX::seekWidgetWithLog(pRoot, "head_freame")) {
+    if (pHeadHolder) {
         m_pHeadImage = ImageView::create();
         m_pHeadImage->setTouchEnabled(true);
         m_pHeadImage->addTouchEventListener(this, toucheventselector(MainUIView::onButtonRole));

@@ -4,7 +4,7 @@
 #include "Common/Singleton.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameMainUI/View/MainUIView.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/RichText/CCSymbolEditor.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -18,7 +18,7 @@ const float kNoticeFontSize = 30.0f;
 
 bool MainUIView::initStrip()
 {
-    m_pChatBg = UIHelperX::seekWidgetWithLog(getRootUIWidget(), "chat_bg_view");
+    m_pChatBg = bindWidget<Widget>(getRootUIWidget(), "chat_bg_view");
     if (!m_pChatBg) return true;
     m_pChatBg->setAnchorPoint(ccp(0.0f, 0.5f));
     m_pChatBg->setVisible(false);

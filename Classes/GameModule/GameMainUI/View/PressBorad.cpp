@@ -18,7 +18,7 @@
 #include "GameModule/GameShop/ChargeManager.h"
 #include "GameModule/GameShop/VipModel.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/FrameTips/TipsManager.h"
 #include "GameUI/Component/GameResBar.h"
@@ -26,7 +26,6 @@
 
 namespace {
 
-const char* const kPressBoradSource = "Classes/GameModule/GameMainUI/View/PressBorad";
 const char* const kPressBoradLayout = "MainUI/Press.ExportJson";
 const char* const kArmatureName = "golden";
 const char* const kIdleMovement = "Gold1";
@@ -95,21 +94,13 @@ void PressBorad::onSceneLoad()
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();
     if (!pRoot) CCLog("pRootWidget '%s' is NULL!", kPressBoradLayout);
-    m_Panel_gold = UIHelperX::seekWidgetWithLog(pRoot, "panel_gold");
-    m_Label_crystalCount = dynamic_cast<Label*>(UIHelperX::seekWidgetWithLog(pRoot, "label_crystalCount"));
-    m_Label_gold = dynamic_cast<Label*>(UIHelperX::seekWidgetWithLog(pRoot, "label_gold"));
-    m_Label_count = dynamic_cast<Label*>(UIHelperX::seekWidgetWithLog(pRoot, "label_count"));
-    m_label_message = dynamic_cast<Label*>(UIHelperX::seekWidgetWithLog(pRoot, "label_message"));
-    m_Btn_submit = dynamic_cast<Button*>(UIHelperX::seekWidgetWithLog(pRoot, "btn_submit"));
-    m_pPress_res = UIHelperX::seekWidgetWithLog(pRoot, "press_res");
-    const bool bAll = BoardWidgets::requireAll({{m_Panel_gold, "m_Panel_gold"},
-                                                {m_Label_crystalCount, "m_Label_crystalCount"},
-                                                {m_Label_gold, "m_Label_gold"},
-                                                {m_Label_count, "m_Label_count"},
-                                                {m_label_message, "m_label_message"},
-                                                {m_Btn_submit, "m_Btn_submit"},
-                                                {m_pPress_res, "m_pPress_res"}},
-                                               kPressBoradSource);
+    const bool bAll = bindWidgets(pRoot, {{"panel_gold", m_Panel_gold},
+                                          {"label_crystalCount", m_Label_crystalCount},
+                                          {"label_gold", m_Label_gold},
+                                          {"label_count", m_Label_count},
+                                          {"label_message", m_label_message},
+                                          {"btn_submit", m_Btn_submit},
+                                          {"press_res", m_pPress_res}});
     if (!bAll) {
         onSceneUnload();
         BoardWidgets::abandonLoad(this);
@@ -192,7 +183,7 @@ void PressBorad::doEnable()
 void PressBorad::_onCloseButton(CCObject* pSender, TouchEventType type)
 {
     // The frame's handler sounds the release itself; every other event of the button sounds here.
-    if (type != TOUCH_EVENT_ENDED) Singleton<SoundManager>::instance()->playEffectById(Sound::kBack, false);
+    if (type != TOUCH_EVENT_ENDED) Sound::play(Sound::kBack);
     FramePanel::_onCloseButton(pSender, type);
     if (type == TOUCH_EVENT_ENDED) setIsPressOpened(false);
 }
@@ -259,7 +250,7 @@ void PressBorad::onSubmit(Button*)
         PressDialog::open(PressDialog::kCrystalsShort);
         return;
     }
-    Singleton<SoundManager>::instance()->playEffectById(kPressSound, false);
+    Sound::play(kPressSound);
     if (nAllowed - nLevyCount >= 0) {
         m_pLogin->reqSendGoldLevy(nLevyCount, kResBuyGold);
     } else if (Singleton<ChargeManager>::instance()->getMaxVipLevel() > nVipLevel) {

@@ -4,14 +4,12 @@
 #include "CoreUI/BoardRoutes.h"
 #include "GameData/LanguageManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
-#include "GameUI/CommonUI/BoardWidgets.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
 
-const char* const kPressDialogSource = "Classes/GameModule/GameMainUI/View/PressDialog";
 const char* const kPressDialogLayout = "MainUI/PressDilaog.ExportJson";
 
 }  // namespace
@@ -41,17 +39,12 @@ bool PressDialog::init(int nType)
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();
     if (!pRoot) CCLog("pRootWidget '%s' is NULL!", kPressDialogLayout);
-    m_pPanel_crystal = UIHelperX::seekWidgetWithLog(pRoot, "panel_crystal");
-    m_pPanel_count = UIHelperX::seekWidgetWithLog(pRoot, "panel_count");
-    m_pBtnCancel = dynamic_cast<Button*>(UIHelperX::seekWidgetWithLog(pRoot, "btn_canel"));
-    m_pBtnSumbit = dynamic_cast<Button*>(UIHelperX::seekWidgetWithLog(pRoot, "btn_submit"));
-    Widget* pClickWidget = UIHelperX::seekWidgetWithLog(pRoot, "panel_view");
-    if (!BoardWidgets::requireAll({{m_pPanel_crystal, "m_pPanel_crystal"},
-                                   {m_pPanel_count, "m_pPanel_count"},
-                                   {m_pBtnCancel, "m_pBtnCancel"},
-                                   {m_pBtnSumbit, "m_pBtnSumbit"},
-                                   {pClickWidget, "pClickWidget"}},
-                                  kPressDialogSource))
+    Widget* pClickWidget = nullptr;
+    if (!bindWidgets(pRoot, {{"panel_crystal", m_pPanel_crystal},
+                             {"panel_count", m_pPanel_count},
+                             {"btn_canel", m_pBtnCancel},
+                             {"btn_submit", m_pBtnSumbit},
+                             {"panel_view", pClickWidget}}))
         return false;
     setCheckNode(pClickWidget);
     const bool bUsedUp = nType == kPressesUsedUp;

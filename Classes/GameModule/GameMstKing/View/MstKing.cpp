@@ -103,7 +103,7 @@ void MstKing::setViewsTouchEnabled(bool bEnabled)
 
 void MstKing::onCloseButton(CCObject* pSender)
 {
-    Singleton<SoundManager>::instance()->playAudio(Sound::kBack, false);
+    Sound::play(Sound::kBack);
     GameNotify::postNotification(GuideEvent::MstKing_onCloseButton_CloseButton, nullptr, nullptr);
     FramePanel::onCloseButton(pSender);
 }

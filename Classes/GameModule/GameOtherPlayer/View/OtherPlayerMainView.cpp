@@ -327,7 +327,7 @@ void OtherPlayerMainView::playVoiceOf(int nIndex)
         CCLog("OtherPlayerMainView: unit %d has no voice", nUnitId);
         return;
     }
-    Singleton<SoundManager>::instance()->playEffectById(nAudio, false);
+    Sound::play(nAudio);
 }
 
 void OtherPlayerMainView::overAttackArmature(CCArmature* pArmature, MovementEventType eType, const char*)

@@ -15,7 +15,6 @@
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
@@ -67,7 +66,7 @@ void PotentialTipBoard::initPanel()
     getBackLayer()->addChild(pClear);
     setWidgetLayer(CCWidgetLayer::create(kLayout, this, initbuttoneventselector(PotentialTipBoard::initButtonEvents)));
     m_bWidgetsFound = bindWidgets();
-    m_pTouchCheck->setNode(UIHelperX::seekWidgetByName(m_pRootWidget, "tip_bg"));
+    m_pTouchCheck->setNode(findWidget<Widget>(m_pRootWidget, "tip_bg"));
 }
 
 bool PotentialTipBoard::bindWidgets()
@@ -109,7 +108,7 @@ void PotentialTipBoard::onButton(Button* pButton)
     if (!pButton) return;
     const std::string strName = pButton->getName();
     if (strName == "btn_cancel") {
-        Singleton<SoundManager>::instance()->playEffectById(Sound::kCancel, false);
+        Sound::play(Sound::kCancel);
         close();
     } else if (strName == "btn_comfirm") {
         Sound::playClick();

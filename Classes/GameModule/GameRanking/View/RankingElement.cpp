@@ -194,7 +194,7 @@ bool ArenaRankingCell::bindWidgets()
 
 Widget* ArenaRankingCell::widget(const char* pszName) const
 {
-    return m_pWidgetLayer ? m_pWidgetLayer->getChildUIWidgetByName(pszName) : nullptr;
+    return m_pWidgetLayer ? findWidget<Widget>(m_pWidgetLayer->getRootUIWidget(), pszName) : nullptr;
 }
 
 void ArenaRankingCell::initButtonEvents(CCWidgetLayer* pLayer)

@@ -80,7 +80,7 @@ bool RankingMainView::init()
 
 Widget* RankingMainView::widget(const char* pszName) const
 {
-    return const_cast<RankingMainView*>(this)->getChildUIWidgetByName(pszName);
+    return findWidget<Widget>(const_cast<RankingMainView*>(this)->getRootUIWidget(), pszName);
 }
 
 void RankingMainView::onEnter()
@@ -117,7 +117,7 @@ void RankingMainView::setTouchEnable(bool bEnable)
 
 void RankingMainView::onSelectItem(CCTabBar*, int nIndex)
 {
-    Singleton<SoundManager>::instance()->playEffectById(Sound::kTab, false);
+    Sound::play(Sound::kTab);
     ranks()->settabId(nIndex);
     m_pTableView->stopDeaccelerateScrolling();
     runTextRoutine(ranks()->gettabId());

@@ -114,7 +114,7 @@ void MallShopPanel::onSceneUnload()
 
 void MallShopPanel::onOpen()
 {
-    Singleton<SoundManager>::instance()->playAudio(ShopViewConstants::kOpenAudio, false);
+    Sound::play(ShopViewConstants::kOpenAudio);
     UIBoard::onOpen();
     setWidgetLayer(m_pShopMstMainView);
     displayModuleName();
@@ -136,7 +136,7 @@ void MallShopPanel::setViewsTouchEnabled(bool bEnabled)
 void MallShopPanel::onCloseButton(cocos2d::CCObject*)
 {
     close();
-    Singleton<SoundManager>::instance()->playEffectById(Sound::kBack, false);
+    Sound::play(Sound::kBack);
 }
 
 const char* MallShopPanel::getModeuleName()

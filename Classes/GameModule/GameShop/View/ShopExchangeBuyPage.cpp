@@ -153,30 +153,29 @@ void ShopExchangeBuyPage::btnBuyClick()
 void ShopExchangeBuyPage::onUIButton(Button* pButton)
 {
     if (!pButton) return;
-    SoundManager* pSound = Singleton<SoundManager>::instance();
     const std::string strName = pButton->getName();
     if (strName == "btn_cancel") {
-        pSound->playEffectById(Sound::kCancel, false);
+        Sound::play(Sound::kCancel);
         close();
     } else if (strName == "btn_confirm") {
-        pSound->playEffectById(kConfirmSound, false);
+        Sound::play(kConfirmSound);
         GameNotify::postNotification(GuideEvent::ShopExchangeBuyPage_onUIButton_BuyUIButton, nullptr, nullptr);
         btnBuyClick();
         close();
     } else if (strName == "btn_max") {
         Sound::playClick();
-        pSound->playAudio(Sound::kCountUp, false);
+        Sound::play(Sound::kCountUp);
         autoAdjustMaxCount();
         m_nCount = m_nMaxCount;
         setBtnCountsState();
     } else if (strName == "btn_down") {
-        pSound->playEffectById(Sound::kCountDown, false);
-        pSound->playAudio(Sound::kCountUp, false);
+        Sound::play(Sound::kCountDown);
+        Sound::play(Sound::kCountUp);
         if (m_nCount > 1) --m_nCount;
         setBtnCountsState();
     } else if (strName == "btn_add") {
-        pSound->playEffectById(Sound::kCountUp, false);
-        pSound->playAudio(Sound::kCountDown, false);
+        Sound::play(Sound::kCountUp);
+        Sound::play(Sound::kCountDown);
         if (m_nCount < m_nMaxCount) ++m_nCount;
         setBtnCountsState();
     }

@@ -136,7 +136,7 @@ void ShopExchangeUIBoard::onEnter()
         GameNotify::postNotification(GuideEvent::ShopExchangeUIBoard_onEnter_GuideUIButton, m_pImageGuide->getVirtualRenderer(),
                                      nullptr);
     }
-    Singleton<SoundManager>::instance()->playAudio(ShopViewConstants::kOpenAudio, false);
+    Sound::play(ShopViewConstants::kOpenAudio);
 }
 
 void ShopExchangeUIBoard::onExit()
@@ -189,7 +189,7 @@ void ShopExchangeUIBoard::setViewsTouchEnabled(bool bEnabled)
 
 void ShopExchangeUIBoard::onCloseButton(CCObject*)
 {
-    Singleton<SoundManager>::instance()->playEffectById(Sound::kBack, false);
+    Sound::play(Sound::kBack);
     palyUIAction(getActionByName("Animation0"), []() {});
     Singleton<UIController>::instance()->getDisableInteractLock()->lock();
     scheduleOnce(schedule_selector(ShopExchangeUIBoard::closeLater), kCloseDelay);
@@ -212,7 +212,7 @@ void ShopExchangeUIBoard::setModeuleName(const char* pszName)
 
 void ShopExchangeUIBoard::onSelectItem(CCTabBar*, int)
 {
-    Singleton<SoundManager>::instance()->playEffectById(Sound::kTab, false);
+    Sound::play(Sound::kTab);
     m_dataSource.setExchangeTabId(kListedTab);
     m_dataSource.updateExchangeIndexs();
     if (m_pCellView) m_pCellView->reloadData(true);

@@ -72,7 +72,7 @@ void ShopMstMainView::onEnter()
     MallShopManager* pShop = Singleton<MallShopManager>::instance();
     if (!m_bListening) pShop->m_shopEvents.addNotifyInterface(this, true);
     m_bListening = true;
-    Singleton<SoundManager>::instance()->playAudio(ShopViewConstants::kOpenAudio, false);
+    Sound::play(ShopViewConstants::kOpenAudio);
     changeToState(frameShopType() == MallShopManager::kSpaceShop);
     checkShopCloseCD();
     // The panel asks for the goods on every opening: a renewal due by now comes with that answer, and is

@@ -4,7 +4,7 @@
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/Component/GameResBar.h"
 #include "UIWidget.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 
 namespace ShopViewParts {
 
@@ -15,7 +15,7 @@ PanelNpcView* mountKeeper(cocos2d::ui::Widget* pHolder, int nPanelId)
 
 void hideQuestionMark(cocos2d::ui::Widget* pRoot)
 {
-    cocos2d::ui::Widget* pQuestion = pRoot ? UIHelperX::seekWidgetByName(pRoot, "btn_que_shopmst") : nullptr;
+    cocos2d::ui::Widget* pQuestion = findWidget<cocos2d::ui::Widget>(pRoot, "btn_que_shopmst");
     if (!pQuestion) return;
     pQuestion->setVisible(false);
     pQuestion->setTouchEnabled(false);

@@ -232,7 +232,7 @@ void Task::fadeOverCallback(CCNode* pNode)
         CC_SAFE_RETAIN(pMidpoint);
         if (pMidpoint) pMidpoint->execute();
         CC_SAFE_RELEASE(pMidpoint);
-        Singleton<SoundManager>::instance()->playEffectById(TaskViewConstants::kTurnSound, false);
+        Sound::play(TaskViewConstants::kTurnSound);
         if (m_pBook) {
             m_pBook->setVisible(true);
             m_pBook->getAnimation()->play(m_bForward ? kForwards : kBackwards);

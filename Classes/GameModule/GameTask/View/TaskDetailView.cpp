@@ -20,6 +20,7 @@
 #include "GameModule/GameTask/View/TaskViewConstants.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/GainRewarAct.h"
 #include "GameUI/FrameTips/TipsManager.h"
 #include "UIButton.h"
@@ -114,7 +115,7 @@ void TaskDetailView::onEnter()
     if (m_pTouchCheck) m_pTouchCheck->setupCheck();
     CCAutoUILayer::onEnter();
     StoryBook::startArrowBob(m_pBtnLeft, m_pBtnRight);
-    Widget* pTab = getChildUIWidgetByName("Image_Tab");
+    Widget* pTab = findWidget<Widget>(getRootUIWidget(), "Image_Tab");
     if (!pTab) CCLog("TaskDetailView: the layout %s has no \"Image_Tab\"; the guide is told of no node", kTaskDetailViewLayout);
     // The marker stands over the tab a press there selects.
     if (pTab) GuideMark::standForControlAt(pTab->getVirtualRenderer(), this);
@@ -153,7 +154,7 @@ void TaskDetailView::showTaskType(StoryTaskType type)
 
 void TaskDetailView::showTaskConfig(TaskConfig* pTask)
 {
-    Singleton<SoundManager>::instance()->playEffectById(TaskViewConstants::kTurnSound, false);
+    Sound::play(TaskViewConstants::kTurnSound);
     m_pBgPanel->setVisible(false);
     turnTo(pTask, true);
 }
@@ -272,13 +273,13 @@ void TaskDetailView::changeTask(bool bNext)
 
 void TaskDetailView::handlePrePage(Button*)
 {
-    Singleton<SoundManager>::instance()->playEffectById(TaskViewConstants::kTurnSound, false);
+    Sound::play(TaskViewConstants::kTurnSound);
     changeTask(false);
 }
 
 void TaskDetailView::handleNextPage(Button*)
 {
-    Singleton<SoundManager>::instance()->playEffectById(TaskViewConstants::kTurnSound, false);
+    Sound::play(TaskViewConstants::kTurnSound);
     changeTask(true);
 }
 
@@ -298,7 +299,7 @@ void TaskDetailView::onTouchEnd(RectTouchCheck*, bool, const CCPoint& location)
 
 void TaskDetailView::onSelectTab(CCObject* pSender, TouchEventType eType)
 {
-    Singleton<SoundManager>::instance()->playEffectById(TaskViewConstants::kTurnSound, false);
+    Sound::play(TaskViewConstants::kTurnSound);
     if (eType != TOUCH_EVENT_ENDED) return;
     Widget* pTab = dynamic_cast<Widget*>(pSender);
     if (!pTab) return;

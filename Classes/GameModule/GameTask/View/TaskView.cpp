@@ -81,7 +81,7 @@ void TaskView::onEnter()
     if (m_pTouchCheck) m_pTouchCheck->setupCheck();
     CCAutoUILayer::onEnter();
     StoryBook::startArrowBob(m_pBtnLeft, m_pBtnRight);
-    Widget* pItem = getChildUIWidgetByName("Image_Item");
+    Widget* pItem = findWidget<Widget>(getRootUIWidget(), "Image_Item");
     if (!pItem) CCLog("TaskView: the layout %s has no \"Image_Item\"; the guide is told of no node", kTaskViewLayout);
     // The marker stands over the book's first task, which a press there opens.
     if (pItem) GuideMark::standForControlAt(pItem->getVirtualRenderer(), this);

@@ -30,7 +30,7 @@
 #include "GameUI/SharedViews/AcquirePetAniBoard.h"
 #include "GameModule/GameTeam/View/PetItemCell.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GameResBar.h"
 #include "GameUI/Component/HeadIconData.h"
 #include "UILabelAtlas.h"
@@ -192,8 +192,9 @@ void NewTeamPanel::onEnter()
     newTeamPanelRoster()->m_attributeEvents.addNotifyInterface(this, true);
     m_summonEvents.addNotifyInterface(Singleton<Team>::instanceInit(), true);
     Widget* pRoot = getRootUIWidget();
-    Widget* pGuide = UIHelperX::seekWidgetWithLog(pRoot, "Image_Guide");
-    Widget* pGuideHead = UIHelperX::seekWidgetWithLog(pRoot, "Image_GuideHead");
+    Widget* pGuide = nullptr;
+    Widget* pGuideHead = nullptr;
+    ::bindWidgets(pRoot, {{"Image_Guide", pGuide}, {"Image_GuideHead", pGuideHead}});
     // The guide's markers stand over the list: a press there reaches the summon button, or the hero, of
     // the cell beneath, whatever the list holds now.
     markForGuide(pGuide, GuideEvent::TeamSummon_onEnter_UIButton,
@@ -235,7 +236,7 @@ void NewTeamPanel::onExit()
 void NewTeamPanel::onSelectItem(CCTabBar*, int nIndex)
 {
     m_nSelectedTab = nIndex;
-    Singleton<SoundManager>::instance()->playEffectById(Sound::kTab, false);
+    Sound::play(Sound::kTab);
     getSummonPetList(nIndex >= 1 && nIndex <= kTabCount ? nIndex - 1 : kSoulStoneAll);
 }
 

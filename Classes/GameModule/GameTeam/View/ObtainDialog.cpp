@@ -25,7 +25,6 @@
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/Component/BoxTable.h"
@@ -84,8 +83,7 @@ void ObTainItemCell::initContentChildren()
                         {"stronghold_Id", m_pStrongholdId},
                         {"close_label", m_pClose},
                         {"BtnGoOn", m_pGoBtn}});
-    if (!pRoot || !UIHelperX::seekWidgetWithLog(pRoot, kBoxShow) || !UIHelperX::seekWidgetWithLog(pRoot, kBoxHide))
-        return;
+    if (!pRoot || !bindWidget<Widget>(pRoot, kBoxShow) || !bindWidget<Widget>(pRoot, kBoxHide)) return;
     m_pBoxSwitch = CCWidgetBoxSwitch::create();
     m_pBoxSwitch->retain();
     m_pBoxSwitch->registerUIWidgetByName(kBoxShow, pRoot);

@@ -22,7 +22,7 @@
 #include "SharedModule/GameMstKing/MstKingModel.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "GameUI/Component/HeadCompTeamPet.h"
 #include "GameUI/Component/HeadIconData.h"
@@ -157,12 +157,12 @@ bool PetItemCell::build()
     m_pBoxSwitch->retain();
     bool bBoxes = true;
     for (const char* pszState : {kEquipState, kSummonState, kNotSummonState, kNotObtainState}) {
-        if (UIHelperX::seekWidgetWithLog(pRoot, pszState))
+        if (bindWidget<Widget>(pRoot, pszState))
             m_pBoxSwitch->registerUIWidgetByName(pszState, pRoot);
         else
             bBoxes = false;
     }
-    m_pProgressPanel = UIHelperX::seekWidgetByName(pRoot, kNotSummonState);
+    m_pProgressPanel = findWidget<Widget>(pRoot, kNotSummonState);
     switchTo(kEquipState);
 
     m_pHeadData = HeadIconData::create();

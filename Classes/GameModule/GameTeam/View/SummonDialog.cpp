@@ -139,7 +139,7 @@ void SummonDialog::submitCallBack(Button*)
 
 void SummonDialog::cancelCallBack(Button*)
 {
-    Singleton<SoundManager>::instance()->playEffectById(Sound::kCancel, false);
+    Sound::play(Sound::kCancel);
     if (m_pTouchBox) m_pTouchBox->setToucheEnabled(true);
     close();
 }

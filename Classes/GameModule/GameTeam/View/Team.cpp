@@ -130,7 +130,7 @@ void Team::onClickPetCellHead(TeamHeadsVo* pHead)
 
 void Team::onCloseButton(CCObject*)
 {
-    Singleton<SoundManager>::instance()->playEffectById(Sound::kBack, false);
+    Sound::play(Sound::kBack);
     GameNotify::postNotification(GuideEvent::Team_onCloseButton, nullptr, nullptr);
     if (m_pPlayerPanel && m_pPlayerPanel->getParent()) {
         const int nFrom = m_pPlayerPanel->getFromType();

@@ -27,7 +27,7 @@ void EvilMonsterAppearance::play(CCNode* pParent, int nZOrder, int nModelId, int
 {
     stop();
     m_onOver = onOver;
-    Singleton<SoundManager>::instance()->playEffectById(kMonsterSoundId, false);
+    Sound::play(kMonsterSoundId);
     if (onStart) onStart();
     const CCWinRect& screen = WinEnv::screenWinRect();
     m_pCurtain = CCLayerColor::create(ccc4(0, 0, 0, kCurtainOpacity), screen.size().width, screen.size().height);

@@ -7,7 +7,6 @@
 #include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
-#include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
@@ -25,8 +24,7 @@ FormatCanUpTipsBoard::FormatCanUpTipsBoard()
 
 bool FormatCanUpTipsBoard::bindOwnWidgets(Widget* pRoot)
 {
-    bindWidgets(pRoot, {{"Label_formatnum", m_pLabelFormatNum}});
-    return BoardWidgets::requireAll({{m_pLabelFormatNum, "m_pLabelFormatNum"}}, __FILE__);
+    return bindWidgets(pRoot, {{"Label_formatnum", m_pLabelFormatNum}});
 }
 
 void FormatCanUpTipsBoard::setFormatCanUpNum(int nCount)

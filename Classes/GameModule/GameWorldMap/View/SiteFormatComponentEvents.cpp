@@ -14,6 +14,7 @@
 #include "GameUI/SharedViews/Formation/FormationSelfArea.h"
 #include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
 #include "GameUI/Component/FightCapacityNodeHelper.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
@@ -95,7 +96,7 @@ void SiteFormatComponent::onUpdatePositionView()
     updateSiteFormatComp();
     GameNotify::postNotification(GuideEvent::SiteFormatComponent_onUpdatePositionView__UpdatePosition,
                                  nullptr, nullptr);
-    Widget* pGuide = getChildUIWidgetByName("Image_Guide_2");
+    Widget* pGuide = findWidget<Widget>(getRootUIWidget(), "Image_Guide_2");
     if (pGuide) {
         pGuide->setVisible(false);
         markGuidePlace(pGuide->getVirtualRenderer());
@@ -104,7 +105,7 @@ void SiteFormatComponent::onUpdatePositionView()
                                  pGuide ? pGuide->getVirtualRenderer() : nullptr, nullptr);
     GameNotify::postNotification(GuideEvent::SiteFormatComponent_onUpdatePositionView__UpdatePosition_Front,
                                  nullptr, nullptr);
-    Widget* pFight = getChildUIWidgetByName("btn_fight");
+    Widget* pFight = findWidget<Widget>(getRootUIWidget(), "btn_fight");
     GameNotify::postNotification(GuideEvent::SiteFormatComponent_onUpdatePositionView_onChallenge,
                                  pFight ? pFight->getVirtualRenderer() : nullptr, nullptr);
     // The guide lets go of its place once the step that asked for it has ended.

@@ -122,7 +122,7 @@ void WorldMap::heroMovePosList(const std::vector<CCPoint>& points)
     pActions->addObject(CCCallFunc::create(this, callfunc_selector(WorldMap::heroMoveOverEvent)));
     m_pHero->runAction(CCSequence::create(pActions));
     m_pHero->playMovement(1);
-    Singleton<SoundManager>::instance()->playAudio(kWalkSound, false);
+    Sound::play(kWalkSound);
     setMoving(true);
 }
 

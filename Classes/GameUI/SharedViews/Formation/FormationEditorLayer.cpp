@@ -2,7 +2,7 @@
 
 #include "Common/Singleton.h"
 #include "GameGuider/GameGuider.h"
-#include "GameUI/CocoStudioUI/UIHelperX.h"
+#include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/ButtonLive.h"
 
 #include "GameUI/SharedViews/Formation/FormatHeadListHelperMgr.h"
@@ -46,7 +46,7 @@ void FormationEditorLayer::greyKingPagers()
     // The king stands show every king at once: the king pagers have no other page to turn to.
     Widget* pRoot = getRootUIWidget();
     for (const char* pszName : {"btn_pre_page_mstking", "btn_next_page_mstking"})
-        setButtonLive(pRoot ? UIHelperX::seekWidgetByName(pRoot, pszName) : nullptr, false);
+        setButtonLive(findWidget<Widget>(pRoot, pszName), false);
 }
 
 void FormationEditorLayer::setTouchEnable(bool bEnable)

@@ -60,7 +60,7 @@ bool MsgItemCell::init()
 
 Widget* MsgItemCell::widget(const char* pszName) const
 {
-    return m_pLayer->getChildUIWidgetByName(pszName);
+    return findWidget<Widget>(m_pLayer->getRootUIWidget(), pszName);
 }
 
 void MsgItemCell::setMsgDetail(LeaveMsgClientVo* pMessage)
