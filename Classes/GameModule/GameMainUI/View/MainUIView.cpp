@@ -176,7 +176,7 @@ void MainUIView::initFirstOpenFlags()
 
 void MainUIView::openActivityBoard()
 {
-    BoardRoutes::open(BoardName::kActivityTab, kActivityTab);
+    BoardRoutes::open(routes::Activity{kActivityTab});
 }
 
 void MainUIView::onEnter()
@@ -384,7 +384,7 @@ void MainUIView::playGuider()
 
 void MainUIView::backListMstKing()
 {
-    BoardRoutes::open(BoardName::kMstKingAlone);
+    BoardRoutes::open(routes::MstKing{routes::MstKing::kAlone});
 }
 
 void MainUIView::showGoldMst(bool) {}
