@@ -466,14 +466,24 @@ TEST_F(AnimatedBoardTest, AnimationDroppedWithItsWidgetsGivesTheLockBack)
 
 namespace {
 
-// A board opened by its route: a name no route has opens nothing and is logged by name.
-TEST_F(UIControllerTest, BoardRouteOfUnknownNameOpensNothingAndIsLogged)
+// A board opened by its route: a route of a type no row has, or a name no row has, opens nothing; the
+// type is logged, the name said why.
+struct NotARoute
+{
+};
+
+TEST_F(UIControllerTest, BoardRouteWithoutARowOpensNothingAndIsLogged)
 {
     m_harness.captureLog().clear();
-    EXPECT_FALSE(BoardRoutes::open("mail.read"));
-    EXPECT_FALSE(BoardRoutes::open(""));
-    EXPECT_TRUE(m_harness.captureLog().contains("BoardRoutes: no board is named \"mail.read\""));
-    EXPECT_TRUE(m_harness.captureLog().contains("BoardRoutes: no board is named \"\""));
+    EXPECT_FALSE(BoardRoutes::open(NotARoute{}));
+    EXPECT_TRUE(m_harness.captureLog().contains("BoardRoutes: no route opens a "));
+    std::string strWhy;
+    EXPECT_FALSE(BoardRoutes::openNamed("mail.read", strWhy));
+    EXPECT_EQ(strWhy, "no route is named \"mail.read\"");
+    EXPECT_FALSE(BoardRoutes::openNamed("", strWhy));
+    EXPECT_EQ(strWhy, "no route is named \"\"");
+    EXPECT_FALSE(BoardRoutes::openNamed("mail:3", strWhy));
+    EXPECT_EQ(strWhy, "\"mail:3\" is not mail");
     EXPECT_TRUE(m_ctrl->getShownBoards().empty());
     EXPECT_TRUE(m_ctrl->getWaitingBoards().empty());
 }

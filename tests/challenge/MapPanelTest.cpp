@@ -194,11 +194,11 @@ TEST_F(MapPanelTest, TheBadgeCountsLiveMonstersByTheServerClock)
 TEST_F(MapPanelTest, TheWayBackFromTheGoldMonsterOpensTheMapOnlyWhenTheMapOpenedIt)
 {
     m_pMap->setMapEnterance(false);
-    EXPECT_FALSE(BoardRoutes::open(BoardName::kMapBackFromMonster));
+    EXPECT_FALSE(BoardRoutes::open(routes::MapBackFromMonster{}));
     m_harness.step(3);
     EXPECT_FALSE(shown(m_pMap));
     m_pMap->setMapEnterance(true);
-    EXPECT_TRUE(BoardRoutes::open(BoardName::kMapBackFromMonster));
+    EXPECT_TRUE(BoardRoutes::open(routes::MapBackFromMonster{}));
     EXPECT_FALSE(m_pMap->getMapEnterance()) << "the way back is taken once";
     m_harness.step(3);
     EXPECT_TRUE(shown(m_pMap));

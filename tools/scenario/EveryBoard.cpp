@@ -139,15 +139,6 @@ const std::vector<UnsweptLayout> kUnswept = {
      "NetErrorBoxTest opens it"},
 };
 
-// A whole number of at most nine digits.
-bool readNumber(const std::string& strText, long long& llValue)
-{
-    if (strText.empty() || strText.size() > 9 || strText.find_first_not_of("0123456789") != std::string::npos)
-        return false;
-    llValue = std::stoll(strText);
-    return true;
-}
-
 // A layout holds a tree of widgets; an animation's file beside it holds bones.
 bool isWidgetTree(const std::string& strPath)
 {
@@ -167,26 +158,7 @@ std::string boardLayout(UIBoard* pBoard)
 
 bool openRoute(const std::string& strRoute, std::string& strWhy)
 {
-    // NAME, NAME:N or NAME:TAB:SHOP.
-    const size_t nFirst = strRoute.find(':');
-    const std::string strName = strRoute.substr(0, nFirst);
-    BoardArg arg;
-    if (nFirst != std::string::npos) {
-        const size_t nSecond = strRoute.find(':', nFirst + 1);
-        long long llFirst = 0;
-        long long llSecond = 0;
-        if (!readNumber(strRoute.substr(nFirst + 1, nSecond - (nFirst + 1)), llFirst) ||
-            (nSecond != std::string::npos && !readNumber(strRoute.substr(nSecond + 1), llSecond))) {
-            strWhy = "\"" + strRoute + "\" is not NAME, NAME:N or NAME:TAB:SHOP";
-            return false;
-        }
-        arg = nSecond == std::string::npos ? BoardArg(llFirst)
-                                           : BoardArg::shopPage(static_cast<int>(llFirst), static_cast<int>(llSecond));
-    }
-    if (!BoardRoutes::open(strName.c_str(), arg)) {
-        strWhy = "no route is named \"" + strName + "\"";
-        return false;
-    }
+    if (!BoardRoutes::openNamed(strRoute, strWhy)) return false;
     CCLog("scenario: the board of route %s is asked for", strRoute.c_str());
     return true;
 }

@@ -18,8 +18,9 @@ struct UnsweptLayout
     const char* reason;
 };
 
-// Opens the board of a route, written "NAME", "NAME:N" (the number the route takes) or "NAME:TAB:SHOP"
-// (the shop's exchange page). False, with why in strWhy, for a name no route has or a bad number.
+// Opens the board of a route, written "NAME" or "NAME:ARG" in the form of the route's row
+// (BoardRoutes::openNamed). False, with why in strWhy, for a name no route has, an argument its row
+// cannot read, or a route that found nothing to open.
 bool openRoute(const std::string& strRoute, std::string& strWhy);
 
 // One step towards the home screen alone: closes the top board when it is not the home screen. True when

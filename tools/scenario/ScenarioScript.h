@@ -61,9 +61,10 @@
 //                                       locked)
 //   type TEXT                           types the text on the keyboard into the field that has it (a
 //                                       tap on a text box brings the keyboard up)
-//   open ROUTE                          opens the board of that route name (BoardRoutes.h); a route that
-//                                       takes a number is written NAME:N ("map.stage:1040"), the shop's
-//                                       exchange NAME:TAB:SHOP
+//   open ROUTE                          opens the board of that route name (the table in
+//                                       GameRoot/BoardRoutes.cpp); its argument follows in the row's form,
+//                                       numbers and words after ':' ("map.stage:1040", "charge:recharge",
+//                                       "shop.exchange:2:5")
 //   home                                closes board after board until the home screen is the top board
 //                                       and nothing waits to be shown
 //   expect boards-swept                 every layout of the UI folder was shown during a sweep of this

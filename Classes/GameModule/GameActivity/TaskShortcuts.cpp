@@ -31,7 +31,7 @@ void enterStages(bool bFlag, int nKind)
 
 void openEquipment(int nEnterType)
 {
-    BoardRoutes::open(BoardName::kEquipment, nEnterType);
+    BoardRoutes::open(routes::Equipment{nEnterType});
 }
 
 void askLottery(int nEnterType)
@@ -48,7 +48,7 @@ void guidedCampaign()
         return;
     }
     GameNotify::postNotification(GuideEvent::DialyTaskCell_onButton_ButtonGo, nullptr, nullptr);
-    BoardRoutes::open(BoardName::kStageMap, kGuideStage);
+    BoardRoutes::open(routes::StageMap{kGuideStage});
 }
 
 // The shortcuts both cells share; false for a value they do not share.
@@ -57,22 +57,22 @@ bool goShared(int nGoto)
     switch (nGoto) {
     case 1: Singleton<LoginManager>::instance()->reqSendGetNowBuyCount(kBuyGold); return true;
     case 2:
-    case 4: BoardRoutes::open(BoardName::kGoldMonsterAgain); return true;
+    case 4: BoardRoutes::open(routes::GoldMonster{routes::GoldMonster::kAgain}); return true;
     case 3: Singleton<EquipTowerManager>::instance()->reqEquipTowerEnter(); return true;
-    case 5: BoardRoutes::open(BoardName::kArenaAgain); return true;
-    case 6: BoardRoutes::open(BoardName::kChargeAgain); return true;
+    case 5: BoardRoutes::open(routes::Arena{routes::Arena::kAgain}); return true;
+    case 6: BoardRoutes::open(routes::Charge{routes::Charge::kAgain}); return true;
     case 7: openEquipment(1); return true;
     case 8: enterStages(false, kEliteStages); return true;
     case 10: enterStages(false, kHellStages); return true;
-    case 11: BoardRoutes::open(BoardName::kLimitActivity); return true;
+    case 11: BoardRoutes::open(routes::LimitActivity{}); return true;
     case 12: openEquipment(3); return true;
     case 13: askLottery(3); return true;
     case 14: askLottery(2); return true;
     case 15: askLottery(1); return true;
-    case 16: BoardRoutes::open(BoardName::kTeamFromTasks); return true;
+    case 16: BoardRoutes::open(routes::TeamFromTasks{}); return true;
     case 17: Singleton<LoginManager>::instance()->reqSendGetNowBuyCount(kBuyStamina); return true;
     case 18: openEquipment(4); return true;
-    case 19: BoardRoutes::open(BoardName::kShopExchange, BoardArg::shopPage(2, 5)); return true;
+    case 19: BoardRoutes::open(routes::ShopExchange{2, 5}); return true;
     default: return false;
     }
 }
@@ -92,8 +92,8 @@ void go(int nGoto, Owner owner)
     }
     if (owner != kLoopCell) return;
     switch (nGoto) {
-    case 20: BoardRoutes::open(BoardName::kFriends); break;
-    case 21: BoardRoutes::open(BoardName::kChatOverHome); break;
+    case 20: BoardRoutes::open(routes::Friends{}); break;
+    case 21: BoardRoutes::open(routes::Chat{routes::Chat::kHomeScreen}); break;
     case 22: Singleton<DailyTaskBoard>::instanceInit()->openDailyTaskPage(1); break;
     default: break;
     }

@@ -137,7 +137,7 @@ void EquipTowerManager::respEquipTowerEnter(const EquipTowerVO& reply)
     m_account.nResetCount = reply.resetCount;
     m_account.nMyLayer = reply.layer;
     parseFriendTowerDataList(reply.friends);
-    BoardRoutes::open(BoardName::kEquipTower);
+    BoardRoutes::open(routes::EquipTower{});
 }
 
 void EquipTowerManager::respEquipTowerPositionInfo(const EquipTowerLayerInfoVO& info)

@@ -135,7 +135,7 @@ void BeginPlayMode::onNextRound()
 
 void BeginPlayMode::showDialogue(int nDialogueId, const std::function<void()>& done)
 {
-    BoardRoutes::open(BoardName::kStoryBeginPlay, BoardArg::closing(done, nDialogueId));
+    BoardRoutes::open(routes::StoryBeginPlay{nDialogueId, done});
 }
 
 void BeginPlayMode::offerSkill()
@@ -213,7 +213,7 @@ void BeginPlayMode::openMainSence()
     beginPlayModeFightManager()->setBeginPlayBack(false);
     Singleton<FightLayer>::instance()->resetFightSite();
     SceneMain* pScene = Singleton<SceneMain>::instance();
-    pScene->setCallFunc([]() { BoardRoutes::open(BoardName::kOpenEyes); });
+    pScene->setCallFunc([]() { BoardRoutes::open(routes::OpenEyes{}); });
     Singleton<SceneNormalTrs>::instance()->changeToScene(pScene, GameLoadTask::create());
     Singleton<FriendManager>::instance()->reqSendFriendList();
 }

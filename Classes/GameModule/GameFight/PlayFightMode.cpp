@@ -258,8 +258,7 @@ void PlayFightMode::onFightLayerOnEnter()
     enableWidget(pHud->getRightOptBar(), true);
     // The story comes first, over a HUD that takes no taps (its board shows from the next frame on).
     if (playFightModeFightManager()->getFightType() != FightManager::FightTypeMapStage ||
-        !BoardRoutes::open(BoardName::kStoryBeforeFight,
-                           BoardArg::closing([this]() { onBeforeFightDialogueClosed(); }))) {
+        !BoardRoutes::open(routes::StoryBeforeFight{[this]() { onBeforeFightDialogueClosed(); }})) {
         beginOnBattlefield();
         return;
     }
@@ -609,7 +608,7 @@ void PlayFightMode::onResult()
     FightManager* pManager = playFightModeFightManager();
     // The board waits for the story that follows the win.
     if (pManager->isWin() && pManager->getFightType() == FightManager::FightTypeMapStage &&
-        BoardRoutes::open(BoardName::kStoryAfterWin, BoardArg::closing([this]() { showResultBoard(); })))
+        BoardRoutes::open(routes::StoryAfterWin{[this]() { showResultBoard(); }}))
         return;
     showResultBoard();
 }

@@ -101,6 +101,8 @@ void ViewOtherPlayerTaskSet::startTaskAction()
 
 void ViewOtherPlayerTaskSet::completeTask()
 {
-    BoardRoutes::open(BoardName::kPlayerProfile, viewOtherPlayerTasksViewer()->getAutoShowOtherInfo() ? 1 : 0);
+    BoardRoutes::open(routes::PlayerProfile{viewOtherPlayerTasksViewer()->getAutoShowOtherInfo()
+                                                ? routes::PlayerProfile::kShown
+                                                : routes::PlayerProfile::kChatOnly});
     CCTaskSet::completeTask();
 }

@@ -74,7 +74,7 @@ void showItemCard(CCObject* pSender, ui::TouchEventType eType)
     Sound::playClick();
     ItemMo* pItem = ItemMo::create(pButton->getTag());
     if (pItem)
-        BoardRoutes::open(BoardName::kGoodsCard, BoardArg::goodsCard(GoodsCardPage::kItemCard, pItem));
+        BoardRoutes::open(routes::GoodsCard{GoodsCardPage::kItemCard, pItem});
 }
 
 }  // namespace CostItemIcons

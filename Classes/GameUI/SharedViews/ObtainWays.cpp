@@ -81,22 +81,22 @@ std::vector<Row> parseList(const std::string& strList)
 
 void openHonorShop()
 {
-    BoardRoutes::open(BoardName::kShopExchange, BoardArg::shopPage(kHonorTab, kHonorExchange));
+    BoardRoutes::open(routes::ShopExchange{kHonorTab, kHonorExchange});
 }
 
 void openJadeShop()
 {
-    BoardRoutes::open(BoardName::kShopExchange, BoardArg::shopPage(kJadeTab, kJadeExchange));
+    BoardRoutes::open(routes::ShopExchange{kJadeTab, kJadeExchange});
 }
 
 void openDrawExchangeShop()
 {
-    BoardRoutes::open(BoardName::kShopExchange, BoardArg::shopPage(kDrawExchangeTab, kDrawExchange));
+    BoardRoutes::open(routes::ShopExchange{kDrawExchangeTab, kDrawExchange});
 }
 
 void openGoldMonsterList()
 {
-    BoardRoutes::open(BoardName::kMonsterList, kGoldMstEntrance);
+    BoardRoutes::open(routes::MonsterList{kGoldMstEntrance});
 }
 
 }  // namespace ObtainWays

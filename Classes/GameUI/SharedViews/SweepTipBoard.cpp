@@ -44,5 +44,5 @@ void SweepTipBoard::onUIButton(Button* pButton)
     const std::string strName = pButton->getName();
     close();
     // The recharge window opens on whichever page it showed last.
-    if (strName == "btn_goto_vip") BoardRoutes::open(BoardName::kChargeOver);
+    if (strName == "btn_goto_vip") BoardRoutes::open(routes::Charge{routes::Charge::kOver});
 }

@@ -161,11 +161,11 @@ void DailyTaskNodeView::backTaskUpdate(int)
 
 void DailyTaskNodeView::backArenaMainPage()
 {
-    BoardRoutes::open(BoardName::kArena);
+    BoardRoutes::open(routes::Arena{});
 }
 
 void DailyTaskNodeView::backGetLotteryInfo()
 {
     // Closing the lottery brings this board back.
-    BoardRoutes::open(BoardName::kLotteryFromDailyTasks);
+    BoardRoutes::open(routes::Lottery{routes::Lottery::kDailyTasks});
 }

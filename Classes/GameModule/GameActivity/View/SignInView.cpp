@@ -217,13 +217,13 @@ void SignInView::showGoods(SignInConfigVo* pRow)
     if (!pGoods) return;
     const int nPage =
         reward.nKind == kRewardEquip ? GoodsCardPage::kEquipCard : GoodsCardPage::kItemCard;
-    BoardRoutes::open(BoardName::kGoodsCard, BoardArg::goodsCard(nPage, pGoods));
+    BoardRoutes::open(routes::GoodsCard{nPage, pGoods});
 }
 
 void SignInView::onAlert(AlertBoard* pBoard, bool bOk)
 {
     if (pBoard) pBoard->setDelegate(nullptr);
-    if (bOk) BoardRoutes::open(BoardName::kChargeOver);
+    if (bOk) BoardRoutes::open(routes::Charge{routes::Charge::kOver});
 }
 
 void SignInView::onSignInSuccess(int nResult)

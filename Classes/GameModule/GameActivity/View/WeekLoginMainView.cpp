@@ -487,7 +487,7 @@ void WeekLoginMainView::onTouchEnd(RectTouchCheck*, bool bInside, const CCPoint&
         if (shownOnScreen(m_pBoxGoodsIcon) && pGoods && Utils::isHitUIWidgetTarget(m_pBoxGoodsIcon, m_touchDown) &&
             Utils::isHitUIWidgetTarget(m_pBoxGoodsIcon, location)) {
             Sound::playClick();
-            BoardRoutes::open(BoardName::kGoodsCard, BoardArg::goodsCard(m_pBoxGoodsIcon->getTag() == kEquipTag ? GoodsCardPage::kEquipCard : GoodsCardPage::kItemCard, pGoods));
+            BoardRoutes::open(routes::GoodsCard{m_pBoxGoodsIcon->getTag() == kEquipTag ? GoodsCardPage::kEquipCard : GoodsCardPage::kItemCard, pGoods});
         }
     }
     m_touchDown = CCPointZero;

@@ -109,7 +109,6 @@ void WeekLoginRwdPanel::ccTouchEnded(CCTouch* pTouch, CCEvent*)
     if (!pItem || goodsItemAt(pTouch->getLocation()) != pItem) return;
     Sound::playClick();
     if (opensCard(pItem))
-        BoardRoutes::open(BoardName::kGoodsCard,
-                          BoardArg::goodsCard(goodsTypeOf(pItem) == 0 ? GoodsCardPage::kItemCard : GoodsCardPage::kEquipCard,
-                                              pItem->getRwdGoods()));
+        BoardRoutes::open(routes::GoodsCard{
+            goodsTypeOf(pItem) == 0 ? GoodsCardPage::kItemCard : GoodsCardPage::kEquipCard, pItem->getRwdGoods()});
 }

@@ -351,7 +351,7 @@ void ArenaMainView::triggerAddHandler()
 void ArenaMainView::onAlert(AlertBoard* pBoard, bool bOk)
 {
     if (pBoard) pBoard->setDelegate(nullptr);
-    if (bOk) BoardRoutes::open(BoardName::kChargeOver);
+    if (bOk) BoardRoutes::open(routes::Charge{routes::Charge::kOver});
 }
 
 void ArenaMainView::triggerReflashHandler()
@@ -370,7 +370,7 @@ void ArenaMainView::triggerDefendHandler()
 void ArenaMainView::triggerExchangeHandler()
 {
     GameNotify::postNotification(GuideEvent::ArenaMainView_triggerExchangeHandler_ShopUIButton, nullptr, nullptr);
-    BoardRoutes::open(BoardName::kShopExchange, BoardArg::shopPage(3, 3));
+    BoardRoutes::open(routes::ShopExchange{3, 3});
 }
 
 void ArenaMainView::triggerRecordHandler()
@@ -381,7 +381,7 @@ void ArenaMainView::triggerRecordHandler()
 void ArenaMainView::triggerBillboardHandler()
 {
     Singleton<RankManager>::instance()->setRankEnter(1);
-    BoardRoutes::open(BoardName::kRanking);
+    BoardRoutes::open(routes::Ranking{});
 }
 
 void ArenaMainView::backRemoveFightCd()

@@ -453,7 +453,7 @@ void BackPackPanel::updateAttribuite()
     LoginManager* pLogin = Singleton<LoginManager>::instance();
     if (pLogin->getLoginVIPLevel() >= nVipLevel) return;
     pLogin->setLoginVIPLevel(nVipLevel);
-    BoardRoutes::open(BoardName::kVipLevelUp);
+    BoardRoutes::open(routes::VipLevelUp{});
 }
 
 const std::vector<long long>& BackPackPanel::getRoleAndPetId()

@@ -118,7 +118,7 @@ void RoleAttrObTainItemCell::onClickBtn()
                 ObtainWays::openJadeShop();
             break;
         case kGetWayTimeTroop:
-            BoardRoutes::open(BoardName::kLimitActivity);
+            BoardRoutes::open(routes::LimitActivity{});
             break;
         case kGetWayTask:
             // The daily tasks: their list is what opens the daily-task board over the sheet.

@@ -399,7 +399,7 @@ void RoleAttributePanel::onUpdatePositionView()
 
 void RoleAttributePanel::backActivityTask()
 {
-    BoardRoutes::open(BoardName::kDailyTasks);
+    BoardRoutes::open(routes::DailyTasks{});
 }
 
 // Buttons.

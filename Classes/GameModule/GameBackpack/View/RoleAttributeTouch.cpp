@@ -148,5 +148,5 @@ void RoleAttributePanel::openPotential(Button*)
     const long long llUnit =
         m_bIsKing ? Singleton<RoleManager>::instance()->getHero()->getIntAttribute(RoleKey::kKingId) : m_llShownId;
     Singleton<PotentialManager>::instance()->setPlayerId(llUnit);
-    BoardRoutes::open(BoardName::kPotential);
+    BoardRoutes::open(routes::Potential{});
 }

@@ -197,12 +197,12 @@ void Battlespace::onClickImageCallback(CCObject* pSender, TouchEventType type)
 
 void Battlespace::openGoldMonster()
 {
-    BoardRoutes::open(BoardName::kGoldMonster);
+    BoardRoutes::open(routes::GoldMonster{});
 }
 
 void Battlespace::backArenaMainPage()
 {
-    BoardRoutes::open(BoardName::kArena);
+    BoardRoutes::open(routes::Arena{});
 }
 
 void Battlespace::_onCloseButton(CCObject*, TouchEventType type)

@@ -157,7 +157,7 @@ void EquipCtrlPieceTab::onTouchEnd(RectTouchCheck*, bool bInside, const CCPoint&
         Sound::playClick();
         if (ItemMo* pGoods = ItemMo::create(nGoods)) {
             if (costCardCount() >= 0) pGoods->setCount(costCardCount());
-            BoardRoutes::open(BoardName::kGoodsCard, BoardArg::goodsCard(GoodsCardPage::kItemCard, pGoods));
+            BoardRoutes::open(routes::GoodsCard{GoodsCardPage::kItemCard, pGoods});
         }
     }
     clearTouch();

@@ -95,7 +95,7 @@ Goods* targetGoodsOf(ExchangeVo* pRecipe)
 
 void showCard(int nPage, Goods* pGoods)
 {
-    if (pGoods) BoardRoutes::open(BoardName::kGoodsCard, BoardArg::goodsCard(nPage, pGoods));
+    if (pGoods) BoardRoutes::open(routes::GoodsCard{nPage, pGoods});
 }
 
 }  // namespace

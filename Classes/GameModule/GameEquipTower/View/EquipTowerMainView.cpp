@@ -130,7 +130,7 @@ void EquipTowerMainView::onUIButton(Button* pButton)
     Sound::playClick();
     const std::string strName = pButton->getName();
     if (strName == "btn_exchange")
-        BoardRoutes::open(BoardName::kShopExchange, BoardArg::shopPage(kJadeShopTab, kShopExchangeJade));
+        BoardRoutes::open(routes::ShopExchange{kJadeShopTab, kShopExchangeJade});
     else if (strName == "btn_reset")
         onClickBtnReset();
     else if (strName == "btn_all_rwd")

@@ -87,7 +87,7 @@ void FriendMoreCtrlTipBoard::onUIButton(Button* pButton)
         m_pFormatBoard->setTargetId(llFriendId);
         m_pFormatBoard->open();
     } else if (strName == "btn_write_mail") {
-        BoardRoutes::open(BoardName::kMailWrite, llFriendId);
+        BoardRoutes::open(routes::MailWrite{llFriendId});
     } else if (strName == "btn_friend_remove") {
         FriendRemoveConfirmBoard* pBoard = FriendRemoveConfirmBoard::create();
         pBoard->setFriendId(llFriendId);

@@ -186,7 +186,7 @@ void GoldMonst::onCloseButton(CCObject* pSender)
             clearOpening();
         }
         if (nEntrance == kEntranceWorldMap) {
-            if (BoardRoutes::open(BoardName::kMapBackFromMonster)) m_nOpenType = kViewTower;
+            if (BoardRoutes::open(routes::MapBackFromMonster{})) m_nOpenType = kViewTower;
         } else if (nEntrance == kEntranceNone) {
             m_bForceMonstList = false;
             prepareTowerMain();

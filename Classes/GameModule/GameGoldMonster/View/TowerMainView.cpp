@@ -208,18 +208,18 @@ void TowerMainView::onUIButton(Button* pButton)
         if (m_nDrawTime < 1 || Singleton<GoldMstManager>::instance()->getDrawLeftTimes() < 1) return;
         m_nShopCloseTime = m_nDrawTime;
         Singleton<MallShopManager>::instance()->setgoldMstShopCloseTime(m_nShopCloseTime);
-        BoardRoutes::open(BoardName::kShopGoldMonster);
+        BoardRoutes::open(routes::Shop{routes::Shop::kGoldMonster});
     } else if (strName == "Button_MstChip") {
         GameNotify::postNotification(GuideEvent::TowerMainView_handleOpenChip_MstChipUIButton, nullptr, nullptr);
         m_towerMainCBs.notifyInterface([](ITowerMainCB* pListener) { pListener->openStoneCB(); });
     } else if (strName == "Button_BackPack") {
-        BoardRoutes::open(BoardName::kBackpack);
+        BoardRoutes::open(routes::Backpack{});
         Singleton<MainUITipManager>::instance()->changeTipValue(kTipBackpack, false);
     } else if (strName == "Button_Team") {
         Singleton<MapManager>::instance()->reqSendPlayerEnter(true, 0);
         Singleton<MainUITipManager>::instance()->changeTipValue(kTipTeam, false);
     } else if (strName == "Button_Mst") {
-        BoardRoutes::open(BoardName::kMstKing);
+        BoardRoutes::open(routes::MstKing{});
     } else if (strName == "BtnGold") {
         Singleton<LoginManager>::instance()->reqSendGetNowBuyCount(kGoldPurchase);
     }
@@ -566,7 +566,7 @@ void TowerMainView::pushEventLuckyDraw(const long long& llEndMillis)
     startTick();
     showDrawOffer();
     Singleton<MallShopManager>::instance()->setgoldMstShopCloseTime(m_nShopCloseTime);
-    BoardRoutes::open(BoardName::kShopGoldMonster);
+    BoardRoutes::open(routes::Shop{routes::Shop::kGoldMonster});
 }
 
 void TowerMainView::pushEvilMstEvent(const int&)

@@ -212,7 +212,7 @@ void LuckDrawDetailView::drawTen(Button*)
 
 void LuckDrawDetailView::onClickExchange(Button*)
 {
-    BoardRoutes::open(BoardName::kShopExchange, BoardArg::shopPage(kExchangeTab, kExchangeShop));
+    BoardRoutes::open(routes::ShopExchange{kExchangeTab, kExchangeShop});
 }
 
 void LuckDrawDetailView::backLotteryResult(const LotteryProtocol::LotteryResultVO& result)
@@ -430,7 +430,7 @@ void LuckDrawDetailView::onHotTouch(CCObject* pSender, TouchEventType type)
     const bool bItem = pRow->getRewardType() == kRewardItem;
     Goods* pGoods = bItem ? static_cast<Goods*>(ItemMo::create(nBaseId)) : static_cast<Goods*>(EquipMo::create(nBaseId));
     const int nPage = bItem ? GoodsCardPage::kItemCard : GoodsCardPage::kEquipCard;
-    if (pGoods) BoardRoutes::open(BoardName::kGoodsCard, BoardArg::goodsCard(nPage, pGoods));
+    if (pGoods) BoardRoutes::open(routes::GoodsCard{nPage, pGoods});
 }
 
 void LuckDrawDetailView::setImageInfo()

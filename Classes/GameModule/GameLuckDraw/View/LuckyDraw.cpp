@@ -112,7 +112,7 @@ void LuckyDraw::onCloseButton(CCObject*)
             break;
         case kCloseToDailyTasks:
             Singleton<UIController>::instance()->closeUIBoard(this, true, true);
-            BoardRoutes::open(BoardName::kDailyTasks);
+            BoardRoutes::open(routes::DailyTasks{});
             break;
         default:
             Singleton<UIController>::instance()->closeUIBoard(this, true, true);

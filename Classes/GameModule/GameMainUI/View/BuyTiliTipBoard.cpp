@@ -176,5 +176,5 @@ void BuyTiliTipBoard::onBtnConfirmClick()
 
 void BuyTiliTipBoard::onOpenCharge()
 {
-    BoardRoutes::open(BoardName::kChargeOver);
+    BoardRoutes::open(routes::Charge{routes::Charge::kOver});
 }

@@ -40,7 +40,7 @@ void releaseAll(std::map<long long, T*>& cache)
 void showGoods(Goods* pGoods, int nPage)
 {
     Sound::playClick();
-    BoardRoutes::open(BoardName::kGoodsCard, BoardArg::goodsCard(nPage, pGoods));
+    BoardRoutes::open(routes::GoodsCard{nPage, pGoods});
 }
 
 // Stores the goods under its id, replacing one shown before, and shows it on its card page.

@@ -175,7 +175,7 @@ void MainUIView::initFirstOpenFlags()
 
 void MainUIView::openActivityBoard()
 {
-    BoardRoutes::open(BoardName::kActivityTab, kActivityTab);
+    BoardRoutes::open(routes::Activity{kActivityTab});
 }
 
 void MainUIView::onEnter()
@@ -382,7 +382,7 @@ void MainUIView::playGuider()
 
 void MainUIView::backListMstKing()
 {
-    BoardRoutes::open(BoardName::kMstKingAlone);
+    BoardRoutes::open(routes::MstKing{routes::MstKing::kAlone});
 }
 
 void MainUIView::showGoldMst(bool) {}

@@ -2,6 +2,7 @@
 // new systems, touch switching with the guide's events, red dots and the monster badge.
 
 #include <array>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -87,6 +88,13 @@ void setTip(int nId, bool bOn)
     Singleton<MainUITipManager>::instance()->changeTipValue(nId, bOn);
 }
 
+// A home button's opening of a board by its route.
+template <class Route>
+std::function<bool()> homeRoute(Route route)
+{
+    return [route]() { return BoardRoutes::open(route); };
+}
+
 }  // namespace
 
 bool MainUIView::initButtons()
@@ -145,15 +153,14 @@ void MainUIView::onButtonOnOff(Button*)
 }
 
 // What a home button does, in this order: posts its guide events (on its own renderer, or on none), runs
-// the home screen's own step, opens a board by its route with the route's argument, clears a dot.
+// the home screen's own step, opens a board by its route, clears a dot.
 struct MainUIView::HomeButton
 {
     const char* pszButton;
     std::array<const char*, 2> guideEvents;
     bool bEventsOnButton;
     void (MainUIView::*step)();
-    const char* pszRoute;
-    long long llRouteArg;
+    std::function<bool()> openRoute;
     int nTipOff;
 };
 
@@ -161,37 +168,42 @@ const MainUIView::HomeButton* MainUIView::homeButtonOf(const std::string& strNam
 {
     using namespace GuideEvent;
     const int kNoTip = -1;
-    const long long kHomeEntrance = 1;
+    const int kHomeEntrance = 1;
     static const HomeButton kButtons[] = {
-        {"btnFormation", {MainUIView_onUIButton_TeamUIButton}, true, &MainUIView::askTeamEntry, nullptr, 0, kNoTip},
-        {"btnTask", {}, false, &MainUIView::askStoryTasks, nullptr, 0, kNoTip},
-        {"btnFriend", {}, false, nullptr, BoardName::kFriendsAlone, 0, kNoTip},
-        {"btnSkill", {MainUIView_onUIButton_MstKingBegin}, true, nullptr, BoardName::kMstKingAlone, 0, kNoTip},
-        {"btnBackpack", {}, false, nullptr, BoardName::kBackpackFromHome, 0, kNoTip},
-        {"btnSynthesis", {MainUIView_onUIButton_SynthesisUIButton}, false, nullptr, BoardName::kSynthesis, 0,
-         MainUITipManager::kTipForge},
-        {"btnForge", {}, false, nullptr, BoardName::kForge, 0, kNoTip},
+        {"btnFormation", {MainUIView_onUIButton_TeamUIButton}, true, &MainUIView::askTeamEntry, nullptr, kNoTip},
+        {"btnTask", {}, false, &MainUIView::askStoryTasks, nullptr, kNoTip},
+        {"btnFriend", {}, false, nullptr, homeRoute(routes::Friends{routes::Friends::kAlone}), kNoTip},
+        {"btnSkill", {MainUIView_onUIButton_MstKingBegin}, true, nullptr,
+         homeRoute(routes::MstKing{routes::MstKing::kAlone}), kNoTip},
+        {"btnBackpack", {}, false, nullptr, homeRoute(routes::Backpack{routes::Backpack::kHomeScreen}),
+         kNoTip},
+        {"btnSynthesis", {MainUIView_onUIButton_SynthesisUIButton}, false, nullptr,
+         homeRoute(routes::Synthesis{}), MainUITipManager::kTipForge},
+        {"btnForge", {}, false, nullptr, homeRoute(routes::Forge{}), kNoTip},
         {"btnArena", {MainUIView_onUIButton_GoldMonstBegin, MainUIView_onUIButton_ArenaBegin}, false, nullptr,
-         BoardName::kBattlespace, 0, kNoTip},
-        {"onlyBtnMonster", {}, false, nullptr, BoardName::kMonsterListFromHome, kHomeEntrance, kNoTip},
-        {"btnShortcutMap", {}, false, &MainUIView::enterWorldMap, nullptr, 0, kNoTip},
-        {"btn_msg", {}, false, &MainUIView::askOwnMessages, BoardName::kOwnMessages, 0, kNoTip},
-        {"btnStar", {}, false, nullptr, BoardName::kShopStars, 0, kNoTip},
-        {"btnCharge", {}, false, nullptr, BoardName::kChargeRecharge, 0, kNoTip},
+         homeRoute(routes::Battlespace{}), kNoTip},
+        {"onlyBtnMonster", {}, false, nullptr,
+         homeRoute(routes::MonsterList{kHomeEntrance, routes::MonsterList::kAloneFromHome}), kNoTip},
+        {"btnShortcutMap", {}, false, &MainUIView::enterWorldMap, nullptr, kNoTip},
+        {"btn_msg", {}, false, &MainUIView::askOwnMessages, homeRoute(routes::OwnMessages{}), kNoTip},
+        {"btnStar", {}, false, nullptr, homeRoute(routes::Shop{routes::Shop::kStars}), kNoTip},
+        {"btnCharge", {}, false, nullptr,
+         homeRoute(routes::Charge{routes::Charge::kAlone, routes::Charge::kRechargePage}), kNoTip},
         // The badge's button beside its level picture: it opens what the picture opens.
-        {"btnVIP", {}, false, nullptr, BoardName::kCharge, 0, kNoTip},
-        {"btnMail", {}, false, nullptr, BoardName::kMail, 0, kNoTip},
-        {"chat", {}, false, nullptr, BoardName::kChat, 0, kNoTip},
-        {"btnStore", {}, false, nullptr, BoardName::kShopMystic, 0, kNoTip},
-        {"ranking", {}, false, &MainUIView::askRankingFriends, BoardName::kRanking, 0, kNoTip},
-        {"BtnLimitActivity", {}, false, nullptr, BoardName::kLimitActivityAlone, 0, kNoTip},
-        {"ButtonActivity", {}, false, nullptr, BoardName::kActivity, 0, kNoTip},
-        {"btnSign", {}, false, nullptr, BoardName::kActivity, 0, kNoTip},
-        {"btnAchievements", {}, false, nullptr, BoardName::kAchievements, 0, kNoTip},
-        {"btnWeekLogin", {}, false, nullptr, BoardName::kWeekLogin, 0, kNoTip},
-        {"setting", {}, false, nullptr, BoardName::kSettings, 0, kNoTip},
+        {"btnVIP", {}, false, nullptr, homeRoute(routes::Charge{}), kNoTip},
+        {"btnMail", {}, false, nullptr, homeRoute(routes::Mail{}), kNoTip},
+        {"chat", {}, false, nullptr, homeRoute(routes::Chat{}), kNoTip},
+        {"btnStore", {}, false, nullptr, homeRoute(routes::Shop{routes::Shop::kMystic}), kNoTip},
+        {"ranking", {}, false, &MainUIView::askRankingFriends, homeRoute(routes::Ranking{}), kNoTip},
+        {"BtnLimitActivity", {}, false, nullptr,
+         homeRoute(routes::LimitActivity{routes::LimitActivity::kAlone}), kNoTip},
+        {"ButtonActivity", {}, false, nullptr, homeRoute(routes::Activity{}), kNoTip},
+        {"btnSign", {}, false, nullptr, homeRoute(routes::Activity{}), kNoTip},
+        {"btnAchievements", {}, false, nullptr, homeRoute(routes::Achievements{}), kNoTip},
+        {"btnWeekLogin", {}, false, nullptr, homeRoute(routes::WeekLogin{}), kNoTip},
+        {"setting", {}, false, nullptr, homeRoute(routes::Settings{}), kNoTip},
         // Its own touch callback acts.
-        {"btnActivity", {}, false, nullptr, nullptr, 0, kNoTip},
+        {"btnActivity", {}, false, nullptr, nullptr, kNoTip},
     };
     for (const HomeButton& button : kButtons)
         if (strName == button.pszButton) return &button;
@@ -213,7 +225,7 @@ void MainUIView::onUIButton(Button* pButton)
     for (const char* pszEvent : pRow->guideEvents)
         if (pszEvent) post(pszEvent, pRow->bEventsOnButton ? pButton : nullptr);
     if (pRow->step) (this->*pRow->step)();
-    if (pRow->pszRoute) BoardRoutes::open(pRow->pszRoute, pRow->llRouteArg);
+    if (pRow->openRoute) pRow->openRoute();
     if (pRow->nTipOff >= 0) setTip(pRow->nTipOff, false);
 }
 
@@ -256,7 +268,7 @@ void MainUIView::onPlayerEnter(long long llPositionId, bool bFlag)
         TeamBoard::show();
         return;
     }
-    BoardRoutes::open(BoardName::kMapAfterEnter, llPositionId);
+    BoardRoutes::open(routes::MapAfterEnter{llPositionId});
 }
 
 void MainUIView::activityCallback(CCObject*, TouchEventType eType)
@@ -277,7 +289,7 @@ void MainUIView::activityCallback(CCObject*, TouchEventType eType)
 void MainUIView::backActivityTask()
 {
     if (m_bDailyTaskDue) {
-        BoardRoutes::open(BoardName::kDailyTasksAlone);
+        BoardRoutes::open(routes::DailyTasks{routes::DailyTasks::kAlone});
         setTip(MainUITipManager::kTipDailyTask, false);
     }
     m_bDailyTaskDue = false;
@@ -303,27 +315,27 @@ void MainUIView::luckDrawCallback(CCObject*, TouchEventType eType)
 
 void MainUIView::backGetLotteryInfo()
 {
-    BoardRoutes::open(BoardName::kLottery);
+    BoardRoutes::open(routes::Lottery{});
 }
 
 void MainUIView::onButtonRole(CCObject*, TouchEventType eType)
 {
     if (eType != TOUCH_EVENT_ENDED) return;
     Sound::playClick();
-    BoardRoutes::open(BoardName::kCharge);
+    BoardRoutes::open(routes::Charge{});
 }
 
 void MainUIView::vipLableCallBack(CCObject*, TouchEventType eType)
 {
     if (eType != TOUCH_EVENT_ENDED) return;
-    BoardRoutes::open(BoardName::kCharge);
+    BoardRoutes::open(routes::Charge{});
 }
 
 void MainUIView::backAllTask(std::vector<TaskConfig*> tasks, GameTaskType kind)
 {
     post(GuideEvent::MainUIView_backAllTask_TaskUIButton, nullptr);
     if (kind != kTaskStory || tasks.empty()) return;
-    BoardRoutes::open(BoardName::kStoryTasks);
+    BoardRoutes::open(routes::StoryTasks{});
     setTip(MainUITipManager::kTipStoryTask, false);
 }
 

@@ -74,5 +74,5 @@ void PressDialog::onSubmit(Button*)
 {
     if (m_nType != kCrystalsShort && m_nType != kPressesUsedUp) return;
     close();
-    BoardRoutes::open(BoardName::kChargeOver);
+    BoardRoutes::open(routes::Charge{routes::Charge::kOver});
 }

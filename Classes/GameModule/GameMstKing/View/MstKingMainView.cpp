@@ -655,11 +655,11 @@ void MstKingMainView::onUIButton(Button* pButton)
     } else if (strName == "ButtonUpgradeStar") {
         GameNotify::postNotification(GuideEvent::MstKingMainView_onUIButton_UpgradeStarButton, nullptr,
                                      nullptr);
-        BoardRoutes::open(nStar >= kings()->getMaxStarByHeroId(nKingId) ? BoardName::kKingTopStar
-                                                                        : BoardName::kKingStarRise,
-                          nKingId);
+        BoardRoutes::open(routes::KingRise{nKingId, nStar >= kings()->getMaxStarByHeroId(nKingId)
+                                                        ? routes::KingRise::kTopStar
+                                                        : routes::KingRise::kStar});
     } else if (strName == "ButtonUpgrade") {
-        BoardRoutes::open(BoardName::kKingQualityRise, nKingId);
+        BoardRoutes::open(routes::KingRise{nKingId, routes::KingRise::kQuality});
     } else if (strName == "ButtonLeft") {
         if (m_nHeadIndex >= 1 && m_nHeadIndex - 1 <= nLast) onClickHeadEvent(m_starList[--m_nHeadIndex]);
     } else if (strName == "ButtonRight") {

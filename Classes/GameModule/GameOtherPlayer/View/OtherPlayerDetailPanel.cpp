@@ -409,5 +409,5 @@ void OtherPlayerDetailPanel::clickEquipSubType(int nEquipType)
                                                        m_sheetIds[m_nSheetIndex], nEquipType);
     if (!pPiece) return;
     Sound::playClick();
-    BoardRoutes::open(BoardName::kGoodsCard, BoardArg::goodsCard(kEquipCardPage, pPiece));
+    BoardRoutes::open(routes::GoodsCard{kEquipCardPage, pPiece});
 }

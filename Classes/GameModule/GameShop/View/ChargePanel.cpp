@@ -146,5 +146,5 @@ void ChargePanel::updateAttribuite()
     LoginManager* pLogin = Singleton<LoginManager>::instance();
     if (pLogin->getLoginVIPLevel() >= nVip) return;
     pLogin->setLoginVIPLevel(nVip);
-    BoardRoutes::open(BoardName::kVipLevelUp);
+    BoardRoutes::open(routes::VipLevelUp{});
 }

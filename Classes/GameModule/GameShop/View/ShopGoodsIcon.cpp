@@ -63,7 +63,8 @@ void openCard(bool bEquip, int nBaseId)
     Goods* pGoods = makeDisplayGoods(bEquip, nBaseId);
     if (!pGoods) return;
     Sound::playClick();
-    BoardRoutes::open(BoardName::kGoodsCard, BoardArg::goodsCard(bEquip ? GoodsCardPage::kEquipCard : GoodsCardPage::kItemCard, pGoods));
+    BoardRoutes::open(
+        routes::GoodsCard{bEquip ? GoodsCardPage::kEquipCard : GoodsCardPage::kItemCard, pGoods});
 }
 
 }  // namespace ShopGoodsIcon

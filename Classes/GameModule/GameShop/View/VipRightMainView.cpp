@@ -327,6 +327,6 @@ void VipRightMainView::onTouchEnd(RectTouchCheck*, bool bInside, const CCPoint&)
     if (!pItem) return;
     pItem->setCount(nOwned);
     Sound::playClick();
-    BoardRoutes::open(BoardName::kGoodsCard, BoardArg::goodsCard(GoodsCardPage::kItemCard, pItem));
+    BoardRoutes::open(routes::GoodsCard{GoodsCardPage::kItemCard, pItem});
 }
 

@@ -368,7 +368,7 @@ void TaskDetailView::goBtnhandle(Button*)
 void TaskDetailView::replayBtnHandle(Button*)
 {
     if (!m_pCurrentTask) return;
-    BoardRoutes::open(BoardName::kStoryReplay, BoardArg::text(m_pCurrentTask->getDialogueGroup()));
+    BoardRoutes::open(routes::StoryReplay{m_pCurrentTask->getDialogueGroup(), nullptr});
 }
 
 void TaskDetailView::onSelectReward(CCObject* pSender, TouchEventType eType)
@@ -379,8 +379,8 @@ void TaskDetailView::onSelectReward(CCObject* pSender, TouchEventType eType)
     if (!pGoods || !pGoods->getGoodsVo()) return;
     Sound::playClick();
     const int nType = pGoods->getGoodsVo()->getGoodsType();
-    if (nType == kGoodsTypeEquip) BoardRoutes::open(BoardName::kGoodsCard, BoardArg::goodsCard(GoodsCardPage::kEquipCard, pGoods));
-    if (nType == kGoodsTypeItem) BoardRoutes::open(BoardName::kGoodsCard, BoardArg::goodsCard(GoodsCardPage::kItemCard, pGoods));
+    if (nType == kGoodsTypeEquip) BoardRoutes::open(routes::GoodsCard{GoodsCardPage::kEquipCard, pGoods});
+    if (nType == kGoodsTypeItem) BoardRoutes::open(routes::GoodsCard{GoodsCardPage::kItemCard, pGoods});
 }
 
 void TaskDetailView::onCloseCallBack(Button*)

@@ -395,12 +395,12 @@ void ObtainDialog::onGetWayItemClick(EnumSoulStoneGetWay eType, long long llPosi
     switch (eType) {
         case kGetWayPosition:
             if (Team* pTeam = Singleton<Team>::peekInstance()) pTeam->close();
-            BoardRoutes::open(BoardName::kStageMap, llPositionId);
+            BoardRoutes::open(routes::StageMap{static_cast<int>(llPositionId)});
             break;
         case kGetWayHonor: ObtainWays::openHonorShop(); break;
         case kGetWayGoldMst: ObtainWays::openGoldMonsterList(); break;
         case kGetWayJade: ObtainWays::openJadeShop(); break;
-        case kGetWayTimeTroop: BoardRoutes::open(BoardName::kLimitActivityTab, 0); break;
+        case kGetWayTimeTroop: BoardRoutes::open(routes::LimitActivity{routes::LimitActivity::kAlone, 0}); break;
         case kGetWayDrawExchange: ObtainWays::openDrawExchangeShop(); break;
         default: break;
     }

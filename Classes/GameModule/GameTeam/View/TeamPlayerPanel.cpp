@@ -346,7 +346,7 @@ void TeamPlayerPanel::itemCellTouched(CellView*, Cell* pCell)
     TeamEquipCell* pEquip = dynamic_cast<TeamEquipCell*>(pCell);
     if (!pEquip || !pEquip->getGoods()) return;
     Sound::playClick();
-    BoardRoutes::open(BoardName::kGoodsCard, BoardArg::goodsCard(GoodsCardPage::kEquip, pEquip->getGoods()));
+    BoardRoutes::open(routes::GoodsCard{GoodsCardPage::kEquip, pEquip->getGoods()});
 }
 
 void TeamPlayerPanel::setTouchEnable(bool bEnable)

@@ -359,7 +359,7 @@ void Map::setButtonEnable()
 
 void Map::changToMonster(CCObject*)
 {
-    BoardRoutes::open(BoardName::kMonsterListAlone, kGoldMonsterEntrance);
+    BoardRoutes::open(routes::MonsterList{kGoldMonsterEntrance, routes::MonsterList::kAlone});
     setMapEnterance(true);
 }
 

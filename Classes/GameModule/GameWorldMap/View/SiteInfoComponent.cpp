@@ -394,7 +394,7 @@ void SiteInfoComponent::onClickBuyCount()
 void SiteInfoComponent::onAlert(AlertBoard* pBoard, bool bOk)
 {
     if (pBoard) pBoard->setDelegate(nullptr);
-    if (bOk) BoardRoutes::open(BoardName::kChargeOverQuiet);
+    if (bOk) BoardRoutes::open(routes::Charge{routes::Charge::kQuiet});
 }
 
 void SiteInfoComponent::onPassStrtegy()
@@ -421,7 +421,7 @@ void SiteInfoComponent::onTouchEnd(RectTouchCheck*, bool bInside, const CCPoint&
         const int nPage = pGoods->getGoodsVo() && pGoods->getGoodsVo()->getGoodsType() == kGoodsTypeItem
                               ? GoodsCardPage::kItemCard
                               : GoodsCardPage::kEquipCard;
-        BoardRoutes::open(BoardName::kGoodsCard, BoardArg::goodsCard(nPage, pGoods));
+        BoardRoutes::open(routes::GoodsCard{nPage, pGoods});
         return;
     }
 }

@@ -54,5 +54,5 @@ void GoodsCardBackpack::openUseItemGroupBoard()
 
 void GoodsCardBackpack::openEquipCtrl(EquipMo* pEquip, int nEnterType)
 {
-    BoardRoutes::open(BoardName::kEquipmentOf, BoardArg::equipment(pEquip, nEnterType));
+    BoardRoutes::open(routes::EquipmentPiece{pEquip, nEnterType});
 }
