@@ -32,7 +32,9 @@
 #include "GameModule/GameMainUI/View/MainUIPanel.h"
 #include "GameModule/GameMainUI/View/OpenEyesBorad.h"
 #include "GameModule/GameMainUI/View/PressBorad.h"
+#include "GameModule/GameMainUI/SceneMain.h"
 #include "GameModule/GameMstKing/MstKingFace.h"
+#include "SharedModule/GameMstKing/MstKingLookup.h"
 #include "GameModule/GameMstKing/View/MstKingUnLockBoard.h"
 #include "GameModule/GameOtherPlayer/OtherPlayerFace.h"
 #include "GameModule/GamePotential/PotentialFace.h"
@@ -43,7 +45,9 @@
 #include "GameModule/GameTeam/View/UpgradeQualityBoard.h"
 #include "GameModule/GameTeam/View/UpgradeStarNormal.h"
 #include "GameModule/GameWorldMap/WorldMapFace.h"
+#include "GameLoadTask/ModuleLoadTask.h"
 #include "GameScene/IGameScene.h"
+#include "GameScene/SceneSwitchLoad.h"
 #include "GameUI/CommonUI/AlertBoard.h"
 #include "SharedModule/RecordLookup.h"
 
@@ -361,7 +365,7 @@ bool BoardRoutes::open(const char* pszName, const BoardArg& arg)
          }},
         {BoardName::kKingUnlock,
          [](const BoardArg& arg) {
-             MstKingVo* pKing = Singleton<MstKingManager>::instance()->getMstKingVoByKingId(static_cast<int>(arg.llValue));
+             MstKingVo* pKing = MstKingLookup::getMstKingVoByKingId(static_cast<int>(arg.llValue));
              if (MstKingUnLockBoard* pBoard = MstKingUnLockBoard::create(pKing))
                  pBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
          }},
@@ -391,6 +395,13 @@ bool BoardRoutes::open(const char* pszName, const BoardArg& arg)
     }
     cocos2d::CCLog("BoardRoutes: no board is named \"%s\"", pszName);
     return false;
+}
+
+void BoardRoutes::enterMainScene(const std::function<void()>& onEntered)
+{
+    SceneMain* pScene = Singleton<SceneMain>::instance();
+    if (onEntered) pScene->setCallFunc(onEntered);
+    Singleton<SceneNormalTrs>::instance()->changeToScene(pScene, GameLoadTask::create());
 }
 
 void BoardRoutes::addMainSceneBoards(IGameScene& scene)

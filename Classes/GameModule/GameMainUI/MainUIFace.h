@@ -4,9 +4,6 @@
 // What the other features use of this one: the main screen's tips, notices, scene and panel, the starred unit
 // head and the eye-opening board. They include this header only; the composition root reaches past it.
 
-#include "GameModule/GameMainUI/MainUITipManager.h"
-#include "GameModule/GameMainUI/NoticeElement.h"
-#include "GameModule/GameMainUI/NoticeManager.h"
 #include "GameUI/SharedViews/GameUnitWithStar.h"
 #include "GameModule/GameMainUI/View/OpenEyesBorad.h"
 #include "GameModule/GameMainUI/SceneMain.h"

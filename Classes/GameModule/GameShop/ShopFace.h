@@ -6,12 +6,10 @@
 // reaches past it.
 
 #include "GameModule/GameShop/ChargeManager.h"
-#include "GameModule/GameShop/ExchangeModel.h"
 #include "GameModule/GameShop/MallShopManager.h"
 #include "GameModule/GameShop/ShopModel.h"
 #include "GameModule/GameShop/View/ChargePanel.h"
 #include "GameModule/GameShop/View/MallShopPanel.h"
 #include "GameUI/SharedViews/SweepTipBoard.h"
-#include "GameModule/GameShop/VipModel.h"
 
 #endif

@@ -4,7 +4,6 @@
 // What the other features use of this one: the task manager, its events and records, and the task board.
 // They include this header only; the composition root reaches past it.
 
-#include "GameModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/TaskEvents.h"
 #include "GameModule/GameTask/TaskManager.h"
 #include "GameModule/GameTask/TaskModel.h"

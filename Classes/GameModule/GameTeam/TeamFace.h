@@ -10,7 +10,6 @@
 #include "GameModule/GameTeam/FormationEvents.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/FormationModel.h"
-#include "GameModule/GameTeam/GrowthAttributes.h"
 #include "GameUI/SharedViews/Formation/PetChangeHelperRecord.h"
 #include "GameModule/GameTeam/PetElementVo.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"

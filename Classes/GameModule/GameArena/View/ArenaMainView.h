@@ -8,7 +8,7 @@
 #include "GameModule/GameArena/ArenaManager.h"
 #include "GameModule/GameArena/View/ArenaPlayer.h"
 #include "GameModule/GameArena/View/ArenaRecordView.h"
-#include "SharedModule/GameLogin/LoginEvents.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/FormationEvents.h"
 #include "GameModule/GameWorldMap/EnemyFormationTip.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"

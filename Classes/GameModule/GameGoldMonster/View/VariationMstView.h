@@ -6,7 +6,7 @@
 #include "CoreShared/Cocos2dEx/Utils/StageTick.h"
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
 #include "GameModule/GameWorldMap/EnemyFormationTip.h"
-#include "SharedModule/GameLogin/LoginEvents.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "UIWidget.h"
 #include "cocos-fwd.h"
