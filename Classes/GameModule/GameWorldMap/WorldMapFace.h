@@ -22,7 +22,6 @@
 #include "GameUI/SharedViews/SkillShortTipBoard.h"
 #include "GameUI/SharedViews/WorldMapRwdComp.h"
 #include "GameUI/SharedViews/Formation/FormatHeadListHelperMgr.h"
-#include "GameModule/GameWorldMap/EnemyFormationTip.h"
 #include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsCompArena.h"
 #include "GameModule/GameWorldMap/View/Map.h"
 #include "GameModule/GameWorldMap/View/SiteFormatComponent.h"

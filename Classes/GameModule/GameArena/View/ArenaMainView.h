@@ -10,7 +10,7 @@
 #include "GameModule/GameArena/View/ArenaRecordView.h"
 #include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/FormationEvents.h"
-#include "GameModule/GameWorldMap/EnemyFormationTip.h"
+#include "SharedModule/GameWorldMap/EnemyFormationTip.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CommonUI/AlertBoard.h"
 #include "cocos-fwd.h"

@@ -5,7 +5,7 @@
 
 #include "CoreShared/Cocos2dEx/Utils/StageTick.h"
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
-#include "GameModule/GameWorldMap/EnemyFormationTip.h"
+#include "SharedModule/GameWorldMap/EnemyFormationTip.h"
 #include "SharedModule/GameRole/RoleManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "UIWidget.h"
