@@ -146,8 +146,7 @@ TEST_F(FightUnitSetupTest, LookUpsReadEachUnitsOwnAttributes)
         int nBaseId;
     };
     const Case cases[] = {
-        {0, false, kPlayerId,
-         MstKingLookup::getMstStarVoByIdAndStar(kKing, 1)->getId()},
+        {0, false, kPlayerId, MstKingLookup::getMstStarVoByIdAndStar(kKing, 1)->getId()},
         {2, false, 77, 10001},
         {4, true, 9001, 40001},
         {4, true, 9002, 0},
@@ -160,8 +159,7 @@ TEST_F(FightUnitSetupTest, LookUpsReadEachUnitsOwnAttributes)
         EXPECT_EQ(manager()->getDataByUnitAttributes(c.nType, c.bEnemy, c.llId), c.nBaseId);
     }
     // Only the own role has a king here: the right side's head is not touched.
-    EXPECT_EQ(pHud->getLeftHeadIcon(),
-              MstKingLookup::getMstStarVoByIdAndStar(kKing, 1)->getHeadIcon());
+    EXPECT_EQ(pHud->getLeftHeadIcon(), MstKingLookup::getMstStarVoByIdAndStar(kKing, 1)->getHeadIcon());
     EXPECT_EQ(pHud->getRightHeadIcon(), "unset");
     EXPECT_EQ(manager()->getPlayerRight(), nullptr);
 }

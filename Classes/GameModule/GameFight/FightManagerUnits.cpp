@@ -50,7 +50,7 @@ void logLeftOut(const FightProtocol::UnitAttributesVO& unit, const std::string& 
 MstKingStarVo* findKingStar(const DataEntry& entry)
 {
     return MstKingLookup::getMstStarVoByIdAndStar(entry[RoleKey::kBaseId].intValue(0),
-                                                                          entry[RoleKey::kStar].intValue(0));
+                                                  entry[RoleKey::kStar].intValue(0));
 }
 
 }  // namespace

@@ -21,8 +21,7 @@ std::string LeaveMsgClientVo::getSendTimeStr() const
 
 int LeaveMsgClientVo::getSendIconId() const
 {
-    return MstKingLookup::getMstKingIconByHeroIdAndStar(m_message.heroId,
-                                                                                m_message.star);
+    return MstKingLookup::getMstKingIconByHeroIdAndStar(m_message.heroId, m_message.star);
 }
 
 void LeaveMsgClientVo::replaceMessages(std::vector<LeaveMsgClientVo*>& list,

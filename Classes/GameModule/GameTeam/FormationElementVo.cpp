@@ -384,8 +384,7 @@ int FormationElementVo::getTargetIconBySite(const std::string& strSite) const
     FormatPetDataVo* pRecord = findSitePet(strSite);
     if (!pRecord) return 0;
     if (pRecord->getTargetType() == kUnitRole)
-        return MstKingLookup::getMstKingIconByHeroIdAndStar(pRecord->getBaseId(),
-                                                                                   pRecord->getStarCount());
+        return MstKingLookup::getMstKingIconByHeroIdAndStar(pRecord->getBaseId(), pRecord->getStarCount());
     if (pRecord->getTargetType() != kUnitPet) return 0;
     PetBaseAttrVo* pHero = PetBaseAttrTable::indexRecord(pRecord->getBaseId());
     return pHero ? Utils::converToInt(pHero->getHeadIcon()) : 0;
@@ -396,8 +395,8 @@ std::string FormationElementVo::getTargetModelBySite(const std::string& strSite)
     FormatPetDataVo* pRecord = findSitePet(strSite);
     if (!pRecord) return "";
     if (pRecord->getTargetType() == kUnitRole) {
-        MstKingStarVo* pSkin = MstKingLookup::getMstStarVoByIdAndStar(
-            pRecord->getBaseId(), pRecord->getStarCount());
+        MstKingStarVo* pSkin =
+            MstKingLookup::getMstStarVoByIdAndStar(pRecord->getBaseId(), pRecord->getStarCount());
         return pSkin ? pSkin->getModel() : "";
     }
     if (pRecord->getTargetType() != kUnitPet) return "";

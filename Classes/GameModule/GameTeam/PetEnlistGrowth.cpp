@@ -72,8 +72,7 @@ bool PetEnlistManager::checkRoleMaxQuality(long long llTargetId, UnitType type)
 {
     if (llTargetId <= 0) return false;
     if (type == kUnitRole)
-        return MstKingLookup::checkHeroUpgradeMax(
-            ownRole()->getIntAttribute(RoleKey::kKingId));
+        return MstKingLookup::checkHeroUpgradeMax(ownRole()->getIntAttribute(RoleKey::kKingId));
     if (type == kUnitPet) return checkPetUpgradeMax(llTargetId);
     return false;
 }

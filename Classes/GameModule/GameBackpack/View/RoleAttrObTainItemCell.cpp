@@ -114,8 +114,7 @@ void RoleAttrObTainItemCell::onClickBtn()
             ObtainWays::openGoldMonsterList();
             break;
         case kGetWayJade:
-            if (ConditionRule::isSystemOpenById(kJadeSystemId))
-                ObtainWays::openJadeShop();
+            if (ConditionRule::isSystemOpenById(kJadeSystemId)) ObtainWays::openJadeShop();
             break;
         case kGetWayTimeTroop:
             BoardRoutes::open(BoardName::kLimitActivity);

@@ -376,8 +376,7 @@ void RoleAttributePanel::updateRoleUpgradeState()
     const int nLevel = roleInt(RoleKey::kLevel);
     const bool bCanTrain = std::any_of(m_talentLevels.begin(), m_talentLevels.end(),
                                        [nLevel](int nTalent) { return nTalent < nLevel; });
-    const bool bOpen =
-        ConditionRule::isSystemOpenById(SystemId::kTalent);
+    const bool bOpen = ConditionRule::isSystemOpenById(SystemId::kTalent);
     UpgradeGlow::setPlaying(m_pPotentialComp->getGlowArmature(), bOpen && bCanTrain);
     pTalentSwitch->switchToWidgetByName(PetPotentialComp::kButtonBox);
 }

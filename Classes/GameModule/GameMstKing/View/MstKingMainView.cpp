@@ -481,7 +481,8 @@ void MstKingMainView::showName()
 {
     int nQuality = 1;
     int nUpgradeCount = 0;
-    MstKingLookup::getTargetHeroCurQuality(ownRole()->getIntAttribute(RoleKey::kKingId), nQuality, nUpgradeCount);
+    MstKingLookup::getTargetHeroCurQuality(ownRole()->getIntAttribute(RoleKey::kKingId), nQuality,
+                                           nUpgradeCount);
     std::string strName = ownRole()->valueForKeyRF(RoleKey::kRoleName).stringValue("");
     if (nUpgradeCount >= 1) strName += "+" + Utils::convertToString(nUpgradeCount);
     const ccColor3B color = ColorUtils::getColor3BByType(nQuality);
@@ -656,7 +657,7 @@ void MstKingMainView::onUIButton(Button* pButton)
         GameNotify::postNotification(GuideEvent::MstKingMainView_onUIButton_UpgradeStarButton, nullptr,
                                      nullptr);
         BoardRoutes::open(nStar >= MstKingLookup::getMaxStarByHeroId(nKingId) ? BoardName::kKingTopStar
-                                                                        : BoardName::kKingStarRise,
+                                                                              : BoardName::kKingStarRise,
                           nKingId);
     } else if (strName == "ButtonUpgrade") {
         BoardRoutes::open(BoardName::kKingQualityRise, nKingId);

@@ -263,8 +263,8 @@ void OtherPlayerMainView::updateOtherPlayerAttr()
     // Once the month card shows or not: the name's room ends at it.
     RowLabel::showName(m_pLabelMyName, pHero->valueForKeyRF(RoleKey::kRoleName).stringValue(""));
 
-    const int nIcon = MstKingLookup::getMstKingIconByHeroIdAndStar(
-        pHero->getIntAttribute(RoleKey::kKingId), pHero->getIntAttribute(RoleKey::kStar));
+    const int nIcon = MstKingLookup::getMstKingIconByHeroIdAndStar(pHero->getIntAttribute(RoleKey::kKingId),
+                                                                   pHero->getIntAttribute(RoleKey::kStar));
     m_pImgHeadIcon->loadTexture((uiPath + "head/" + Utils::convertToString(nIcon) + pngExtension).c_str());
     m_pHead->setHeadId(nIcon);
     m_pHead->setQuality(ViewedQuality(pHero->getIntAttribute(RoleKey::kKingQuality), "the head").getQuality());

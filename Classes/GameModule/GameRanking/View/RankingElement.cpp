@@ -393,8 +393,7 @@ void ArenaRankingCell::createHeadUI()
     m_pHead->removeAllNodes();
     m_pHeadNode = nullptr;
     if (!m_pElement) return;
-    const int nIcon =
-        MstKingLookup::getMstKingIconByHeroIdAndStar(m_pElement->heroId, m_pElement->star);
+    const int nIcon = MstKingLookup::getMstKingIconByHeroIdAndStar(m_pElement->heroId, m_pElement->star);
     const int nQuality = QualityUpgradeClientTable::getQuality(m_pElement->qualityId);
     m_pHeadNode = HeadExt::create();
     m_pHeadNode->setHeadId(nIcon);

@@ -54,9 +54,9 @@ void TeamPlayerAttrHelper::setAttribute(long long llUnitId, bool bIsRole)
     int nGenre = 0;
     if (bIsRole) {
         pValues = ownRole();
-        MstKingVo* pKing = pValues ? MstKingLookup::getMstKingVoByKingId(
-                                         pValues->getIntAttribute(RoleKey::kKingId))
-                                   : nullptr;
+        MstKingVo* pKing =
+            pValues ? MstKingLookup::getMstKingVoByKingId(pValues->getIntAttribute(RoleKey::kKingId))
+                    : nullptr;
         nGenre = pKing ? pKing->getGenre() : 0;
     } else {
         PetElementVo* pPet = Singleton<PetEnlistManager>::instance()->getPetElementVoByTargetIdFromServer(llUnitId);

@@ -401,7 +401,8 @@ void UpgradeQualityBoard::updateUnitDetail(bool bKing)
     int nStar = 0;
     if (bKing) {
         strName = upgradeQualityBoardRole() ? upgradeQualityBoardRole()->valueForKeyRF(RoleKey::kRoleName).stringValue("") : std::string();
-        MstKingStarVo* pStar = MstKingLookup::getMstStarVoByIdAndStar(m_nPetBaseId, upgradeQualityBoardRoleValue(RoleKey::kStar));
+        MstKingStarVo* pStar = MstKingLookup::getMstStarVoByIdAndStar(
+            m_nPetBaseId, upgradeQualityBoardRoleValue(RoleKey::kStar));
         strModel = pStar ? std::to_string(Utils::converToInt(pStar->getModel())) : std::string();
         nStar = upgradeQualityBoardRoleValue(RoleKey::kStar);
     } else {
@@ -472,7 +473,8 @@ void UpgradeQualityBoard::setPetAttrList()
         nPower = pPet->getFightCapacity();
     } else {
         const int nStar = upgradeQualityBoardRoleValue(RoleKey::kStar);
-        MstKingLookup::getBaseAttrMap(cur, keys, m_nPetBaseId, nLevel, upgradeQualityBoardRoleValue(RoleKey::kKingQuality), nStar);
+        MstKingLookup::getBaseAttrMap(cur, keys, m_nPetBaseId, nLevel,
+                                      upgradeQualityBoardRoleValue(RoleKey::kKingQuality), nStar);
         if (nNext != 0) MstKingLookup::getBaseAttrMap(after, keys, m_nPetBaseId, nLevel, nNext, nStar);
         nPower = upgradeQualityBoardRoleValue(RoleKey::kFightCapacity);
     }
