@@ -372,6 +372,8 @@ std::vector<RouteRow> rows();
 // Adds the boards of the main scene to it in their fixed order, the home screen first.
 void addMainSceneBoards(IGameScene& scene);
 
+// Switches to the main scene through the game's load; onEntered, when given, runs once on its entry.
+void enterMainScene(const std::function<void()>& onEntered = nullptr);
 }  // namespace BoardRoutes
 
 #endif

@@ -37,7 +37,9 @@
 #include "GameModule/GameMainUI/View/MainUIPanel.h"
 #include "GameModule/GameMainUI/View/OpenEyesBorad.h"
 #include "GameModule/GameMainUI/View/PressBorad.h"
+#include "GameModule/GameMainUI/SceneMain.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
+#include "SharedModule/GameMstKing/MstKingLookup.h"
 #include "SharedModule/GameMstKing/MstKingModel.h"
 #include "GameModule/GameMstKing/View/MstKing.h"
 #include "GameModule/GameMstKing/View/MstKingUnLockBoard.h"
@@ -55,7 +57,9 @@
 #include "GameModule/GameWorldMap/CustomSecondTimer.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/View/Map.h"
+#include "GameLoadTask/ModuleLoadTask.h"
 #include "GameScene/IGameScene.h"
+#include "GameScene/SceneSwitchLoad.h"
 #include "GameUI/CommonUI/AlertBoard.h"
 #include "SharedModule/RecordLookup.h"
 
@@ -466,7 +470,7 @@ void routeOpenEyes(const routes::OpenEyes&)
 
 void routeKingUnlock(const routes::KingUnlock& route)
 {
-    MstKingVo* pKing = Singleton<MstKingManager>::instance()->getMstKingVoByKingId(route.nKingId);
+    MstKingVo* pKing = MstKingLookup::getMstKingVoByKingId(route.nKingId);
     if (MstKingUnLockBoard* pBoard = MstKingUnLockBoard::create(pKing))
         pBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
 }
@@ -858,6 +862,13 @@ std::vector<BoardRoutes::RouteRow> BoardRoutes::rows()
     std::vector<RouteRow> named;
     for (const Row& entry : routeTable()) named.push_back(entry.row);
     return named;
+}
+
+void BoardRoutes::enterMainScene(const std::function<void()>& onEntered)
+{
+    SceneMain* pScene = Singleton<SceneMain>::instance();
+    if (onEntered) pScene->setCallFunc(onEntered);
+    Singleton<SceneNormalTrs>::instance()->changeToScene(pScene, GameLoadTask::create());
 }
 
 void BoardRoutes::addMainSceneBoards(IGameScene& scene)

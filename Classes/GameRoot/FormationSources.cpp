@@ -10,7 +10,7 @@
 #include "Common/Units/Utils.h"
 #include "CoreData/DataStore.h"
 #include "GameModule/GameFight/FightManager.h"
-#include "GameModule/GameMstKing/MstKingManager.h"
+#include "SharedModule/GameMstKing/MstKingLookup.h"
 #include "GameModule/GameTeam/FormationElementVo.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/FormationModel.h"
@@ -48,7 +48,7 @@ public:
 
     std::optional<int> kingGenre(int nKingId) const override
     {
-        MstKingVo* pKing = Singleton<MstKingManager>::instance()->getMstKingVoByKingId(nKingId);
+        MstKingVo* pKing = MstKingLookup::getMstKingVoByKingId(nKingId);
         return pKing ? std::optional<int>(pKing->getGenre()) : std::nullopt;
     }
 

@@ -17,7 +17,7 @@
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLuckDraw/LuckDrawManager.h"
 #include "GameModule/GameMail/MailManager.h"
-#include "GameModule/GameMainUI/NoticeManager.h"
+#include "SharedModule/GameMainUI/NoticeManager.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "SharedModule/GameMstKing/MstKingModel.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"

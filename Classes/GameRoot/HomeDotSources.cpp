@@ -1,6 +1,6 @@
 // The modules behind the home screen's dots, in the order they are asked.
 
-#include "GameModule/GameMainUI/HomeDotSource.h"
+#include "SharedModule/GameMainUI/HomeDotSource.h"
 
 #include "Common/Singleton.h"
 #include "GameModule/GameAchievement/AchievementManager.h"

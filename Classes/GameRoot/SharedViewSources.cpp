@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Common/Singleton.h"
-#include "GameModule/GameMstKing/MstKingManager.h"
+#include "SharedModule/GameMstKing/MstKingLookup.h"
 #include "GameModule/GameTeam/PetElementVo.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameUI/SharedViews/OwnUnits.h"
@@ -17,7 +17,7 @@ class TeamOwnUnits : public IOwnUnits
 public:
     void ownKingQuality(int nKingId, int& nQuality, int& nUpgradeCount) const override
     {
-        Singleton<MstKingManager>::instance()->getTargetHeroCurQuality(nKingId, nQuality, nUpgradeCount);
+        MstKingLookup::getTargetHeroCurQuality(nKingId, nQuality, nUpgradeCount);
     }
 
     std::optional<OwnedPet> ownedPet(int nBaseId) const override

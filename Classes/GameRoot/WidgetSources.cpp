@@ -9,6 +9,7 @@
 #include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameModule/GameFight/View/ValueProgress.h"
 #include "GameModule/GameLogin/LoginManager.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/View/ChargePanel.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "SharedModule/GameTeam/PetModel.h"
@@ -68,13 +69,13 @@ class FeatureResBarSource : public IResBarSource
 public:
     void watchAttributes(IUpdateAttribute* pListener) override
     {
-        Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(pListener);
+        Singleton<RoleManager>::instance()->m_attributeEvents.addNotifyInterface(pListener);
     }
 
     void unwatchAttributes(IUpdateAttribute* pListener) override
     {
-        if (LoginManager* pLogin = Singleton<LoginManager>::peekInstance())
-            pLogin->m_attributeEvents.removeNotifyInterface(pListener);
+        if (RoleManager* pRole = Singleton<RoleManager>::peekInstance())
+            pRole->m_attributeEvents.removeNotifyInterface(pListener);
     }
 
     void requestBuyCount(int nBuyType) override { Singleton<LoginManager>::instance()->reqSendGetNowBuyCount(nBuyType); }

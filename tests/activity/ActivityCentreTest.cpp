@@ -10,7 +10,7 @@
 #include "GameModule/GameActivity/View/ActivityNoticeView.h"
 #include "GameModule/GameActivity/View/NoticeActivityCell.h"
 #include "GameModule/GameActivity/View/SignInView.h"
-#include "GameModule/GameMainUI/NoticeManager.h"
+#include "SharedModule/GameMainUI/NoticeManager.h"
 #include "UIImageView.h"
 #include "UILabel.h"
 #include "UILabelAtlas.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "GameModule/GameActivity/ActivityModel.h"
-#include "GameModule/GameTask/TaskConfigModel.h"
+#include "SharedModule/GameTask/TaskConfigModel.h"
 #include "support/JsonRow.h"
 
 TEST(ActivityRecordsTest, TheSignInFlagIsTrueOnlyForTheLiteralTrue)

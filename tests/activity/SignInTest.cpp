@@ -13,7 +13,7 @@
 #include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameModule/GameShop/View/ChargePanel.h"
-#include "GameModule/GameTask/TaskConfigModel.h"
+#include "SharedModule/GameTask/TaskConfigModel.h"
 #include "GameUI/CommonUI/AlertBoard.h"
 #include "GameUI/CommonUI/GainRewarAct.h"
 #include "UIImageView.h"

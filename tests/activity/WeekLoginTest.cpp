@@ -13,7 +13,7 @@
 #include "GameUI/SharedViews/MstKingSkill.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameSkill/SkillDataModel.h"
-#include "GameModule/GameTask/TaskConfigModel.h"
+#include "SharedModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/TaskManager.h"
 #include "GameUI/SharedViews/AcquirePetAniBoard.h"
 #include "GameUI/CommonUI/GainRewarAct.h"

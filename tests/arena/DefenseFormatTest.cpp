@@ -16,7 +16,7 @@
 #include "GameModule/GameArena/View/DefenseFormatComponent.h"
 #include "GameModule/GameArena/View/DefenseFormatView.h"
 #include "GameModule/GameArena/View/DefenseFormationSelfArea.h"
-#include "GameModule/GameLogin/LoginManager.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameTeam/FormationElementVo.h"
 #include "GameModule/GameTeam/FormationManager.h"
@@ -468,7 +468,7 @@ TEST_F(DefenseFormatTest, AttributeUpdateRefreshesHonourAndDropsTheHeldUnit)
     openBoard();
     hold(41, kUnitPet);
     setOwnAttribute(RoleKey::kHonour, 99);
-    Singleton<LoginManager>::instance()->m_attributeEvents.notifyInterface(
+    Singleton<RoleManager>::instance()->m_attributeEvents.notifyInterface(
         [](IUpdateAttribute* pListener) { pListener->updateAttribuite(); });
     EXPECT_EQ(std::string(widgetNamed<Label>(m_pView, "Label_Honor")->getStringValue()), "99");
     EXPECT_EQ(m_pEditor->getFormatState(), DefenseFormatComponent::kStateNone);

@@ -9,7 +9,6 @@
 #include "GameData/TableNames.h"
 #include "GameUI/SharedViews/InterActTimeTip.h"
 #include "GameModule/GameGoldMonster/View/MstSiteOpenTip.h"
-#include "GameModule/GameLogin/LoginManager.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
 #include "UIButton.h"
@@ -40,12 +39,12 @@ protected:
     RoleValueTipsTest()
     {
         Singleton<Clock>::instance()->adjustServerTime(kNow);
-        Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(&m_recoveries);
+        Singleton<RoleManager>::instance()->m_attributeEvents.addNotifyInterface(&m_recoveries);
     }
     ~RoleValueTipsTest() override
     {
         for (CCNode* pTip : m_tips) pTip->removeFromParent();
-        Singleton<LoginManager>::instance()->m_attributeEvents.removeNotifyInterface(&m_recoveries);
+        Singleton<RoleManager>::instance()->m_attributeEvents.removeNotifyInterface(&m_recoveries);
     }
     // The tip of the key on the running scene: it ticks at once.
     InterActTimeTip* show(int nKey)

@@ -16,7 +16,7 @@
 #include "GameModule/GameFight/View/UnitStatusBar.h"
 #include "GameModule/GameFight/View/ValueProgress.h"
 #include "SharedModule/GameGoldMonster/MonsterModel.h"
-#include "GameModule/GameMstKing/MstKingManager.h"
+#include "SharedModule/GameMstKing/MstKingLookup.h"
 #include "SharedModule/GameMstKing/MstKingStarModel.h"
 #include "GameModule/GameTeam/FormatPetDataVo.h"
 #include "SharedModule/GameTeam/PetModel.h"
@@ -93,7 +93,7 @@ TEST_F(FightUnitSetupTest, ArenaSidesStandOnTheirCellsWithPlayersAndBars)
     EXPECT_EQ(pRoleSite->getFightSiteNode()->getPosition(), ccp(238, 137));
     EXPECT_EQ(manager()->getRoleSite(), pRoleSite);
     EXPECT_EQ(manager()->getPlayerLeft(), pRole);
-    MstKingStarVo* pStar = Singleton<MstKingManager>::instance()->getMstStarVoByIdAndStar(kKing, 1);
+    MstKingStarVo* pStar = MstKingLookup::getMstStarVoByIdAndStar(kKing, 1);
     EXPECT_EQ(pRole->getBodyArmature()->getName(), pStar->getModel());
     EXPECT_EQ(pRole->getEyesId(), pStar->getEyes());
     EXPECT_EQ(pRole->getName(), "Hero");
@@ -114,7 +114,7 @@ TEST_F(FightUnitSetupTest, ArenaSidesStandOnTheirCellsWithPlayersAndBars)
     HeroUnit* pRival = unitAt(1, 0, 1);
     ASSERT_NE(pRival, nullptr);
     EXPECT_EQ(manager()->getPlayerRight(), pRival);
-    MstKingStarVo* pRivalStar = Singleton<MstKingManager>::instance()->getMstStarVoByIdAndStar(kRivalKing, 2);
+    MstKingStarVo* pRivalStar = MstKingLookup::getMstStarVoByIdAndStar(kRivalKing, 2);
     EXPECT_EQ(Singleton<UIFight>::instance()->getRightHeadIcon(), pRivalStar->getHeadIcon());
     EXPECT_EQ(pRival->getLevel(), 20);
 
@@ -146,8 +146,7 @@ TEST_F(FightUnitSetupTest, LookUpsReadEachUnitsOwnAttributes)
         int nBaseId;
     };
     const Case cases[] = {
-        {0, false, kPlayerId,
-         Singleton<MstKingManager>::instance()->getMstStarVoByIdAndStar(kKing, 1)->getId()},
+        {0, false, kPlayerId, MstKingLookup::getMstStarVoByIdAndStar(kKing, 1)->getId()},
         {2, false, 77, 10001},
         {4, true, 9001, 40001},
         {4, true, 9002, 0},
@@ -160,8 +159,7 @@ TEST_F(FightUnitSetupTest, LookUpsReadEachUnitsOwnAttributes)
         EXPECT_EQ(manager()->getDataByUnitAttributes(c.nType, c.bEnemy, c.llId), c.nBaseId);
     }
     // Only the own role has a king here: the right side's head is not touched.
-    EXPECT_EQ(pHud->getLeftHeadIcon(),
-              Singleton<MstKingManager>::instance()->getMstStarVoByIdAndStar(kKing, 1)->getHeadIcon());
+    EXPECT_EQ(pHud->getLeftHeadIcon(), MstKingLookup::getMstStarVoByIdAndStar(kKing, 1)->getHeadIcon());
     EXPECT_EQ(pHud->getRightHeadIcon(), "unset");
     EXPECT_EQ(manager()->getPlayerRight(), nullptr);
 }

@@ -91,7 +91,7 @@ TEST_F(GameResBarTest, NumbersFollowTheAttributes)
 
     Singleton<RoleManager>::instance()->updateAttributes({KeyValue("2012", 36), KeyValue("1800", 0)});
     EXPECT_EQ(number(3), "35/120");
-    Singleton<LoginManager>::instance()->m_attributeEvents.notifyInterface(
+    Singleton<RoleManager>::instance()->m_attributeEvents.notifyInterface(
         [](IUpdateAttribute* pListener) { pListener->updateAutoRecoverAttrs(); });
     EXPECT_EQ(number(3), "36/120");
     EXPECT_EQ(number(2), "0");

@@ -8,7 +8,7 @@
 #include "GameData/TableNames.h"
 #include "support/GameWorld.h"
 #include "support/ScopedTableRow.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "SharedModule/GameMainUI/MainUITipManager.h"
 #include "GameUI/Component/CommonWidgetFrames.h"
 #include "GameUI/Component/GameSystemBar.h"
 #include "SharedModule/GameRole/RoleDataModel.h"

@@ -15,7 +15,7 @@
 #include "GameUI/SharedViews/EvilMonsterBadge.h"
 #include "GameModule/GameGoldMonster/View/GoldMonst.h"
 #include "GameModule/GameLogin/View/UpgradeLevel.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "SharedModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/View/EvilMonsterAppearance.h"
 #include "GameModule/GameWorldMap/View/Map.h"

@@ -9,7 +9,7 @@
 #include "FigureWorld.h"
 #include "GameCache/UnitSkinCache.h"
 #include "GameModule/GameLogin/LoginManager.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "SharedModule/GameMainUI/MainUITipManager.h"
 #include "GameUI/Bubble/BubbleManager.h"
 #include "GameUI/Bubble/BubbleView.h"
 #include "GameUI/Bubble/PanelNpcView.h"

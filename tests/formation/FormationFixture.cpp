@@ -13,7 +13,7 @@
 #include "support/OwnedPets.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameFight/FightManager.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "SharedModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameMainUI/View/MainUIPanel.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"

@@ -7,7 +7,7 @@
 #include "Common/Units/Time.h"
 #include "GameModule/GameFriend/FriendElementVo.h"
 #include "GameModule/GameFriend/LeaveMsgClientVo.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "SharedModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "support/Hex.h"
 #include "support/ShownTip.h"

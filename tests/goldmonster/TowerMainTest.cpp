@@ -22,7 +22,7 @@
 #include "GameModule/GameGoldMonster/View/MstSitWidgetBox.h"
 #include "GameModule/GameGoldMonster/View/MstSiteOpenTip.h"
 #include "GameModule/GameGoldMonster/View/TowerMainView.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "SharedModule/GameMainUI/MainUITipManager.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameShop/MallShopManager.h"
 #include "TestPaths.h"

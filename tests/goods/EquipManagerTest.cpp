@@ -13,7 +13,7 @@
 #include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameEquip/EquipManager.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "SharedModule/GameMainUI/MainUITipManager.h"
 #include "GoodsWorld.h"
 #include "support/Hex.h"
 #include "support/RecordingAnalytics.h"

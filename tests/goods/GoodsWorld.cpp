@@ -3,7 +3,7 @@
 #include "Common/Singleton.h"
 #include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameShop/ExchangeModel.h"
+#include "SharedModule/GameShop/ExchangeModel.h"
 #include "cocos2d.h"
 #include "support/GameWorld.h"
 #include "TestPaths.h"

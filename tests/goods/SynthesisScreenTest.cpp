@@ -21,7 +21,7 @@
 #include "GameModule/GameEquip/View/SynthesisItemBox.h"
 #include "GameModule/GameEquip/View/SynthesisOptBoard.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameShop/ExchangeModel.h"
+#include "SharedModule/GameShop/ExchangeModel.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GoodsWorld.h"
 #include "UIButton.h"

@@ -6,9 +6,10 @@
 
 #include "Common/Singleton.h"
 #include "CoreNetwork/Protocol/HeroProtocol.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "SharedModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameMainUI/View/MainUIPanel.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
+#include "SharedModule/GameMstKing/MstKingLookup.h"
 #include "SharedModule/GameMstKing/MstKingModel.h"
 #include "SharedModule/GameMstKing/MstKingStarModel.h"
 #include "GameModule/GameTeam/FormationManager.h"
@@ -125,16 +126,16 @@ TEST_F(MstKingManagerTest, QualityRiseNeedsTheStonesOfItsGrowRow)
     testsupport::setOwnAttributes({{1030, 2}});
     EXPECT_FALSE(m_kings->checkHeroCanUpgrade(101)) << "a grow row needing 0 stones never allows a rise";
     testsupport::setOwnAttributes({{1030, 3}});
-    EXPECT_TRUE(m_kings->checkHeroUpgradeMax(101));
+    EXPECT_TRUE(MstKingLookup::checkHeroUpgradeMax(101));
     EXPECT_FALSE(m_kings->checkHeroCanUpgrade(101));
-    EXPECT_EQ(m_kings->getHeroNextQualityIdentity(101, 1), 0) << "the role's quality is the top one";
+    EXPECT_EQ(MstKingLookup::getHeroNextQualityIdentity(101, 1), 0) << "the role's quality is the top one";
     testsupport::setOwnAttributes({{1030, 1}});
-    EXPECT_EQ(m_kings->getHeroNextQualityIdentity(101, 1), 2);
-    EXPECT_EQ(m_kings->getHeroNextQualityIdentity(101, 3), 0);
+    EXPECT_EQ(MstKingLookup::getHeroNextQualityIdentity(101, 1), 2);
+    EXPECT_EQ(MstKingLookup::getHeroNextQualityIdentity(101, 3), 0);
 
     m_harness.captureLog().clear();
     EXPECT_FALSE(m_kings->checkHeroCanUpgrade(999));
-    EXPECT_FALSE(m_kings->checkHeroUpgradeMax(999));
+    EXPECT_FALSE(MstKingLookup::checkHeroUpgradeMax(999));
     EXPECT_TRUE(m_harness.captureLog().contains("has no king id = 999"));
     testsupport::setOwnAttributes({{1030, 7}});
     EXPECT_FALSE(m_kings->checkHeroCanUpgrade(101));
@@ -146,37 +147,37 @@ TEST_F(MstKingManagerTest, LookupsReadTheRoleAndTheTables)
 {
     int nQuality = -1;
     int nCount = -1;
-    m_kings->getTargetHeroCurQuality(999, nQuality, nCount);
+    MstKingLookup::getTargetHeroCurQuality(999, nQuality, nCount);
     EXPECT_EQ(nQuality, 1);
     EXPECT_EQ(nCount, 0);
     testsupport::setOwnAttributes({{1030, 3}});
-    m_kings->getTargetHeroCurQuality(101, nQuality, nCount);
+    MstKingLookup::getTargetHeroCurQuality(101, nQuality, nCount);
     EXPECT_EQ(nQuality, 2);
     EXPECT_EQ(nCount, 1);
 
-    EXPECT_EQ(m_kings->getMaxStarByHeroId(101), 2) << "the first row without cost items";
-    EXPECT_EQ(m_kings->getMaxStarByHeroId(999), 0);
-    EXPECT_FALSE(m_kings->checkHeroRiseStarMax());
+    EXPECT_EQ(MstKingLookup::getMaxStarByHeroId(101), 2) << "the first row without cost items";
+    EXPECT_EQ(MstKingLookup::getMaxStarByHeroId(999), 0);
+    EXPECT_FALSE(MstKingLookup::checkHeroRiseStarMax());
     testsupport::setOwnAttributes({{2021, 2}});
-    EXPECT_TRUE(m_kings->checkHeroRiseStarMax());
+    EXPECT_TRUE(MstKingLookup::checkHeroRiseStarMax());
     testsupport::setOwnAttributes({{2021, 0}});
     int nStone = -1;
-    m_kings->getHeroRiseStarStoneNum(0, nStone, nCount);
+    MstKingLookup::getHeroRiseStarStoneNum(0, nStone, nCount);
     EXPECT_EQ(nStone, 22001);
     EXPECT_EQ(nCount, 5);
-    EXPECT_EQ(m_kings->getMstKingModelBySkinId(3), "k3");
-    EXPECT_EQ(m_kings->getMstKingIconByHeroIdAndStar(102, 6), 9106);
+    EXPECT_EQ(MstKingLookup::getMstKingModelBySkinId(3), "k3");
+    EXPECT_EQ(MstKingLookup::getMstKingIconByHeroIdAndStar(102, 6), 9106);
 
     std::vector<MstKingStarVo*> stars{nullptr};
-    m_kings->getMstKingStarListByHeroId(102, stars);
+    MstKingLookup::getMstKingStarListByHeroId(102, stars);
     ASSERT_EQ(stars.size(), 2u);
     EXPECT_EQ(stars[1]->getStar(), 6);
 
     std::string strSkills;
     testsupport::setOwnAttributes({{1030, 1}});
-    m_kings->getMstKingSkillStr(strSkills, 101, 0);
+    MstKingLookup::getMstKingSkillStr(strSkills, 101, 0);
     EXPECT_EQ(strSkills, "101_1|102_1");
-    m_kings->getMstKingSkillStr(strSkills, 101, 2);
+    MstKingLookup::getMstKingSkillStr(strSkills, 101, 2);
     EXPECT_EQ(strSkills, "101_1|102_1|103_1");
 }
 
@@ -197,14 +198,14 @@ TEST_F(MstKingManagerTest, AttributeTwinGivesBonusesOnHitPointsAndCombatValues)
     std::vector<int> values{42};
     // Level 11 at quality 1: hit points 1000 + floor(10 * 2.5), hit 200 + 10, attack 100 + floor(3.0); star 1
     // adds 100 per mille; the skills add 50 per mille on hit.
-    m_kings->getBaseAttrMap(values, {2001, 3000, 3002, 3003, 3005, 3012, 3013, 1800}, 101, 11, 1, 1);
+    MstKingLookup::getBaseAttrMap(values, {2001, 3000, 3002, 3003, 3005, 3012, 3013, 1800}, 101, 11, 1, 1);
     EXPECT_EQ(values, (std::vector<int>{1127, 241, 113, 0, 0, 10, 20, 0}));
-    m_kings->getBaseAttrMap(values, {2001}, 101, 1, 1, 0);
+    MstKingLookup::getBaseAttrMap(values, {2001}, 101, 1, 1, 0);
     EXPECT_EQ(values, (std::vector<int>{1000}));
-    m_kings->getBaseAttrMap(values, {}, 101, 1, 1, 0);
+    MstKingLookup::getBaseAttrMap(values, {}, 101, 1, 1, 0);
     EXPECT_TRUE(values.empty());
     m_harness.captureLog().clear();
-    m_kings->getBaseAttrMap(values, {2001, 3000}, 101, 1, 9, 0);
+    MstKingLookup::getBaseAttrMap(values, {2001, 3000}, 101, 1, 9, 0);
     EXPECT_EQ(values, (std::vector<int>{0, 0}));
     EXPECT_TRUE(m_harness.captureLog().contains("its values read 0"));
 }
@@ -224,10 +225,10 @@ TEST_F(MstKingManagerTest, QualityRiseReplyTellsTheOldIdentityOfTheRole)
     EXPECT_EQ(testsupport::takeShownTip(), "King done.");
     ASSERT_EQ(m_listener.m_calls.size(), 1u);
     EXPECT_EQ(m_listener.m_calls[0], (std::vector<int>{2, 3, 101}));
-    EXPECT_EQ(m_kings->getMstKingVoByKingId(101)->getQualityIdentity(), 3);
+    EXPECT_EQ(MstKingLookup::getMstKingVoByKingId(101)->getQualityIdentity(), 3);
     EXPECT_TRUE(Singleton<FormationManager>::instance()->getFormationChange());
     EXPECT_TRUE(Singleton<MainUIPanel>::instance()->getModelListChanged());
-    m_kings->getMstKingVoByKingId(101)->setQualityIdentity(1);
+    MstKingLookup::getMstKingVoByKingId(101)->setQualityIdentity(1);
 
     m_kings->reqUpgradeHero();
     sink.deliverReply(1, fromHex("05 01 65 03 07"));  // result 7

@@ -8,7 +8,7 @@
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameUI/SharedViews/GoodsIconSyn.h"
-#include "GameModule/GameMstKing/MstKingManager.h"
+#include "SharedModule/GameMstKing/MstKingLookup.h"
 #include "SharedModule/GameMstKing/MstKingModel.h"
 #include "SharedModule/GameMstKing/MstKingStarModel.h"
 #include "GameModule/GameMstKing/View/BuyMstKingSkinTip.h"
@@ -71,7 +71,7 @@ protected:
         pView->retain();
         m_views.push_back(pView);
         const int nKingId = Singleton<RoleManager>::instance()->getHero()->getIntAttribute(2020);
-        pView->setMstKingVo(Singleton<MstKingManager>::instance()->getMstKingVoByKingId(nKingId));
+        pView->setMstKingVo(MstKingLookup::getMstKingVoByKingId(nKingId));
         cocos2d::CCDirector::sharedDirector()->getRunningScene()->addChild(pView);
         m_harness.step(2);
         kingscreen::effectsOf("");

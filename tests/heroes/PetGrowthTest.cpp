@@ -7,7 +7,7 @@
 #include "Common/Singleton.h"
 #include "CoreNetwork/Protocol/PetProtocol.h"
 #include "GameModule/GameFight/FightManager.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "SharedModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameMainUI/View/MainUIPanel.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameTeam/FormationManager.h"

@@ -13,14 +13,14 @@ LoginFixture::LoginFixture()
     Singleton<DataAnalysisManager>::instance()->setDataAnalysisMode(&m_analytics);
     m_pLogin = Singleton<LoginManager>::instance();
     m_pLogin->m_loginEvents.addNotifyInterface(&m_events);
-    m_pLogin->m_attributeEvents.addNotifyInterface(&m_events);
+    Singleton<RoleManager>::instance()->m_attributeEvents.addNotifyInterface(&m_events);
     m_harness.captureLog().clear();
 }
 
 LoginFixture::~LoginFixture()
 {
     m_pLogin->m_loginEvents.removeNotifyInterface(&m_events);
-    m_pLogin->m_attributeEvents.removeNotifyInterface(&m_events);
+    Singleton<RoleManager>::instance()->m_attributeEvents.removeNotifyInterface(&m_events);
     Singleton<DataAnalysisManager>::instance()->setDataAnalysisMode(nullptr);
     m_harness.drainPool();
 }

@@ -11,6 +11,7 @@
 
 #include "CSJsonValue.h"
 #include "GameModule/GameLogin/LoginManager.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "support/GameWorld.h"
 #include "support/Hex.h"
 #include "support/RecordingAnalytics.h"

@@ -72,13 +72,13 @@ protected:
 
         m_pLogin = Singleton<LoginManager>::instance();
         m_pLogin->m_loginEvents.addNotifyInterface(&m_selector);
-        m_pLogin->m_attributeEvents.addNotifyInterface(&m_selector);
+        Singleton<RoleManager>::instance()->m_attributeEvents.addNotifyInterface(&m_selector);
     }
 
     ~LoginRoadNetworkTest() override
     {
         m_pLogin->m_loginEvents.removeNotifyInterface(&m_selector);
-        m_pLogin->m_attributeEvents.removeNotifyInterface(&m_selector);
+        Singleton<RoleManager>::instance()->m_attributeEvents.removeNotifyInterface(&m_selector);
         m_harness.drainPool();
         EXPECT_TRUE(m_server.errors().empty()) << ::testing::PrintToString(m_server.errors());
     }

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "SharedModule/GameMainUI/MainUITipManager.h"
 
 namespace {
 

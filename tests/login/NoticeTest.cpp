@@ -5,7 +5,7 @@
 #include "Common/Units/Time.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "GameData/TableNames.h"
-#include "GameModule/GameMainUI/NoticeManager.h"
+#include "SharedModule/GameMainUI/NoticeManager.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "support/ScriptedReplies.h"
 #include "support/ScopedTableRow.h"

@@ -9,7 +9,7 @@
 #include "GameModule/GameLogin/View/Login.h"
 #include "GameModule/GameLogin/View/LoginView.h"
 #include "GameModule/GameLogin/View/NoticeUpdateBoard.h"
-#include "GameModule/GameMainUI/NoticeManager.h"
+#include "SharedModule/GameMainUI/NoticeManager.h"
 #include "cocos-ext.h"
 
 USING_NS_CC;

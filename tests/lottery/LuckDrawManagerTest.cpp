@@ -9,7 +9,7 @@
 #include "GameData/TableNames.h"
 #include "GameModule/GameLuckDraw/LotteryHotRewards.h"
 #include "GameModule/GameLuckDraw/LotteryModel.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "SharedModule/GameMainUI/MainUITipManager.h"
 #include "SharedModule/GameMstKing/MstKingModel.h"
 #include "support/ScopedTableRow.h"
 #include "support/ShownTip.h"

@@ -10,7 +10,7 @@
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameMail/MailManager.h"
 #include "GameModule/GameMail/MailModel.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "SharedModule/GameMainUI/MainUITipManager.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
 #include "support/Hex.h"

@@ -12,7 +12,7 @@
 #include "Common/Units/Time.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameMail/MailManager.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "SharedModule/GameMainUI/MainUITipManager.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
 #include "support/Hex.h"

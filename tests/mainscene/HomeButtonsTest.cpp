@@ -32,7 +32,7 @@
 #include "GameModule/GameLogin/View/UpgradeLevel.h"
 #include "GameModule/GameLuckDraw/View/LuckyDraw.h"
 #include "GameModule/GameMail/View/MailPanel.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "SharedModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameMainUI/View/MainUIPanel.h"
 #include "GameModule/GameMainUI/View/MainUIView.h"
 #include "GameModule/GameMstKing/View/MstKing.h"

@@ -15,7 +15,7 @@
 #include "GameRoot/GameDataSetup.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "SharedModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameMainUI/SceneMain.h"
 #include "SharedModule/GameRole/RoleManager.h"
 #include "GameScene/SceneSwitchLoad.h"

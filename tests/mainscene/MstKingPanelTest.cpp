@@ -8,8 +8,9 @@
 #include "Common/Singleton.h"
 #include "CoreController/UIController.h"
 #include "CoreData/KeyValue.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "SharedModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
+#include "SharedModule/GameMstKing/MstKingLookup.h"
 #include "SharedModule/GameMstKing/MstKingModel.h"
 #include "GameModule/GameMstKing/View/MstKing.h"
 #include "GameModule/GameMstKing/View/MstKingMainView.h"
@@ -97,7 +98,7 @@ TEST_F(MstKingPanelTest, OpeningShowsTheCurrentKingAndClosingRecomputesItsHint)
     MstKingMainView* pView = m_pPanel->getMainView();
     ASSERT_NE(pView, nullptr);
     EXPECT_EQ(m_pPanel->getWidgetLayer(), pView);
-    EXPECT_EQ(pView->getMstKingVo(), Singleton<MstKingManager>::instance()->getMstKingVoByKingId(kKingId));
+    EXPECT_EQ(pView->getMstKingVo(), MstKingLookup::getMstKingVoByKingId(kKingId));
     EXPECT_STREQ(m_pPanel->getModeuleName(), "MstKing");
 
     Singleton<MainUITipManager>::instance()->changeTipValue(MainUITipManager::kTipMstKing, true);

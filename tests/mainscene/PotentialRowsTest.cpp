@@ -8,7 +8,6 @@
 #include "Common/Units/ColorUtils.h"
 #include "CoreController/UIController.h"
 #include "CoreData/KeyValue.h"
-#include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GamePotential/PotentialManager.h"
 #include "GameModule/GamePotential/View/PotentialElement.h"
 #include "GameModule/GamePotential/View/PotentialMainView.h"
@@ -238,13 +237,13 @@ TEST_F(PotentialRowsTest, AnAttributeUpdateRedrawsTheRowsWhileOnScreen)
     EXPECT_EQ(text(row(0)->boundWidget<Label>("skill_level")), "2");
     // What a training reply does: the role's learned talents change and the attribute listeners are told.
     setOwner(20, 10000, 1, "3_4");
-    Singleton<LoginManager>::instance()->m_attributeEvents.notifyInterface(
+    Singleton<RoleManager>::instance()->m_attributeEvents.notifyInterface(
         [](IUpdateAttribute* pListener) { pListener->updateAttribuite(); });
     EXPECT_EQ(text(row(0)->boundWidget<Label>("skill_level")), "4");
 
     m_pView->removeFromParent();
     setOwner(20, 10000, 1, "3_5");
-    Singleton<LoginManager>::instance()->m_attributeEvents.notifyInterface(
+    Singleton<RoleManager>::instance()->m_attributeEvents.notifyInterface(
         [](IUpdateAttribute* pListener) { pListener->updateAttribuite(); });
     EXPECT_EQ(text(row(0)->boundWidget<Label>("skill_level")), "4") << "off screen it no longer listens";
 }

@@ -11,7 +11,7 @@
 #include "SharedModule/GameAudio/SoundManager.h"
 #include "SharedModule/GameBattelspace/ConditionModel.h"
 #include "GameModule/GameClientConfig/ClientSetModel.h"
-#include "GameModule/GameShop/VipModel.h"
+#include "SharedModule/GameShop/VipModel.h"
 #include "SharedModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "MainSceneFixture.h"

@@ -21,7 +21,7 @@
 #include "GameModule/GameFriend/View/FriendPanel.h"
 #include "GameModule/GameGoldMonster/View/GoldMonst.h"
 #include "GameModule/GameLogin/LoginManager.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "SharedModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameMainUI/View/MainUIView.h"
 #include "GameModule/GameMstKing/View/MstKing.h"
 #include "GameModule/GameTeam/View/Team.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "GameModule/GameShop/ExchangeModel.h"
+#include "SharedModule/GameShop/ExchangeModel.h"
 #include "GameModule/GameShop/ShopModel.h"
 #include "RecordWorld.h"
 #include "testing/Harness.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "GameModule/GameTask/TaskConfigModel.h"
+#include "SharedModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/TaskModel.h"
 #include "support/JsonRow.h"
 #include "testing/Harness.h"

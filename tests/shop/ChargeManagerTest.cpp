@@ -8,8 +8,8 @@
 
 #include "GameData/TableNames.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameShop/ChargeModel.h"
-#include "GameModule/GameShop/VipModel.h"
+#include "SharedModule/GameShop/ChargeModel.h"
+#include "SharedModule/GameShop/VipModel.h"
 #include "support/ScopedTableRow.h"
 
 namespace {

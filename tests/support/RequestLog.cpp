@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "GameModule/GameTask/TaskConfigModel.h"
+#include "SharedModule/GameTask/TaskConfigModel.h"
 #include "support/RecordingRequestSink.h"
 #include "support/ScriptedReplies.h"
 

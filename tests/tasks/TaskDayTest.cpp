@@ -1,8 +1,8 @@
 // The 05:00 day test and the main screen's task dots.
 #include "TaskWorld.h"
 
-#include "GameModule/GameMainUI/MainUITipManager.h"
-#include "GameModule/GameTask/TaskConfigModel.h"
+#include "SharedModule/GameMainUI/MainUITipManager.h"
+#include "SharedModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/TaskManager.h"
 #include "support/ZoneInstant.h"
 

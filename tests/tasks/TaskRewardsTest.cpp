@@ -1,8 +1,8 @@
 // Rewards, loop rounds and the seven-day tasks.
 #include "TaskWorld.h"
 
-#include "GameModule/GameMainUI/MainUITipManager.h"
-#include "GameModule/GameTask/TaskConfigModel.h"
+#include "SharedModule/GameMainUI/MainUITipManager.h"
+#include "SharedModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/TaskManager.h"
 #include "support/ShownTip.h"
 

@@ -1,8 +1,8 @@
 // Unit lists, last tasks, pushes and the availability of daily tasks.
 #include "TaskWorld.h"
 
-#include "GameModule/GameMainUI/MainUITipManager.h"
-#include "GameModule/GameTask/TaskConfigModel.h"
+#include "SharedModule/GameMainUI/MainUITipManager.h"
+#include "SharedModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/TaskManager.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "GameModule/GameActivity/View/DailyTaskNodeView.h"
 #include "GameModule/GameActivity/View/DailyTaskView.h"
 #include "GameModule/GameActivity/View/DialyTaskCell.h"
-#include "GameModule/GameTask/TaskConfigModel.h"
+#include "SharedModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/TaskManager.h"
 #include "CoreController/UIController.h"
 #include "GameUI/CommonUI/GainRewarAct.h"

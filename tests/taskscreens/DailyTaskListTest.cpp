@@ -9,7 +9,7 @@
 
 #include "GameData/TableNames.h"
 #include "GameModule/GameActivity/View/DailyTaskList.h"
-#include "GameModule/GameTask/TaskConfigModel.h"
+#include "SharedModule/GameTask/TaskConfigModel.h"
 #include "support/FeatureWorld.h"
 #include "support/ScopedTableRow.h"
 #include "testing/Harness.h"

@@ -12,7 +12,7 @@
 #include "GameModule/GameActivity/View/LoopTaskNodeView.h"
 #include "GameModule/GameActivity/View/LoopTaskPhaseRwdBoard.h"
 #include "GameUI/SharedViews/TowerRewardAutosizeNode.h"
-#include "GameModule/GameTask/TaskConfigModel.h"
+#include "SharedModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/TaskManager.h"
 #include "GameUI/CommonUI/GainRewarAct.h"
 #include "GameUI/Component/GoodsIcon.h"

@@ -3,7 +3,7 @@
 
 #include "Common/Singleton.h"
 #include "GameGuider/GameNotify.h"
-#include "GameModule/GameTask/TaskConfigModel.h"
+#include "SharedModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/TaskManager.h"
 #include "GameModule/GameTask/View/Task.h"
 #include "GameModule/GameTask/View/TaskDetailView.h"

@@ -2,7 +2,7 @@
 #include "TaskScreenWorld.h"
 
 #include "Common/Singleton.h"
-#include "GameModule/GameTask/TaskConfigModel.h"
+#include "SharedModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/View/StoryBook.h"
 #include "GameModule/GameTask/View/Task.h"
 #include "GameModule/GameTask/View/TaskView.h"

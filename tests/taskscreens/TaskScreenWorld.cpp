@@ -9,7 +9,7 @@
 #include "GameModule/GameActivity/View/DailyTaskBoard.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
-#include "GameModule/GameTask/TaskConfigModel.h"
+#include "SharedModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/TaskManager.h"
 #include "GameModule/GameTask/View/Task.h"
 #include "GameModule/GameTask/View/TaskDetailView.h"

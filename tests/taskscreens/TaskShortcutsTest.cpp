@@ -28,7 +28,7 @@
 #include "GameModule/GameTeam/View/Team.h"
 #include "GameModule/GameWorldMap/View/Map.h"
 #include "SharedModule/RecordLookup.h"
-#include "GameModule/GameTask/TaskConfigModel.h"
+#include "SharedModule/GameTask/TaskConfigModel.h"
 #include "GameData/TableNames.h"
 #include "support/AudioCalls.h"
 #include "support/PostedHooks.h"

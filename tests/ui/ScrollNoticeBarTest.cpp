@@ -3,7 +3,7 @@
 #include "Common/Singleton.h"
 #include "CoreData/KeyValue.h"
 #include "GameCache/SpriteFramePlistCache.h"
-#include "GameModule/GameMainUI/NoticeManager.h"
+#include "SharedModule/GameMainUI/NoticeManager.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"

@@ -6,7 +6,7 @@
 #include "CoreData/KeyValue.h"
 #include "GameCache/SpriteFramePlistCache.h"
 #include "SharedModule/GameBackpack/BackpackModel.h"
-#include "GameModule/GameMainUI/NoticeManager.h"
+#include "SharedModule/GameMainUI/NoticeManager.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameMainUI/View/ScrollNoticeBar.h"

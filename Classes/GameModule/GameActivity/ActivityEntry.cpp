@@ -5,8 +5,8 @@
 #include "Common/Units/Utils.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameActivity/ActivityModel.h"
-#include "GameModule/GameMainUI/NoticeElement.h"
-#include "GameModule/GameMainUI/NoticeManager.h"
+#include "SharedModule/GameMainUI/NoticeElement.h"
+#include "SharedModule/GameMainUI/NoticeManager.h"
 #include "SharedModule/RecordLookup.h"
 #include "SharedModule/RecordText.h"
 

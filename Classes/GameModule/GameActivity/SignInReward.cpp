@@ -6,7 +6,7 @@
 #include "GameData/TableNames.h"
 #include "SharedModule/GameBackpack/BackpackModel.h"
 #include "SharedModule/GameReward/RewardManager.h"
-#include "GameModule/GameTask/TaskConfigModel.h"
+#include "SharedModule/GameTask/TaskConfigModel.h"
 
 bool SignInReward::readFirst(const SignInConfigVo* pRow, SignInReward& reward)
 {

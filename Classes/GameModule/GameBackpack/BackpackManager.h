@@ -9,7 +9,7 @@
 #include "CoreNetwork/NetEventJoin.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCTask.h"
 #include "CoreNetwork/Protocol/ItemProtocol.h"
-#include "GameModule/GameMainUI/HomeDotSource.h"
+#include "SharedModule/GameMainUI/HomeDotSource.h"
 
 class CRewardVo;
 class EquipMo;

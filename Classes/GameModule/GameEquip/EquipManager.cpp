@@ -19,10 +19,10 @@
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "SharedModule/GameBackpack/BackpackModel.h"
 #include "SharedModule/GameEquip/EquipModel.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "SharedModule/GameMainUI/MainUITipManager.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
-#include "GameModule/GameShop/ExchangeModel.h"
+#include "SharedModule/GameShop/ExchangeModel.h"
 #include "GameUI/FrameTips/TipsManager.h"
 
 namespace EquipProtocol {

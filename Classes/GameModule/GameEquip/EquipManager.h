@@ -8,7 +8,7 @@
 #include "Common/CommonImp.h"
 #include "Common/Notify.h"
 #include "CoreNetwork/Protocol/EquipProtocol.h"
-#include "GameModule/GameMainUI/HomeDotSource.h"
+#include "SharedModule/GameMainUI/HomeDotSource.h"
 #include "GameUI/GoodsInfo/GoodsCardLinks.h"
 
 class EquipMo;

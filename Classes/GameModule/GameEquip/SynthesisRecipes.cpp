@@ -1,5 +1,5 @@
 #include "GameModule/GameEquip/SynthesisRecipes.h"
-#include "GameModule/GameShop/ExchangeModel.h"
+#include "SharedModule/GameShop/ExchangeModel.h"
 
 #include <algorithm>
 

@@ -14,7 +14,7 @@
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
-#include "GameModule/GameShop/ExchangeModel.h"
+#include "SharedModule/GameShop/ExchangeModel.h"
 #include "SharedModule/RecordLookup.h"
 #include "GameUI/FrameTips/TipsManager.h"
 

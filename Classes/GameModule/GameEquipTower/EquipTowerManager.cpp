@@ -11,7 +11,7 @@
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
-#include "GameModule/GameShop/VipModel.h"
+#include "SharedModule/GameShop/VipModel.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "SharedModule/RecordLookup.h"
 #include "GameUI/FrameTips/TipsManager.h"

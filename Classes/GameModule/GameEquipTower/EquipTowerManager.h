@@ -12,7 +12,7 @@
 #include "CoreNetwork/Protocol/EquipTowerProtocol.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCTask.h"
 #include "GameModule/GameEquipTower/IGameEquipTowerEvent.h"
-#include "GameModule/GameShop/ExchangeModel.h"
+#include "SharedModule/GameShop/ExchangeModel.h"
 #include "GameModule/GameTeam/FormationElementVo.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"

@@ -6,7 +6,6 @@
 #include "GameGuider/GameGuider.h"
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
-#include "GameLoadTask/ModuleLoadTask.h"
 #include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFight/PlayModeSteps.h"
@@ -15,8 +14,6 @@
 #include "GameModule/GameFight/View/SkillOptBar.h"
 #include "GameModule/GameFight/View/UIFight.h"
 #include "GameModule/GameFriend/FriendManager.h"
-#include "GameModule/GameMainUI/SceneMain.h"
-#include "GameScene/SceneSwitchLoad.h"
 #include "UIWidget.h"
 
 USING_NS_CC;
@@ -212,8 +209,6 @@ void BeginPlayMode::openMainSence()
 {
     beginPlayModeFightManager()->setBeginPlayBack(false);
     Singleton<FightLayer>::instance()->resetFightSite();
-    SceneMain* pScene = Singleton<SceneMain>::instance();
-    pScene->setCallFunc([]() { BoardRoutes::open(routes::OpenEyes{}); });
-    Singleton<SceneNormalTrs>::instance()->changeToScene(pScene, GameLoadTask::create());
+    BoardRoutes::enterMainScene([]() { BoardRoutes::open(routes::OpenEyes{}); });
     Singleton<FriendManager>::instance()->reqSendFriendList();
 }

@@ -11,7 +11,7 @@
 #include "Common/Notify.h"
 #include "Common/SingletonList.h"
 #include "CoreNetwork/Protocol/FightProtocol.h"
-#include "GameModule/GameFight/FightRunning.h"
+#include "SharedModule/GameFight/FightRunning.h"
 #include "GameModule/GameFight/IPlayMode.h"
 #include "cocos2d.h"
 

@@ -18,7 +18,7 @@
 #include "GameModule/GameFight/View/ValueProgress.h"
 #include "SharedModule/GameGoldMonster/MonsterManager.h"
 #include "SharedModule/GameGoldMonster/MonsterModel.h"
-#include "GameModule/GameMstKing/MstKingManager.h"
+#include "SharedModule/GameMstKing/MstKingLookup.h"
 #include "SharedModule/GameMstKing/MstKingStarModel.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "GameModule/GameTeam/FormatPetDataVo.h"
@@ -49,8 +49,8 @@ void logLeftOut(const FightProtocol::UnitAttributesVO& unit, const std::string& 
 
 MstKingStarVo* findKingStar(const DataEntry& entry)
 {
-    return Singleton<MstKingManager>::instance()->getMstStarVoByIdAndStar(entry[RoleKey::kBaseId].intValue(0),
-                                                                          entry[RoleKey::kStar].intValue(0));
+    return MstKingLookup::getMstStarVoByIdAndStar(entry[RoleKey::kBaseId].intValue(0),
+                                                  entry[RoleKey::kStar].intValue(0));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "Common/Units/Time.h"
 #include "CoreNetwork/Protocol/FriendProtocol.h"
 #include "GameData/LanguageManager.h"
-#include "GameModule/GameMstKing/MstKingManager.h"
+#include "SharedModule/GameMstKing/MstKingLookup.h"
 
 namespace {
 const long long kHourSeconds = 3600;
@@ -38,7 +38,7 @@ void FriendElementVo::fillFromFriendVO(const FriendProtocol::FriendVO& friendVo)
 
 void FriendElementVo::updateHeadIcon()
 {
-    m_nHeadIconId = Singleton<MstKingManager>::instance()->getMstKingIconByHeroIdAndStar(m_nHeroId, m_nStar);
+    m_nHeadIconId = MstKingLookup::getMstKingIconByHeroIdAndStar(m_nHeroId, m_nStar);
 }
 
 std::string FriendElementVo::getLogoutState(long long llLogoutTime) const

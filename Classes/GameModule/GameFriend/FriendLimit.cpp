@@ -3,7 +3,7 @@
 #include "CCConsole.h"
 #include "GameData/TableNames.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameShop/VipModel.h"
+#include "SharedModule/GameShop/VipModel.h"
 #include "SharedModule/RecordLookup.h"
 
 int friendLimit(int nLevel, int nVip, int* pLevelSize)

@@ -11,7 +11,7 @@
 #include "GameModule/GameFriend/FriendElementVo.h"
 #include "GameModule/GameFriend/FriendEvent.h"
 #include "GameModule/GameFriend/LeaveMsgClientVo.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "SharedModule/GameMainUI/MainUITipManager.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/FormationManager.h"

@@ -7,7 +7,7 @@
 
 #include "Common/CommonImp.h"
 #include "Common/Notify.h"
-#include "GameModule/GameMainUI/HomeDotSource.h"
+#include "SharedModule/GameMainUI/HomeDotSource.h"
 
 class FriendElementVo;
 class LeaveMsgClientVo;

@@ -3,7 +3,7 @@
 #include "Common/Singleton.h"
 #include "CoreNetwork/Protocol/FriendProtocol.h"
 #include "GameData/TimeFormat.h"
-#include "GameModule/GameMstKing/MstKingManager.h"
+#include "SharedModule/GameMstKing/MstKingLookup.h"
 
 namespace {
 const int kSendTimeStyle = 5;
@@ -21,8 +21,7 @@ std::string LeaveMsgClientVo::getSendTimeStr() const
 
 int LeaveMsgClientVo::getSendIconId() const
 {
-    return Singleton<MstKingManager>::instance()->getMstKingIconByHeroIdAndStar(m_message.heroId,
-                                                                                m_message.star);
+    return MstKingLookup::getMstKingIconByHeroIdAndStar(m_message.heroId, m_message.star);
 }
 
 void LeaveMsgClientVo::replaceMessages(std::vector<LeaveMsgClientVo*>& list,

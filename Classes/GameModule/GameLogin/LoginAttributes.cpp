@@ -13,7 +13,7 @@
 #include "SharedModule/FormulaNumber.h"
 #include "SharedModule/GameBattelspace/ConditionModel.h"
 #include "GameModule/GameLogin/LoginManager.h"
-#include "GameModule/GameMstKing/MstKingManager.h"
+#include "SharedModule/GameMstKing/MstKingLookup.h"
 #include "SharedModule/GameMstKing/MstKingModel.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
@@ -109,7 +109,8 @@ void LoginManager::respSendAttributes(const UserProtocol::AttributesVO& attribut
     RoleDataEntry* pOwn = ownRole();
     if (attributes.target.targetType == 0 && llOwner == pOwn->getOwnerId()) {
         if (m_nFirstLoginLevel < pOwn->getIntAttribute(RoleKey::kLevel)) pAnalysis->trackUpdatePlayerInfo();
-        m_attributeEvents.notifyInterface([](IUpdateAttribute* pListener) { pListener->updateAttribuite(); });
+        Singleton<RoleManager>::instance()->m_attributeEvents.notifyInterface(
+            [](IUpdateAttribute* pListener) { pListener->updateAttribuite(); });
     }
     ViewOtherPlayerManager* pViewer = Singleton<ViewOtherPlayerManager>::instance();
     if (pViewer->getPlayerIdViewing() == llOwner) pViewer->respAttributesFromOther(true);
@@ -137,7 +138,7 @@ void LoginManager::setRoleJob(int nKey)
     if (nKey != RoleKey::kKingId) return;
     RoleDataEntry* pOwn = ownRole();
     const int nKingId = pOwn->getIntAttribute(RoleKey::kKingId);
-    MstKingVo* pKing = Singleton<MstKingManager>::instance()->getMstKingVoByKingId(nKingId);
+    MstKingVo* pKing = MstKingLookup::getMstKingVoByKingId(nKingId);
     if (!pKing) return;
     pOwn->addKeyValue(KeyValue(KeyValue::IntKey(RoleKey::kJob), pKing->getJob()));
 }
@@ -192,5 +193,6 @@ void LoginManager::updateCountDownCallback(int nValueKey, int nTimeKey, int nPer
                 KeyValue(KeyValue::IntKey(nTimeKey), llStored + static_cast<long long>(nPeriod) * llPeriods * 1000));
         }
     }
-    m_attributeEvents.notifyInterface([](IUpdateAttribute* pListener) { pListener->updateAutoRecoverAttrs(); });
+    Singleton<RoleManager>::instance()->m_attributeEvents.notifyInterface(
+        [](IUpdateAttribute* pListener) { pListener->updateAutoRecoverAttrs(); });
 }

@@ -6,15 +6,13 @@
 #include "CCConsole.h"
 #include "CCUserDefault.h"
 #include "GameGuider/GameGuider.h"
-#include "GameLoadTask/ModuleLoadTask.h"
 #include "GameModule/GameFight/BeginPlayMode.h"
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
-#include "GameModule/GameMainUI/SceneMain.h"
+#include "CoreUI/BoardRoutes.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleDefaultsKey.h"
 #include "SharedModule/GameRole/RoleManager.h"
-#include "GameScene/SceneSwitchLoad.h"
 
 namespace {
 
@@ -68,7 +66,6 @@ void LoginManager::respSendGetLastTaskUnitVO(const TaskProtocol::TaskUnitVO& uni
         return;
     }
     pDefaults->setBoolForKey(strOpenFightKey.c_str(), false);
-    Singleton<SceneNormalTrs>::instance()->changeToScene(Singleton<SceneMain>::instance(),
-                                                        GameLoadTask::create());
+    BoardRoutes::enterMainScene();
     Singleton<FriendManager>::instance()->reqSendFriendList();
 }

@@ -9,7 +9,7 @@
 #include "GameData/TableNames.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
-#include "GameModule/GameTask/TaskConfigModel.h"
+#include "SharedModule/GameTask/TaskConfigModel.h"
 
 USING_NS_CC;
 

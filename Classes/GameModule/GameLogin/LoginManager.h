@@ -32,7 +32,6 @@ public:
     LoginManager& operator=(const LoginManager&) = delete;
 
     NotifyContainer<ILoginEvent> m_loginEvents;
-    NotifyContainer<IUpdateAttribute> m_attributeEvents;
     // The level-up board's animation has ended and the board closed.
     NotifyContainer<IUpgredeAction> m_levelUpEvents;
 

@@ -12,9 +12,8 @@
 #include "GameDataAnalysis/DataAnalysisManager.h"
 #include "GameModule/GameFriend/FriendElementVo.h"
 #include "GameModule/GameFriend/FriendManager.h"
-#include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameMail/MailModel.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "SharedModule/GameMainUI/MainUITipManager.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
 #include "GameUI/FrameTips/TipsManager.h"
@@ -66,7 +65,7 @@ MailManager::~MailManager()
 
 void MailManager::startRun()
 {
-    if (!m_bRunning) Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this, false);
+    if (!m_bRunning) Singleton<RoleManager>::instance()->m_attributeEvents.addNotifyInterface(this, false);
     m_bRunning = true;
     setMyPopularTheme(kMailThemeNone);
 }
@@ -74,8 +73,8 @@ void MailManager::startRun()
 void MailManager::stopRun()
 {
     if (m_bRunning) {
-        if (LoginManager* pLogin = Singleton<LoginManager>::peekInstance())
-            pLogin->m_attributeEvents.removeNotifyInterface(this);
+        if (RoleManager* pRole = Singleton<RoleManager>::peekInstance())
+            pRole->m_attributeEvents.removeNotifyInterface(this);
     }
     m_bRunning = false;
     clearFriends();

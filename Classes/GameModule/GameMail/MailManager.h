@@ -9,8 +9,8 @@
 #include "Common/CommonImp.h"
 #include "Common/Notify.h"
 #include "CoreNetwork/Protocol/MailProtocol.h"
-#include "SharedModule/GameLogin/LoginEvents.h"
-#include "GameModule/GameMainUI/HomeDotSource.h"
+#include "SharedModule/GameRole/RoleManager.h"
+#include "SharedModule/GameMainUI/HomeDotSource.h"
 
 class MailElementVo;
 class MailFriendElementVo;

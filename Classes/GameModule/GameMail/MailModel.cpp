@@ -11,7 +11,7 @@
 #include "GameData/GameData.h"
 #include "GameData/LanguageManager.h"
 #include "GameData/TableNames.h"
-#include "GameModule/GameMstKing/MstKingManager.h"
+#include "SharedModule/GameMstKing/MstKingLookup.h"
 #include "SharedModule/GameMstKing/MstKingStarModel.h"
 #include "SharedModule/GameReward/RewardManager.h"
 
@@ -84,7 +84,7 @@ void MailElementVo::parseMailDetailByMailVo(const MailProtocol::MailVO& mail)
 
     m_nSenderIcon = 0;
     if (m_nHeroId >= 1) {
-        MstKingStarVo* pStar = Singleton<MstKingManager>::instance()->getMstStarVoByIdAndStar(m_nHeroId, m_nStar);
+        MstKingStarVo* pStar = MstKingLookup::getMstStarVoByIdAndStar(m_nHeroId, m_nStar);
         if (pStar)
             m_nSenderIcon = std::atoi(pStar->getHeadIcon().c_str());
         else

@@ -9,12 +9,11 @@
 #include "GameData/TableNames.h"
 #include "GameModule/GameArena/PrestigeModel.h"
 #include "SharedModule/GameBattelspace/ConditionModel.h"
-#include "GameModule/GameLogin/LoginManager.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
-#include "GameModule/GameMainUI/NoticeManager.h"
+#include "SharedModule/GameMainUI/MainUITipManager.h"
+#include "SharedModule/GameMainUI/NoticeManager.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
-#include "GameModule/GameTask/TaskConfigModel.h"
+#include "SharedModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/TaskMrgEventSkin.h"
 #include "SharedModule/RecordLookup.h"
 
@@ -288,7 +287,7 @@ bool TaskManager::hasAcceptedLoopTask() const
 bool TaskManager::activityTaskWaiting()
 {
     return checkDailyTaskAccepted() ||
-           (Singleton<LoginManager>::instance()->checkSystemOpenById(SystemId::kLoopTask) && hasAcceptedLoopTask());
+           (ConditionRule::isSystemOpenById(SystemId::kLoopTask) && hasAcceptedLoopTask());
 }
 
 void TaskManager::raiseActivityTip()

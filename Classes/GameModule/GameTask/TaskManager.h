@@ -13,7 +13,7 @@
 #include "CoreNetwork/NetEventJoin.h"
 #include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
 #include "CoreNetwork/Protocol/TaskProtocol.h"
-#include "GameModule/GameMainUI/HomeDotSource.h"
+#include "SharedModule/GameMainUI/HomeDotSource.h"
 #include "SharedModule/GameReward/RewardVo.h"
 #include "GameModule/GameTask/TaskEvents.h"
 

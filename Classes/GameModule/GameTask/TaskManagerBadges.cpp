@@ -6,10 +6,10 @@
 
 #include "Common/Singleton.h"
 #include "Common/Units/Time.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "SharedModule/GameMainUI/MainUITipManager.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
-#include "GameModule/GameTask/TaskConfigModel.h"
+#include "SharedModule/GameTask/TaskConfigModel.h"
 
 namespace {
 // The game day turns at 05:00 server time.

@@ -2,7 +2,7 @@
 
 #include "GameData/TableNames.h"
 #include "SharedModule/GameReward/RewardTables.h"
-#include "GameModule/GameTask/TaskConfigModel.h"
+#include "SharedModule/GameTask/TaskConfigModel.h"
 
 #include "CCConsole.h"
 #include "Common/Units/Utils.h"

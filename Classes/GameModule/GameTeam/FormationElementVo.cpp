@@ -5,7 +5,7 @@
 
 #include "CCConsole.h"
 #include "Common/Units/Utils.h"
-#include "GameModule/GameMstKing/MstKingManager.h"
+#include "SharedModule/GameMstKing/MstKingLookup.h"
 #include "SharedModule/GameMstKing/MstKingModel.h"
 #include "SharedModule/GameMstKing/MstKingStarModel.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
@@ -325,12 +325,11 @@ void FormationElementVo::setSelfFormatPetVo(FormatPetDataVo* pRecord, long long 
         }
     } else if (nType == kUnitRole) {
         RoleDataEntry* pHero = Singleton<RoleManager>::instance()->getHero();
-        MstKingManager* pKings = Singleton<MstKingManager>::instance();
         nBaseId = pHero->getIntAttribute(RoleKey::kKingId);
-        MstKingStarVo* pSkin = pKings->getCurrentMstKingStarVo();
+        MstKingStarVo* pSkin = MstKingLookup::getCurrentMstKingStarVo();
         nModel = pSkin ? Utils::converToInt(pSkin->getModel()) : 0;
         nQualityId = pHero->getIntAttribute(RoleKey::kKingQuality);
-        MstKingVo* pKing = pKings->getMstKingVoByKingId(nBaseId);
+        MstKingVo* pKing = MstKingLookup::getMstKingVoByKingId(nBaseId);
         nStarCount = pKing ? pKing->getStarCount() : 0;
         nFightCapacity = pHero->getIntAttribute(RoleKey::kFightCapacity);
         nSpeed = pHero->getIntAttribute(RoleKey::kSpeed);
@@ -385,8 +384,7 @@ int FormationElementVo::getTargetIconBySite(const std::string& strSite) const
     FormatPetDataVo* pRecord = findSitePet(strSite);
     if (!pRecord) return 0;
     if (pRecord->getTargetType() == kUnitRole)
-        return Singleton<MstKingManager>::instance()->getMstKingIconByHeroIdAndStar(pRecord->getBaseId(),
-                                                                                   pRecord->getStarCount());
+        return MstKingLookup::getMstKingIconByHeroIdAndStar(pRecord->getBaseId(), pRecord->getStarCount());
     if (pRecord->getTargetType() != kUnitPet) return 0;
     PetBaseAttrVo* pHero = PetBaseAttrTable::indexRecord(pRecord->getBaseId());
     return pHero ? Utils::converToInt(pHero->getHeadIcon()) : 0;
@@ -397,8 +395,8 @@ std::string FormationElementVo::getTargetModelBySite(const std::string& strSite)
     FormatPetDataVo* pRecord = findSitePet(strSite);
     if (!pRecord) return "";
     if (pRecord->getTargetType() == kUnitRole) {
-        MstKingStarVo* pSkin = Singleton<MstKingManager>::instance()->getMstStarVoByIdAndStar(
-            pRecord->getBaseId(), pRecord->getStarCount());
+        MstKingStarVo* pSkin =
+            MstKingLookup::getMstStarVoByIdAndStar(pRecord->getBaseId(), pRecord->getStarCount());
         return pSkin ? pSkin->getModel() : "";
     }
     if (pRecord->getTargetType() != kUnitPet) return "";

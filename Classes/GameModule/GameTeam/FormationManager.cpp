@@ -14,7 +14,7 @@
 #include "GameData/GameData.h"
 #include "GameData/LanguageManager.h"
 #include "GameData/TableNames.h"
-#include "GameModule/GameMainUI/HomeScreen.h"
+#include "SharedModule/GameMainUI/HomeScreen.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/FormationElementVo.h"

@@ -6,15 +6,15 @@
 #include "Common/Units/Utils.h"
 #include "GameModule/GameBackpack/CostCheck.h"
 #include "SharedModule/GameBattelspace/ConditionModel.h"
-#include "GameModule/GameLogin/LoginManager.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
-#include "GameModule/GameMainUI/NoticeManager.h"
+#include "SharedModule/GameMainUI/MainUITipManager.h"
+#include "SharedModule/GameMainUI/NoticeManager.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
+#include "SharedModule/GameMstKing/MstKingLookup.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
 #include "SharedModule/GameSkill/SkillDataModel.h"
 #include "SharedModule/GameSkill/SkillText.h"
-#include "GameModule/GameTeam/GrowthAttributes.h"
+#include "SharedModule/GameTeam/GrowthAttributes.h"
 #include "GameModule/GameTeam/PetElementVo.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "SharedModule/GameTeam/PetModel.h"
@@ -72,8 +72,7 @@ bool PetEnlistManager::checkRoleMaxQuality(long long llTargetId, UnitType type)
 {
     if (llTargetId <= 0) return false;
     if (type == kUnitRole)
-        return Singleton<MstKingManager>::instance()->checkHeroUpgradeMax(
-            ownRole()->getIntAttribute(RoleKey::kKingId));
+        return MstKingLookup::checkHeroUpgradeMax(ownRole()->getIntAttribute(RoleKey::kKingId));
     if (type == kUnitPet) return checkPetUpgradeMax(llTargetId);
     return false;
 }
@@ -182,7 +181,7 @@ bool PetEnlistManager::checkSummonPet()
 
 bool PetEnlistManager::checkPotential(const std::string& strTalents)
 {
-    if (!Singleton<LoginManager>::instance()->checkSystemOpenById(SystemId::kTalent)) return false;
+    if (!ConditionRule::isSystemOpenById(SystemId::kTalent)) return false;
     const int nLevel = ownRole()->getIntAttribute(RoleKey::kLevel);
     Utils::StringDeque entries;
     Utils::split(strTalents, "|", entries, true);

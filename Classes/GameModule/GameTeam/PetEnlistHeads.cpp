@@ -13,6 +13,7 @@
 #include "SharedModule/GameGoldMonster/MonsterManager.h"
 #include "SharedModule/GameGoldMonster/MonsterModel.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
+#include "SharedModule/GameMstKing/MstKingLookup.h"
 #include "SharedModule/GameMstKing/MstKingModel.h"
 #include "SharedModule/GameMstKing/MstKingStarModel.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
@@ -95,7 +96,7 @@ void writeQuality(HeadIconData* pData, int nQualityIdentity)
 
 int kingGenre(int nKingId)
 {
-    MstKingVo* pKing = petEnlistHeadsKings()->getMstKingVoByKingId(nKingId);
+    MstKingVo* pKing = MstKingLookup::getMstKingVoByKingId(nKingId);
     return pKing ? pKing->getGenre() : 0;
 }
 
@@ -152,21 +153,21 @@ void PetEnlistManager::fillOwnHead(HeadIconData* pData, long long llTargetId, Un
         const int nStar = ownRole()->getIntAttribute(RoleKey::kStar);
         MstKingManager* pKings = petEnlistHeadsKings();
         // The face is the current king's at its star, whichever king is asked for.
-        MstKingStarVo* pFace = pKings->getCurrentMstKingStarVo();
+        MstKingStarVo* pFace = MstKingLookup::getCurrentMstKingStarVo();
         int nQuality = 0;
         int nUpgradeCount = 0;
-        pKings->getTargetHeroCurQuality(nKing, nQuality, nUpgradeCount);
+        MstKingLookup::getTargetHeroCurQuality(nKing, nQuality, nUpgradeCount);
         pData->setIconId(pFace ? Utils::converToInt(pFace->getHeadIcon()) : 0);
         pData->setQuality(nQuality);
         pData->setUpgradeCount(nUpgradeCount);
         pData->setStarCount(nStar);
         pData->setGenre(kingGenre(nKing));
-        pData->setIsUpgradeMax(pKings->checkHeroUpgradeMax(nKing));
+        pData->setIsUpgradeMax(MstKingLookup::checkHeroUpgradeMax(nKing));
         pData->setCanUpgrade(pKings->checkHeroCanUpgrade(nKing));
-        pData->setCanRiseStarMax(pKings->checkHeroRiseStarMax());
+        pData->setCanRiseStarMax(MstKingLookup::checkHeroRiseStarMax());
         pData->setCanRiseStar(pKings->checkCanUpgradeMst(nKing, nStar) == 0);
         pData->setIsOnBattle(nKing == nCurrentKing);
-        pKings->getHeroRiseStarStoneNum(nKing, nStoneId, nStoneCount);
+        MstKingLookup::getHeroRiseStarStoneNum(nKing, nStoneId, nStoneCount);
     }
 }
 
@@ -271,7 +272,7 @@ void PetEnlistManager::fillHeadFromFormation(HeadIconData* pData, FormationEleme
         nKing = bKingByModel ? Utils::converToInt(pFormation->getTargetModelBySite(strSite))
                              : pFormation->getTargetBaseIdBySite(strSite);
     pData->setGenre(kingGenre(nKing));
-    pData->setIsUpgradeMax(petEnlistHeadsKings()->checkHeroUpgradeMaxBaseId(nKing, nIdentity));
+    pData->setIsUpgradeMax(MstKingLookup::checkHeroUpgradeMaxBaseId(nKing, nIdentity));
 }
 
 void PetEnlistManager::changeOtherPetHeadData(HeadIconData* pData, long long llTargetId, UnitType type,
@@ -397,10 +398,10 @@ void PetEnlistManager::changeTeamHeadVoByServerId(long long llServerId, TeamHead
 
 void PetEnlistManager::changeTeamHeadVoByMstKingId(int nKingId, TeamHeadsVo* pVo)
 {
-    MstKingVo* pKing = petEnlistHeadsKings()->getMstKingVoByKingId(nKingId);
+    MstKingVo* pKing = MstKingLookup::getMstKingVoByKingId(nKingId);
     int nQuality = 0;
     int nUpgradeCount = 0;
-    petEnlistHeadsKings()->getTargetHeroCurQuality(nKingId, nQuality, nUpgradeCount);
+    MstKingLookup::getTargetHeroCurQuality(nKingId, nQuality, nUpgradeCount);
     pVo->setBaseId(pKing ? pKing->getDefaultModel() : 0);
     pVo->setGenre(1);
     pVo->setIsRole(true);

@@ -10,7 +10,7 @@
 #include "Common/Notify.h"
 #include "CoreData/DataStore.h"
 #include "CoreNetwork/Protocol/PetProtocol.h"
-#include "GameModule/GameMainUI/HomeDotSource.h"
+#include "SharedModule/GameMainUI/HomeDotSource.h"
 #include "SharedModule/GameTeam/PetChangeListener.h"
 #include "SharedModule/GameTeam/UnitType.h"
 

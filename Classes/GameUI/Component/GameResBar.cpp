@@ -5,6 +5,7 @@
 #include "Common/Singleton.h"
 #include "CoreController/UIController.h"
 #include "SharedModule/GameAudio/SoundManager.h"
+#include "SharedModule/GameLogin/LoginEvents.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"

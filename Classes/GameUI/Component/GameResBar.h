@@ -1,7 +1,7 @@
 #ifndef GAMEUI_COMPONENT_GAMERESBAR_H
 #define GAMEUI_COMPONENT_GAMERESBAR_H
 
-#include "SharedModule/GameLogin/LoginEvents.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "UIWidget.h"
 #include "cocos-fwd.h"

@@ -7,6 +7,7 @@
 #include "Common/Common.h"
 #include "Common/Units/Utf16.h"
 #include "CoreData/DataStore.h"
+#include "GameData/MarkupText.h"
 #include "GameUI/RichText/CCSymbol.h"
 #include "GameUI/RichText/CCSymbolPhiz.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
@@ -182,19 +183,7 @@ CCNode* CCSymbolParser::symbolFromString(const char* pszText, int nWidth, const 
 
 std::string CCSymbolParser::plainText(const std::string& strText)
 {
-    std::string strOut;
-    strOut.reserve(strText.size());
-    for (char c : strText) {
-        if (c == '\\') {
-            // An escape always eats its backslash, and a doubled one escapes the character after it.
-            strOut += "\xEF\xBC\xBC";
-            continue;
-        }
-        // Only "[" opens a tag; a "]" alone is text.
-        if (c == '[' || c == '$') strOut += '\\';
-        strOut += c;
-    }
-    return strOut;
+    return MarkupText::plain(strText);
 }
 
 void CCSymbolParser::parseFormatString(const char* pszText, std::vector<std::u16string>& pieces)

@@ -58,9 +58,7 @@ public:
     static cocos2d::CCNode* symbolFromString(const char* pszText, int nWidth, const SymbolMakeState::font_info* pStartFont,
                                              DataEntry* pValues, bool bSingleLine);
 
-    // Text from the server or another player (a name, a slogan, a message) as markup that shows it as it
-    // stands: "[" and "$(" open nothing. A backslash, which the markup cannot show, becomes U+FF3C.
-    // Every such text goes through here before it joins a markup text.
+    // Text from the server or another player as markup that shows it as it stands (MarkupText::plain).
     static std::string plainText(const std::string& strText);
 
     CCSymbolEditor* getSymbolEditor() { return &m_editor; }

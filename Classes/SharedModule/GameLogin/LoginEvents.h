@@ -24,17 +24,6 @@ public:
     virtual void onSignInSuccess(int nResult) { (void)nResult; }
 };
 
-// The player's own attributes.
-class IUpdateAttribute
-{
-public:
-    virtual ~IUpdateAttribute() {}
-    // An attributes record of the player's own role was applied.
-    virtual void updateAttribuite() {}
-    // A regenerating value was recomputed, changed or not.
-    virtual void updateAutoRecoverAttrs() {}
-};
-
 // Told once per level-up animation, after its board has closed.
 class IUpgredeAction
 {

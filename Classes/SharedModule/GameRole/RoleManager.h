@@ -17,6 +17,17 @@ public:
     virtual void onRoleAttributesChanged(RoleDataEntry* pHero, const std::vector<int>& vecKeys) = 0;
 };
 
+// The player's own attributes, as the login module applies them.
+class IUpdateAttribute
+{
+public:
+    virtual ~IUpdateAttribute() {}
+    // An attributes record of the player's own role was applied.
+    virtual void updateAttribuite() {}
+    // A regenerating value was recomputed, changed or not.
+    virtual void updateAutoRecoverAttrs() {}
+};
+
 // Owns the player's attribute record for the life of the process and answers the few questions asked
 // of it directly. The record is never replaced, so every reader holds the same one all run.
 class RoleManager : public IModule
@@ -54,6 +65,9 @@ public:
     // The modules that receive attributes from the server write through here.
     void updateAttributes(const std::vector<KeyValue>& vecCells);
     NotifyContainer<IRoleAttributeEvent>& getAttributeNotify() { return m_attributeNotify; }
+    // Told by the login module, which applies the server's attributes records of the role and regenerates
+    // its values; the screens and modules that show or count them hear it here.
+    NotifyContainer<IUpdateAttribute> m_attributeEvents;
 
 private:
     RoleDataEntry* m_pHero;

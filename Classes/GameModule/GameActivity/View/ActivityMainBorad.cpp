@@ -17,12 +17,11 @@
 #include "GameModule/GameActivity/View/NoticeActivityCell.h"
 #include "GameModule/GameActivity/View/SignInView.h"
 #include "SharedModule/GameAudio/SoundManager.h"
-#include "GameModule/GameLogin/LoginManager.h"
-#include "GameModule/GameMainUI/NoticeElement.h"
-#include "GameModule/GameMainUI/NoticeManager.h"
+#include "SharedModule/GameMainUI/NoticeElement.h"
+#include "SharedModule/GameMainUI/NoticeManager.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
-#include "GameModule/GameTask/TaskConfigModel.h"
+#include "SharedModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/TaskManager.h"
 #include "SharedModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
@@ -105,12 +104,13 @@ void ActivityMainBorad::listen(bool bOn)
     m_bListening = bOn;
     if (bOn) {
         Singleton<TaskManager>::instance()->m_taskListeners.addNotifyInterface(this, true);
-        Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this, true);
+        Singleton<RoleManager>::instance()->m_attributeEvents.addNotifyInterface(this, true);
         Singleton<NoticeManager>::instance()->m_noticeEvents.addNotifyInterface(this, true);
         return;
     }
     if (TaskManager* pTask = Singleton<TaskManager>::peekInstance()) pTask->m_taskListeners.removeNotifyInterface(this);
-    if (LoginManager* pLogin = Singleton<LoginManager>::peekInstance()) pLogin->m_attributeEvents.removeNotifyInterface(this);
+    if (RoleManager* pRole = Singleton<RoleManager>::peekInstance())
+        pRole->m_attributeEvents.removeNotifyInterface(this);
     if (NoticeManager* pNotices = Singleton<NoticeManager>::peekInstance()) pNotices->m_noticeEvents.removeNotifyInterface(this);
 }
 

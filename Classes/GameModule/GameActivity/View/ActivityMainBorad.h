@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "GameModule/GameActivity/View/NoticeActivityCell.h"
-#include "SharedModule/GameLogin/LoginEvents.h"
-#include "GameModule/GameMainUI/NoticeManager.h"
+#include "SharedModule/GameRole/RoleManager.h"
+#include "SharedModule/GameMainUI/NoticeManager.h"
 #include "GameModule/GameTask/TaskEvents.h"
 #include "GameUI/CommonUI/SideListBoard.h"
 #include "cocos-ext.h"

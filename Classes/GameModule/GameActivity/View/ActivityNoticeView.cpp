@@ -1,6 +1,6 @@
 #include "GameModule/GameActivity/View/ActivityNoticeView.h"
 
-#include "GameModule/GameMainUI/NoticeElement.h"
+#include "SharedModule/GameMainUI/NoticeElement.h"
 #include "GameUI/RichText/CCSymbolParser.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 

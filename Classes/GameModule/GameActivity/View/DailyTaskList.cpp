@@ -11,7 +11,7 @@
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/ShopModel.h"
-#include "GameModule/GameTask/TaskConfigModel.h"
+#include "SharedModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/TaskModel.h"
 #include "SharedModule/RecordLookup.h"
 #include "SharedModule/RecordText.h"

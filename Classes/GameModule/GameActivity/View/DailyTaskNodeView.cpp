@@ -16,7 +16,7 @@
 #include "GameModule/GameArena/ArenaManager.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameLuckDraw/LuckDrawManager.h"
-#include "GameModule/GameTask/TaskConfigModel.h"
+#include "SharedModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/TaskManager.h"
 #include "SharedModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"

@@ -7,7 +7,7 @@
 #include "GameModule/GameArena/ArenaManager.h"
 #include "SharedModule/GameLogin/LoginEvents.h"
 #include "GameModule/GameLuckDraw/LuckDrawManager.h"
-#include "GameModule/GameTask/TaskConfigModel.h"
+#include "SharedModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/TaskEvents.h"
 #include "GameModule/GameActivity/View/DialyTaskCell.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"

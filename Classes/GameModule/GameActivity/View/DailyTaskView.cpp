@@ -5,7 +5,7 @@
 #include "GameModule/GameActivity/View/DailyTaskNodeView.h"
 #include "GameModule/GameActivity/View/LoopTaskNodeView.h"
 #include "SharedModule/GameAudio/SoundManager.h"
-#include "GameModule/GameLogin/LoginManager.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameTask/TaskManager.h"
 #include "GameUI/Bubble/PanelNpcView.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
@@ -82,15 +82,15 @@ void DailyTaskView::listen(bool bOn)
     if (bOn == m_bListening) return;
     m_bListening = bOn;
     TaskManager* pEngine = Singleton<TaskManager>::instance();
-    LoginManager* pLogin = Singleton<LoginManager>::instance();
     if (bOn) {
         m_pTabBar->m_tabBarEvent.addNotifyInterface(this);
         pEngine->m_taskListeners.addNotifyInterface(this);
-        pLogin->m_attributeEvents.addNotifyInterface(this);
+        Singleton<RoleManager>::instance()->m_attributeEvents.addNotifyInterface(this);
     } else {
         m_pTabBar->m_tabBarEvent.removeNotifyInterface(this);
         pEngine->m_taskListeners.removeNotifyInterface(this);
-        pLogin->m_attributeEvents.removeNotifyInterface(this);
+        if (RoleManager* pRole = Singleton<RoleManager>::peekInstance())
+            pRole->m_attributeEvents.removeNotifyInterface(this);
     }
 }
 

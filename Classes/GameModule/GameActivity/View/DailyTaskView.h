@@ -1,7 +1,7 @@
 #ifndef GAMEMODULE_GAMEACTIVITY_VIEW_DAILYTASKVIEW_H
 #define GAMEMODULE_GAMEACTIVITY_VIEW_DAILYTASKVIEW_H
 
-#include "SharedModule/GameLogin/LoginEvents.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameTask/TaskEvents.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/Component/CCTabBar.h"

@@ -12,7 +12,6 @@
 #include "GameModule/GameActivity/View/TaskRowCell.h"
 #include "SharedModule/GameAudio/SoundManager.h"
 #include "SharedModule/GameBattelspace/ConditionModel.h"
-#include "GameModule/GameLogin/LoginManager.h"
 #include "SharedModule/GameReward/RewardManager.h"
 #include "GameModule/GameTask/TaskManager.h"
 #include "GameModule/GameTask/TaskModel.h"
@@ -135,7 +134,7 @@ void LoopTaskNodeView::setLoopTouchEnable(bool bOn)
 
 void LoopTaskNodeView::updateLoopViewDetail()
 {
-    if (!Singleton<LoginManager>::instance()->checkSystemOpenById(SystemId::kLoopTask)) {
+    if (!ConditionRule::isSystemOpenById(SystemId::kLoopTask)) {
         m_pPageSwitch->switchToWidgetByName("box_loop_task_empty");
         return;
     }

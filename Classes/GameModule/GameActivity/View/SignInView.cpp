@@ -17,7 +17,7 @@
 #include "SharedModule/GameReward/RewardManager.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
-#include "GameModule/GameTask/TaskConfigModel.h"
+#include "SharedModule/GameTask/TaskConfigModel.h"
 #include "SharedModule/RecordLookup.h"
 #include "GameUI/CommonUI/GainRewarAct.h"
 #include "GameUI/FrameTips/TipsManager.h"
@@ -77,7 +77,7 @@ void SignInView::onEnter()
     if (!m_bListening) {
         LoginManager* pLogin = Singleton<LoginManager>::instance();
         pLogin->m_loginEvents.addNotifyInterface(this, true);
-        pLogin->m_attributeEvents.addNotifyInterface(this, true);
+        Singleton<RoleManager>::instance()->m_attributeEvents.addNotifyInterface(this, true);
         m_bListening = true;
     }
     CCNode::onEnter();
@@ -89,10 +89,10 @@ void SignInView::onExit()
 {
     m_dayRows.clear();
     if (m_bListening) {
-        if (LoginManager* pLogin = Singleton<LoginManager>::peekInstance()) {
+        if (LoginManager* pLogin = Singleton<LoginManager>::peekInstance())
             pLogin->m_loginEvents.removeNotifyInterface(this);
-            pLogin->m_attributeEvents.removeNotifyInterface(this);
-        }
+        if (RoleManager* pRole = Singleton<RoleManager>::peekInstance())
+            pRole->m_attributeEvents.removeNotifyInterface(this);
         m_bListening = false;
     }
     CCNode::onExit();

@@ -6,6 +6,7 @@
 #include "CoreShared/Cocos2dEx/Nodes/CCCellView.h"
 #include "CoreShared/Cocos2dEx/UICtrl/PageCtrl.h"
 #include "SharedModule/GameLogin/LoginEvents.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameUI/CommonUI/AlertBoard.h"
 
 class SignInConfigVo;

@@ -8,7 +8,7 @@
 #include "SharedModule/GameReward/RewardManager.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
-#include "GameModule/GameTask/TaskConfigModel.h"
+#include "SharedModule/GameTask/TaskConfigModel.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GoodsIcon.h"

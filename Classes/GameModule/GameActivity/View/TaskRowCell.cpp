@@ -9,7 +9,7 @@
 #include "SharedModule/GameAudio/SoundManager.h"
 #include "SharedModule/GameReward/RewardManager.h"
 #include "GameModule/GameShop/ShopModel.h"
-#include "GameModule/GameTask/TaskConfigModel.h"
+#include "SharedModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/TaskManager.h"
 #include "GameModule/GameTask/TaskModel.h"
 #include "SharedModule/RecordLookup.h"

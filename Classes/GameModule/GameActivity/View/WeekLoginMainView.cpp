@@ -19,7 +19,7 @@
 #include "SharedModule/GameReward/RewardManager.h"
 #include "SharedModule/GameSkill/SkillDataModel.h"
 #include "SharedModule/GameSkill/SkillManager.h"
-#include "GameModule/GameTask/TaskConfigModel.h"
+#include "SharedModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/TaskEvents.h"
 #include "GameModule/GameTask/TaskManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"

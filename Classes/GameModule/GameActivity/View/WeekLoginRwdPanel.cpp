@@ -7,7 +7,7 @@
 #include "SharedModule/GameAudio/SoundManager.h"
 #include "SharedModule/GameBackpack/BackpackModel.h"
 #include "SharedModule/GameReward/RewardManager.h"
-#include "GameModule/GameTask/TaskConfigModel.h"
+#include "SharedModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/TaskManager.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 

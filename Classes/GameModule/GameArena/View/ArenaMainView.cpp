@@ -19,12 +19,11 @@
 #include "GameModule/GameArena/View/DefenseFormatView.h"
 #include "GameUI/SharedViews/InterActTimeTip.h"
 #include "SharedModule/GameAudio/SoundManager.h"
-#include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameRanking/RankManager.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/ChargeManager.h"
-#include "GameModule/GameShop/VipModel.h"
+#include "SharedModule/GameShop/VipModel.h"
 #include "GameModule/GameTeam/FormationEvents.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameScene/SceneBackground.h"
@@ -189,12 +188,13 @@ void ArenaMainView::listen(bool bListen)
         Singleton<ArenaManager>::instance()->getArenaNotify().addNotifyInterface(this, true);
         Singleton<FormationManager>::instance()->m_formationEvents.addNotifyInterface(this, true);
         if (m_pRecordView) m_pRecordView->m_recordContainer.addNotifyInterface(this, true);
-        Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this, true);
+        Singleton<RoleManager>::instance()->m_attributeEvents.addNotifyInterface(this, true);
         return;
     }
     // The view may outlive the modules at exit.
     if (ArenaManager* pArena = Singleton<ArenaManager>::peekInstance()) pArena->getArenaNotify().removeNotifyInterface(this);
-    if (LoginManager* pLogin = Singleton<LoginManager>::peekInstance()) pLogin->m_attributeEvents.removeNotifyInterface(this);
+    if (RoleManager* pRole = Singleton<RoleManager>::peekInstance())
+        pRole->m_attributeEvents.removeNotifyInterface(this);
     if (FormationManager* pFormations = Singleton<FormationManager>::peekInstance())
         pFormations->m_formationEvents.removeNotifyInterface(this);
     if (m_pRecordView) m_pRecordView->m_recordContainer.removeNotifyInterface(this);

@@ -3,8 +3,8 @@
 #include "Common/Singleton.h"
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
-#include "GameModule/GameMainUI/NoticeManager.h"
+#include "SharedModule/GameMainUI/MainUITipManager.h"
+#include "SharedModule/GameMainUI/NoticeManager.h"
 #include "GameUI/Component/GameSystemBar.h"
 #include "UIButton.h"
 

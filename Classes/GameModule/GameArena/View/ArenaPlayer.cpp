@@ -15,7 +15,7 @@
 #include "GameModule/GameArena/View/ArenaConfirmBoards.h"
 #include "SharedModule/GameAudio/SoundManager.h"
 #include "GameUI/SharedViews/HeroUnit.h"
-#include "GameModule/GameMstKing/MstKingManager.h"
+#include "SharedModule/GameMstKing/MstKingLookup.h"
 #include "SharedModule/GameMstKing/MstKingStarModel.h"
 #include "GameUI/Bubble/BubbleView.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
@@ -66,7 +66,7 @@ void ArenaPlayerModel::setModelSkin(int nHeroId, int nStar)
         m_pUnit->removeFromParent();
         m_pUnit = nullptr;
     }
-    MstKingStarVo* pStar = Singleton<MstKingManager>::instance()->getMstStarVoByIdAndStar(nHeroId, nStar);
+    MstKingStarVo* pStar = MstKingLookup::getMstStarVoByIdAndStar(nHeroId, nStar);
     if (!pStar) {
         CCLog("ArenaPlayerModel: no MstKingStarConfig row for king %d at star %d; the opponent shows no figure",
               nHeroId, nStar);

@@ -13,8 +13,7 @@
 #include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameLogin/LoginManager.h"
-#include "GameModule/GameMstKing/MstKingManager.h"
+#include "SharedModule/GameMstKing/MstKingLookup.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/FormationElementVo.h"
@@ -101,9 +100,8 @@ bool DefenseFormatComponent::init()
 
 void DefenseFormatComponent::loadKingFigures()
 {
-    MstKingManager* pKings = Singleton<MstKingManager>::instance();
     for (int i = 0; i < 3; ++i) {
-        const std::string strModel = pKings->getMstKingModelBySkinId(kStandSkins[i]);
+        const std::string strModel = MstKingLookup::getMstKingModelBySkinId(kStandSkins[i]);
         if (strModel.empty()) {
             CCLog("DefenseFormatComponent: no king model for skin %d; stand %d left empty", kStandSkins[i], i + 1);
             continue;
@@ -141,7 +139,7 @@ void DefenseFormatComponent::onEnter()
     Singleton<FormationManager>::instance()->m_formationEvents.addNotifyInterface(this);
     if (GridBackpack* pWorn = Singleton<BackpackManager>::instance()->getPackage(kWornPackage))
         pWorn->m_backPackEvents.addNotifyInterface(this);
-    Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this);
+    Singleton<RoleManager>::instance()->m_attributeEvents.addNotifyInterface(this);
 }
 
 void DefenseFormatComponent::onExit()
@@ -150,7 +148,7 @@ void DefenseFormatComponent::onExit()
     Singleton<FormationManager>::instance()->m_formationEvents.removeNotifyInterface(this);
     if (GridBackpack* pWorn = Singleton<BackpackManager>::instance()->getPackage(kWornPackage))
         pWorn->m_backPackEvents.removeNotifyInterface(this);
-    Singleton<LoginManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
+    Singleton<RoleManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
     if (m_pFightCapacity) m_pFightCapacity->stopAnimation();
     CCWidgetLayer::onExit();
 }

@@ -2,7 +2,7 @@
 #define GAMEMODULE_GAMEARENA_VIEW_DEFENSEFORMATCOMPONENT_H
 
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "SharedModule/GameLogin/LoginEvents.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/FormationEvents.h"
 #include "GameUI/SharedViews/Formation/FormatHeadListHelperMgr.h"
 #include "GameUI/SharedViews/Formation/FormationEditorLayer.h"

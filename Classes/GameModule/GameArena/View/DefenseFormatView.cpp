@@ -7,7 +7,6 @@
 #include "CoreController/UIController.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameArena/View/DefenseFormatComponent.h"
-#include "GameModule/GameLogin/LoginManager.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/FormationElementVo.h"
@@ -74,7 +73,7 @@ void DefenseFormatView::onOpen()
     updateAttribuite();
     TipPanel::onOpen();
     Singleton<FormationManager>::instance()->m_formationEvents.addNotifyInterface(this);
-    Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this);
+    Singleton<RoleManager>::instance()->m_attributeEvents.addNotifyInterface(this);
     setModeuleName(kModuleName);
     displayModuleName();
 }
@@ -83,7 +82,7 @@ void DefenseFormatView::onClose()
 {
     TipPanel::onClose();
     Singleton<FormationManager>::instance()->m_formationEvents.removeNotifyInterface(this);
-    Singleton<LoginManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
+    Singleton<RoleManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
     if (m_pBoxContentParent) m_pBoxContentParent->removeAllNodes();
 }
 

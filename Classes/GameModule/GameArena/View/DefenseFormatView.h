@@ -2,7 +2,7 @@
 #define GAMEMODULE_GAMEARENA_VIEW_DEFENSEFORMATVIEW_H
 
 #include "GameUI/SharedViews/ArenaAlertBoard.h"
-#include "SharedModule/GameLogin/LoginEvents.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/FormationEvents.h"
 #include "GameModule/GameArena/View/DefenseFormatComponent.h"
 #include "GameUI/CommonUI/EditorHostPanel.h"

@@ -13,8 +13,8 @@
 #include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameModule/GameBackpack/View/RoleAttributePanel.h"
 #include "GameModule/GameLogin/LoginManager.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
-#include "GameModule/GameMainUI/NoticeManager.h"
+#include "SharedModule/GameMainUI/MainUITipManager.h"
+#include "SharedModule/GameMainUI/NoticeManager.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/FormationElementVo.h"
@@ -212,7 +212,7 @@ void BackPackPanel::onSceneLoad()
     }
 
     updateAttribuite();
-    Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this);
+    Singleton<RoleManager>::instance()->m_attributeEvents.addNotifyInterface(this);
 
     const CCSize boxSize = m_pBoxLongTable->getSize();
     CCNode* pHolder = CCNode::create();
@@ -257,7 +257,7 @@ void BackPackPanel::initSwitchOneKeyBox()
 
 void BackPackPanel::onSceneUnload()
 {
-    Singleton<LoginManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
+    Singleton<RoleManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
     if (m_pAttributePanel) m_pAttributePanel->m_clickEvents.removeNotifyInterface(this);
     if (m_pTabBar) m_pTabBar->m_tabBarEvent.removeNotifyInterface(this);
     m_pAttributePanel = nullptr;

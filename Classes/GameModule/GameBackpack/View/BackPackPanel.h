@@ -7,7 +7,7 @@
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameBackpack/RoleSheet.h"
-#include "SharedModule/GameLogin/LoginEvents.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameUI/CommonUI/FramePanel.h"
 #include "GameUI/Component/CCTabBar.h"
 #include "cocos-fwd.h"

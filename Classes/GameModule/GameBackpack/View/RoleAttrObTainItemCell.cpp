@@ -6,7 +6,7 @@
 #include "Common/Singleton.h"
 #include "CoreUI/BoardRoutes.h"
 #include "SharedModule/GameAudio/SoundManager.h"
-#include "GameModule/GameLogin/LoginManager.h"
+#include "SharedModule/GameBattelspace/ConditionModel.h"
 #include "GameModule/GameLuckDraw/LuckDrawManager.h"
 #include "GameModule/GameTask/TaskEvents.h"
 #include "GameModule/GameTask/TaskManager.h"
@@ -114,8 +114,7 @@ void RoleAttrObTainItemCell::onClickBtn()
             ObtainWays::openGoldMonsterList();
             break;
         case kGetWayJade:
-            if (Singleton<LoginManager>::instance()->checkSystemOpenById(kJadeSystemId))
-                ObtainWays::openJadeShop();
+            if (ConditionRule::isSystemOpenById(kJadeSystemId)) ObtainWays::openJadeShop();
             break;
         case kGetWayTimeTroop:
             BoardRoutes::open(routes::LimitActivity{});

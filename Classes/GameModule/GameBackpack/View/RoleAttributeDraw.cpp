@@ -17,8 +17,7 @@
 #include "GameUI/SharedViews/EquipItemWidget.h"
 #include "GameUI/SharedViews/PetPotentialComp.h"
 #include "GameUI/SharedViews/UpgradeGlow.h"
-#include "GameModule/GameLogin/LoginManager.h"
-#include "GameModule/GameMstKing/MstKingManager.h"
+#include "SharedModule/GameMstKing/MstKingLookup.h"
 #include "SharedModule/GameMstKing/MstKingModel.h"
 #include "SharedModule/GameMstKing/MstKingStarModel.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
@@ -165,17 +164,16 @@ void RoleAttributePanel::setPlayerAttribute()
         showPowerState(false);
     } else if (m_bIsKing) {
         RoleManager* pRoles = Singleton<RoleManager>::instance();
-        MstKingManager* pKings = Singleton<MstKingManager>::instance();
         const int nKingId = roleInt(RoleKey::kKingId);
         look.nLevel = roleInt(RoleKey::kLevel);
         pRoles->setCurrentPlayerId(m_llShownId);
-        MstKingStarVo* pStar = pKings->getCurrentMstKingStarVo();
+        MstKingStarVo* pStar = MstKingLookup::getCurrentMstKingStarVo();
         look.strFigure = pStar ? pStar->getModel() : std::string();
         look.strFolder = playerSkinPath;
         look.strName = ownRole()->valueForKeyRF(RoleKey::kRoleName).getValue();
         MstKingVo* pKing = MstKingTable::sharedTable() ? MstKingTable::sharedTable()->indexMstKingVoByBaseId(nKingId)
                                                        : nullptr;
-        pKings->getTargetHeroCurQuality(nKingId, look.nQuality, look.nPlus);
+        MstKingLookup::getTargetHeroCurQuality(nKingId, look.nQuality, look.nPlus);
         look.nJob = Utils::converToInt(ownRole()->valueForKeyRF(RoleKey::kJob).getValue());
         look.nGenre = pKing ? pKing->getGenre() : 0;
         look.nHp = roleInt(RoleKey::kHp);
@@ -378,8 +376,7 @@ void RoleAttributePanel::updateRoleUpgradeState()
     const int nLevel = roleInt(RoleKey::kLevel);
     const bool bCanTrain = std::any_of(m_talentLevels.begin(), m_talentLevels.end(),
                                        [nLevel](int nTalent) { return nTalent < nLevel; });
-    const bool bOpen =
-        Singleton<LoginManager>::instance()->checkSystemOpenById(SystemId::kTalent);
+    const bool bOpen = ConditionRule::isSystemOpenById(SystemId::kTalent);
     UpgradeGlow::setPlaying(m_pPotentialComp->getGlowArmature(), bOpen && bCanTrain);
     pTalentSwitch->switchToWidgetByName(PetPotentialComp::kButtonBox);
 }

@@ -12,7 +12,7 @@
 #include "GameUI/SharedViews/EquipItemWidget.h"
 #include "GameUI/SharedViews/PetPotentialComp.h"
 #include "GameModule/GameBackpack/View/RoleUpgradeStateComp.h"
-#include "GameModule/GameLogin/LoginManager.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameTask/TaskManager.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
@@ -214,7 +214,7 @@ void RoleAttributePanel::joinListeners(bool bJoin)
         pDressed->m_backPackEvents.addNotifyInterface(this);
         pMain->m_backPackEvents.addNotifyInterface(this);
         pBackpack->m_backServeEvents.addNotifyInterface(this);
-        Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this);
+        Singleton<RoleManager>::instance()->m_attributeEvents.addNotifyInterface(this);
         Singleton<FormationManager>::instance()->m_formationEvents.addNotifyInterface(this);
         Singleton<PetEnlistManager>::instance()->m_attributeEvents.addNotifyInterface(this);
         Singleton<TaskManager>::instance()->m_taskListeners.addNotifyInterface(this);
@@ -222,7 +222,7 @@ void RoleAttributePanel::joinListeners(bool bJoin)
         pDressed->m_backPackEvents.removeNotifyInterface(this);
         pMain->m_backPackEvents.removeNotifyInterface(this);
         pBackpack->m_backServeEvents.removeNotifyInterface(this);
-        Singleton<LoginManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
+        Singleton<RoleManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
         Singleton<FormationManager>::instance()->m_formationEvents.removeNotifyInterface(this);
         Singleton<PetEnlistManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
         Singleton<TaskManager>::instance()->m_taskListeners.removeNotifyInterface(this);

@@ -16,7 +16,6 @@
 #include "GameModule/GameBackpack/View/RoleAttributePanel.h"
 #include "SharedModule/GameBattelspace/ConditionModel.h"
 #include "GameUI/SharedViews/EquipItemWidget.h"
-#include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GamePotential/PotentialManager.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
@@ -138,7 +137,7 @@ void RoleAttributePanel::resetSwappingState(float)
 
 void RoleAttributePanel::openPotential(Button*)
 {
-    if (!Singleton<LoginManager>::instance()->checkSystemOpenById(SystemId::kTalent)) {
+    if (!ConditionRule::isSystemOpenById(SystemId::kTalent)) {
         const char* pszTip = Singleton<LocalString>::instance()->getStringByKey("18_levelLimitTips");
         Singleton<TipsManager>::instance()->showTipsFromClientByContent(pszTip ? pszTip : "", kTalentTipColor);
         return;

@@ -10,6 +10,7 @@
 #include "GameUI/SharedViews/CostItemIcons.h"
 #include "GameUI/SharedViews/UpgradeGlow.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
+#include "SharedModule/GameMstKing/MstKingLookup.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/PetElementVo.h"
@@ -110,7 +111,7 @@ bool RoleUpgradeStateComp::canUpgradeTarget() const
 
 std::string RoleUpgradeStateComp::costTextOfTarget() const
 {
-    if (m_eTargetType == kUnitRole) return Singleton<MstKingManager>::instance()->getHeroUpgradeCostItems(kingId());
+    if (m_eTargetType == kUnitRole) return MstKingLookup::getHeroUpgradeCostItems(kingId());
     PetElementVo* pPet = Singleton<PetEnlistManager>::instance()->getPetElementVoByTargetIdFromServer(m_llTargetId);
     if (!pPet || !pPet->pPetClientData) return std::string();
     PetGrowUpRateVo* pRow =

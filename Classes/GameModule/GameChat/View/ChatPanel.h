@@ -11,7 +11,7 @@
 #include "GameModule/GameChat/View/ChatLineQueue.h"
 #include "GameModule/GameChat/View/ChatOptionBoxes.h"
 #include "GameModule/GameChat/View/ChatSymbolBox.h"
-#include "GameModule/GameMainUI/NoticeManager.h"
+#include "SharedModule/GameMainUI/NoticeManager.h"
 #include "GameUI/CommonUI/FramePanel.h"
 #include "GameUI/Component/CCTabBar.h"
 #include "GameUI/InputUI/KeyboardKeys.h"

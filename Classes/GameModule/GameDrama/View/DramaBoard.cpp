@@ -8,7 +8,7 @@
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
 #include "SharedModule/GameAudio/SoundManager.h"
-#include "GameModule/GameMstKing/MstKingManager.h"
+#include "SharedModule/GameMstKing/MstKingLookup.h"
 #include "SharedModule/GameMstKing/MstKingStarModel.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleDefaultsKey.h"
@@ -283,7 +283,7 @@ std::string DramaBoard::placeFigure(CCWidgetLayer* pLayer, const std::string& st
     }
     std::string strFigure = parts[0];
     if (strFigure == kPlayerName) {
-        MstKingStarVo* pStar = Singleton<MstKingManager>::instance()->getCurrentMstKingStarVo();
+        MstKingStarVo* pStar = MstKingLookup::getCurrentMstKingStarVo();
         strFigure = pStar ? pStar->getSkinPaint() : std::string();
     }
     if (strFigure.empty()) {

@@ -8,7 +8,7 @@
 #include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameEquip/EquipManager.h"
 #include "SharedModule/GameEquip/EquipModel.h"
-#include "GameModule/GameLogin/LoginManager.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "SharedModule/GameReward/RewardManager.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
@@ -46,7 +46,7 @@ bool EquipCtrlRefineComp::initTab()
 void EquipCtrlRefineComp::onEnter()
 {
     EquipCtrlPieceTab::onEnter();
-    Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this);
+    Singleton<RoleManager>::instance()->m_attributeEvents.addNotifyInterface(this);
     listen(true);
     onDefaultSelectEquip();
     setIsPlayingAni(false);
@@ -55,7 +55,7 @@ void EquipCtrlRefineComp::onEnter()
 void EquipCtrlRefineComp::onExit()
 {
     EquipCtrlPieceTab::onExit();
-    Singleton<LoginManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
+    Singleton<RoleManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
     listen(false);
     equipCtrlRefineCompManager()->setEquipMoUpgrade(nullptr);
     resetRefineState();

@@ -2,7 +2,7 @@
 #define GAMEMODULE_GAMEEQUIP_VIEW_EQUIPCTRLREFINECOMP_H
 
 #include "GameModule/GameEquip/View/EquipCtrlPieceTab.h"
-#include "SharedModule/GameLogin/LoginEvents.h"
+#include "SharedModule/GameRole/RoleManager.h"
 
 // The refine tab: the upgrade list's pieces with their refine levels, the chosen piece with its next refine
 // level and the attribute rise, a hint once the refine level reaches the role's, and the next level's cost

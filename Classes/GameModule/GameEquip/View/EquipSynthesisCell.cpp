@@ -4,7 +4,7 @@
 #include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameEquip/EquipManager.h"
 #include "GameModule/GameEquip/SynthesisRecipes.h"
-#include "GameModule/GameShop/ExchangeModel.h"
+#include "SharedModule/GameShop/ExchangeModel.h"
 #include "GameUI/Component/ComponentFactory.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "cocos-ext.h"

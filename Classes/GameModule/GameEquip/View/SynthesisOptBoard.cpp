@@ -11,7 +11,7 @@
 #include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameEquip/View/GoodsIconEx.h"
 #include "SharedModule/GameRole/RoleManager.h"
-#include "GameModule/GameShop/ExchangeModel.h"
+#include "SharedModule/GameShop/ExchangeModel.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"

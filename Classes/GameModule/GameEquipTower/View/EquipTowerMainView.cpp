@@ -15,7 +15,7 @@
 #include "GameModule/GameEquipTower/View/EquipTowerMapComp.h"
 #include "GameModule/GameEquipTower/View/EquipTowerResetBoard.h"
 #include "GameUI/SharedViews/TowerAllRwdBoardToday.h"
-#include "GameModule/GameShop/ExchangeModel.h"
+#include "SharedModule/GameShop/ExchangeModel.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GameSystemBar.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"

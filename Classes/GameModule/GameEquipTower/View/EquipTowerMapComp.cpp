@@ -9,7 +9,7 @@
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameEquipTower/EquipTowerModel.h"
 #include "GameModule/GameEquipTower/FriendTowerData.h"
-#include "GameModule/GameMstKing/MstKingManager.h"
+#include "SharedModule/GameMstKing/MstKingLookup.h"
 #include "SharedModule/GameMstKing/MstKingStarModel.h"
 #include "SharedModule/GameTeam/PetModel.h"
 #include "GameUI/Component/Head.h"
@@ -75,7 +75,7 @@ void FriendHeadTower::setFriendId(long long llFriendId)
         return;
     }
     MstKingStarVo* pStar =
-        Singleton<MstKingManager>::instance()->getMstStarVoByIdAndStar(pFriend->getHeroId(), pFriend->getStarCount());
+        MstKingLookup::getMstStarVoByIdAndStar(pFriend->getHeroId(), pFriend->getStarCount());
     if (!pStar) {
         CCLog("FriendHeadTower: friend %lld shows king %d at %d stars, which MstKingStarConfig lacks; no head", llFriendId,
               pFriend->getHeroId(), pFriend->getStarCount());

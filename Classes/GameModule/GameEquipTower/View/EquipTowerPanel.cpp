@@ -5,7 +5,7 @@
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "GameModule/GameEquipTower/View/EquipTowerMainView.h"
 #include "GameModule/GameFriend/FriendManager.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "SharedModule/GameMainUI/MainUITipManager.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 

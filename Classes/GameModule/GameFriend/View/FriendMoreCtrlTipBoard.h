@@ -4,7 +4,7 @@
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
 #include "GameModule/GameFriend/View/FriendConfirmBoards.h"
 #include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
-#include "GameModule/GameWorldMap/EnemyFormationTip.h"
+#include "SharedModule/GameWorldMap/EnemyFormationTip.h"
 
 // The action board of a friend row: the friend's name, and buttons to view the friend's profile, fight
 // the friend, write a mail or remove the friend. Every button closes the board before its action runs;

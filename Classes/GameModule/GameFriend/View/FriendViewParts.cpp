@@ -3,7 +3,7 @@
 #include "Common/Singleton.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameFriend/FriendElementVo.h"
-#include "GameModule/GameMstKing/MstKingManager.h"
+#include "SharedModule/GameMstKing/MstKingLookup.h"
 #include "SharedModule/GameTeam/PetModel.h"
 #include "SharedModule/RecordLookup.h"
 #include "GameUI/Component/Head.h"
@@ -24,8 +24,7 @@ void fillHead(ui::Widget* pHeadButton, const FriendElementVo* pFriend)
         CCLog("FriendViewParts: player %lld has quality identity %d, which QualityUpgradeClient lacks; quality 0",
               pFriend->m_lPlayerId, pFriend->m_nQualityIdentity);
     HeadExt* pHead = HeadExt::create();
-    pHead->setHeadId(Singleton<MstKingManager>::instance()->getMstKingIconByHeroIdAndStar(pFriend->m_nHeroId,
-                                                                                          pFriend->m_nStar));
+    pHead->setHeadId(MstKingLookup::getMstKingIconByHeroIdAndStar(pFriend->m_nHeroId, pFriend->m_nStar));
     pHead->setQuality(nQuality);
     pHead->setHeadName("");
     pHead->setHeadStar(pFriend->m_nStar);

@@ -5,7 +5,7 @@
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
 #include "GameModule/GameFriend/FriendManager.h"
-#include "GameModule/GameMstKing/MstKingManager.h"
+#include "SharedModule/GameMstKing/MstKingLookup.h"
 #include "SharedModule/GameMstKing/MstKingStarModel.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
@@ -44,7 +44,7 @@ bool AddFriendBoard::init(const GoldMstProtocol::FriendRecommendVO& recommend)
         return false;
     setCheckNode(pClickWidget);
     m_pModelLayer->removeAllNodes();
-    MstKingStarVo* pStar = Singleton<MstKingManager>::instance()->getMstStarVoByIdAndStar(recommend.heroId, recommend.star);
+    MstKingStarVo* pStar = MstKingLookup::getMstStarVoByIdAndStar(recommend.heroId, recommend.star);
     if (!pStar) {
         CCLog("AddFriendBoard: no star row of king %d at star %d; the head is left out", recommend.heroId,
               recommend.star);

@@ -88,14 +88,15 @@ void GoldMstListPanel::onUIButton(Button* pButton)
 void GoldMstListPanel::onEnter()
 {
     CCAutoUILayer::onEnter();
-    Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this, false);
+    Singleton<RoleManager>::instance()->m_attributeEvents.addNotifyInterface(this, false);
     updateAttribuite();
 }
 
 void GoldMstListPanel::onExit()
 {
     CCAutoUILayer::onExit();
-    if (LoginManager* pLogin = Singleton<LoginManager>::peekInstance()) pLogin->m_attributeEvents.removeNotifyInterface(this);
+    if (RoleManager* pRole = Singleton<RoleManager>::peekInstance())
+        pRole->m_attributeEvents.removeNotifyInterface(this);
     // Leaving ends a running lock at once.
     stopReflash();
     m_nReflashCount = 0;

@@ -2,7 +2,7 @@
 #define GAMEMODULE_GAMEGOLDMONSTER_VIEW_GOLDMSTLISTPANEL_H
 
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
-#include "SharedModule/GameLogin/LoginEvents.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "UIWidget.h"
 #include "cocos-fwd.h"

@@ -20,8 +20,8 @@
 #include "GameModule/GameGoldMonster/View/GuideView.h"
 #include "GameModule/GameGoldMonster/View/MstSitWidgetBox.h"
 #include "GameModule/GameLogin/LoginManager.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
-#include "GameModule/GameMainUI/NoticeManager.h"
+#include "SharedModule/GameMainUI/MainUITipManager.h"
+#include "SharedModule/GameMainUI/NoticeManager.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/MallShopManager.h"
@@ -237,7 +237,7 @@ void TowerMainView::onEnter()
     CCArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo(
         armatureFile("Monster/", kCollectGold).c_str());
     CCWidgetBgLayer::onEnter();
-    Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this, false);
+    Singleton<RoleManager>::instance()->m_attributeEvents.addNotifyInterface(this, false);
     updateAttribuite();
     updateGold();
     m_pTouchCheck->setupCheck();
@@ -266,10 +266,10 @@ void TowerMainView::onExit()
     CCArmatureDataManager::sharedArmatureDataManager()->removeArmatureFileInfo(
         armatureFile("Monster/", kCollectGold).c_str());
     CCWidgetBgLayer::onExit();
-    if (LoginManager* pLogin = Singleton<LoginManager>::peekInstance()) {
-        pLogin->m_attributeEvents.removeNotifyInterface(this);
+    if (RoleManager* pRole = Singleton<RoleManager>::peekInstance())
+        pRole->m_attributeEvents.removeNotifyInterface(this);
+    if (LoginManager* pLogin = Singleton<LoginManager>::peekInstance())
         pLogin->m_loginEvents.removeNotifyInterface(this);
-    }
     m_pTouchCheck->closeCheck();
     m_pInterActPanel->removeAllNodes();
     m_pEvilMonster = nullptr;

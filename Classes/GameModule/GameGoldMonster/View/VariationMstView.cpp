@@ -143,7 +143,7 @@ void VariationMstView::onUIButton(Button* pButton)
 void VariationMstView::onEnter()
 {
     CCWidgetBgLayer::onEnter();
-    Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this, false);
+    Singleton<RoleManager>::instance()->m_attributeEvents.addNotifyInterface(this, false);
     updateAttribuite();
     m_pDamage_panel->setTouchEnabled(false);
     if (m_countdown.takeDueOnEnter()) {
@@ -160,7 +160,8 @@ void VariationMstView::onExit()
 {
     m_countdown.onExit();
     CCWidgetBgLayer::onExit();
-    if (LoginManager* pLogin = Singleton<LoginManager>::peekInstance()) pLogin->m_attributeEvents.removeNotifyInterface(this);
+    if (RoleManager* pRole = Singleton<RoleManager>::peekInstance())
+        pRole->m_attributeEvents.removeNotifyInterface(this);
 }
 
 void VariationMstView::backFightLogOfCurEvilMst(const std::vector<GoldMstProtocol::EvilMstFightLogVO>& logs)

@@ -5,8 +5,8 @@
 
 #include "CoreShared/Cocos2dEx/Utils/StageTick.h"
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
-#include "GameModule/GameWorldMap/EnemyFormationTip.h"
-#include "SharedModule/GameLogin/LoginEvents.h"
+#include "SharedModule/GameWorldMap/EnemyFormationTip.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "UIWidget.h"
 #include "cocos-fwd.h"

@@ -12,7 +12,7 @@
 #include "GameModule/GameLimitActivity/View/LimitActivity.h"
 #include "GameModule/GameLimitActivity/View/LimitActivityCell.h"
 #include "GameModule/GameLimitActivity/View/LimitActivityView.h"
-#include "GameModule/GameLogin/LoginManager.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "SharedModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
@@ -56,7 +56,7 @@ bool LimitActivityMainBorad::initWithPanel(LimitActivity* pPanel)
 void LimitActivityMainBorad::onEnter()
 {
     Singleton<TimeDungeonManager>::instance()->m_timeDungeonEvents.addNotifyInterface(this, true);
-    Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this, true);
+    Singleton<RoleManager>::instance()->m_attributeEvents.addNotifyInterface(this, true);
     CCAutoUILayer::onEnter();
     loadTabData();
     computeTime();
@@ -67,7 +67,8 @@ void LimitActivityMainBorad::onExit()
 {
     if (TimeDungeonManager* pManager = Singleton<TimeDungeonManager>::peekInstance())
         pManager->m_timeDungeonEvents.removeNotifyInterface(this);
-    if (LoginManager* pLogin = Singleton<LoginManager>::peekInstance()) pLogin->m_attributeEvents.removeNotifyInterface(this);
+    if (RoleManager* pRole = Singleton<RoleManager>::peekInstance())
+        pRole->m_attributeEvents.removeNotifyInterface(this);
     CCAutoUILayer::onExit();
     m_pSelectedCell = nullptr;
     unschedule(schedule_selector(LimitActivityMainBorad::updateRefreshTime));

@@ -5,7 +5,7 @@
 
 #include "GameModule/GameLimitActivity/TimeDungeonEvent.h"
 #include "GameModule/GameLimitActivity/View/LimitActivityCell.h"
-#include "SharedModule/GameLogin/LoginEvents.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameUI/CommonUI/SideListBoard.h"
 
 class LimitActivity;

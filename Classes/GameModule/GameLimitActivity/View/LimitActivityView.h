@@ -7,7 +7,7 @@
 #include "CoreShared/Cocos2dEx/UICtrl/PageCtrl.h"
 #include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 #include "GameModule/GameLimitActivity/View/LimitCell.h"
-#include "GameModule/GameWorldMap/EnemyFormationTip.h"
+#include "SharedModule/GameWorldMap/EnemyFormationTip.h"
 #include "GameUI/Component/ListTableSource.h"
 
 class TimeDungeonCustomConfigVo;

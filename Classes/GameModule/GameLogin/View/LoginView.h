@@ -2,8 +2,8 @@
 #define GAMEMODULE_GAMELOGIN_VIEW_LOGINVIEW_H
 
 #include "GameModule/GameLogin/View/AreaLabels.h"
-#include "GameModule/GameMainUI/NoticeElement.h"
-#include "GameModule/GameMainUI/NoticeManager.h"
+#include "SharedModule/GameMainUI/NoticeElement.h"
+#include "SharedModule/GameMainUI/NoticeManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "UIWidget.h"
 #include "cocos-fwd.h"

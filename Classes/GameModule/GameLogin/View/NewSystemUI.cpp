@@ -8,7 +8,7 @@
 #include "GameData/TableNames.h"
 #include "SharedModule/GameBattelspace/ConditionModel.h"
 #include "GameModule/GameLogin/LoginConstants.h"
-#include "GameModule/GameMainUI/HomeScreen.h"
+#include "SharedModule/GameMainUI/HomeScreen.h"
 #include "SharedModule/GameRole/RoleManager.h"
 #include "SharedModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"

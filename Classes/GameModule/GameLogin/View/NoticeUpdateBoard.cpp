@@ -2,8 +2,8 @@
 
 #include "Common/Common.h"
 #include "GameModule/GameLogin/View/AutoSizeNodeWithButton.h"
-#include "GameModule/GameMainUI/NoticeElement.h"
-#include "GameModule/GameMainUI/NoticeManager.h"
+#include "SharedModule/GameMainUI/NoticeElement.h"
+#include "SharedModule/GameMainUI/NoticeManager.h"
 #include "GameUI/RichText/CCSymbolParser.h"
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"

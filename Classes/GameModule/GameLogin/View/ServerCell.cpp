@@ -2,7 +2,7 @@
 
 #include "GameModule/GameLogin/View/LoginModel.h"
 #include "GameModule/GameLogin/View/LoginView.h"
-#include "GameModule/GameMainUI/NoticeManager.h"
+#include "SharedModule/GameMainUI/NoticeManager.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"

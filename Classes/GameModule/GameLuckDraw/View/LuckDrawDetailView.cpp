@@ -124,12 +124,13 @@ void LuckDrawDetailView::listen(bool bOn)
     LuckDrawManager* pLottery = Singleton<LuckDrawManager>::instance();
     if (bOn) {
         pLogin->m_loginEvents.addNotifyInterface(this, true);
-        pLogin->m_attributeEvents.addNotifyInterface(this, true);
+        Singleton<RoleManager>::instance()->m_attributeEvents.addNotifyInterface(this, true);
         pLottery->m_luckDrawEvents.addNotifyInterface(this, true);
         m_pCoolDown->m_coolDownEvent.addNotifyInterface(this, true);
     } else {
         pLogin->m_loginEvents.removeNotifyInterface(this);
-        pLogin->m_attributeEvents.removeNotifyInterface(this);
+        if (RoleManager* pRole = Singleton<RoleManager>::peekInstance())
+            pRole->m_attributeEvents.removeNotifyInterface(this);
         pLottery->m_luckDrawEvents.removeNotifyInterface(this);
         m_pCoolDown->m_coolDownEvent.removeNotifyInterface(this);
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "SharedModule/GameLogin/LoginEvents.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameLuckDraw/LuckDrawManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/Component/UICoolDown.h"

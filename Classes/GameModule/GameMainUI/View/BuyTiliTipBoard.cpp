@@ -9,7 +9,7 @@
 #include "GameModule/GameLogin/CrystalCostModel.h"
 #include "GameModule/GameLogin/LoginManager.h"
 #include "SharedModule/GameRole/RoleManager.h"
-#include "GameModule/GameShop/VipModel.h"
+#include "SharedModule/GameShop/VipModel.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/CCWidgetBoxSwitch.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"

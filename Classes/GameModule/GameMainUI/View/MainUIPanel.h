@@ -6,7 +6,7 @@
 
 #include "CoreShared/Cocos2dEx/BaseObjcet/CountLock.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
-#include "GameModule/GameMainUI/HomeScreen.h"
+#include "SharedModule/GameMainUI/HomeScreen.h"
 #include "GameUI/CommonUI/AudioFramePanel.h"
 #include "GameUI/RichText/CCLinker.h"
 

@@ -28,7 +28,7 @@
 #include "SharedModule/GameRole/RoleDefaultsKey.h"
 #include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/ChargeManager.h"
-#include "GameModule/GameTask/TaskConfigModel.h"
+#include "SharedModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/TaskEvents.h"
 #include "GameModule/GameTask/TaskManager.h"
 #include "GameModule/GameTeam/FormationManager.h"
@@ -248,7 +248,7 @@ void MainUIView::onEnterReqTaskModule()
     if (!pTask->getFirstReqStartRunning()) return;
     pTask->reqAllTaskUnitVo(kTaskDaily);
     pTask->reqAchieveTaskClient();
-    if (Singleton<LoginManager>::instance()->checkSystemOpenById(SystemId::kLoopTask)) {
+    if (ConditionRule::isSystemOpenById(SystemId::kLoopTask)) {
         pTask->reqLoopTaskClient();
         pTask->reqSendGetLoopTaskInfo();
     }
@@ -273,7 +273,7 @@ void MainUIView::onExit()
 
 void MainUIView::joinListeners()
 {
-    Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this);
+    Singleton<RoleManager>::instance()->m_attributeEvents.addNotifyInterface(this);
     Singleton<ChatManager>::instance()->m_shownLineEvents.addNotifyInterface(this);
     Singleton<NoticeManager>::instance()->m_noticeEvents.addNotifyInterface(this);
     Singleton<GoldMstManager>::instance()->m_goldMstEvents.addNotifyInterface(this);
@@ -294,7 +294,7 @@ void MainUIView::joinListeners()
 void MainUIView::leaveListeners()
 {
     // The services may have gone first at the end of the process.
-    if (auto* p = Singleton<LoginManager>::peekInstance()) p->m_attributeEvents.removeNotifyInterface(this);
+    if (auto* p = Singleton<RoleManager>::peekInstance()) p->m_attributeEvents.removeNotifyInterface(this);
     if (auto* p = Singleton<ChatManager>::peekInstance()) p->m_shownLineEvents.removeNotifyInterface(this);
     if (auto* p = Singleton<NoticeManager>::peekInstance()) p->m_noticeEvents.removeNotifyInterface(this);
     if (auto* p = Singleton<GoldMstManager>::peekInstance()) p->m_goldMstEvents.removeNotifyInterface(this);

@@ -14,7 +14,7 @@
 #include "GameUI/SharedViews/GameUnitWithStar.h"
 #include "GameModule/GameMainUI/View/MainUIPanel.h"
 #include "GameModule/GameMainUI/View/MainUIView.h"
-#include "GameModule/GameMstKing/MstKingManager.h"
+#include "SharedModule/GameMstKing/MstKingLookup.h"
 #include "SharedModule/GameMstKing/MstKingModel.h"
 #include "SharedModule/GameMstKing/MstKingStarModel.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
@@ -89,7 +89,6 @@ void MainUIView::addTouchDelegate()
     DataEntry* pSites = pElement ? pElement->getFormationDetail() : nullptr;
     RoleDataEntry* pHero = ownRole();
     const long long llPlayerId = pHero->getLongAttribute(RoleKey::kPlayerId);
-    MstKingManager* pKing = Singleton<MstKingManager>::instance();
     PetEnlistManager* pPets = Singleton<PetEnlistManager>::instance();
     size_t nPetBox = 1;
     for (int i = 0; pSites && i < 9; ++i) {
@@ -105,7 +104,7 @@ void MainUIView::addTouchDelegate()
         int nRise = 0;
         int nStars = 0;
         if (bKing) {
-            MstKingStarVo* pStar = pKing->getCurrentMstKingStarVo();
+            MstKingStarVo* pStar = MstKingLookup::getCurrentMstKingStarVo();
             if (!pStar) {
                 CCLog("MainUIView: the current monster king has no star row; site %d is left empty", nSite);
                 continue;
@@ -114,7 +113,7 @@ void MainUIView::addTouchDelegate()
             pFigure->loadSkin(playerSkinPath, Utils::convertToString(Utils::converToInt(pStar->getModel())));
             pFigure->setScale(kKingScale);
             strName = pHero->valueForKeyRF(RoleKey::kRoleName).stringValue("");
-            pKing->getTargetHeroCurQuality(pHero->getIntAttribute(RoleKey::kKingId), nQuality, nRise);
+            MstKingLookup::getTargetHeroCurQuality(pHero->getIntAttribute(RoleKey::kKingId), nQuality, nRise);
             nStars = pHero->getIntAttribute(RoleKey::kStar);
             pBox = m_modelBoxes[0];
             m_figureIds.push_back(llPlayerId);

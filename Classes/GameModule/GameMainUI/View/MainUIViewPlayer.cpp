@@ -12,12 +12,12 @@
 #include "GameModule/GameMainUI/View/BuyTiliTipBoard.h"
 #include "GameModule/GameMainUI/View/MainUIView.h"
 #include "GameModule/GameMainUI/View/PressBorad.h"
-#include "GameModule/GameMstKing/MstKingManager.h"
+#include "SharedModule/GameMstKing/MstKingLookup.h"
 #include "SharedModule/GameMstKing/MstKingStarModel.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/ChargeManager.h"
-#include "GameModule/GameShop/VipModel.h"
+#include "SharedModule/GameShop/VipModel.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "SharedModule/RecordLookup.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
@@ -89,15 +89,14 @@ void MainUIView::setPlayerDetails()
     const std::string strName = pHero->valueForKeyRF(RoleKey::kRoleName).stringValue("");
     const int nPrestige = pHero->getIntAttribute(RoleKey::kPrestige);
 
-    MstKingManager* pKing = Singleton<MstKingManager>::instance();
-    if (MstKingStarVo* pStar = pKing->getCurrentMstKingStarVo()) {
+    if (MstKingStarVo* pStar = MstKingLookup::getCurrentMstKingStarVo()) {
         const std::string strIcon = pStar->getHeadIcon();
         if (m_pHeadImage) m_pHeadImage->loadTexture((kHeadFolder + strIcon + ".png").c_str());
         if (m_pHeadFrame) m_pHeadFrame->setHeadId(Utils::converToInt(strIcon));
     }
     int nQuality = 0;
     int nRise = 0;
-    pKing->getTargetHeroCurQuality(pHero->getIntAttribute(RoleKey::kKingId), nQuality, nRise);
+    MstKingLookup::getTargetHeroCurQuality(pHero->getIntAttribute(RoleKey::kKingId), nQuality, nRise);
     if (m_pHeadFrame) m_pHeadFrame->setQuality(nQuality);
 
     setPlayerLevelAndExp(nLevel, nExp);

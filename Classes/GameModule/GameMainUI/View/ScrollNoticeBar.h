@@ -1,7 +1,7 @@
 #ifndef GAMEMODULE_GAMEMAINUI_VIEW_SCROLLNOTICEBAR_H
 #define GAMEMODULE_GAMEMAINUI_VIEW_SCROLLNOTICEBAR_H
 
-#include "GameModule/GameMainUI/NoticeManager.h"
+#include "SharedModule/GameMainUI/NoticeManager.h"
 #include "GameUI/RichText/CCSymbolParser.h"
 #include "cocos2d.h"
 #include "cocos-fwd.h"

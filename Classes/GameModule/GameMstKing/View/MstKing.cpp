@@ -8,6 +8,7 @@
 #include "GameGuider/GameNotify.h"
 #include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
+#include "SharedModule/GameMstKing/MstKingLookup.h"
 #include "GameModule/GameMstKing/View/MstKingMainView.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
@@ -70,7 +71,7 @@ void MstKing::onOpen()
 {
     RoleDataEntry* pRole = Singleton<RoleManager>::instance()->getHero();
     const int nKingId = pRole ? pRole->getIntAttribute(RoleKey::kKingId) : 0;
-    showKing(Singleton<MstKingManager>::instance()->getMstKingVoByKingId(nKingId));
+    showKing(MstKingLookup::getMstKingVoByKingId(nKingId));
     UIBoard::onOpen();
 }
 

@@ -12,8 +12,8 @@
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "SharedModule/GameBackpack/BackpackModel.h"
-#include "GameModule/GameLogin/LoginManager.h"
 #include "SharedModule/GameMstKing/MstKingGrowModel.h"
+#include "SharedModule/GameMstKing/MstKingLookup.h"
 #include "SharedModule/GameMstKing/MstKingModel.h"
 #include "SharedModule/GameMstKing/MstKingSkillModel.h"
 #include "SharedModule/GameMstKing/MstKingStarModel.h"
@@ -256,7 +256,7 @@ bool MstKingMainView::init()
 
 void MstKingMainView::initHeroVos()
 {
-    kings()->getMstKingStarListByHeroId(ownRole()->getIntAttribute(RoleKey::kKingId), m_starList);
+    MstKingLookup::getMstKingStarListByHeroId(ownRole()->getIntAttribute(RoleKey::kKingId), m_starList);
     for (int i = 0; i < kSkinHeadCount; ++i) {
         MstKingSkinComponent* pHead = MstKingSkinComponent::create();
         pHead->retain();
@@ -382,7 +382,7 @@ void MstKingMainView::createMstKingModel(const std::string& strModel)
 
 void MstKingMainView::onSelectSkinEvent(int)
 {
-    MstKingStarVo* pCurrent = kings()->getCurrentMstKingStarVo();
+    MstKingStarVo* pCurrent = MstKingLookup::getCurrentMstKingStarVo();
     if (pCurrent) createMstKingModel(pCurrent->getModel());
 }
 
@@ -436,7 +436,7 @@ void MstKingMainView::onClickHeadEvent(MstKingStarVo* pStarVo)
     }
     createMstKingModel(pStarVo->getModel());
 
-    if (pStarVo->getStar() == nStar && nStar != kings()->getMaxStarByHeroId(pStarVo->getHeroId()))
+    if (pStarVo->getStar() == nStar && nStar != MstKingLookup::getMaxStarByHeroId(pStarVo->getHeroId()))
         showStarRise(pStarVo, nStar);
     else
         m_pPanelStarRise->setVisible(false);
@@ -481,7 +481,8 @@ void MstKingMainView::showName()
 {
     int nQuality = 1;
     int nUpgradeCount = 0;
-    kings()->getTargetHeroCurQuality(ownRole()->getIntAttribute(RoleKey::kKingId), nQuality, nUpgradeCount);
+    MstKingLookup::getTargetHeroCurQuality(ownRole()->getIntAttribute(RoleKey::kKingId), nQuality,
+                                           nUpgradeCount);
     std::string strName = ownRole()->valueForKeyRF(RoleKey::kRoleName).stringValue("");
     if (nUpgradeCount >= 1) strName += "+" + Utils::convertToString(nUpgradeCount);
     const ccColor3B color = ColorUtils::getColor3BByType(nQuality);
@@ -493,12 +494,12 @@ void MstKingMainView::showName()
 void MstKingMainView::showGrowth(int nKingId)
 {
     if (!m_pUpgradeComp->getBoxSwitch()) return;
-    if (kings()->checkHeroUpgradeMax(nKingId)) {
+    if (MstKingLookup::checkHeroUpgradeMax(nKingId)) {
         m_pUpgradeComp->getBoxSwitch()->switchToWidgetByName(MstUpgradeComp::kBoxMax);
         return;
     }
     m_pUpgradeComp->checkMaterialEnough();
-    m_pUpgradeComp->initCostItems(kings()->getHeroUpgradeCostItems(nKingId));
+    m_pUpgradeComp->initCostItems(MstKingLookup::getHeroUpgradeCostItems(nKingId));
     m_pUpgradeComp->getBoxSwitch()->switchToWidgetByName(MstUpgradeComp::kBoxNormal);
 }
 
@@ -551,7 +552,7 @@ void MstKingMainView::onEnter()
                                      rendererOf(pStarButton), nullptr);
     });
     kings()->getNotifyContainer().addNotifyInterface(this);
-    Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this);
+    Singleton<RoleManager>::instance()->m_attributeEvents.addNotifyInterface(this);
     m_pTouchCheck->setupCheck();
     runBarAction();
     checkMstHeadStar();
@@ -569,7 +570,7 @@ void MstKingMainView::onExit()
     if (m_pSelectedSkill) m_pSelectedSkill->setSkillSelect(false);
     m_pSelectedSkill = nullptr;
     kings()->getNotifyContainer().removeNotifyInterface(this);
-    Singleton<LoginManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
+    Singleton<RoleManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
     listenToHeads(false);
     m_pTouchCheck->closeCheck();
     m_pButtonLeft->stopAllActions();
@@ -655,7 +656,7 @@ void MstKingMainView::onUIButton(Button* pButton)
     } else if (strName == "ButtonUpgradeStar") {
         GameNotify::postNotification(GuideEvent::MstKingMainView_onUIButton_UpgradeStarButton, nullptr,
                                      nullptr);
-        BoardRoutes::open(routes::KingRise{nKingId, nStar >= kings()->getMaxStarByHeroId(nKingId)
+        BoardRoutes::open(routes::KingRise{nKingId, nStar >= MstKingLookup::getMaxStarByHeroId(nKingId)
                                                         ? routes::KingRise::kTopStar
                                                         : routes::KingRise::kStar});
     } else if (strName == "ButtonUpgrade") {

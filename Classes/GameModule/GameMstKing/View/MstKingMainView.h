@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
-#include "SharedModule/GameLogin/LoginEvents.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameMstKing/View/MstKingSkinComponent.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"

@@ -10,7 +10,7 @@
 #include "GameData/LanguageManager.h"
 #include "SharedModule/GameAudio/SoundManager.h"
 #include "SharedModule/GameBackpack/BackpackModel.h"
-#include "GameModule/GameMstKing/MstKingManager.h"
+#include "SharedModule/GameMstKing/MstKingLookup.h"
 #include "SharedModule/GameMstKing/MstKingModel.h"
 #include "SharedModule/GameMstKing/MstKingStarModel.h"
 #include "GameModule/GameOtherPlayer/View/ViewedQuality.h"
@@ -348,7 +348,7 @@ void OtherPlayerDetailPanel::setRoleAttrDetail(long long llUnitId, int nUnitType
         if (!pKing) CCLog("OtherPlayerDetailPanel: MstKingConfig has no king %d", nKingId);
         shown.nJob = pKing ? pKing->getJob() : 0;
         shown.nGenre = pKing ? pKing->getGenre() : 0;
-        if (MstKingStarVo* pStarRow = Singleton<MstKingManager>::instance()->getMstStarVoByIdAndStar(nKingId, nStar))
+        if (MstKingStarVo* pStarRow = MstKingLookup::getMstStarVoByIdAndStar(nKingId, nStar))
             shown.strModel = pStarRow->getModel();
         shown.strFolder = playerSkinPath;
         const ViewedQuality quality(pHero->getIntAttribute(RoleKey::kKingQuality), "the role of the sheet");

@@ -10,7 +10,7 @@
 #include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFriend/FriendManager.h"
 #include "GameUI/SharedViews/GameUnitWithStar.h"
-#include "GameModule/GameMstKing/MstKingManager.h"
+#include "SharedModule/GameMstKing/MstKingLookup.h"
 #include "SharedModule/GameMstKing/MstKingModel.h"
 #include "SharedModule/GameMstKing/MstKingStarModel.h"
 #include "GameModule/GameOtherPlayer/View/OtherPlayerPanel.h"
@@ -187,7 +187,7 @@ void OtherPlayerMainView::updateOtherTeamDetail()
         if (nType == kSiteRole) {
             const int nKingId = pHero->getIntAttribute(RoleKey::kKingId);
             const int nStar = pHero->getIntAttribute(RoleKey::kStar);
-            MstKingStarVo* pStarRow = Singleton<MstKingManager>::instance()->getMstStarVoByIdAndStar(nKingId, nStar);
+            MstKingStarVo* pStarRow = MstKingLookup::getMstStarVoByIdAndStar(nKingId, nStar);
             if (!pStarRow) {
                 CCLog("OtherPlayerMainView: king %d has no star row %d; the role is not shown", nKingId, nStar);
                 continue;
@@ -263,8 +263,8 @@ void OtherPlayerMainView::updateOtherPlayerAttr()
     // Once the month card shows or not: the name's room ends at it.
     RowLabel::showName(m_pLabelMyName, pHero->valueForKeyRF(RoleKey::kRoleName).stringValue(""));
 
-    const int nIcon = Singleton<MstKingManager>::instance()->getMstKingIconByHeroIdAndStar(
-        pHero->getIntAttribute(RoleKey::kKingId), pHero->getIntAttribute(RoleKey::kStar));
+    const int nIcon = MstKingLookup::getMstKingIconByHeroIdAndStar(pHero->getIntAttribute(RoleKey::kKingId),
+                                                                   pHero->getIntAttribute(RoleKey::kStar));
     m_pImgHeadIcon->loadTexture((uiPath + "head/" + Utils::convertToString(nIcon) + pngExtension).c_str());
     m_pHead->setHeadId(nIcon);
     m_pHead->setQuality(ViewedQuality(pHero->getIntAttribute(RoleKey::kKingQuality), "the head").getQuality());

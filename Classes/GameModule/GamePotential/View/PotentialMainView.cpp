@@ -2,7 +2,6 @@
 
 #include "Common/Common.h"
 #include "Common/Singleton.h"
-#include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GamePotential/PotentialManager.h"
 #include "GameModule/GamePotential/PotentialModel.h"
 #include "GameModule/GamePotential/View/PotentialElement.h"
@@ -58,7 +57,7 @@ void PotentialMainView::onEnter()
 {
     CCAutoUILayer::onEnter();
     Singleton<PetEnlistManager>::instance()->m_attributeEvents.addNotifyInterface(this, true);
-    Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this, true);
+    Singleton<RoleManager>::instance()->m_attributeEvents.addNotifyInterface(this, true);
     reloadRows();
     if (m_pNpcView) m_pNpcView->setTouchEnable(false);
 }
@@ -66,7 +65,7 @@ void PotentialMainView::onEnter()
 void PotentialMainView::onExit()
 {
     Singleton<PetEnlistManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
-    Singleton<LoginManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
+    Singleton<RoleManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
     if (m_pNpcView) m_pNpcView->setTouchEnable(false);
     CCAutoUILayer::onExit();
 }

@@ -2,7 +2,7 @@
 #define GAMEMODULE_GAMEPOTENTIAL_VIEW_POTENTIALMAINVIEW_H
 
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
-#include "SharedModule/GameLogin/LoginEvents.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/WidgetTable.h"

@@ -8,7 +8,7 @@
 #include "Common/Units/ColorUtils.h"
 #include "Common/Units/RetainInto.h"
 #include "SharedModule/GameAudio/SoundManager.h"
-#include "GameModule/GameMstKing/MstKingManager.h"
+#include "SharedModule/GameMstKing/MstKingLookup.h"
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameModule/GameRanking/RankManager.h"
 #include "GameModule/GameRanking/RankingModel.h"
@@ -393,8 +393,7 @@ void ArenaRankingCell::createHeadUI()
     m_pHead->removeAllNodes();
     m_pHeadNode = nullptr;
     if (!m_pElement) return;
-    const int nIcon =
-        Singleton<MstKingManager>::instance()->getMstKingIconByHeroIdAndStar(m_pElement->heroId, m_pElement->star);
+    const int nIcon = MstKingLookup::getMstKingIconByHeroIdAndStar(m_pElement->heroId, m_pElement->star);
     const int nQuality = QualityUpgradeClientTable::getQuality(m_pElement->qualityId);
     m_pHeadNode = HeadExt::create();
     m_pHeadNode->setHeadId(nIcon);

@@ -4,11 +4,10 @@
 
 #include "Common/Common.h"
 #include "Common/Singleton.h"
-#include "GameModule/GameLogin/LoginManager.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/ChargeManager.h"
-#include "GameModule/GameShop/ChargeModel.h"
+#include "SharedModule/GameShop/ChargeModel.h"
 #include "GameModule/GameShop/View/ChargePanel.h"
 #include "GameModule/GameShop/View/ChargeTypeListCell.h"
 #include "GameUI/CocoStudioUI/UIHelperX.h"
@@ -92,7 +91,7 @@ void ChargeMainView::onEnter()
     updateVipInfo();
     Singleton<ChargeManager>::instance()->getChargeIdList(m_dataSource.getIds());
     m_pCellView->reloadData(true);
-    Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this, true);
+    Singleton<RoleManager>::instance()->m_attributeEvents.addNotifyInterface(this, true);
     // Shown again when the page's opening action ends.
     if (m_pResBar) m_pResBar->setVisible(false);
 }
@@ -100,7 +99,8 @@ void ChargeMainView::onEnter()
 void ChargeMainView::onExit()
 {
     CCAutoUILayer::onExit();
-    if (LoginManager* pLogin = Singleton<LoginManager>::peekInstance()) pLogin->m_attributeEvents.removeNotifyInterface(this);
+    if (RoleManager* pRole = Singleton<RoleManager>::peekInstance())
+        pRole->m_attributeEvents.removeNotifyInterface(this);
 }
 
 void ChargeMainView::playResBarFadeAction()

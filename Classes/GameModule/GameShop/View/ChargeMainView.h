@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "CoreShared/Cocos2dEx/Nodes/CCCellView.h"
-#include "SharedModule/GameLogin/LoginEvents.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/View/VipProgress.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/WidgetTable.h"

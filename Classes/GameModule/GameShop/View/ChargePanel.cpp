@@ -30,12 +30,13 @@ ChargePanel::~ChargePanel()
 void ChargePanel::onEnter()
 {
     FramePanel::onEnter();
-    Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this, true);
+    Singleton<RoleManager>::instance()->m_attributeEvents.addNotifyInterface(this, true);
 }
 
 void ChargePanel::onExit()
 {
-    if (LoginManager* pLogin = Singleton<LoginManager>::peekInstance()) pLogin->m_attributeEvents.removeNotifyInterface(this);
+    if (RoleManager* pRole = Singleton<RoleManager>::peekInstance())
+        pRole->m_attributeEvents.removeNotifyInterface(this);
     FramePanel::onExit();
 }
 

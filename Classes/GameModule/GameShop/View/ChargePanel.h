@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "SharedModule/GameLogin/LoginEvents.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameUI/CommonUI/FramePanel.h"
 
 class ChargeMainView;

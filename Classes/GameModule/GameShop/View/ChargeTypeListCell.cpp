@@ -3,7 +3,7 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "GameData/LanguageManager.h"
-#include "GameModule/GameShop/ChargeModel.h"
+#include "SharedModule/GameShop/ChargeModel.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"

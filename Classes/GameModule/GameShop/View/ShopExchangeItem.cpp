@@ -9,7 +9,7 @@
 #include "GameGuider/GuideEventNames.h"
 #include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
-#include "GameModule/GameShop/ExchangeModel.h"
+#include "SharedModule/GameShop/ExchangeModel.h"
 #include "GameModule/GameShop/View/MallShopPanel.h"
 #include "GameModule/GameShop/View/ShopGoodsIcon.h"
 #include "GameUI/CocoStudioUI/TouchBox.h"

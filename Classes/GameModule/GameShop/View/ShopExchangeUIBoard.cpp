@@ -13,10 +13,9 @@
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
-#include "GameModule/GameLogin/LoginManager.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
-#include "GameModule/GameShop/ExchangeModel.h"
+#include "SharedModule/GameShop/ExchangeModel.h"
 #include "GameModule/GameShop/View/ShopExchangeItem.h"
 #include "GameModule/GameShop/View/ShopViewConstants.h"
 #include "GameModule/GameShop/View/ShopViewParts.h"
@@ -125,7 +124,7 @@ void ShopExchangeUIBoard::onEnter()
         m_pTouchBox->setTouchRect(CCRect(origin.x, origin.y, size.width, size.height));
     }
     if (!m_bListening) {
-        Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this, false);
+        Singleton<RoleManager>::instance()->m_attributeEvents.addNotifyInterface(this, false);
         if (GridBackpack* pMain = Singleton<BackpackManager>::instance()->getPackage(kPackageMain))
             pMain->m_backPackEvents.addNotifyInterface(this, false);
         m_bListening = true;
@@ -142,7 +141,8 @@ void ShopExchangeUIBoard::onEnter()
 void ShopExchangeUIBoard::onExit()
 {
     if (m_bListening) {
-        if (LoginManager* pLogin = Singleton<LoginManager>::peekInstance()) pLogin->m_attributeEvents.removeNotifyInterface(this);
+        if (RoleManager* pRole = Singleton<RoleManager>::peekInstance())
+            pRole->m_attributeEvents.removeNotifyInterface(this);
         if (BackpackManager* pBackpack = Singleton<BackpackManager>::peekInstance()) {
             if (GridBackpack* pMain = pBackpack->getPackage(kPackageMain)) pMain->m_backPackEvents.removeNotifyInterface(this);
         }

@@ -11,10 +11,9 @@
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "SharedModule/GameBackpack/BackpackModel.h"
-#include "GameModule/GameLogin/LoginManager.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
-#include "GameModule/GameShop/VipModel.h"
+#include "SharedModule/GameShop/VipModel.h"
 #include "GameModule/GameShop/View/ChargePanel.h"
 #include "GameModule/GameShop/View/VipRightCell.h"
 #include "GameUI/Bubble/PanelNpcView.h"
@@ -37,7 +36,8 @@ VipRightMainView::VipRightMainView() = default;
 VipRightMainView::~VipRightMainView()
 {
     if (m_bListening) {
-        if (LoginManager* pLogin = Singleton<LoginManager>::peekInstance()) pLogin->m_attributeEvents.removeNotifyInterface(this);
+        if (RoleManager* pRole = Singleton<RoleManager>::peekInstance())
+            pRole->m_attributeEvents.removeNotifyInterface(this);
         if (ChargeManager* pCharge = Singleton<ChargeManager>::peekInstance()) pCharge->m_chargeEvents.removeNotifyInterface(this);
     }
     if (AlertBoard* pAlert = Singleton<AlertBoard>::peekInstance()) {
@@ -126,7 +126,7 @@ void VipRightMainView::onEnter()
     ChargeManager* pCharge = Singleton<ChargeManager>::instance();
     pCharge->reqBuyBargainState();
     if (!m_bListening) {
-        Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this, true);
+        Singleton<RoleManager>::instance()->m_attributeEvents.addNotifyInterface(this, true);
         pCharge->m_chargeEvents.addNotifyInterface(this, true);
     }
     m_bListening = true;
@@ -143,7 +143,8 @@ void VipRightMainView::onEnter()
 void VipRightMainView::onExit()
 {
     if (m_bListening) {
-        if (LoginManager* pLogin = Singleton<LoginManager>::peekInstance()) pLogin->m_attributeEvents.removeNotifyInterface(this);
+        if (RoleManager* pRole = Singleton<RoleManager>::peekInstance())
+            pRole->m_attributeEvents.removeNotifyInterface(this);
         if (ChargeManager* pCharge = Singleton<ChargeManager>::peekInstance()) pCharge->m_chargeEvents.removeNotifyInterface(this);
     }
     m_bListening = false;

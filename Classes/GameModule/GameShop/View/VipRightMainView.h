@@ -6,7 +6,7 @@
 
 #include "CoreShared/Cocos2dEx/Nodes/CCTableViewEx.h"
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
-#include "SharedModule/GameLogin/LoginEvents.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/ChargeManager.h"
 #include "GameModule/GameShop/View/VipProgress.h"
 #include "GameModule/GameShop/View/VipRightCell.h"

@@ -6,7 +6,7 @@
 
 #include "Common/Common.h"
 #include "Common/Singleton.h"
-#include "GameModule/GameTask/TaskConfigModel.h"
+#include "SharedModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/TaskManager.h"
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
 #include "GameScene/SceneBackground.h"

@@ -9,7 +9,7 @@
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
 #include "SharedModule/GameAudio/SoundManager.h"
-#include "GameModule/GameTask/TaskConfigModel.h"
+#include "SharedModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/View/StoryBook.h"
 #include "GameModule/GameTask/View/TaskDetailView.h"
 #include "GameModule/GameTask/View/TaskFades.h"

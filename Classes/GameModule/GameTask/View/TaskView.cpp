@@ -9,7 +9,7 @@
 #include "GameGuider/GameNotify.h"
 #include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GuideMark.h"
-#include "GameModule/GameTask/TaskConfigModel.h"
+#include "SharedModule/GameTask/TaskConfigModel.h"
 #include "GameModule/GameTask/View/StoryBook.h"
 #include "GameModule/GameTask/View/Task.h"
 #include "GameModule/GameTask/View/TitleItem.h"

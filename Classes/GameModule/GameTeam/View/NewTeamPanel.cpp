@@ -17,7 +17,7 @@
 #include "GameModule/GameBackpack/CostCheck.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "SharedModule/GameBackpack/BackpackModel.h"
-#include "GameModule/GameMstKing/MstKingManager.h"
+#include "SharedModule/GameMstKing/MstKingLookup.h"
 #include "SharedModule/GameMstKing/MstKingModel.h"
 #include "SharedModule/GameMstKing/MstKingStarModel.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
@@ -282,7 +282,7 @@ void NewTeamPanel::getSummonPetList(int nFilter)
         keyed.emplace_back(key, pRow);
     }
 
-    MstKingVo* pKing = Singleton<MstKingManager>::instance()->getMstKingVoByKingId(newTeamPanelRoleInt(RoleKey::kKingId));
+    MstKingVo* pKing = MstKingLookup::getMstKingVoByKingId(newTeamPanelRoleInt(RoleKey::kKingId));
     if (pKing && (nFilter == kSoulStoneAll || pKing->getGenre() == nFilter)) {
         SummonPetVo* pRow = newRow();
         pRow->setMstVo(pKing);
@@ -438,7 +438,7 @@ void NewTeamPanel::onCellBounced(CCNode* pNode)
     TeamHeadsVo* pHead = TeamHeadsVo::create();
     Team* pTeam = Singleton<Team>::instanceInit();
     if (MstKingVo* pKing = pRow->getMstVo()) {
-        MstKingStarVo* pStar = Singleton<MstKingManager>::instance()->getCurrentMstKingStarVo();
+        MstKingStarVo* pStar = MstKingLookup::getCurrentMstKingStarVo();
         pHead->setBaseId(pStar ? atoi(pStar->getModel().c_str()) : 0);
         pHead->setQuality(QualityUpgradeClientTable::getQuality(newTeamPanelRoleInt(RoleKey::kKingQuality)));
         pHead->setIsBattle(true);

@@ -13,7 +13,6 @@
 #include "GameUI/SharedViews/ObtainWays.h"
 #include "SharedModule/GameBackpack/BackpackModel.h"
 #include "SharedModule/GameMstKing/MstKingGrowModel.h"
-#include "GameModule/GameMstKing/MstKingManager.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"

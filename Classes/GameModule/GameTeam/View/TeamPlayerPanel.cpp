@@ -15,7 +15,6 @@
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "SharedModule/GameBackpack/BackpackModel.h"
-#include "GameModule/GameLogin/LoginManager.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "SharedModule/GameMstKing/MstKingModel.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
@@ -193,7 +192,7 @@ void TeamPlayerPanel::listen(bool bListen)
     if (bListen) {
         if (m_pAttributePanel) m_pAttributePanel->clickEvents().addNotifyInterface(this);
         Singleton<BackpackManager>::instance()->getBackServeNotify().addNotifyInterface(this);
-        Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this);
+        Singleton<RoleManager>::instance()->m_attributeEvents.addNotifyInterface(this);
         Singleton<PetEnlistManager>::instance()->m_attributeEvents.addNotifyInterface(this);
         Singleton<MstKingManager>::instance()->getNotifyContainer().addNotifyInterface(this);
         return;
@@ -201,7 +200,8 @@ void TeamPlayerPanel::listen(bool bListen)
     if (m_pAttributePanel) m_pAttributePanel->clickEvents().removeNotifyInterface(this);
     if (BackpackManager* pBackpack = Singleton<BackpackManager>::peekInstance())
         pBackpack->getBackServeNotify().removeNotifyInterface(this);
-    if (LoginManager* pLogin = Singleton<LoginManager>::peekInstance()) pLogin->m_attributeEvents.removeNotifyInterface(this);
+    if (RoleManager* pRole = Singleton<RoleManager>::peekInstance())
+        pRole->m_attributeEvents.removeNotifyInterface(this);
     if (PetEnlistManager* pRoster = Singleton<PetEnlistManager>::peekInstance())
         pRoster->m_attributeEvents.removeNotifyInterface(this);
     if (MstKingManager* pKings = Singleton<MstKingManager>::peekInstance())

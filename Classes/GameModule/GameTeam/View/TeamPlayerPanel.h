@@ -7,7 +7,7 @@
 #include "CoreShared/Cocos2dEx/Nodes/CCCellView.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/RoleSheet.h"
-#include "SharedModule/GameLogin/LoginEvents.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameTeam/TeamEvents.h"

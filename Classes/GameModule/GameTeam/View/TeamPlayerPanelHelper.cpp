@@ -8,7 +8,7 @@
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "SharedModule/GameBackpack/BackpackModel.h"
-#include "GameModule/GameMstKing/MstKingManager.h"
+#include "SharedModule/GameMstKing/MstKingLookup.h"
 #include "SharedModule/GameMstKing/MstKingModel.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
@@ -54,9 +54,9 @@ void TeamPlayerAttrHelper::setAttribute(long long llUnitId, bool bIsRole)
     int nGenre = 0;
     if (bIsRole) {
         pValues = ownRole();
-        MstKingVo* pKing = pValues ? Singleton<MstKingManager>::instance()->getMstKingVoByKingId(
-                                         pValues->getIntAttribute(RoleKey::kKingId))
-                                   : nullptr;
+        MstKingVo* pKing =
+            pValues ? MstKingLookup::getMstKingVoByKingId(pValues->getIntAttribute(RoleKey::kKingId))
+                    : nullptr;
         nGenre = pKing ? pKing->getGenre() : 0;
     } else {
         PetElementVo* pPet = Singleton<PetEnlistManager>::instance()->getPetElementVoByTargetIdFromServer(llUnitId);

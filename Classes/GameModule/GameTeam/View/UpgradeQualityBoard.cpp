@@ -16,9 +16,9 @@
 #include "GameUI/SharedViews/GoodsIconSyn.h"
 #include "GameUI/SharedViews/UpgradeGlow.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
-#include "GameModule/GameLogin/LoginManager.h"
 #include "SharedModule/GameMstKing/MstKingGrowModel.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
+#include "SharedModule/GameMstKing/MstKingLookup.h"
 #include "SharedModule/GameMstKing/MstKingStarModel.h"
 #include "GameUI/SharedViews/MstKingSkill.h"
 #include "SharedModule/GameReward/RewardManager.h"
@@ -251,7 +251,7 @@ void UpgradeQualityBoard::listen(bool bListen)
     m_bListening = bListen;
     if (bListen) {
         upgradeQualityBoardRoster()->m_attributeEvents.addNotifyInterface(this);
-        Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this);
+        Singleton<RoleManager>::instance()->m_attributeEvents.addNotifyInterface(this);
         upgradeQualityBoardKings()->getNotifyContainer().addNotifyInterface(this);
         Singleton<BackpackManager>::instance()->getBackServeNotify().addNotifyInterface(this);
         Singleton<EquipTowerManager>::instance()->getTowerNotify().addNotifyInterface(this);
@@ -259,7 +259,8 @@ void UpgradeQualityBoard::listen(bool bListen)
     }
     if (PetEnlistManager* pRoster = Singleton<PetEnlistManager>::peekInstance())
         pRoster->m_attributeEvents.removeNotifyInterface(this);
-    if (LoginManager* pLogin = Singleton<LoginManager>::peekInstance()) pLogin->m_attributeEvents.removeNotifyInterface(this);
+    if (RoleManager* pRole = Singleton<RoleManager>::peekInstance())
+        pRole->m_attributeEvents.removeNotifyInterface(this);
     if (MstKingManager* pKings = Singleton<MstKingManager>::peekInstance())
         pKings->getNotifyContainer().removeNotifyInterface(this);
     if (BackpackManager* pBackpack = Singleton<BackpackManager>::peekInstance())
@@ -324,7 +325,7 @@ long long UpgradeQualityBoard::petServerId()
 bool UpgradeQualityBoard::checkUpgradeQualityMax()
 {
     if (m_eTargetType == kUnitPet) return upgradeQualityBoardRoster()->checkPetUpgradeMax(petServerId());
-    if (m_eTargetType == kUnitRole) return upgradeQualityBoardKings()->checkHeroUpgradeMax(m_nPetBaseId);
+    if (m_eTargetType == kUnitRole) return MstKingLookup::checkHeroUpgradeMax(m_nPetBaseId);
     return false;
 }
 
@@ -368,7 +369,7 @@ void UpgradeQualityBoard::onOpenUpdateBoard()
 int UpgradeQualityBoard::nextQualityIdentity()
 {
     if (m_eTargetType == kUnitPet) return upgradeQualityBoardRoster()->getPetNextQualityIdentity(m_nPetBaseId, m_nQualityIdentity);
-    return upgradeQualityBoardKings()->getHeroNextQualityIdentity(m_nPetBaseId, m_nQualityIdentity);
+    return MstKingLookup::getHeroNextQualityIdentity(m_nPetBaseId, m_nQualityIdentity);
 }
 
 std::string UpgradeQualityBoard::skillsAtGrade(int nGrade)
@@ -379,7 +380,7 @@ std::string UpgradeQualityBoard::skillsAtGrade(int nGrade)
         return pRow ? pRow->getClientSkill() : std::string();
     }
     std::string strSkills;
-    upgradeQualityBoardKings()->getMstKingSkillStr(strSkills, m_nPetBaseId, nGrade);
+    MstKingLookup::getMstKingSkillStr(strSkills, m_nPetBaseId, nGrade);
     return strSkills;
 }
 
@@ -400,7 +401,8 @@ void UpgradeQualityBoard::updateUnitDetail(bool bKing)
     int nStar = 0;
     if (bKing) {
         strName = upgradeQualityBoardRole() ? upgradeQualityBoardRole()->valueForKeyRF(RoleKey::kRoleName).stringValue("") : std::string();
-        MstKingStarVo* pStar = upgradeQualityBoardKings()->getMstStarVoByIdAndStar(m_nPetBaseId, upgradeQualityBoardRoleValue(RoleKey::kStar));
+        MstKingStarVo* pStar = MstKingLookup::getMstStarVoByIdAndStar(
+            m_nPetBaseId, upgradeQualityBoardRoleValue(RoleKey::kStar));
         strModel = pStar ? std::to_string(Utils::converToInt(pStar->getModel())) : std::string();
         nStar = upgradeQualityBoardRoleValue(RoleKey::kStar);
     } else {
@@ -471,8 +473,9 @@ void UpgradeQualityBoard::setPetAttrList()
         nPower = pPet->getFightCapacity();
     } else {
         const int nStar = upgradeQualityBoardRoleValue(RoleKey::kStar);
-        upgradeQualityBoardKings()->getBaseAttrMap(cur, keys, m_nPetBaseId, nLevel, upgradeQualityBoardRoleValue(RoleKey::kKingQuality), nStar);
-        if (nNext != 0) upgradeQualityBoardKings()->getBaseAttrMap(after, keys, m_nPetBaseId, nLevel, nNext, nStar);
+        MstKingLookup::getBaseAttrMap(cur, keys, m_nPetBaseId, nLevel,
+                                      upgradeQualityBoardRoleValue(RoleKey::kKingQuality), nStar);
+        if (nNext != 0) MstKingLookup::getBaseAttrMap(after, keys, m_nPetBaseId, nLevel, nNext, nStar);
         nPower = upgradeQualityBoardRoleValue(RoleKey::kFightCapacity);
     }
     cur.resize(kAttrCount, 0);

@@ -3,7 +3,7 @@
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
 #include "GameData/LanguageManager.h"
-#include "GameModule/GameMstKing/MstKingManager.h"
+#include "SharedModule/GameMstKing/MstKingLookup.h"
 #include "SharedModule/GameMstKing/MstKingStarModel.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
@@ -99,15 +99,14 @@ void UpgradeStarCell::setBaseId(int nKingId)
     LocalString* pTexts = Singleton<LocalString>::instance();
     if (m_pLabelName) m_pLabelName->setText(std::string(pTexts->getStringByKey(nameKeyOf(nRow))) + pTexts->getStringByKey("0_growUp"));
 
-    MstKingManager* pKings = Singleton<MstKingManager>::instance();
-    MstKingStarVo* pCurrent = pKings->getCurrentMstKingStarVo();
+    MstKingStarVo* pCurrent = MstKingLookup::getCurrentMstKingStarVo();
     const int nStar = pCurrent ? pCurrent->getStar() : 0;
-    const int nMax = pKings->getMaxStarByHeroId(nKingId);
+    const int nMax = MstKingLookup::getMaxStarByHeroId(nKingId);
     const bool bBelowTop = nStar < nMax;
     if (m_pPanel_Upgrade) m_pPanel_Upgrade->setVisible(bBelowTop);
     const int nNext = bBelowTop ? nStar + 1 : nMax;
-    MstKingStarVo* pBase = pKings->getMstStarVoByIdAndStar(nKingId, nStar);
-    MstKingStarVo* pNext = pKings->getMstStarVoByIdAndStar(nKingId, nNext);
+    MstKingStarVo* pBase = MstKingLookup::getMstStarVoByIdAndStar(nKingId, nStar);
+    MstKingStarVo* pNext = MstKingLookup::getMstStarVoByIdAndStar(nKingId, nNext);
     if (!pBase || !pNext) {
         CCLog("UpgradeStarCell: MstKingStarConfig has no row for king %d at star %d or %d", nKingId, nStar, nNext);
         return;

@@ -3,7 +3,7 @@
 #include "Common/Common.h"
 #include "Common/Singleton.h"
 #include "Common/Units/ColorUtils.h"
-#include "GameModule/GameMstKing/MstKingManager.h"
+#include "SharedModule/GameMstKing/MstKingLookup.h"
 #include "SharedModule/GameMstKing/MstKingModel.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
@@ -77,7 +77,7 @@ void UpgradeStarMax::onClose()
 void UpgradeStarMax::setBaseId(int nBaseId)
 {
     m_nBaseId = nBaseId;
-    m_pStarVo = Singleton<MstKingManager>::instance()->getCurrentMstKingStarVo();
+    m_pStarVo = MstKingLookup::getCurrentMstKingStarVo();
     if (m_pTableView) m_pTableView->reloadData(true);
     blinkRows();
 }
@@ -103,7 +103,7 @@ void UpgradeStarMax::setBaseData()
         m_pStarRow->setAnchorPoint(ccp(0.5f, 0.5f));
         m_pPanelStar->addNode(m_pStarRow);
     }
-    m_pStarVo = Singleton<MstKingManager>::instance()->getCurrentMstKingStarVo();
+    m_pStarVo = MstKingLookup::getCurrentMstKingStarVo();
     if (!m_pStarVo) {
         CCLog("UpgradeStarMax: MstKingStarConfig has no row for the current king and star; nothing shown");
         return;

@@ -13,9 +13,9 @@
 #include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameUI/SharedViews/CostItemIcons.h"
 #include "GameUI/SharedViews/UpgradeGlow.h"
-#include "GameModule/GameLogin/LoginManager.h"
-#include "GameModule/GameMainUI/HomeScreen.h"
+#include "SharedModule/GameMainUI/HomeScreen.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
+#include "SharedModule/GameMstKing/MstKingLookup.h"
 #include "SharedModule/GameMstKing/MstKingStarModel.h"
 #include "SharedModule/GameReward/RewardManager.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
@@ -101,13 +101,13 @@ void UpgradeStarNormal::listen(bool bListen)
     m_bListening = bListen;
     if (bListen) {
         upgradeStarNormalKings()->getNotifyContainer().addNotifyInterface(this);
-        Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this);
+        Singleton<RoleManager>::instance()->m_attributeEvents.addNotifyInterface(this);
         if (m_pObtainDialog) m_pObtainDialog->m_obtainEvents.addNotifyInterface(this);
     } else {
         if (MstKingManager* pKings = Singleton<MstKingManager>::peekInstance())
             pKings->getNotifyContainer().removeNotifyInterface(this);
-        if (LoginManager* pLogin = Singleton<LoginManager>::peekInstance())
-            pLogin->m_attributeEvents.removeNotifyInterface(this);
+        if (RoleManager* pRole = Singleton<RoleManager>::peekInstance())
+            pRole->m_attributeEvents.removeNotifyInterface(this);
         if (m_pObtainDialog) m_pObtainDialog->m_obtainEvents.removeNotifyInterface(this);
     }
 }
@@ -195,7 +195,7 @@ void UpgradeStarNormal::updateRiseState()
 
 bool UpgradeStarNormal::checkUpgradeStarMax() const
 {
-    return m_pStarVo && m_pStarVo->getStar() >= upgradeStarNormalKings()->getMaxStarByHeroId(m_pStarVo->getHeroId());
+    return m_pStarVo && m_pStarVo->getStar() >= MstKingLookup::getMaxStarByHeroId(m_pStarVo->getHeroId());
 }
 
 void UpgradeStarNormal::onButton(Button*)
@@ -234,7 +234,7 @@ void UpgradeStarNormal::updateAttribuite()
         if (!m_bRiseConfirmed) return;
     }
     // Gold, stamina or another value moved: only what the next rise costs and lacks.
-    MstKingStarVo* pCurrent = upgradeStarNormalKings()->getCurrentMstKingStarVo();
+    MstKingStarVo* pCurrent = MstKingLookup::getCurrentMstKingStarVo();
     if (pCurrent) setMaterialData(pCurrent->getCostItems(), pCurrent->getCostMoneys());
     updateRiseState();
 }

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "SharedModule/GameLogin/LoginEvents.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameMstKing/MstKingManager.h"
 #include "GameModule/GameTeam/View/ObtainDialogEvent.h"
 #include "GameModule/GameTeam/View/UpgradeStarMax.h"

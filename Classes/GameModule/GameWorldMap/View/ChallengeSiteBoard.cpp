@@ -5,7 +5,7 @@
 #include "Common/Units/Utils.h"
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
 #include "GameUI/SharedViews/EvilMonster.h"
-#include "GameModule/GameMainUI/NoticeManager.h"
+#include "SharedModule/GameMainUI/NoticeManager.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/PositionElementVo.h"
 #include "SharedModule/GameWorldMap/PositionModel.h"

@@ -17,7 +17,7 @@
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
 #include "GameUI/SharedViews/EvilMonsterBadge.h"
 #include "GameModule/GameLogin/LoginManager.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
+#include "SharedModule/GameMainUI/MainUITipManager.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "SharedModule/GameWorldMap/PositionModel.h"
 #include "GameModule/GameWorldMap/View/ChallengeSiteBoard.h"

@@ -4,8 +4,8 @@
 #include "GameModule/GameGoldMonster/GoldMstManager.h"
 #include "GameUI/SharedViews/EvilMonsterBadge.h"
 #include "SharedModule/GameLogin/LoginEvents.h"
-#include "GameModule/GameMainUI/MainUITipManager.h"
-#include "GameModule/GameMainUI/NoticeManager.h"
+#include "SharedModule/GameMainUI/MainUITipManager.h"
+#include "SharedModule/GameMainUI/NoticeManager.h"
 #include "GameUI/CommonUI/FramePanel.h"
 
 class ChallengeSiteBoard;

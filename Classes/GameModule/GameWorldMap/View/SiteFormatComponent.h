@@ -2,7 +2,7 @@
 #define GAMEMODULE_GAMEWORLDMAP_VIEW_SITEFORMATCOMPONENT_H
 
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "SharedModule/GameLogin/LoginEvents.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/FormationEvents.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameModule/GameWorldMap/GameWorldMapEvent.h"

@@ -8,7 +8,7 @@
 #include "GameModule/GameBackpack/GridBackpack.h"
 #include "GameModule/GameWorldMap/View/FormatCanUpTipsBoard.h"
 #include "GameModule/GameFight/PlayFightMode.h"
-#include "GameModule/GameLogin/LoginManager.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameUI/SharedViews/Formation/FormationSelfArea.h"
@@ -51,7 +51,7 @@ void SiteFormatComponent::onEnter()
     CCWidgetLayer::onEnter();
     setTouchEnable(true);
     Singleton<FormationManager>::instance()->m_formationEvents.addNotifyInterface(this);
-    Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this);
+    Singleton<RoleManager>::instance()->m_attributeEvents.addNotifyInterface(this);
     if (GridBackpack* pWorn = Singleton<BackpackManager>::instance()->getPackage(kWornPackage))
         pWorn->m_backPackEvents.addNotifyInterface(this);
     Singleton<PetEnlistManager>::instance()->m_attributeEvents.addNotifyInterface(this);
@@ -66,7 +66,7 @@ void SiteFormatComponent::onExit()
 {
     setTouchEnable(false);
     Singleton<FormationManager>::instance()->m_formationEvents.removeNotifyInterface(this);
-    Singleton<LoginManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
+    Singleton<RoleManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
     if (GridBackpack* pWorn = Singleton<BackpackManager>::instance()->getPackage(kWornPackage))
         pWorn->m_backPackEvents.removeNotifyInterface(this);
     Singleton<PetEnlistManager>::instance()->m_attributeEvents.removeNotifyInterface(this);

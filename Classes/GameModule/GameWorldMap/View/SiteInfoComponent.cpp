@@ -18,12 +18,11 @@
 #include "SharedModule/GameBackpack/BackpackModel.h"
 #include "SharedModule/GameGoldMonster/MonsterManager.h"
 #include "SharedModule/GameGoldMonster/MonsterModel.h"
-#include "GameModule/GameLogin/LoginManager.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameShop/ChargeManager.h"
 #include "GameUI/SharedViews/SweepTipBoard.h"
-#include "GameModule/GameShop/VipModel.h"
+#include "SharedModule/GameShop/VipModel.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/PositionElementVo.h"
@@ -282,7 +281,7 @@ void SiteInfoComponent::onEnter()
     CCWidgetLayer::onEnter();
     if (!m_bListening) {
         maps()->m_mapEvents.addNotifyInterface(this);
-        Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this);
+        Singleton<RoleManager>::instance()->m_attributeEvents.addNotifyInterface(this);
         m_bListening = true;
     }
     if (m_pDropTouch) m_pDropTouch->setupCheck();
@@ -295,7 +294,7 @@ void SiteInfoComponent::onExit()
     CCWidgetLayer::onExit();
     if (m_bListening) {
         maps()->m_mapEvents.removeNotifyInterface(this);
-        Singleton<LoginManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
+        Singleton<RoleManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
         m_bListening = false;
     }
     if (m_pDropTouch) m_pDropTouch->closeCheck();

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "CoreShared/Cocos2dEx/Utils/RectTouchCheck.h"
-#include "SharedModule/GameLogin/LoginEvents.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameWorldMap/GameWorldMapEvent.h"
 #include "GameUI/CocoStudioUI/CCWidgetLayer.h"
 #include "GameUI/CocoStudioUI/WidgetTable.h"

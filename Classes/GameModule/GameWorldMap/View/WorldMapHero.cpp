@@ -3,8 +3,8 @@
 #include "Common/Units/Utils.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "SharedModule/GameAudio/SoundManager.h"
-#include "GameModule/GameMainUI/NoticeManager.h"
-#include "GameModule/GameMstKing/MstKingManager.h"
+#include "SharedModule/GameMainUI/NoticeManager.h"
+#include "SharedModule/GameMstKing/MstKingLookup.h"
 #include "SharedModule/GameMstKing/MstKingStarModel.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "SharedModule/GameWorldMap/PositionModel.h"
@@ -51,7 +51,7 @@ CCPoint stagePoint(PositionVo* pPosition)
 void WorldMap::loadHeroSkin()
 {
     m_pHero->unloadSkin();
-    MstKingStarVo* pStar = Singleton<MstKingManager>::instance()->getCurrentMstKingStarVo();
+    MstKingStarVo* pStar = MstKingLookup::getCurrentMstKingStarVo();
     if (!pStar) return;
     m_pHero->loadSkin(playerSkinPath, Utils::convertToString(Utils::converToInt(pStar->getModel())));
 }

@@ -17,22 +17,6 @@
 #include "GameUI/Component/GameResBar.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
-void EnemyFormationTipRelease::operator()(IEnemyFormationTip* pTip) const
-{
-    // makeEnemyFormationTip is the only maker of the pop-ups this pointer holds.
-    if (pTip) static_cast<FormatAlterTipBoard*>(pTip)->release();
-}
-
-EnemyFormationTipPtr makeEnemyFormationTip()
-{
-    FormatAlterTipBoard* pBoard = new FormatAlterTipBoard();
-    if (!pBoard->init()) {
-        delete pBoard;
-        return nullptr;
-    }
-    return EnemyFormationTipPtr(pBoard);
-}
-
 FormatAlterTipBoard::FormatAlterTipBoard() = default;
 
 FormatAlterTipBoard::~FormatAlterTipBoard() = default;

@@ -8,7 +8,7 @@
 #include "CCObject.h"
 #include "Common/CommonImp.h"
 #include "Common/Notify.h"
-#include "GameModule/GameMainUI/NoticeElement.h"
+#include "SharedModule/GameMainUI/NoticeElement.h"
 
 namespace cocos2d {
 class CCDictionary;

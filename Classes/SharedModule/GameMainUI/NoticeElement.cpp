@@ -1,4 +1,4 @@
-#include "GameModule/GameMainUI/NoticeElement.h"
+#include "SharedModule/GameMainUI/NoticeElement.h"
 
 #include <algorithm>
 #include <vector>
@@ -8,10 +8,10 @@
 #include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 #include "Common/Units/Time.h"
 #include "Common/Units/Utils.h"
+#include "GameData/MarkupText.h"
 #include "GameData/TableNames.h"
-#include "GameModule/GameTask/TaskConfigModel.h"
+#include "SharedModule/GameTask/TaskConfigModel.h"
 #include "SharedModule/RecordLookup.h"
-#include "GameUI/RichText/CCSymbolParser.h"
 
 namespace {
 
@@ -98,11 +98,11 @@ void NoticeElement::parseParamString(std::string& strOut, const std::string& str
     Utils::StringDeque pieces;
     Utils::split(strParam, "#", pieces, true);
     if (pieces.size() != 2) {
-        strOut = CCSymbolParser::plainText(strParam);
+        strOut = MarkupText::plain(strParam);
         return;
     }
     const int nQuality = std::max(1, std::min(5, Utils::converToInt(pieces[0])));
-    strOut = std::string(kQualityPrefixes[nQuality - 1]) + CCSymbolParser::plainText(pieces[1]) + kMarkupEnd;
+    strOut = std::string(kQualityPrefixes[nQuality - 1]) + MarkupText::plain(pieces[1]) + kMarkupEnd;
 }
 
 bool NoticeElement::checkActivityNoticeAvailable() const

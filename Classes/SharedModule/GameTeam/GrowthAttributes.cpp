@@ -1,4 +1,4 @@
-#include "GameModule/GameTeam/GrowthAttributes.h"
+#include "SharedModule/GameTeam/GrowthAttributes.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "GameModule/GameMainUI/NoticeManager.h"
+#include "SharedModule/GameMainUI/NoticeManager.h"
 
 #include <algorithm>
 

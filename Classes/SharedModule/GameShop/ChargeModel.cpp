@@ -1,4 +1,4 @@
-#include "GameModule/GameShop/ChargeModel.h"
+#include "SharedModule/GameShop/ChargeModel.h"
 
 #include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 

@@ -1,8 +1,8 @@
-#include "GameModule/GameShop/VipModel.h"
+#include "SharedModule/GameShop/VipModel.h"
 
 #include "GameData/DataRecordFactory.h"
 #include "GameData/TableNames.h"
-#include "GameModule/GameShop/ChargeModel.h"
+#include "SharedModule/GameShop/ChargeModel.h"
 #include "SharedModule/RecordLookup.h"
 
 VipConfigVo* findVipConfig(int nVipLevel)

@@ -35,13 +35,17 @@ protected:
     ~IEnemyFormationTip() = default;
 };
 
+// Gives back a pop-up makeEnemyFormationTip made.
+void releaseEnemyFormationTip(IEnemyFormationTip* pTip);
+
 struct EnemyFormationTipRelease
 {
-    void operator()(IEnemyFormationTip* pTip) const;
+    void operator()(IEnemyFormationTip* pTip) const { releaseEnemyFormationTip(pTip); }
 };
 using EnemyFormationTipPtr = std::unique_ptr<IEnemyFormationTip, EnemyFormationTipRelease>;
 
-// A new pop-up, kept until the pointer goes; null when its layout is damaged.
+// A new pop-up, kept until the pointer goes; null when its layout is damaged. The composition root makes
+// it (GameRoot/EnemyFormationTips.cpp), so the features that open it name no view of the world map.
 EnemyFormationTipPtr makeEnemyFormationTip();
 
 #endif

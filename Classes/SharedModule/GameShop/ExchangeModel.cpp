@@ -1,4 +1,4 @@
-#include "GameModule/GameShop/ExchangeModel.h"
+#include "SharedModule/GameShop/ExchangeModel.h"
 
 #include "CCConsole.h"
 #include "CCDictionary.h"

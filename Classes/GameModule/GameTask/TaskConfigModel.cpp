@@ -1,1 +1,0 @@
-#include "GameModule/GameTask/TaskConfigModel.h"

@@ -1,0 +1,1 @@
+#include "SharedModule/GameTask/TaskConfigModel.h"
