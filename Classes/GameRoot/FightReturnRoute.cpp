@@ -11,7 +11,7 @@
 #include "GameModule/GameFriend/View/FriendPanel.h"
 #include "GameModule/GameGoldMonster/View/GoldMonst.h"
 #include "GameModule/GameLimitActivity/View/LimitActivity.h"
-#include "GameModule/GameMainUI/NoticeManager.h"
+#include "SharedModule/GameMainUI/NoticeManager.h"
 #include "GameModule/GameMainUI/SceneMain.h"
 #include "GameModule/GameMstKing/View/MstKing.h"
 #include "GameModule/GameTeam/View/Team.h"
