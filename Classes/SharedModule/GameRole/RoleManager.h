@@ -1,6 +1,8 @@
 #ifndef GAMEMODULE_GAMEROLE_ROLEMANAGER_H
 #define GAMEMODULE_GAMEROLE_ROLEMANAGER_H
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "Common/CommonImp.h"
@@ -8,6 +10,9 @@
 #include "CoreData/KeyValue.h"
 
 class RoleDataEntry;
+namespace UserProtocol {
+struct AttributesVO;
+}
 
 // Told after attributes of the role's record changed, with the keys that were written.
 class IRoleAttributeEvent
@@ -54,6 +59,13 @@ public:
     // The modules that receive attributes from the server write through here.
     void updateAttributes(const std::vector<KeyValue>& vecCells);
     NotifyContainer<IRoleAttributeEvent>& getAttributeNotify() { return m_attributeNotify; }
+
+    // Another player's name, asked of the server: onName runs once the reply came, with bAnswered false
+    // (and no name) when the reply held no record or could not be read.
+    using NameCallback = std::function<void(bool bAnswered, const std::string& strName)>;
+    void reqPlayerName(long long llPlayerId, const NameCallback& onName);
+    void respPlayerName(const NameCallback& onName, const UserProtocol::AttributesVO& reply);
+    void respPlayerNameUnreadable(const NameCallback& onName);
 
 private:
     RoleDataEntry* m_pHero;
