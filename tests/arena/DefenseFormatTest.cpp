@@ -78,7 +78,8 @@ protected:
         if (m_pView && testsupport::isBoardShown(m_pView)) m_pView->close();
         m_harness.step(20);
         CC_SAFE_RELEASE(m_pView);
-        if (FormationManager* pFormations = Singleton<FormationManager>::peekInstance()) pFormations->stopRun();
+        if (FormationManager* pFormations = Singleton<FormationManager>::peekInstance())
+            pFormations->stopRun();
     }
 
     // Owns pets 41 and up, one per count, each of its own hero (the roster holds one pet a hero): the

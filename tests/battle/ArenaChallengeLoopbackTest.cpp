@@ -44,7 +44,8 @@ protected:
     }
     ~ArenaChallengeLoopbackTest() override
     {
-        if (FormationManager* pFormations = Singleton<FormationManager>::peekInstance()) pFormations->stopRun();
+        if (FormationManager* pFormations = Singleton<FormationManager>::peekInstance())
+            pFormations->stopRun();
         if (m_pBoard) {
             if (testsupport::isBoardShown(m_pBoard))
                 Singleton<UIController>::instance()->closeUIBoard(m_pBoard, true, false);

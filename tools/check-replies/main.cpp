@@ -70,8 +70,10 @@ bool isReplyTo(const std::string& strArgument)
 {
     if (strArgument.compare(0, sizeof(kReplyTo) - 1, kReplyTo) != 0) return false;
     size_t nOpen = sizeof(kReplyTo) - 1;
-    while (nOpen < strArgument.size() && std::isspace(static_cast<unsigned char>(strArgument[nOpen]))) ++nOpen;
-    return nOpen < strArgument.size() && strArgument[nOpen] == '(' && pastClosing(strArgument, nOpen) == strArgument.size();
+    while (nOpen < strArgument.size() && std::isspace(static_cast<unsigned char>(strArgument[nOpen])))
+        ++nOpen;
+    return nOpen < strArgument.size() && strArgument[nOpen] == '(' &&
+           pastClosing(strArgument, nOpen) == strArgument.size();
 }
 
 // Whether a lambda is written in the text: a `[` where an argument starts (after `(` or `,`), which no
@@ -111,10 +113,12 @@ int checkFile(const std::string& strRelative, const std::string& strCode, int& n
         ++nFaults;
     };
     for (size_t nAt = strCode.find("send"); nAt != std::string::npos; nAt = strCode.find("send", nAt + 1)) {
-        const std::string strName = strCode.compare(nAt, 14, "sendForDisplay") == 0 ? "sendForDisplay" : "send";
+        const std::string strName =
+            strCode.compare(nAt, 14, "sendForDisplay") == 0 ? "sendForDisplay" : "send";
         const size_t nEnd = nAt + strName.size();
         if ((nAt > 0 && sourcescan::isIdentifierChar(strCode[nAt - 1])) ||
-            (nEnd < strCode.size() && sourcescan::isIdentifierChar(strCode[nEnd])) || !isMemberCall(strCode, nAt))
+            (nEnd < strCode.size() && sourcescan::isIdentifierChar(strCode[nEnd])) ||
+            !isMemberCall(strCode, nAt))
             continue;
         size_t nOpen = nEnd;
         while (nOpen < strCode.size() && std::isspace(static_cast<unsigned char>(strCode[nOpen]))) ++nOpen;
@@ -131,13 +135,15 @@ int checkFile(const std::string& strRelative, const std::string& strCode, int& n
         }
         const std::string strList = strCode.substr(nOpen + 1, nClose - nOpen - 2);
         if (strList.find("::instance(") != std::string::npos)
-            report(nAt, "a callback of " + strName + " looks a manager up with ::instance(); protocol::replyTo "
-                                                      "hands the reply to the manager's handler");
+            report(nAt, "a callback of " + strName +
+                            " looks a manager up with ::instance(); protocol::replyTo "
+                            "hands the reply to the manager's handler");
         for (const std::string& strArgument : argumentsOf(strList)) {
             if (isReplyTo(strArgument)) {
                 if (holdsLambda(strArgument))
-                    report(nAt, "an argument of protocol::replyTo in " + strName + " is a lambda, a callback "
-                                                                                 "past the manager's handler");
+                    report(nAt, "an argument of protocol::replyTo in " + strName +
+                                    " is a lambda, a callback "
+                                    "past the manager's handler");
                 continue;
             }
             std::string strShown = strArgument.substr(0, strArgument.find('\n'));
@@ -174,7 +180,7 @@ int main(int argc, char** argv)
         nFaults += checkFile(strRelative, sourcescan::codeOnly(sourcescan::readFile(file)), nSends);
     }
     if (nFaults == 0)
-        std::printf("check-replies: %d sends in %zu files; every callback is made by protocol::replyTo\n", nSends,
-                    files.size());
+        std::printf("check-replies: %d sends in %zu files; every callback is made by protocol::replyTo\n",
+                    nSends, files.size());
     return nFaults == 0 ? 0 : 1;
 }

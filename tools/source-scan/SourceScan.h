@@ -68,7 +68,8 @@ inline std::string codeOnly(const std::string& strText)
             i = nStop;
             continue;
         }
-        if (c == 'R' && i + 1 < strText.size() && strText[i + 1] == '"' && (i == 0 || !isIdentifierChar(strText[i - 1]))) {
+        if (c == 'R' && i + 1 < strText.size() && strText[i + 1] == '"' &&
+            (i == 0 || !isIdentifierChar(strText[i - 1]))) {
             const size_t nOpen = strText.find('(', i);
             if (nOpen != std::string::npos) {
                 const std::string strClose = ")" + strText.substr(i + 2, nOpen - i - 2) + "\"";
@@ -79,9 +80,11 @@ inline std::string codeOnly(const std::string& strText)
                 continue;
             }
         }
-        if (c == '"' || (c == '\'' && !(i > 0 && std::isxdigit(static_cast<unsigned char>(strText[i - 1]))))) {
+        if (c == '"' ||
+            (c == '\'' && !(i > 0 && std::isxdigit(static_cast<unsigned char>(strText[i - 1]))))) {
             size_t k = i + 1;
-            while (k < strText.size() && strText[k] != c && strText[k] != '\n') k += strText[k] == '\\' ? 2 : 1;
+            while (k < strText.size() && strText[k] != c && strText[k] != '\n')
+                k += strText[k] == '\\' ? 2 : 1;
             blank(i + 1, k);
             i = k + 1;
             continue;
@@ -93,7 +96,8 @@ inline std::string codeOnly(const std::string& strText)
 
 inline size_t lineOf(const std::string& strText, size_t nOffset)
 {
-    return 1 + static_cast<size_t>(std::count(strText.begin(), strText.begin() + static_cast<std::ptrdiff_t>(nOffset), '\n'));
+    return 1 + static_cast<size_t>(
+                   std::count(strText.begin(), strText.begin() + static_cast<std::ptrdiff_t>(nOffset), '\n'));
 }
 
 inline bool isSourceFile(const fs::path& path)

@@ -112,7 +112,8 @@ void ChatManager::reqInputGMCode(const std::string& strCode)
 
 void ChatManager::respInputGMCode(int nResult)
 {
-    m_chatEvents.notifyInterface([nResult](IGameChatPushMsgEvent* pListener) { pListener->pushMsgGmCode(nResult); });
+    m_chatEvents.notifyInterface(
+        [nResult](IGameChatPushMsgEvent* pListener) { pListener->pushMsgGmCode(nResult); });
 }
 
 void ChatManager::reqWorldChatOpen()

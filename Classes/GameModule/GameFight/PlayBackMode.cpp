@@ -45,7 +45,8 @@ void PlayBackMode::playbackWithId(long long llFightId, FightManager::FightType t
     m_bStopped = false;
     FightProtocol::SendPlayback request;
     request.fightId = llFightId;
-    request.send(protocol::replyTo(&PlayBackMode::respPlayback), protocol::replyTo(&PlayBackMode::respUnreadable));
+    request.send(protocol::replyTo(&PlayBackMode::respPlayback),
+                 protocol::replyTo(&PlayBackMode::respUnreadable));
 }
 
 void PlayBackMode::respUnreadable()

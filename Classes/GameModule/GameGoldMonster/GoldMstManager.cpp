@@ -24,8 +24,7 @@ CCScheduler* scheduler()
 }
 }  // namespace
 
-GoldMstManager::GoldMstManager()
-    : m_pHelper(new GoldMstMgrHelper(this)), m_pLoadTask(new TaskGoldMstLoad())
+GoldMstManager::GoldMstManager() : m_pHelper(new GoldMstMgrHelper(this)), m_pLoadTask(new TaskGoldMstLoad())
 {
 }
 

@@ -40,7 +40,8 @@ long serverDay(long lUtcSeconds)
 template <class Request, class... Params, class... About>
 void sendKeepingState(const Request& request, void (MailManager::*onReply)(Params...), About... about)
 {
-    request.send(protocol::replyTo(onReply, about...), protocol::replyTo(&MailManager::respUnreadable, Request::kMethod));
+    request.send(protocol::replyTo(onReply, about...),
+                 protocol::replyTo(&MailManager::respUnreadable, Request::kMethod));
 }
 
 }  // namespace
@@ -51,9 +52,7 @@ MailManager* mails()
 }
 
 MailManager::MailManager()
-    : m_nMailTypeSelect(kSystemMail),
-      m_eMyPopularTheme(kMailThemeNone),
-      m_bRunning(false)
+    : m_nMailTypeSelect(kSystemMail), m_eMyPopularTheme(kMailThemeNone), m_bRunning(false)
 {
 }
 
