@@ -36,9 +36,12 @@ GameLoadTask* GameLoadTask::create()
 
 void GameLoadTask::startTaskAction()
 {
+    // Each module is made before the start, which runs it: its first data's reply reaches it only while
+    // it runs.
+    const std::vector<IModule*> modules = firstDataModules();
     Singleton<GameController>::instance()->startAllModule();
     // The set empties itself as its tasks finish, so every start collects them again.
-    addFirstDataModules();
+    for (IModule* pModule : modules) addModuleLoad(pModule);
     CCTaskSet::startTaskAction();
 }
 

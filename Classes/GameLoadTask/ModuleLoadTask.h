@@ -1,6 +1,8 @@
 #ifndef GAMELOADTASK_MODULELOADTASK_H
 #define GAMELOADTASK_MODULELOADTASK_H
 
+#include <vector>
+
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCTask.h"
 #include "GameScene/IGameScene.h"
 
@@ -18,8 +20,9 @@ public:
     void startTaskAction() override;
 
 private:
-    // The modules whose first data the game waits for, in their order; the composition root lists them.
-    void addFirstDataModules();
+    // The modules whose first data the game waits for, in their order, made when first asked; the
+    // composition root lists them.
+    static std::vector<IModule*> firstDataModules();
     // Collects a module's first-data task, or loads it at once when it has none.
     void addModuleLoad(IModule* pModule);
 };

@@ -7,11 +7,9 @@
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 
-void GameLoadTask::addFirstDataModules()
+std::vector<IModule*> GameLoadTask::firstDataModules()
 {
-    addModuleLoad(Singleton<PetEnlistManager>::instance());
-    addModuleLoad(Singleton<BackpackManager>::instance());
-    addModuleLoad(Singleton<FormationManager>::instance());
-    addModuleLoad(Singleton<GoldMstManager>::instance());
-    addModuleLoad(Singleton<MstKingManager>::instance());
+    return {Singleton<PetEnlistManager>::instance(), Singleton<BackpackManager>::instance(),
+            Singleton<FormationManager>::instance(), Singleton<GoldMstManager>::instance(),
+            Singleton<MstKingManager>::instance()};
 }

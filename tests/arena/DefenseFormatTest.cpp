@@ -67,6 +67,8 @@ class DefenseFormatTest : public ArenaWorld
 protected:
     DefenseFormatTest()
     {
+        // The guard formation is the formation module's, which runs whenever the arena does.
+        Singleton<FormationManager>::instance()->startRun();
         setOwnAttribute(RoleKey::kFightCapacity, kRoleCapacity);
         setOwnAttribute(RoleKey::kKingId, 10101);
         setOwnAttribute(RoleKey::kHonour, 55);
@@ -76,6 +78,8 @@ protected:
         if (m_pView && testsupport::isBoardShown(m_pView)) m_pView->close();
         m_harness.step(20);
         CC_SAFE_RELEASE(m_pView);
+        if (FormationManager* pFormations = Singleton<FormationManager>::peekInstance())
+            pFormations->stopRun();
     }
 
     // Owns pets 41 and up, one per count, each of its own hero (the roster holds one pet a hero): the

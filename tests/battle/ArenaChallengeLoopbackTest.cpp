@@ -14,6 +14,7 @@
 #include "GameModule/GameArena/ArenaManager.h"
 #include "GameModule/GameFight/SceneFight.h"
 #include "GameModule/GameFight/View/ResultBoard.h"
+#include "GameModule/GameTeam/FormationManager.h"
 #include "GameUI/SharedViews/Formation/FormatPlayerEnemyArea.h"
 #include "GameModule/GameWorldMap/View/FormatVsBoard/FormatAlterTipBoard.h"
 #include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsCompArena.h"
@@ -35,9 +36,16 @@ const int kArenaFormatType = 0;
 class ArenaChallengeLoopbackTest : public LoopbackBattleFixture
 {
 protected:
-    ArenaChallengeLoopbackTest() { testsupport::scriptArenaChallenge(m_server); }
+    ArenaChallengeLoopbackTest()
+    {
+        testsupport::scriptArenaChallenge(m_server);
+        // The opponent's guard formation is the formation module's, which runs beside the arena's.
+        Singleton<FormationManager>::instance()->startRun();
+    }
     ~ArenaChallengeLoopbackTest() override
     {
+        if (FormationManager* pFormations = Singleton<FormationManager>::peekInstance())
+            pFormations->stopRun();
         if (m_pBoard) {
             if (testsupport::isBoardShown(m_pBoard))
                 Singleton<UIController>::instance()->closeUIBoard(m_pBoard, true, false);

@@ -88,6 +88,8 @@ protected:
     {
         testsupport::scriptChat(m_server, [](testsupport::ScriptedGameServer::Responder r) { return r; });
         chat()->startRun();
+        // A goods link's goods are asked of the backpack module, which runs whenever chat does.
+        Singleton<BackpackManager>::instance()->startRun();
         m_pPanel = new ChatPanel();
         m_pPanel->initSingleton();
         chat()->m_shownLineEvents.addNotifyInterface(&m_heard);
@@ -99,6 +101,7 @@ protected:
         if (m_pPanel->isLoaded()) m_pPanel->onSceneUnload();
         chat()->m_shownLineEvents.removeNotifyInterface(&m_heard);
         m_pPanel->release();
+        if (BackpackManager* pBackpack = Singleton<BackpackManager>::peekInstance()) pBackpack->stopRun();
         chat()->stopRun();
     }
     ChatManager* chat() { return Singleton<ChatManager>::instance(); }

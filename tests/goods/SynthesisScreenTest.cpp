@@ -59,9 +59,12 @@ protected:
         pFrames->addSpriteFramesWithFile("android/ui/Common/Common1.plist");
         m_pMain = Singleton<BackpackManager>::instance()->getPackage(kPackageMain);
         testsupport::setOwnAttributes({{RoleKey::kLevel, 19}, {RoleKey::kGold, 100000}});
+        // The forge's replies go to the equipment module, which runs whenever its screens can open.
+        Singleton<EquipManager>::instance()->startRun();
     }
     ~SynthesisScreenTest() override
     {
+        if (EquipManager* pEquip = Singleton<EquipManager>::peekInstance()) pEquip->stopRun();
         Singleton<UIController>::instance()->closeAllBoard();
         m_harness.step(2);
         m_harness.drainPool();

@@ -53,9 +53,12 @@ protected:
         cocos2d::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("android/ui/Common/Common1.plist");
         m_pMain = Singleton<BackpackManager>::instance()->getPackage(kPackageMain);
         testsupport::setOwnAttributes({{RoleKey::kLevel, 25}, {RoleKey::kGold, 100000}});
+        // The forge's replies go to the equipment module, which runs whenever its screens can open.
+        Singleton<EquipManager>::instance()->startRun();
     }
     ~SynthesisTest() override
     {
+        if (EquipManager* pEquip = Singleton<EquipManager>::peekInstance()) pEquip->stopRun();
         Singleton<UIController>::instance()->closeAllBoard();
         m_harness.drainPool();
     }

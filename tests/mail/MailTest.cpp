@@ -326,6 +326,33 @@ TEST_F(MailTest, MarkingReadUpdatesTheMailAndThePrivateFlag)
     EXPECT_EQ("5:04 01", mailRequests().back());
 }
 
+// Each reply is filed under the box and mail its own request named, also when the next request went out
+// before it came: both boxes asked at once, then a mail of each box read and drawn at once.
+TEST_F(MailTest, EachReplyIsFiledUnderTheBoxAndMailItsRequestNamed)
+{
+    answerNextOf(kMailModule, 1, mailsBody({Mail(5), Mail(6)}));
+    answerNextOf(kMailModule, 1, mailsBody({Mail(40, 20011, "Bram", 2)}));
+    mail()->reqMailListByTypeId(MailManager::kSystemMail);
+    mail()->reqMailListByTypeId(MailManager::kPrivateMail);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ((std::vector<std::string>{"1:00", "1:01"}), mailRequests());
+    EXPECT_EQ((std::vector<long long>{5, 6}), ids(MailManager::kSystemMail));
+    EXPECT_EQ((std::vector<long long>{40}), ids(MailManager::kPrivateMail));
+
+    forgetRequests();
+    RecordingMailEvents events;
+    answerNextOf(kMailModule, 5, Bytes{0});
+    answerNextOf(kMailModule, 6, Bytes{0});
+    mail()->reqReadMail(40, MailManager::kPrivateMail);
+    mail()->reqReceiveMailRewards(5, MailManager::kSystemMail);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ((std::vector<std::string>{"5:28 01", "6:05 00"}), mailRequests());
+    EXPECT_EQ(1, mail()->getMailElementVoByIdAndType(40, MailManager::kPrivateMail)->getMailState());
+    EXPECT_EQ(0, mail()->getMailElementVoByIdAndType(6, MailManager::kSystemMail)->getMailState());
+    EXPECT_EQ((std::vector<long long>{6}), ids(MailManager::kSystemMail));
+    EXPECT_EQ((std::vector<std::string>{"item:1:40", "closeRead", "list:0"}), events.m_events);
+}
+
 TEST_F(MailTest, TheWritersFriendsAreVisitingFriendsFirstThenTheOthersNeverTheOwnId)
 {
     loadFriends({mailFriend(20011, "Bram"), mailFriend(20012, "Cora"), mailFriend(20013, "Dain")});

@@ -9,6 +9,7 @@
 #include "CoreController/UIController.h"
 #include "SharedModule/GameAudio/SoundManager.h"
 #include "SharedModule/GameBackpack/BackpackModel.h"
+#include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/View/GoodsInfo/GoodsInfo.h"
 #include "GameModule/GameMainUI/SceneMain.h"
 #include "GameModule/GameMainUI/View/MainUIPanel.h"
@@ -67,12 +68,15 @@ protected:
 class MainUIPanelTest : public MainSceneTest
 {
 protected:
+    // A chat link's goods are asked of the backpack module, which runs whenever the home screen shows.
+    MainUIPanelTest() { Singleton<BackpackManager>::instance()->startRun(); }
     void TearDown() override
     {
         if (m_pPanel) {
             if (m_pPanel->isLoaded()) m_pPanel->onSceneUnload();
             m_pPanel->release();
         }
+        if (BackpackManager* pBackpack = Singleton<BackpackManager>::peekInstance()) pBackpack->stopRun();
         MainSceneTest::TearDown();
     }
 

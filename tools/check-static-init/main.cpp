@@ -24,7 +24,14 @@
 #include <string>
 #include <vector>
 
+#include "SourceScan.h"
+
 namespace fs = std::filesystem;
+using sourcescan::codeOnly;
+using sourcescan::isIdentifierChar;
+using sourcescan::isSourceFile;
+using sourcescan::lineOf;
+using sourcescan::readFile;
 
 namespace {
 
@@ -36,87 +43,6 @@ struct Global
     std::string strName;
     std::string strHeader;
 };
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-bool isIdentifierChar(char c)
-{
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-}
-
-// The source with comments, string and character literals and preprocessor lines blanked out; newlines
-// stay, so offsets keep their line numbers.
-std::string codeOnly(const std::string& strText)
-{
-    std::string strCode = strText;
-    size_t i = 0;
-    bool bLineStart = true;
-    auto blank = [&strCode](size_t nFrom, size_t nTo) {
-        for (size_t k = nFrom; k < nTo && k < strCode.size(); ++k)
-            if (strCode[k] != '\n') strCode[k] = ' ';
-    };
-    while (i < strText.size()) {
-        const char c = strText[i];
-        if (bLineStart && c == '#') {
-            // A directive runs to the end of the line, continued by backslashes.
-            size_t nEnd = i;
-            while (nEnd < strText.size() && (strText[nEnd] != '\n' || strText[nEnd - 1] == '\\')) ++nEnd;
-            blank(i, nEnd);
-            i = nEnd;
-            continue;
-        }
-        if (c == '\n') {
-            bLineStart = true;
-            ++i;
-            continue;
-        }
-        if (!std::isspace(static_cast<unsigned char>(c))) bLineStart = false;
-        if (c == '/' && i + 1 < strText.size() && strText[i + 1] == '/') {
-            const size_t nEnd = strText.find('\n', i);
-            blank(i, nEnd == std::string::npos ? strText.size() : nEnd);
-            i = nEnd == std::string::npos ? strText.size() : nEnd;
-            continue;
-        }
-        if (c == '/' && i + 1 < strText.size() && strText[i + 1] == '*') {
-            const size_t nEnd = strText.find("*/", i + 2);
-            const size_t nStop = nEnd == std::string::npos ? strText.size() : nEnd + 2;
-            blank(i, nStop);
-            i = nStop;
-            continue;
-        }
-        if (c == 'R' && i + 1 < strText.size() && strText[i + 1] == '"' && (i == 0 || !isIdentifierChar(strText[i - 1]))) {
-            const size_t nOpen = strText.find('(', i);
-            if (nOpen != std::string::npos) {
-                const std::string strClose = ")" + strText.substr(i + 2, nOpen - i - 2) + "\"";
-                const size_t nEnd = strText.find(strClose, nOpen);
-                const size_t nStop = nEnd == std::string::npos ? strText.size() : nEnd + strClose.size();
-                blank(i + 1, nStop);
-                i = nStop;
-                continue;
-            }
-        }
-        if (c == '"' || (c == '\'' && !(i > 0 && std::isxdigit(static_cast<unsigned char>(strText[i - 1]))))) {
-            size_t k = i + 1;
-            while (k < strText.size() && strText[k] != c && strText[k] != '\n') k += strText[k] == '\\' ? 2 : 1;
-            blank(i + 1, k);
-            i = k + 1;
-            continue;
-        }
-        ++i;
-    }
-    return strCode;
-}
-
-size_t lineOf(const std::string& strText, size_t nOffset)
-{
-    return 1 + static_cast<size_t>(std::count(strText.begin(), strText.begin() + static_cast<std::ptrdiff_t>(nOffset), '\n'));
-}
 
 // The blanks trimmed() takes off.
 const char kBlanks[] = " \t\r\n";
@@ -303,12 +229,6 @@ std::string definedName(const std::string& strStatement)
     const std::string strHead = trimmed(strStatement.substr(0, nEnd));
     const std::vector<std::string> words = identifiersOf(strHead);
     return words.empty() ? "" : words.back();
-}
-
-bool isSourceFile(const fs::path& path)
-{
-    const std::string strExtension = path.extension().string();
-    return strExtension == ".cpp" || strExtension == ".h" || strExtension == ".cc" || strExtension == ".hpp";
 }
 
 }  // namespace

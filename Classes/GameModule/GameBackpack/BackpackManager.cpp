@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "CCConsole.h"
-#include "CoreNetwork/Protocol/Kernel/ReplyToAnyState.h"
+#include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
 #include "SharedModule/GameAudio/SoundManager.h"
 #include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
@@ -87,7 +87,7 @@ void LoadTaskBackpackMgr::startTaskAction()
     BackpackManager* pManager = Singleton<BackpackManager>::instance();
     pManager->getCurrentPackage()->openGrids(ownRole()->getIntAttribute(RoleKey::kGridCount));
     // A list that cannot be read is the network's failure: an empty backpack would hide the player's goods.
-    SendListPackageGoods().send(protocol::replyToAnyState(&BackpackManager::respLoadBackpacks));
+    SendListPackageGoods().send(protocol::replyTo(&BackpackManager::respLoadBackpacks));
 }
 }  // namespace ItemProtocol
 
@@ -232,19 +232,27 @@ void BackpackManager::msgSendExpandGrids(const int& nResult)
     getCurrentPackage()->openGrids(ownRole()->getIntAttribute(RoleKey::kGridCount) + 1);
 }
 
+void BackpackManager::reqExchange(int nExchangeId, int nCount)
+{
+    ItemProtocol::SendExchange request;
+    request.exchangeId = nExchangeId;
+    request.count = nCount;
+    request.send();
+}
+
 // The answers are handled as the module's own messages, also while it is not listening to the module.
 void BackpackManager::reqQueryUserItem(const std::vector<long long>& ids)
 {
     ItemProtocol::SendQueryUserItem request;
     request.goodsIds = ids;
-    request.send(protocol::replyToAnyState(&BackpackManager::msgSendQueryUserItem));
+    request.send(protocol::replyTo(&BackpackManager::msgSendQueryUserItem));
 }
 
 void BackpackManager::reqQueryUserEquip(const std::vector<long long>& ids)
 {
     ItemProtocol::SendQueryUserEquip request;
     request.goodsIds = ids;
-    request.send(protocol::replyToAnyState(&BackpackManager::msgSendQueryUserEquip));
+    request.send(protocol::replyTo(&BackpackManager::msgSendQueryUserEquip));
 }
 
 void BackpackManager::msgSendQueryUserEquip(const std::vector<ItemProtocol::EquipVO>& equips)
@@ -271,7 +279,8 @@ void BackpackManager::reqDressEquip(long long llUnitId, long long llPieceId, lon
     request.unitId = llUnitId;
     request.goodsId = llPieceId;
     // A reply that cannot be read frees the way.
-    request.send(protocol::replyTo(&BackpackManager::respDressEquip), &forgetDress);
+    request.send(protocol::replyTo(&BackpackManager::respDressEquip),
+                 protocol::replyTo(&BackpackManager::respDressUnreadable));
     if (llUnitId != 0) {
         reportUnitChanged(llUnitId, kUnitPet);
     } else {
@@ -305,7 +314,18 @@ void BackpackManager::reqUndressEquip(long long llPieceId)
     unDressEquipId = llPieceId;
     ItemProtocol::SendUndressEquip request;
     request.goodsId = llPieceId;
-    request.send(protocol::replyTo(&BackpackManager::respUndressEquip), []() { unDressEquipId = 0; });
+    request.send(protocol::replyTo(&BackpackManager::respUndressEquip),
+                 protocol::replyTo(&BackpackManager::respUndressUnreadable));
+}
+
+void BackpackManager::respDressUnreadable()
+{
+    forgetDress();
+}
+
+void BackpackManager::respUndressUnreadable()
+{
+    unDressEquipId = 0;
 }
 
 void BackpackManager::respUndressEquip(int nResult)

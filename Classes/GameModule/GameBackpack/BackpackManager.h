@@ -96,6 +96,8 @@ public:
     void reqOneKeyLoadEquip(long long llUnitId, int nUnitType);
     void reqOneKeyUnloadEquip(long long llUnitId, int nUnitType);
     void reqExchagePetEquip(long long llFirstPetId, long long llSecondPetId);
+    // Exchanges goods by an exchange recipe, count times; nothing acts on the answer.
+    void reqExchange(int nExchangeId, int nCount);
     void respOneKeyEquip(const ItemProtocol::BulkOperationEquipVO& reply);
     void respExchangePetEquip(int nResult);
     // Applies the pieces of a one-key reply to the packages they now belong to; the caller lets them notify.
@@ -127,6 +129,9 @@ public:
     void respUseItem(const ItemProtocol::UseItemResultVO& result);
     void respDressEquip(int nResult);
     void respUndressEquip(int nResult);
+    // A put-on or take-off reply that cannot be read frees the way for the next.
+    void respDressUnreadable();
+    void respUndressUnreadable();
     // What the server sends unasked, and the queried goods.
     virtual void msgSendPushBackpackVO(const ItemProtocol::BackpackVO& backpack) override;
     // Empties the main backpack and applies the message.

@@ -1,6 +1,7 @@
 #include "GameModule/GameChat/ChatManager.h"
 
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
+#include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
 #include "GameUI/FrameTips/TipsManager.h"
 #include "GameUI/Component/CommonSecondTimer.h"
 
@@ -94,22 +95,30 @@ void ChatManager::reqCommonChat(const std::string& strText, int nType, const std
     request.content = strText;
     request.chatType = nType;
     if (!strTarget.empty()) request.receiverName = strTarget;
-    request.send([](const int& nResult) { showResultTip(nResult); });
+    request.send(protocol::replyTo(&ChatManager::respChatResult));
+}
+
+void ChatManager::respChatResult(int nResult)
+{
+    showResultTip(nResult);
 }
 
 void ChatManager::reqInputGMCode(const std::string& strCode)
 {
     ChatProtocol::SendInputGMCode request;
     request.gmCode = strCode;
-    request.send([this](const int& nResult) {
-        m_chatEvents.notifyInterface([nResult](IGameChatPushMsgEvent* pListener) { pListener->pushMsgGmCode(nResult); });
-    });
+    request.send(protocol::replyTo(&ChatManager::respInputGMCode));
+}
+
+void ChatManager::respInputGMCode(int nResult)
+{
+    m_chatEvents.notifyInterface(
+        [nResult](IGameChatPushMsgEvent* pListener) { pListener->pushMsgGmCode(nResult); });
 }
 
 void ChatManager::reqWorldChatOpen()
 {
-    ChatProtocol::SendWordChatOpen().send(
-        [this](const std::vector<ChatProtocol::ChatInfo>& lines) { respWorldChatOpen(lines); });
+    ChatProtocol::SendWordChatOpen().send(protocol::replyTo(&ChatManager::respWorldChatOpen));
 }
 
 void ChatManager::respWorldChatOpen(const std::vector<ChatProtocol::ChatInfo>& lines)
@@ -119,7 +128,7 @@ void ChatManager::respWorldChatOpen(const std::vector<ChatProtocol::ChatInfo>& l
 
 void ChatManager::reqWorldChatClose()
 {
-    ChatProtocol::SendWordChatClose().send([](const int& nResult) { showResultTip(nResult); });
+    ChatProtocol::SendWordChatClose().send(protocol::replyTo(&ChatManager::respChatResult));
 }
 
 void ChatManager::takeLine(const ChatProtocol::ChatInfo& info)

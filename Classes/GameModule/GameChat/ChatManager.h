@@ -90,8 +90,12 @@ public:
     void reqCommonChat(const std::string& strText, int nType, const std::string& strTarget);
     void reqInputGMCode(const std::string& strCode);
     void reqWorldChatOpen();
-    void respWorldChatOpen(const std::vector<ChatProtocol::ChatInfo>& lines);
     void reqWorldChatClose();
+    // Replies, each the handler of its request: a line sent and the world channel closed show the
+    // server's word; a code's result goes to the chat listeners.
+    void respChatResult(int nResult);
+    void respInputGMCode(int nResult);
+    void respWorldChatOpen(const std::vector<ChatProtocol::ChatInfo>& lines);
 
     // A received line: cached, and handed on at once when the panel is loaded and the timer idle. The
     // cache keeps the last 100 lines of each mode, as a history would.

@@ -9,7 +9,6 @@
 #include "Common/Units/Utils.h"
 #include "CoreNetwork/Protocol/ItemProtocol.h"
 #include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
-#include "CoreNetwork/Protocol/Kernel/ReplyToAnyState.h"
 #include "GameData/GameData.h"
 #include "GameData/TableNames.h"
 #include "GameDataAnalysis/DataAnalysisManager.h"
@@ -457,7 +456,7 @@ void EquipManager::reqSendSmelt(const std::vector<long long>& ids)
 {
     EquipProtocol::SendSmelt request;
     request.equipIds = ids;
-    request.send(protocol::replyToAnyState(&EquipManager::respSendSmelt));
+    request.send(protocol::replyTo(&EquipManager::respSendSmelt));
 }
 
 void EquipManager::respSendSmelt(const EquipProtocol::SmeltVO& reply)
@@ -564,7 +563,7 @@ void EquipManager::reqRefineEquip(long long llEquipId)
 {
     EquipProtocol::SendRefineEquip request;
     request.equipId = llEquipId;
-    request.send(protocol::replyToAnyState(&EquipManager::respRefineEquip));
+    request.send(protocol::replyTo(&EquipManager::respRefineEquip));
 }
 
 void EquipManager::respRefineEquip(const int& nResult)
@@ -581,7 +580,7 @@ void EquipManager::reqSellEquip(const std::vector<Goods*>& goods)
         const GoodsVo* pVo = equipManagerRecordOf(pGoods);
         if (pVo && pVo->getGoodsType() == kGoodsTypeEquip) request.equipIds.push_back(pGoods->getId());
     }
-    request.send(protocol::replyToAnyState(&BackpackManager::respSellGoods));
+    request.send(protocol::replyTo(&BackpackManager::respSellGoods));
 }
 
 int EquipManager::checkSynthesis(ExchangeVo* pRecipe)
@@ -618,7 +617,7 @@ void EquipManager::reqSendForge(int nRecipeId)
     ItemProtocol::SendExchange request;
     request.exchangeId = nRecipeId;
     request.count = 1;
-    request.send(protocol::replyToAnyState(&EquipManager::respForge, nRecipeId));
+    request.send(protocol::replyTo(&EquipManager::respForge, nRecipeId));
 }
 
 void EquipManager::respForge(int nRecipeId, int nResult)

@@ -1,6 +1,7 @@
 #include "GameModule/GameFight/BeginPlayMode.h"
 
 #include "Common/Singleton.h"
+#include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCAutoState.h"
 #include "CoreUI/BoardRoutes.h"
 #include "GameGuider/GameGuider.h"
@@ -63,15 +64,17 @@ BeginPlayMode::~BeginPlayMode()
 
 void BeginPlayMode::startPlay()
 {
-    FightProtocol::SendStartGameFight().send(
-        [this](const FightProtocol::FightPlaybackVO& reply) { onStartReply(reply); },
-        [this]() {
-            CCLog("BeginPlayMode: the opening battle's record could not be read; on to the main scene");
-            openMainSence();
-        });
+    FightProtocol::SendStartGameFight().send(protocol::replyTo(&BeginPlayMode::respStartGameFight),
+                                             protocol::replyTo(&BeginPlayMode::respStartUnreadable));
 }
 
-void BeginPlayMode::onStartReply(const FightProtocol::FightPlaybackVO& reply)
+void BeginPlayMode::respStartUnreadable()
+{
+    CCLog("BeginPlayMode: the opening battle's record could not be read; on to the main scene");
+    openMainSence();
+}
+
+void BeginPlayMode::respStartGameFight(const FightProtocol::FightPlaybackVO& reply)
 {
     // A battle that cannot play, or whose end would never come, must not hold a new player: the main
     // scene opens as after the battle.

@@ -47,7 +47,9 @@ public:
     void onCombina() override;
 
 private:
-    void onStartReply(const FightProtocol::FightPlaybackVO& reply);
+    // The opening battle's record, or none readable (then the main scene opens).
+    void respStartGameFight(const FightProtocol::FightPlaybackVO& reply);
+    void respStartUnreadable();
     // The dialogue of that id over the battle; done runs when it closes.
     void showDialogue(int nDialogueId, const std::function<void()>& done);
     // The dialogue before the tutorial's skill tap has closed.

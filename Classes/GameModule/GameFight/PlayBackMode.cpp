@@ -2,6 +2,7 @@
 
 #include "Common/Singleton.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
+#include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCAutoState.h"
 #include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameFight/FightReturnRoute.h"
@@ -44,11 +45,16 @@ void PlayBackMode::playbackWithId(long long llFightId, FightManager::FightType t
     m_bStopped = false;
     FightProtocol::SendPlayback request;
     request.fightId = llFightId;
-    request.send([this](const FightProtocol::FightPlaybackVO& reply) { onPlaybackReply(reply); },
-                 []() { CCLog("PlayBackMode: the replay's record could not be read"); });
+    request.send(protocol::replyTo(&PlayBackMode::respPlayback),
+                 protocol::replyTo(&PlayBackMode::respUnreadable));
 }
 
-void PlayBackMode::onPlaybackReply(const FightProtocol::FightPlaybackVO& reply)
+void PlayBackMode::respUnreadable()
+{
+    CCLog("PlayBackMode: the replay's record could not be read");
+}
+
+void PlayBackMode::respPlayback(const FightProtocol::FightPlaybackVO& reply)
 {
     if (reply.present != 1 || reply.startFight.present != 1) {
         CCLog("PlayBackMode: the replay reply holds no record");

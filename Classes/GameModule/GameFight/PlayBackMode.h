@@ -46,7 +46,9 @@ public:
     void onAlert(AlertBoard* pBoard, bool bOk) override;
 
 private:
-    void onPlaybackReply(const FightProtocol::FightPlaybackVO& reply);
+    // The replay's record, or none readable (then nothing plays).
+    void respPlayback(const FightProtocol::FightPlaybackVO& reply);
+    void respUnreadable();
 
     FightProtocol::FightPlaybackVO m_record;
     FightManager::FightType m_fightType = FightManager::FightTypeMapStage;

@@ -8,6 +8,8 @@
 #include "Common/Units/ColorUtils.h"
 #include "Common/Units/Utils.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
+#include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
+#include "CoreNetwork/Protocol/MapProtocol.h"
 #include "CoreShared/Cocos2dEx/BaseObjcet/CCAutoState.h"
 #include "CoreUI/BoardRoutes.h"
 #include "GameCache/ArmatureCache.h"
@@ -158,6 +160,31 @@ void PlayFightMode::reStartFight()
     sendStartFight(true);
 }
 
+void PlayFightMode::reqFightAgain(long long llPositionId, ResultBoard* pBoard)
+{
+    MapProtocol::SendChallenge request;
+    request.positionId = llPositionId;
+    // Held until the answer: the board may be closed by then.
+    pBoard->retain();
+    request.send(protocol::replyTo(&PlayFightMode::respFightAgain, pBoard),
+                 protocol::replyTo(&PlayFightMode::respFightAgainUnreadable, pBoard));
+}
+
+void PlayFightMode::respFightAgain(ResultBoard* pBoard, int nCode)
+{
+    Singleton<TipsManager>::instance()->showNetOptTip(Module_Map, nCode, -1);
+    if (nCode == 0) {
+        reStartFight();
+        if (pBoard->isOpened()) pBoard->close();
+    }
+    pBoard->release();
+}
+
+void PlayFightMode::respFightAgainUnreadable(ResultBoard* pBoard)
+{
+    pBoard->release();
+}
+
 void PlayFightMode::onStateFightTask()
 {
     sendStartFight(false);
@@ -165,15 +192,17 @@ void PlayFightMode::onStateFightTask()
 
 void PlayFightMode::sendStartFight(bool bRestart)
 {
-    FightProtocol::SendStartFight().send(
-        [this, bRestart](const FightProtocol::StartFightVO& reply) { onStartFightReply(reply, bRestart); },
-        [this]() {
-            CCLog("PlayFightMode: the start reply could not be read");
-            abandonStart();
-        });
+    FightProtocol::SendStartFight().send(protocol::replyTo(&PlayFightMode::respStartFight, bRestart),
+                                         protocol::replyTo(&PlayFightMode::respStartUnreadable));
 }
 
-void PlayFightMode::onStartFightReply(const FightProtocol::StartFightVO& reply, bool bRestart)
+void PlayFightMode::respStartUnreadable()
+{
+    CCLog("PlayFightMode: the start reply could not be read");
+    abandonStart();
+}
+
+void PlayFightMode::respStartFight(bool bRestart, const FightProtocol::StartFightVO& reply)
 {
     if (reply.present != 1 || reply.result != 0) {
         if (reply.present == 1) Singleton<TipsManager>::instance()->showNetOptTip(Module_Fight, reply.result, -1);
@@ -462,16 +491,19 @@ void PlayFightMode::reqSelectSkill()
     if (SkillOptBar* pBar = skillBar()) pBar->setEnable(false);
     FightProtocol::SendSelectSkill request;
     request.skillId = m_SelectSkillId;
-    request.send([this](const int& nCode) { onSelectSkillReply(nCode); },
-                 [this]() {
-                     CCLog("PlayFightMode: the choice reply could not be read");
-                     if (!playFightModeFightManager()->isFighting()) return;
-                     m_bRequiring = false;
-                     reopenChoice();
-                 });
+    request.send(protocol::replyTo(&PlayFightMode::respSelectSkill),
+                 protocol::replyTo(&PlayFightMode::respSelectSkillUnreadable));
 }
 
-void PlayFightMode::onSelectSkillReply(int nCode)
+void PlayFightMode::respSelectSkillUnreadable()
+{
+    CCLog("PlayFightMode: the choice reply could not be read");
+    if (!playFightModeFightManager()->isFighting()) return;
+    m_bRequiring = false;
+    reopenChoice();
+}
+
+void PlayFightMode::respSelectSkill(int nCode)
 {
     if (!playFightModeFightManager()->isFighting()) return;
     CCAssert(m_bRequiring, "m_bRequiring");
@@ -569,15 +601,14 @@ void PlayFightMode::onFightStop()
     FightManager* pManager = playFightModeFightManager();
     if (!pManager->isImmiStop()) {
         if (!m_bFightOver)
-            FightProtocol::SendEndFight().send(
-                [this](const FightProtocol::FightActiveEndVO& reply) { onEndFightReply(reply); });
+            FightProtocol::SendEndFight().send(protocol::replyTo(&PlayFightMode::respEndFight));
         PlayModeSteps::pushResetAfterStop();
     }
     CCAutoState::stopRunningAutoState();
     CCAutoState::dumpNoFreeAutoState();
 }
 
-void PlayFightMode::onEndFightReply(const FightProtocol::FightActiveEndVO& reply)
+void PlayFightMode::respEndFight(const FightProtocol::FightActiveEndVO& reply)
 {
     takeRewards(reply.fightMsg);
     onResult();

@@ -11,6 +11,7 @@
 #include "cocos2d.h"
 
 class CommonSecondTimer;
+class ResultBoard;
 
 // Told when a story dialogue shown around a battle has closed.
 class IDialogueEvent
@@ -48,6 +49,9 @@ public:
     void onChallenge(int nResult);
     // The result board's again: the same stage once more, inside the battle scene.
     void reStartFight();
+    // Asks the map module to challenge the stage again for the result board, which is held until the
+    // answer: a refusal shows the server's word; an acceptance starts the battle over and closes the board.
+    void reqFightAgain(long long llPositionId, ResultBoard* pBoard);
 
     // Survives from one battle to the next.
     bool getAutoMode() const { return m_bAutoMode; }
@@ -92,7 +96,9 @@ private:
     void registerFightNotify();
     void unregisterFightNotify();
     void sendStartFight(bool bRestart);
-    void onStartFightReply(const FightProtocol::StartFightVO& reply, bool bRestart);
+    // The replies to this mode's requests: the start (on a restart or the first), the choice and the end.
+    void respStartFight(bool bRestart, const FightProtocol::StartFightVO& reply);
+    void respStartUnreadable();
     // A refused or unreadable start: nothing of this battle stays, and the player goes back.
     void abandonStart();
     void leaveRefusedStart(float dt);
@@ -116,10 +122,13 @@ private:
     void autoSelectSkill();
     void selectSkill(int nSkillId);
     void reqSelectSkill();
-    void onSelectSkillReply(int nCode);
+    void respSelectSkill(int nCode);
+    void respSelectSkillUnreadable();
     // A choice the server did not take: automatic mode off and the window again.
     void reopenChoice();
-    void onEndFightReply(const FightProtocol::FightActiveEndVO& reply);
+    void respEndFight(const FightProtocol::FightActiveEndVO& reply);
+    void respFightAgain(ResultBoard* pBoard, int nCode);
+    void respFightAgainUnreadable(ResultBoard* pBoard);
     void onResult();
     void showResultBoard();
     void takeRewards(const FightProtocol::FightMsgVO& message);

@@ -11,8 +11,3 @@ void GoldMstMgrHelper::updateTime(float fDelta)
 {
     m_pManager->updateLeftTime(fDelta);
 }
-
-void GoldMstMrgEventSkin::msgSendGetMstInteractInfo(const GoldMstProtocol::MstInteractInfoVO& info)
-{
-    m_pManager->backMstInteractInfo(info);
-}

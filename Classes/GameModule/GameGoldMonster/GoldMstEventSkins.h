@@ -16,18 +16,6 @@ public:
     void completeTask() override {}
 };
 
-// The module's listener of server module 15 while the module runs: the tower's interaction state goes on to
-// the screens; the other messages are dropped.
-class GoldMstMrgEventSkin final : public GoldMstProtocol::IMsgEvent
-{
-public:
-    explicit GoldMstMrgEventSkin(GoldMstManager* pManager) : m_pManager(pManager) {}
-    void msgSendGetMstInteractInfo(const GoldMstProtocol::MstInteractInfoVO& info) override;
-
-private:
-    GoldMstManager* m_pManager;
-};
-
 // The scheduler target of the module's one-second tick.
 class GoldMstMgrHelper : public cocos2d::CCObject
 {

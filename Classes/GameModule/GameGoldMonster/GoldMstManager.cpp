@@ -7,6 +7,7 @@
 #include "cocos2d.h"
 #include "Common/Singleton.h"
 #include "Common/Units/Time.h"
+#include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
 #include "GameData/TableNames.h"
 #include "GameModule/GameGoldMonster/GoldMstEventSkins.h"
 #include "SharedModule/GameGoldMonster/MonsterModel.h"
@@ -23,8 +24,7 @@ CCScheduler* scheduler()
 }
 }  // namespace
 
-GoldMstManager::GoldMstManager()
-    : m_pHelper(new GoldMstMgrHelper(this)), m_pEventSkin(new GoldMstMrgEventSkin(this)), m_pLoadTask(new TaskGoldMstLoad())
+GoldMstManager::GoldMstManager() : m_pHelper(new GoldMstMgrHelper(this)), m_pLoadTask(new TaskGoldMstLoad())
 {
 }
 
@@ -32,7 +32,6 @@ GoldMstManager::~GoldMstManager()
 {
     stopTick();
     stopRun();
-    delete m_pEventSkin;
     m_pHelper->release();
     m_pLoadTask->release();
 }
@@ -44,7 +43,6 @@ CCTask* GoldMstManager::getLoadTasks()
 
 void GoldMstManager::startRun()
 {
-    if (!m_bRunning) GoldMstProtocol::msgContainer().addNotifyInterface(m_pEventSkin, false);
     m_bRunning = true;
     buildSeatTable();
 }
@@ -52,7 +50,6 @@ void GoldMstManager::startRun()
 void GoldMstManager::stopRun()
 {
     if (!m_bRunning) return;
-    GoldMstProtocol::msgContainer().removeNotifyInterface(m_pEventSkin);
     forgetAccount();
     m_bRunning = false;
 }
@@ -89,7 +86,7 @@ MstSitVo* GoldMstManager::getMstSitVo(int nSitId) const
 
 void GoldMstManager::reqGetMstInteractInfo()
 {
-    GoldMstProtocol::SendGetMstInteractInfo().send();
+    GoldMstProtocol::SendGetMstInteractInfo().send(protocol::replyTo(&GoldMstManager::backMstInteractInfo));
 }
 
 void GoldMstManager::backMstInteractInfo(const GoldMstProtocol::MstInteractInfoVO& info)

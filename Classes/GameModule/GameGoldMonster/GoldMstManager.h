@@ -10,7 +10,6 @@
 #include "SharedModule/GameGoldMonster/GoldMstRecords.h"
 
 class GoldMstMgrHelper;
-class GoldMstMrgEventSkin;
 class TaskGoldMstLoad;
 
 // What the screens hear of the gold-monster module: showGoldMst from the evil monsters' end time, and the
@@ -70,10 +69,11 @@ public:
     std::string getModuleName() override { return "GoldMstManager"; }
     // The one load task, which completes at once.
     CCTask* getLoadTasks() override;
-    // Listens to module 15 and the user module, and builds the seat table.
+    // Builds the seat table.
     void startRun() override;
-    // Stops listening; the seat table and every flag stay.
     void stopRun() override;
+    // Between startRun and stopRun: replies reach the manager only then.
+    bool isRunning() const { return m_bRunning; }
 
     virtual int getDrawLeftTimes() const { return m_account.nDrawLeftTimes; }
     virtual void setDrawLeftTimes(int nTimes) { m_account.nDrawLeftTimes = nTimes; }
@@ -151,7 +151,6 @@ private:
     AccountState m_account;
     std::map<int, MstSitVo*> m_seats;
     GoldMstMgrHelper* m_pHelper;
-    GoldMstMrgEventSkin* m_pEventSkin;
     TaskGoldMstLoad* m_pLoadTask;
     bool m_bTicking = false;
     bool m_bRunning = false;

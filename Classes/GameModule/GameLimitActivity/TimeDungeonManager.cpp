@@ -106,7 +106,12 @@ void TimeDungeonManager::reqSendFight(int nStageId)
     TimeDungeonProtocol::SendFight request;
     request.customId = nStageId;
     request.send(protocol::replyTo(&TimeDungeonManager::onFight),
-                 [nStageId]() { cocos2d::CCLog("TimeDungeonManager: the fight reply of stage %d could not be read", nStageId); });
+                 protocol::replyTo(&TimeDungeonManager::onFightUnreadable, nStageId));
+}
+
+void TimeDungeonManager::onFightUnreadable(int nStageId)
+{
+    cocos2d::CCLog("TimeDungeonManager: the fight reply of stage %d could not be read", nStageId);
 }
 
 void TimeDungeonManager::onFight(int nResult)

@@ -69,6 +69,7 @@ private:
     // Takes the dungeon off the pending list; false for a reply from before the last reset.
     bool takePending(int nDungeonId, unsigned nGeneration);
     void onFight(int nResult);
+    void onFightUnreadable(int nStageId);
 
     std::vector<TimeDungeonProtocol::TimeDungeonCustomVO> m_customs;
     std::vector<int> m_pendingDungeons;

@@ -46,16 +46,27 @@ void LoginManager::reqSendAttributes(long long llPlayerId, const std::vector<int
     // Sent at the first login, the reply is what the login waits for: one that does not complete it
     // (absent, cut short, of another role) is the network's failure, never a login that stays up.
     const bool bFirstLogin = m_bFirstLogin;
-    request.send(
-        [this, bFirstLogin, afterReply](const UserProtocol::AttributesVO& attributes) {
-            respSendAttributes(attributes);
-            if (bFirstLogin && m_bFirstLogin) {
-                cocos2d::CCLog("LoginManager: the attributes reply does not complete the first login");
-                UserProtocol::SendAttributes::fail();
-            }
-            if (afterReply) afterReply(attributes.target.targetId);
-        },
-        onFailure);
+    request.send(protocol::replyTo(&LoginManager::respAttributesOfRequest, bFirstLogin, afterReply),
+                 protocol::replyTo(&LoginManager::respAttributesUnreadable, onFailure));
+}
+
+void LoginManager::respAttributesOfRequest(bool bFirstLogin, const std::function<void(long long)>& afterReply,
+                                           const UserProtocol::AttributesVO& attributes)
+{
+    respSendAttributes(attributes);
+    if (bFirstLogin && m_bFirstLogin) {
+        cocos2d::CCLog("LoginManager: the attributes reply does not complete the first login");
+        UserProtocol::SendAttributes::fail();
+    }
+    if (afterReply) afterReply(attributes.target.targetId);
+}
+
+void LoginManager::respAttributesUnreadable(const std::function<void()>& onFailure)
+{
+    if (onFailure)
+        onFailure();
+    else
+        UserProtocol::SendAttributes::fail();
 }
 
 RoleDataEntry* LoginManager::chooseAttributesTarget(const UserProtocol::AttributesVO& attributes) const

@@ -110,6 +110,11 @@ public:
                            const std::function<void()>& onFailure = nullptr);
     // Applies an attributes record to the own role or the viewed player's record.
     void respSendAttributes(const UserProtocol::AttributesVO& attributes);
+    // The reply to reqSendAttributes, with what its request carried: whether it was sent at the first
+    // login, and what runs after it; an unreadable one runs onFailure, or fails the network without one.
+    void respAttributesOfRequest(bool bFirstLogin, const std::function<void(long long)>& afterReply,
+                                 const UserProtocol::AttributesVO& attributes);
+    void respAttributesUnreadable(const std::function<void()>& onFailure);
 
     // Regenerates one value by the whole periods passed since its time (seconds per period).
     void updateCountDownCallback(int nValueKey, int nTimeKey, int nPeriod);

@@ -34,12 +34,13 @@ long serverDay(long lUtcSeconds)
     return lZoneSeconds >= 0 ? lZoneSeconds / kMailManagerSecondsPerDay : -((-lZoneSeconds + kMailManagerSecondsPerDay - 1) / kMailManagerSecondsPerDay);
 }
 
-// The reply goes to the manager's handler for it; one that could not be read leaves the request's box and
-// mail as for a refusal, and is logged.
-template <class Request, class Reply>
-void sendKeepingState(const Request& request, void (MailManager::*onReply)(Reply))
+// The reply goes to the manager's handler for it, with what the request was about (its box, its mail); one
+// that could not be read leaves the boxes as a refusal would, and is logged.
+template <class Request, class... Params, class... About>
+void sendKeepingState(const Request& request, void (MailManager::*onReply)(Params...), About... about)
 {
-    request.send(protocol::replyTo(onReply), protocol::replyTo(&MailManager::respUnreadable, Request::kMethod));
+    request.send(protocol::replyTo(onReply, about...),
+                 protocol::replyTo(&MailManager::respUnreadable, Request::kMethod));
 }
 
 }  // namespace
@@ -50,10 +51,7 @@ MailManager* mails()
 }
 
 MailManager::MailManager()
-    : m_nMailTypeSelect(kSystemMail),
-      m_nRequestedType(kSystemMail),
-      m_eMyPopularTheme(kMailThemeNone),
-      m_bRunning(false)
+    : m_nMailTypeSelect(kSystemMail), m_eMyPopularTheme(kMailThemeNone), m_bRunning(false)
 {
 }
 
@@ -82,7 +80,6 @@ void MailManager::stopRun()
     clearBox(kPrivateMail);
     // The next login lists its boxes anew; a reply of the old connection never comes.
     m_account = AccountState();
-    m_nRequestedType = m_nMailTypeSelect;
 }
 
 void MailManager::updateAttribuite()
@@ -129,8 +126,7 @@ void MailManager::reqMailListByTypeId(int nType)
 {
     MailProtocol::SendMailList request;
     request.mailType = static_cast<signed char>(nType);
-    sendKeepingState(request, &MailManager::respMailListByTypeId);
-    m_nRequestedType = nType;
+    sendKeepingState(request, &MailManager::respMailListByTypeId, nType);
 }
 
 void MailManager::mailsListHandler(int nType)
@@ -144,8 +140,7 @@ void MailManager::mailsListHandler(int nType)
         MailProtocol::SendQueryMails request;
         request.mailId = m_boxes[nType].empty() ? 0 : m_boxes[nType].rbegin()->first;
         request.mailType = static_cast<signed char>(nType);
-        sendKeepingState(request, &MailManager::respPushQueryMailsByTypeId);
-        m_nRequestedType = nType;
+        sendKeepingState(request, &MailManager::respPushQueryMailsByTypeId, nType);
         return;
     }
     notifyList(m_nMailTypeSelect);
@@ -167,14 +162,12 @@ void MailManager::reqGetFriendList()
 }
 
 template <class Request>
-void MailManager::reqOneMail(long long llMailId, int nType, void (MailManager::*onReply)(int))
+void MailManager::reqOneMail(long long llMailId, int nType, void (MailManager::*onReply)(int, long long, int))
 {
     Request request;
     request.mailId = llMailId;
     request.mailType = static_cast<signed char>(nType);
-    sendKeepingState(request, onReply);
-    m_nRequestedType = nType;
-    m_account.llPendingMailId = llMailId;
+    sendKeepingState(request, onReply, nType, llMailId);
 }
 
 void MailManager::reqReadMail(long long llMailId, int nType)
@@ -191,7 +184,7 @@ void MailManager::reqReceiveAllRewardsByTypeId(int nType)
 {
     MailProtocol::SendReceiveAllMailRewards request;
     request.mailType = static_cast<signed char>(nType);
-    sendKeepingState(request, &MailManager::respReceiveAllRewardsByTypeId);
+    sendKeepingState(request, &MailManager::respReceiveAllRewardsByTypeId, nType);
 }
 
 void MailManager::reqMailSize(int nType)
@@ -263,10 +256,9 @@ void MailManager::myGetSubString(const std::string& strSource, std::string& strO
     if (nBytes < strSource.size()) strOut += "...";
 }
 
-void MailManager::respMailListByTypeId(const std::vector<MailProtocol::MailVO>& mails)
+void MailManager::respMailListByTypeId(int nType, const std::vector<MailProtocol::MailVO>& mails)
 {
-    const int nType = m_nRequestedType;
-    if (!isBox(nType)) return afterReply();
+    if (!isBox(nType)) return;
     clearBox(nType);
     for (const MailProtocol::MailVO& mail : mails) insertMail(nType, mail);
     m_account.nMailSize = static_cast<int>(mails.size());
@@ -280,46 +272,36 @@ void MailManager::respMailListByTypeId(const std::vector<MailProtocol::MailVO>& 
     m_account.fetchTime[nType] = Singleton<Clock>::instance()->getServerUtcTimeNow();
     m_account.newCount[nType] = 0;
     pushNewMailCountByType(nType, m_account.lastServerCount[nType]);
-    afterReply();
 }
 
-void MailManager::respPushQueryMailsByTypeId(const std::vector<MailProtocol::MailVO>& mails)
+void MailManager::respPushQueryMailsByTypeId(int nType, const std::vector<MailProtocol::MailVO>& mails)
 {
-    if (mails.empty()) return;
-    const int nType = m_nRequestedType;
-    if (!isBox(nType)) return afterReply();
+    if (mails.empty() || !isBox(nType)) return;
     for (const MailProtocol::MailVO& mail : mails) insertMail(nType, mail);
     notifyList(nType);
     m_account.newCount[nType] = 0;
     pushNewMailCountByType(nType, m_account.lastServerCount[nType]);
-    afterReply();
 }
 
-void MailManager::respReadMail(int nResult)
+void MailManager::respReadMail(int nType, long long llMailId, int nResult)
 {
-    const int nType = m_nRequestedType;
     if (nResult == 0 && isBox(nType)) {
-        if (MailElementVo* pMail = getMailElementVoByIdAndType(m_account.llPendingMailId, nType))
-            pMail->setMailState(1);
+        if (MailElementVo* pMail = getMailElementVoByIdAndType(llMailId, nType)) pMail->setMailState(1);
         if (nType == kPrivateMail) m_account.bNewPrivateMail = boxHasUnread(kPrivateMail);
-        const long long llMailId = m_account.llPendingMailId;
         m_mailUIEvents.notifyInterface([nType, llMailId](IGameMailUIEvent* p) { p->onUpdateMailItemById(nType, llMailId); });
     }
-    afterReply();
 }
 
-void MailManager::respReceiveMailRewards(int nResult)
+void MailManager::respReceiveMailRewards(int nType, long long llMailId, int nResult)
 {
     if (nResult != 0) {
-        afterReply();
         Singleton<TipsManager>::instance()->showNetOptTip(Module_Mail, nResult, -1);
         return;
     }
-    const int nType = m_nRequestedType;
     reportCrystals(" ");
     if (isBox(nType)) {
         MailMap& box = m_boxes[nType];
-        MailMap::iterator found = box.find(m_account.llPendingMailId);
+        MailMap::iterator found = box.find(llMailId);
         if (found != box.end()) {
             // The board reading it lets go of its own reference.
             found->second->release();
@@ -334,16 +316,14 @@ void MailManager::respReceiveMailRewards(int nResult)
         }
         notifyList(nType);
     }
-    afterReply();
     Singleton<TipsManager>::instance()->showNetOptTip(Module_Mail, kTipReceived, -1);
 }
 
-void MailManager::respReceiveAllRewardsByTypeId(int nResult)
+void MailManager::respReceiveAllRewardsByTypeId(int nType, int nResult)
 {
-    if (nResult != 0) return afterReply();
+    if (nResult != 0) return;
     reportCrystals("");
     m_account.bNewSystemMail = false;
-    const int nType = m_nRequestedType;
     if (isBox(nType)) {
         MailMap& box = m_boxes[nType];
         for (MailMap::iterator it = box.begin(); it != box.end();) {
@@ -356,7 +336,6 @@ void MailManager::respReceiveAllRewardsByTypeId(int nResult)
         }
         notifyList(nType);
     }
-    afterReply();
     Singleton<TipsManager>::instance()->showNetOptTip(Module_Mail, kTipReceived, -1);
 }
 
@@ -409,7 +388,6 @@ void MailManager::respMailSize(const std::vector<MailProtocol::MailVO>& mails)
 void MailManager::respUnreadable(int nMethod)
 {
     protocol::logKeptState(MailProtocol::kModule, nMethod);
-    afterReply();
 }
 
 void MailManager::clearBox(int nType)
@@ -459,12 +437,6 @@ bool MailManager::boxHasUnread(int nType)
     for (const auto& entry : m_boxes[nType])
         if (entry.second->getMailState() == 0) return true;
     return false;
-}
-
-void MailManager::afterReply()
-{
-    m_nRequestedType = m_nMailTypeSelect;
-    m_account.llPendingMailId = 0;
 }
 
 void MailManager::setMailHint(bool bOn)

@@ -48,7 +48,7 @@ enum MAIL_POPULARTHEME_ENUM
 // The mail module: the system box and the private box, fetched whole the first time a box is selected and
 // again on a new server day, and only the newer mails when the role attributes announced some; reading,
 // taking rewards, sending a private mail, and the friends the writing board offers. Each reply comes back
-// to the handler its request was sent with, for the box and mail of the request in flight.
+// to the handler its request was sent with, with the box (and mail) that request named.
 class MailManager : public IModule, public IUpdateAttribute, public IHomeDotSource
 {
 public:
@@ -122,16 +122,16 @@ public:
     // The first nCount characters of the text, and "..." when something was cut.
     static void myGetSubString(const std::string& strSource, std::string& strOut, int nCount);
 
-    // Replies, each the handler of its request.
-    void respMailListByTypeId(const std::vector<MailProtocol::MailVO>& mails);
-    void respPushQueryMailsByTypeId(const std::vector<MailProtocol::MailVO>& mails);
-    void respReadMail(int nResult);
-    void respReceiveMailRewards(int nResult);
-    void respReceiveAllRewardsByTypeId(int nResult);
+    // Replies, each the handler of its request, first with the box (and mail) the request named.
+    void respMailListByTypeId(int nType, const std::vector<MailProtocol::MailVO>& mails);
+    void respPushQueryMailsByTypeId(int nType, const std::vector<MailProtocol::MailVO>& mails);
+    void respReadMail(int nType, long long llMailId, int nResult);
+    void respReceiveMailRewards(int nType, long long llMailId, int nResult);
+    void respReceiveAllRewardsByTypeId(int nType, int nResult);
     void respSendMail(int nResult);
     void respGetFriendList(const std::vector<long long>& ids);
     void respMailSize(const std::vector<MailProtocol::MailVO>& mails);
-    // A reply that could not be read: the request in flight ends as a refused one would.
+    // A reply that could not be read: the boxes stay as a refusal would leave them.
     void respUnreadable(int nMethod);
 
     NotifyContainer<IGameMailUIEvent> m_mailUIEvents;
@@ -140,14 +140,13 @@ private:
     static bool isBox(int nType) { return nType == kSystemMail || nType == kPrivateMail; }
     // Sends a request about one mail of a box; its reply, for that box and mail, goes to the handler.
     template <class Request>
-    void reqOneMail(long long llMailId, int nType, void (MailManager::*onReply)(int));
+    void reqOneMail(long long llMailId, int nType, void (MailManager::*onReply)(int, long long, int));
     void pushNewMailCountByType(int nType, int nServerCount);
     void clearBox(int nType);
     void clearFriends();
     // Files a new record for the mail in the box unless the box holds its id.
     void insertMail(int nType, const MailProtocol::MailVO& mail);
     bool boxHasUnread(int nType);
-    void afterReply();
     void setMailHint(bool bOn);
     void notifyList(int nType);
     void notifyNewCount(int nType);
@@ -160,7 +159,6 @@ private:
         int lastServerCount[2] = {0, 0};
         int newCount[2] = {0, 0};
         long long fetchTime[2] = {0, 0};
-        long long llPendingMailId = 0;
         int nMailSize = 0;
         bool bNewSystemMail = false;
         bool bNewPrivateMail = false;
@@ -170,7 +168,6 @@ private:
     };
     AccountState m_account;
     int m_nMailTypeSelect;
-    int m_nRequestedType;
     MAIL_POPULARTHEME_ENUM m_eMyPopularTheme;
     std::vector<long long> m_friendIds;
     std::map<long long, MailFriendElementVo*> m_friends;

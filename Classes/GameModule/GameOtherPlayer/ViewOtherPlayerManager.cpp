@@ -6,6 +6,7 @@
 #include "CCDirector.h"
 #include "CCScheduler.h"
 #include "Common/Singleton.h"
+#include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
 #include "GameData/GameData.h"
 #include "GameData/LanguageManager.h"
 #include "GameModule/GameFriend/FriendElementVo.h"
@@ -141,18 +142,21 @@ void ViewOtherPlayerManager::deleteModel()
 void ViewOtherPlayerManager::reqAttributesFromOther(long long llPlayerId, const std::vector<int>& keys)
 {
     Singleton<LoginManager>::instance()->reqSendAttributes(
-        llPlayerId, keys,
-        [llPlayerId](long long llNamed) {
-            ViewOtherPlayerManager* pViewer = Singleton<ViewOtherPlayerManager>::instance();
-            // The login module ends the step on a reply that names the viewed player; a late reply of an
-            // earlier fetch is not this one's.
-            if (!TaskViewOtherAttributes::isCurrentRunning() || pViewer->getPlayerIdViewing() != llPlayerId) return;
-            pViewer->endFetch("the attributes reply names player " + std::to_string(llNamed));
-        },
-        [llPlayerId]() {
-            ViewOtherPlayerManager* pViewer = Singleton<ViewOtherPlayerManager>::instance();
-            if (pViewer->getPlayerIdViewing() == llPlayerId) pViewer->endFetch("the attributes reply was unreadable");
-        });
+        llPlayerId, keys, protocol::replyTo(&ViewOtherPlayerManager::respAttributesApplied, llPlayerId),
+        protocol::replyTo(&ViewOtherPlayerManager::respAttributesUnreadable, llPlayerId));
+}
+
+void ViewOtherPlayerManager::respAttributesApplied(long long llPlayerId, long long llNamed)
+{
+    // The login module ends the step on a reply that names the viewed player; a late reply of an earlier
+    // fetch is not this one's.
+    if (!TaskViewOtherAttributes::isCurrentRunning() || getPlayerIdViewing() != llPlayerId) return;
+    endFetch("the attributes reply names player " + std::to_string(llNamed));
+}
+
+void ViewOtherPlayerManager::respAttributesUnreadable(long long llPlayerId)
+{
+    if (getPlayerIdViewing() == llPlayerId) endFetch("the attributes reply was unreadable");
 }
 
 void ViewOtherPlayerManager::respAttributesFromOther(bool)

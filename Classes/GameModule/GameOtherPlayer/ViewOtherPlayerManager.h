@@ -79,6 +79,10 @@ public:
     void setPlayerIdViewing(long long llPlayerId);
 
     void reqAttributesFromOther(long long llPlayerId, const std::vector<int>& keys);
+    // After the login module applied the attributes reply of the fetch of that player (which names the
+    // player llNamed), or found it unreadable.
+    void respAttributesApplied(long long llPlayerId, long long llNamed);
+    void respAttributesUnreadable(long long llPlayerId);
     // The attributes step is done; the login module calls it once it applied the viewed player's record.
     void respAttributesFromOther(bool bDone);
     // Fills the viewed player's heroes from their records; a record whose hero "PetConfig" lacks is

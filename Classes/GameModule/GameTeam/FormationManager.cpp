@@ -10,7 +10,6 @@
 #include "CoreNetwork/Net.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
 #include "CoreNetwork/Protocol/Kernel/ReplyTo.h"
-#include "CoreNetwork/Protocol/Kernel/ReplyToAnyState.h"
 #include "GameData/GameData.h"
 #include "GameData/LanguageManager.h"
 #include "GameData/TableNames.h"
@@ -253,12 +252,14 @@ void FormationManager::reqSendCurrFormation(long long llPlayerId, std::function<
 {
     FormationProtocol::SendCurrFormation request;
     request.playerId = llPlayerId;
-    // The fetch goes on whether or not the manager still takes the reply.
-    request.send([toManager = protocol::replyTo(&FormationManager::respSendCurrFormation),
-                  onApplied = std::move(onApplied)](const FormationProtocol::FormationInfoVO& reply) {
-        toManager(reply);
-        if (onApplied) onApplied();
-    });
+    request.send(protocol::replyTo(&FormationManager::respCurrFormationOfFetch, std::move(onApplied)));
+}
+
+void FormationManager::respCurrFormationOfFetch(const std::function<void()>& onApplied,
+                                                const FormationProtocol::FormationInfoVO& reply)
+{
+    respSendCurrFormation(reply);
+    if (onApplied) onApplied();
 }
 
 void FormationManager::reqSendGuardFormation(long long llPlayerId)
@@ -266,14 +267,14 @@ void FormationManager::reqSendGuardFormation(long long llPlayerId)
     m_account.llGuardRequestId = llPlayerId;
     FormationProtocol::SendGuardFormation request;
     request.playerId = llPlayerId;
-    request.send(protocol::replyToAnyState(&FormationManager::respSendGuardFormation));
+    request.send(protocol::replyTo(&FormationManager::respSendGuardFormation));
 }
 
 void FormationManager::reqSendSetGuardFormation(const std::string& strState)
 {
     FormationProtocol::SendSetGuardFormation request;
     request.formationState = strState;
-    request.send(protocol::replyToAnyState(&FormationManager::respSendSetGuardFormation));
+    request.send(protocol::replyTo(&FormationManager::respSendSetGuardFormation));
 }
 
 void FormationManager::respLoadFormation(const FormationProtocol::FormationVO& reply)

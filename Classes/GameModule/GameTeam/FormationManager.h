@@ -78,6 +78,9 @@ public:
     void respRemoveFormationSite(const FormationProtocol::FormationChangeVO& reply);
     void respFormationLevelup(int nResult);
     void respSendCurrFormation(const FormationProtocol::FormationInfoVO& reply);
+    // The reply to reqSendCurrFormation: applied as above, then onApplied goes on with the fetch.
+    void respCurrFormationOfFetch(const std::function<void()>& onApplied,
+                                  const FormationProtocol::FormationInfoVO& reply);
     void respSendGuardFormation(const FormationProtocol::FormationInfoVO& reply);
     void respSendSetGuardFormation(const FormationProtocol::FormationChangeVO& reply);
 

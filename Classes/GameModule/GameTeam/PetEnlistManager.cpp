@@ -97,16 +97,20 @@ void PetEnlistMgrHelper::onDelayTimeCompleteCallback()
 
 void TaskPetLoad::startTaskAction()
 {
-    PetProtocol::SendListAllPet().send(
-        [this, toManager = protocol::replyTo(&PetEnlistManager::respUpgradeAllPetRecruited)](
-            const std::vector<PetProtocol::PetVO>& pets) {
-            toManager(pets);
-            completeTask();
-        },
-        [this]() {
-            cocos2d::CCLog("TaskPetLoad: the hero list did not arrive; loading goes on without it");
-            completeTask();
-        });
+    PetProtocol::SendListAllPet().send(protocol::replyTo(&PetEnlistManager::respLoadPets),
+                                       protocol::replyTo(&PetEnlistManager::respLoadPetsUnreadable));
+}
+
+void PetEnlistManager::respLoadPets(const std::vector<PetProtocol::PetVO>& pets)
+{
+    respUpgradeAllPetRecruited(pets);
+    petLoadTask().completeTask();
+}
+
+void PetEnlistManager::respLoadPetsUnreadable()
+{
+    cocos2d::CCLog("TaskPetLoad: the hero list did not arrive; loading goes on without it");
+    petLoadTask().completeTask();
 }
 
 PetEnlistManager::PetEnlistManager() : m_pHelper(new PetEnlistMgrHelper())
@@ -398,12 +402,14 @@ void PetEnlistManager::reqOtherAllPetList(long long llPlayerId, std::function<vo
 {
     PetProtocol::SendListSameOneAllPet request;
     request.playerId = llPlayerId;
-    // The fetch goes on whether or not the manager still takes the reply.
-    request.send([toManager = protocol::replyTo(&PetEnlistManager::respOtherAllPetList),
-                  onApplied = std::move(onApplied)](const std::vector<PetProtocol::PetVO>& pets) {
-        toManager(pets);
-        if (onApplied) onApplied();
-    });
+    request.send(protocol::replyTo(&PetEnlistManager::respOtherAllPetListOfFetch, std::move(onApplied)));
+}
+
+void PetEnlistManager::respOtherAllPetListOfFetch(const std::function<void()>& onApplied,
+                                                  const std::vector<PetProtocol::PetVO>& pets)
+{
+    respOtherAllPetList(pets);
+    if (onApplied) onApplied();
 }
 
 void PetEnlistManager::respOtherAllPetList(const std::vector<PetProtocol::PetVO>& pets)

@@ -192,7 +192,13 @@ public:
     void reqOtherAllPetList(long long llPlayerId, std::function<void()> onApplied = nullptr);
     // The viewed player's heroes, applied while a profile is fetched and dropped otherwise.
     void respOtherAllPetList(const std::vector<PetProtocol::PetVO>& pets);
+    // The reply to reqOtherAllPetList: applied as above, then onApplied goes on with the fetch.
+    void respOtherAllPetListOfFetch(const std::function<void()>& onApplied,
+                                    const std::vector<PetProtocol::PetVO>& pets);
     void respUpgradeAllPetRecruited(const std::vector<PetProtocol::PetVO>& pets);
+    // The game load's hero list: applied as above, then the load task ends (also when it was unreadable).
+    void respLoadPets(const std::vector<PetProtocol::PetVO>& pets);
+    void respLoadPetsUnreadable();
     void respRecruitPetSuccess(const PetProtocol::PetDataVO& reply);
     void respPetUpgrade(const PetProtocol::PetDataVO& reply);
     void respSendRiseStar(const PetProtocol::PetDataVO& reply);

@@ -1,28 +1,14 @@
 #include "GameUI/SharedViews/SkillShortTipBoard.h"
 
+#include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
-#include "CoreNetwork/Protocol/UserProtocol.h"
 #include "SharedModule/GameMstKing/MstKingSkillModel.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
+#include "SharedModule/GameRole/RoleManager.h"
 #include "SharedModule/GameTeam/PetModel.h"
 #include "SharedModule/GameTeam/UnitType.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
-
-namespace {
-
-// The name among the values of an attribute reply: the role-name key, else the first value.
-std::string nameFromReply(const UserProtocol::AttributesVO& reply)
-{
-    for (const UserProtocol::IkSvVO& value : reply.stringAttributes)
-        if (value.key == RoleKey::kRoleName) return value.value;
-    if (!reply.stringAttributes.empty()) return reply.stringAttributes.front().value;
-    if (!reply.intAttributes.empty()) return Utils::convertToString(reply.intAttributes.front().value);
-    if (!reply.longAttributes.empty()) return std::to_string(reply.longAttributes.front().value);
-    return "";
-}
-
-}  // namespace
 
 SkillShortTipBoardOther::SkillShortTipBoardOther() : m_nQualityId(0), m_llFriendId(0), m_nNameRequest(0) {}
 
@@ -64,17 +50,13 @@ void SkillShortTipBoardOther::updatePetSkillDetail()
 
 void SkillShortTipBoardOther::requestKingName(int nUpgradeCount)
 {
-    UserProtocol::SendAttributes request;
-    request.playerId = m_llFriendId;
-    request.keys.push_back(RoleKey::kRoleName);
     const int nRequest = m_nNameRequest;
-    // The board may be closed and dropped before the reply: it stays alive until one of the two answers.
+    // The board may be closed and dropped before the reply: it stays alive until the answer.
     retain();
-    request.send(
-        [this, nRequest, nUpgradeCount](const UserProtocol::AttributesVO& reply) {
-            if (nRequest == m_nNameRequest && reply.present && m_pLbPetName)
-                m_pLbPetName->setText(nameWithUpgrade(nameFromReply(reply), nUpgradeCount));
+    Singleton<RoleManager>::instance()->reqPlayerName(
+        m_llFriendId, [this, nRequest, nUpgradeCount](bool bAnswered, const std::string& strName) {
+            if (bAnswered && nRequest == m_nNameRequest && m_pLbPetName)
+                m_pLbPetName->setText(nameWithUpgrade(strName, nUpgradeCount));
             release();
-        },
-        [this]() { release(); });
+        });
 }

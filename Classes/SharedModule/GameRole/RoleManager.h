@@ -1,6 +1,8 @@
 #ifndef GAMEMODULE_GAMEROLE_ROLEMANAGER_H
 #define GAMEMODULE_GAMEROLE_ROLEMANAGER_H
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "Common/CommonImp.h"
@@ -8,6 +10,9 @@
 #include "CoreData/KeyValue.h"
 
 class RoleDataEntry;
+namespace UserProtocol {
+struct AttributesVO;
+}
 
 // Told after attributes of the role's record changed, with the keys that were written.
 class IRoleAttributeEvent
@@ -68,6 +73,13 @@ public:
     // Told by the login module, which applies the server's attributes records of the role and regenerates
     // its values; the screens and modules that show or count them hear it here.
     NotifyContainer<IUpdateAttribute> m_attributeEvents;
+
+    // Another player's name, asked of the server: onName runs once the reply came, with bAnswered false
+    // (and no name) when the reply held no record or could not be read.
+    using NameCallback = std::function<void(bool bAnswered, const std::string& strName)>;
+    void reqPlayerName(long long llPlayerId, const NameCallback& onName);
+    void respPlayerName(const NameCallback& onName, const UserProtocol::AttributesVO& reply);
+    void respPlayerNameUnreadable(const NameCallback& onName);
 
 private:
     RoleDataEntry* m_pHero;

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "Common/Singleton.h"
-#include "CoreNetwork/Protocol/ItemProtocol.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
@@ -124,11 +123,7 @@ void SynthesisOptBoard::onButtonClose(Button*)
 void SynthesisOptBoard::onButtonOpt(Button*)
 {
     if (!m_pRecipe) return;
-    ItemProtocol::SendExchange request;
-    request.exchangeId = m_pRecipe->getId();
-    request.count = m_nCount;
-    // Without a callback: the item module's listeners hear the answer.
-    request.send();
+    Singleton<BackpackManager>::instance()->reqExchange(m_pRecipe->getId(), m_nCount);
 }
 
 void SynthesisOptBoard::onButtonAdd(Button*)

@@ -8,7 +8,6 @@
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
 #include "CoreNetwork/Protocol/Kernel/ModuleIds.h"
-#include "CoreNetwork/Protocol/MapProtocol.h"
 #include "GameData/LanguageManager.h"
 #include "GameGuider/GameGuider.h"
 #include "GameGuider/GuideEventNames.h"
@@ -30,7 +29,6 @@
 #include "SharedModule/GameWorldMap/PositionModel.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
-#include "GameUI/FrameTips/TipsManager.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "GameUI/Component/ResourcesIcon.h"
 #include "CoreShared/Cocos2dEx/Nodes/CCAlignNode.h"
@@ -517,24 +515,7 @@ void ResultBoard::reStartCallback()
         CCLog("ResultBoard: no stage is selected to fight again");
         return;
     }
-    MapProtocol::SendChallenge request;
-    request.positionId = pStage->getId();
-    // Held until the reply: the board may be closed by then.
-    retain();
-    request.send(
-        [this](const int& nCode) {
-            onFightAgainAnswered(nCode);
-            release();
-        },
-        [this]() { release(); });
-}
-
-void ResultBoard::onFightAgainAnswered(int nCode)
-{
-    Singleton<TipsManager>::instance()->showNetOptTip(Module_Map, nCode, -1);
-    if (nCode != 0) return;
-    Singleton<PlayFightMode>::instance()->reStartFight();
-    if (isOpened()) close();
+    Singleton<PlayFightMode>::instance()->reqFightAgain(pStage->getId(), this);
 }
 
 void ResultBoard::comfirmCallback()

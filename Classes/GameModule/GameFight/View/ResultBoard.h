@@ -61,8 +61,6 @@ private:
     void makeRewardList();
     cocos2d::CCNode* makeRewardIcon(const FightProtocol::RewardVO& reward);
     void checkArenaRank();
-    // The server's answer to fighting the stage again: the battle starts over and the board closes.
-    void onFightAgainAnswered(int nCode);
 
     void startLoseArmature();
     void startWinArmature();
