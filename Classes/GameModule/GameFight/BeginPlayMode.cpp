@@ -18,6 +18,8 @@
 #include "GameModule/GameMainUI/SceneMain.h"
 #include "GameScene/SceneSwitchLoad.h"
 #include "UIWidget.h"
+#include "GameModule/GameFight/FightShared.h"
+#include "GameModule/GameFight/View/FightViewShared.h"
 
 USING_NS_CC;
 
@@ -29,16 +31,6 @@ const int kOpeningSpeed = 2;
 const int kSpeedAfterOpening = 1;
 // The guide image the tutorial step points at for the skill tap.
 const int kSkillGuideImage = 3;
-
-FightManager* beginPlayModeFightManager()
-{
-    return Singleton<FightManager>::instance();
-}
-
-UIFight* beginPlayModeHud()
-{
-    return Singleton<UIFight>::instance();
-}
 
 
 
@@ -92,12 +84,12 @@ void BeginPlayMode::onStateFightTask()
 {
     Singleton<FightLayer>::instance()->loadFightLayer(std::to_string(kMapId));
     loadFight();
-    beginPlayModeFightManager()->completeTask();
+    FightShared::fightManager()->completeTask();
 }
 
 void BeginPlayMode::loadFight()
 {
-    FightManager* pManager = beginPlayModeFightManager();
+    FightManager* pManager = FightShared::fightManager();
     pManager->setBeginPlayBack(true);
     pManager->setUnits(m_record.startFight);
     m_bWin = PlayModeSteps::queueRecord(m_record);
@@ -105,7 +97,7 @@ void BeginPlayMode::loadFight()
 
 void BeginPlayMode::onFightLayerOnEnter()
 {
-    UIFight* pHud = beginPlayModeHud();
+    UIFight* pHud = FightViewShared::hud();
     if (SkillOptBar* pBar = pHud->getSkillOptBar()) pBar->setEnable(false);
     enableWidget(pHud->getLeftOptBar(), false);
     enableWidget(pHud->getRightOptBar(), false);
@@ -118,7 +110,7 @@ void BeginPlayMode::onNextRound()
 {
     // A record without a deciding round ends when its last tree has played, before any step of the script.
     if (PlayModeSteps::finishIfPlayedOut()) return;
-    FightManager* pManager = beginPlayModeFightManager();
+    FightManager* pManager = FightShared::fightManager();
     switch (pManager->getCurrentRound()) {
         case 0: showDialogue(kOpeningDialogue, [this]() { onFinishConversation(); }); break;
         case 1:
@@ -127,7 +119,7 @@ void BeginPlayMode::onNextRound()
             break;
         case 2:
             pManager->pauseFight();
-            showDialogue(kRoundDialogue, []() { beginPlayModeFightManager()->resumeFight(); });
+            showDialogue(kRoundDialogue, []() { FightShared::fightManager()->resumeFight(); });
             break;
         default: break;
     }
@@ -140,7 +132,7 @@ void BeginPlayMode::showDialogue(int nDialogueId, const std::function<void()>& d
 
 void BeginPlayMode::offerSkill()
 {
-    UIFight* pHud = beginPlayModeHud();
+    UIFight* pHud = FightViewShared::hud();
     if (SkillOptBar* pBar = pHud->getSkillOptBar()) {
         pBar->setDelegate(this);
         pBar->setEnable(true);
@@ -153,38 +145,38 @@ void BeginPlayMode::offerSkill()
 void BeginPlayMode::onSkillButtonSelected(SkillButton*)
 {
     GameNotify::postNotification(GuideEvent::BeginPlayMode_onSkillButtonSelected, nullptr, nullptr);
-    if (SkillOptBar* pBar = beginPlayModeHud()->getSkillOptBar()) pBar->setEnable(false);
+    if (SkillOptBar* pBar = FightViewShared::hud()->getSkillOptBar()) pBar->setEnable(false);
     // The record holds the battle's course: nothing goes to the server. Resumed here so the battle goes on
     // also when no tutorial step listens.
-    beginPlayModeFightManager()->resumeFight();
+    FightShared::fightManager()->resumeFight();
 }
 
 void BeginPlayMode::onFinishConversation()
 {
     Singleton<SoundManager>::instance()->playBackgroundMusic(kOpeningMusic, true, false);
-    FightManager* pManager = beginPlayModeFightManager();
+    FightManager* pManager = FightShared::fightManager();
     pManager->startFight();
     pManager->changeSpeed(kOpeningSpeed);
     // The start showed it again.
-    showWidget(beginPlayModeHud()->getBoxRoundWidget(), false);
+    showWidget(FightViewShared::hud()->getBoxRoundWidget(), false);
     FightLayer* pField = Singleton<FightLayer>::instance();
     pField->runAction(CCCallFunc::create(pField, callfunc_selector(FightLayer::playFightStartAnimate)));
 }
 
 void BeginPlayMode::onFightStartAnimationFinish()
 {
-    beginPlayModeFightManager()->checkFightEventToMake();
+    FightShared::fightManager()->checkFightEventToMake();
 }
 
 void BeginPlayMode::onFightStart()
 {
     Singleton<GameGuider>::instance()->trackBeginStep(kTrackStep);
-    beginPlayModeHud()->hideEndButton(false);
+    FightViewShared::hud()->hideEndButton(false);
 }
 
 void BeginPlayMode::onFightActionsComplete()
 {
-    FightManager* pManager = beginPlayModeFightManager();
+    FightManager* pManager = FightShared::fightManager();
     pManager->finishFight(m_bWin, true);
     pManager->setRecordSpeedIndex(kSpeedAfterOpening);
 }
@@ -210,7 +202,7 @@ void BeginPlayMode::onCombina()
 
 void BeginPlayMode::openMainSence()
 {
-    beginPlayModeFightManager()->setBeginPlayBack(false);
+    FightShared::fightManager()->setBeginPlayBack(false);
     Singleton<FightLayer>::instance()->resetFightSite();
     SceneMain* pScene = Singleton<SceneMain>::instance();
     pScene->setCallFunc([]() { BoardRoutes::open(BoardName::kOpenEyes); });

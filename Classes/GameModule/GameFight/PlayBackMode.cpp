@@ -13,6 +13,7 @@
 #include "GameModule/GameFight/View/UIFight.h"
 #include "GameUI/FrameTips/TipsManager.h"
 #include "UIWidget.h"
+#include "GameModule/GameFight/FightShared.h"
 
 USING_NS_CC;
 
@@ -20,11 +21,6 @@ namespace {
 
 const int kStageReplayMusic = 4;
 const int kArenaReplayMusic = 3;
-
-FightManager* playBackModeFightManager()
-{
-    return Singleton<FightManager>::instance();
-}
 
 
 }  // namespace
@@ -67,12 +63,12 @@ void PlayBackMode::onStateFightTask()
     Singleton<FightLayer>::instance()->loadFightLayer(
         PlayModeSteps::sceneryName(m_fightType, m_record.startFight.positionId));
     loadFight();
-    playBackModeFightManager()->completeTask();
+    FightShared::fightManager()->completeTask();
 }
 
 void PlayBackMode::loadFight()
 {
-    playBackModeFightManager()->setUnits(m_record.startFight);
+    FightShared::fightManager()->setUnits(m_record.startFight);
     m_bEmpty = PlayModeSteps::isEmptyRecord(m_record);
     if (m_bEmpty) return;
     m_bWin = PlayModeSteps::queueRecord(m_record);
@@ -84,7 +80,7 @@ void PlayBackMode::onFightLayerOnEnter()
     if (SkillOptBar* pBar = pHud->getSkillOptBar()) pBar->setEnable(false);
     enableWidget(pHud->getLeftOptBar(), true);
     enableWidget(pHud->getRightOptBar(), false);
-    FightManager* pManager = playBackModeFightManager();
+    FightManager* pManager = FightShared::fightManager();
     pManager->startFight();
     if (m_bEmpty) {
         onFightActionsComplete();
@@ -96,7 +92,7 @@ void PlayBackMode::onFightLayerOnEnter()
 
 void PlayBackMode::onFightStart()
 {
-    playBackModeFightManager()->checkHeroAttackSite();
+    FightShared::fightManager()->checkHeroAttackSite();
     const int nMusic = m_fightType == FightManager::FightTypeArena ? kArenaReplayMusic : kStageReplayMusic;
     Singleton<SoundManager>::instance()->playBackgroundMusic(nMusic, true, false);
     UIFight* pHud = Singleton<UIFight>::instance();
@@ -106,7 +102,7 @@ void PlayBackMode::onFightStart()
 
 void PlayBackMode::onFightEndButton()
 {
-    if (!playBackModeFightManager()->isFighting()) return;
+    if (!FightShared::fightManager()->isFighting()) return;
     PlayModeSteps::askToEnd("99_closePlayback", this);
 }
 
@@ -129,7 +125,7 @@ void PlayBackMode::onNextRound()
 
 void PlayBackMode::onFightActionsComplete()
 {
-    playBackModeFightManager()->finishFight(m_bWin, true);
+    FightShared::fightManager()->finishFight(m_bWin, true);
     if (m_bStopped) {
         replaceToSence();
         return;
@@ -147,7 +143,7 @@ void PlayBackMode::replaceToSence()
 void PlayBackMode::replay()
 {
     if (m_bEmpty) return;
-    FightManager* pManager = playBackModeFightManager();
+    FightManager* pManager = FightShared::fightManager();
     pManager->resetFight();
     pManager->setFightType(m_fightType);
     loadFight();
@@ -156,7 +152,7 @@ void PlayBackMode::replay()
 
 void PlayBackMode::onCheckFightSite()
 {
-    playBackModeFightManager()->checkHeroAttackSite();
+    FightShared::fightManager()->checkHeroAttackSite();
 }
 
 void PlayBackMode::onCombina()

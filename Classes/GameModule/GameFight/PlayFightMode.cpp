@@ -34,6 +34,8 @@
 #include "GameUI/FrameTips/TipsManager.h"
 #include "GameUI/Component/CommonSecondTimer.h"
 #include "UIWidget.h"
+#include "GameModule/GameFight/FightShared.h"
+#include "GameModule/GameFight/View/FightViewShared.h"
 
 USING_NS_CC;
 
@@ -47,19 +49,9 @@ const size_t kPreloadSkillIndex = 3;
 const int kArenaWonTip = 3;
 const int kArenaLostTip = 4;
 
-FightManager* playFightModeFightManager()
-{
-    return Singleton<FightManager>::instance();
-}
-
-UIFight* playFightModeHud()
-{
-    return Singleton<UIFight>::instance();
-}
-
 SkillOptBar* skillBar()
 {
-    return playFightModeHud()->getSkillOptBar();
+    return FightViewShared::hud()->getSkillOptBar();
 }
 
 
@@ -110,7 +102,7 @@ CommonSecondTimer* PlayFightMode::secondTimer()
 
 void PlayFightMode::registerFightNotify()
 {
-    FightManager* pManager = playFightModeFightManager();
+    FightManager* pManager = FightShared::fightManager();
     if (pManager->getIsFightProNotify()) return;
     FightProtocol::msgContainer().addNotifyInterface(this, false);
     pManager->setIsFightProNotify(true);
@@ -118,7 +110,7 @@ void PlayFightMode::registerFightNotify()
 
 void PlayFightMode::unregisterFightNotify()
 {
-    FightManager* pManager = playFightModeFightManager();
+    FightManager* pManager = FightShared::fightManager();
     if (!pManager->getIsFightProNotify()) return;
     FightProtocol::msgContainer().removeNotifyInterface(this);
     pManager->setIsFightProNotify(false);
@@ -127,7 +119,7 @@ void PlayFightMode::unregisterFightNotify()
 void PlayFightMode::startFight(FightManager::FightType eType)
 {
     // Two callers answering one accepted challenge must not start two switches into the battle.
-    if (playFightModeFightManager()->getIsFightProNotify()) {
+    if (FightShared::fightManager()->getIsFightProNotify()) {
         CCLog("PlayFightMode: a battle is already under way; start of type %d ignored", static_cast<int>(eType));
         return;
     }
@@ -150,7 +142,7 @@ void PlayFightMode::reStartFight()
     m_bFightOver = false;
     m_bFightStopped = false;
     if (SkillOptBar* pBar = skillBar()) pBar->resetSkillButton();
-    FightManager* pManager = playFightModeFightManager();
+    FightManager* pManager = FightShared::fightManager();
     pManager->setFightType(FightManager::FightTypeMapStage);
     pManager->setPlayMode(this);
     pManager->resetFight();
@@ -181,7 +173,7 @@ void PlayFightMode::onStartFightReply(const FightProtocol::StartFightVO& reply, 
         abandonStart();
         return;
     }
-    FightManager* pManager = playFightModeFightManager();
+    FightManager* pManager = FightShared::fightManager();
     const std::string strScenery = PlayModeSteps::sceneryName(pManager->getFightType(), reply.positionId);
     FightLayer* pField = Singleton<FightLayer>::instance();
     if (bRestart)
@@ -198,7 +190,7 @@ void PlayFightMode::onStartFightReply(const FightProtocol::StartFightVO& reply, 
 void PlayFightMode::abandonStart()
 {
     unregisterFightNotify();
-    FightManager* pManager = playFightModeFightManager();
+    FightManager* pManager = FightShared::fightManager();
     pManager->resetFight();
     if (SceneFight* pScene = Singleton<SceneFight>::peekInstance(); pScene && pScene->getPendingTask()) {
         // The switch goes on into the battle scene, which is left again as soon as it is entered: so the
@@ -216,12 +208,12 @@ void PlayFightMode::leaveRefusedStart(float)
     CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(
         schedule_selector(PlayFightMode::leaveRefusedStart), this);
     m_bStartRefused = false;
-    FightReturnRoute::toMainSceneByFightType(playFightModeFightManager()->getFightType());
+    FightReturnRoute::toMainSceneByFightType(FightShared::fightManager()->getFightType());
 }
 
 void PlayFightMode::loadFightData(const FightProtocol::StartFightVO& reply)
 {
-    FightManager* pManager = playFightModeFightManager();
+    FightManager* pManager = FightShared::fightManager();
     pManager->setUnits(reply);
     const FightProtocol::FightEventVO& opening = reply.openingEvent;
     takeRewards(opening.fightMsg);
@@ -253,11 +245,11 @@ void PlayFightMode::onFightLayerOnEnter()
         return;
     }
     if (SkillOptBar* pBar = skillBar()) pBar->setEnable(false);
-    UIFight* pHud = playFightModeHud();
+    UIFight* pHud = FightViewShared::hud();
     enableWidget(pHud->getLeftOptBar(), true);
     enableWidget(pHud->getRightOptBar(), true);
     // The story comes first, over a HUD that takes no taps (its board shows from the next frame on).
-    if (playFightModeFightManager()->getFightType() != FightManager::FightTypeMapStage ||
+    if (FightShared::fightManager()->getFightType() != FightManager::FightTypeMapStage ||
         !BoardRoutes::open(BoardName::kStoryBeforeFight,
                            BoardArg::closing([this]() { onBeforeFightDialogueClosed(); }))) {
         beginOnBattlefield();
@@ -273,7 +265,7 @@ void PlayFightMode::onFightLayerOnEnter()
 
 void PlayFightMode::onBeforeFightDialogueClosed()
 {
-    UIFight* pHud = playFightModeHud();
+    UIFight* pHud = FightViewShared::hud();
     enableWidget(pHud->getLeftOptBar(), true);
     enableWidget(pHud->getRightOptBar(), true);
     if (cocos2d::ui::Widget* pRightBox = pHud->getBoxUnitRight()) pRightBox->setVisible(m_bBoxUnitRightVisible);
@@ -282,7 +274,7 @@ void PlayFightMode::onBeforeFightDialogueClosed()
 
 void PlayFightMode::beginOnBattlefield()
 {
-    playFightModeFightManager()->startFight();
+    FightShared::fightManager()->startFight();
     onDialogue();
 }
 
@@ -297,7 +289,7 @@ void PlayFightMode::onFightStart()
     m_pSkillButton = nullptr;
     setAutoMode(m_bAutoMode);
 
-    FightManager* pManager = playFightModeFightManager();
+    FightManager* pManager = FightShared::fightManager();
     const FightManager::FightType eType = pManager->getFightType();
     if (const int nMusic = musicOfFightType(eType))
         Singleton<SoundManager>::instance()->playBackgroundMusic(nMusic, true, false);
@@ -310,8 +302,8 @@ void PlayFightMode::onFightStart()
         pBar->setDelegate(this);
         pBar->setEnable(false);
     }
-    playFightModeHud()->hideEndButton(false);
-    playFightModeHud()->updateUnitInfo();
+    FightViewShared::hud()->hideEndButton(false);
+    FightViewShared::hud()->updateUnitInfo();
     startSelectSkill();
 }
 
@@ -324,7 +316,7 @@ void PlayFightMode::startSelectSkill()
 
 bool PlayFightMode::isStopped() const
 {
-    return m_bFightStopped || playFightModeFightManager()->isStopFight();
+    return m_bFightStopped || FightShared::fightManager()->isStopFight();
 }
 
 void PlayFightMode::onPlayFightEventActionFinish()
@@ -333,7 +325,7 @@ void PlayFightMode::onPlayFightEventActionFinish()
     static_assert(std::size(GuideEvent::kFightRounds) == UIFight::kGuiderCount,
                   "a round name per guide image");
     for (int i = 0; i < UIFight::kGuiderCount; ++i) {
-        cocos2d::ui::Widget* pGuide = playFightModeHud()->getImageGuider(i);
+        cocos2d::ui::Widget* pGuide = FightViewShared::hud()->getImageGuider(i);
         GameNotify::postNotification(GuideEvent::kFightRounds[i],
                                      pGuide ? pGuide->getVirtualRenderer() : nullptr, nullptr);
     }
@@ -342,7 +334,7 @@ void PlayFightMode::onPlayFightEventActionFinish()
 void PlayFightMode::checkAutoSelectSkill()
 {
     // A choice still on its way, a battle not begun or one being left opens no window.
-    if (m_SelectSkillId > 0 || !playFightModeFightManager()->isStartFight() || isStopped()) return;
+    if (m_SelectSkillId > 0 || !FightShared::fightManager()->isStartFight() || isStopped()) return;
     if (SkillOptBar* pBar = skillBar()) {
         pBar->setEnable(true);
         pBar->reduceCD(1);
@@ -360,7 +352,7 @@ void PlayFightMode::waitForSkillSelected()
     m_bWaitSelect = true;
     m_nChoiceLeft = kChoiceSeconds;
     m_bChoiceHeld = false;
-    playFightModeFightManager()->getUpdateScheduler()->scheduleSelector(
+    FightShared::fightManager()->getUpdateScheduler()->scheduleSelector(
         schedule_selector(PlayFightMode::scheduleWaitForSelectSkillTiming), this, kChoiceInterval, false);
     m_nTime = kChoiceSeconds - 1;
     secondTimer()->resetTimer(kChoiceSeconds, kChoiceInterval);
@@ -406,7 +398,7 @@ bool PlayFightMode::closeChoiceWindow()
 {
     const bool bWasOpen = m_bWaitSelect;
     if (m_bWaitSelect) {
-        playFightModeFightManager()->getUpdateScheduler()->unscheduleSelector(
+        FightShared::fightManager()->getUpdateScheduler()->unscheduleSelector(
             schedule_selector(PlayFightMode::scheduleWaitForSelectSkillTiming), this);
         m_bWaitSelect = false;
     }
@@ -450,7 +442,7 @@ void PlayFightMode::selectSkill(int nSkillId)
         CCLog("FightManager::selectSkill = %d, m_bFightOver = %d", nSkillId, m_bFightOver ? 1 : 0);
         CCAssert(m_SelectSkillId < 0, "m_SelectSkillId < 0");
     }
-    CCAssert(playFightModeFightManager()->getFightType() != FightManager::FightTypeOpening, "false");
+    CCAssert(FightShared::fightManager()->getFightType() != FightManager::FightTypeOpening, "false");
     m_SelectSkillId = nSkillId;
     reqSelectSkill();
 }
@@ -467,7 +459,7 @@ void PlayFightMode::reqSelectSkill()
     request.send([this](const int& nCode) { onSelectSkillReply(nCode); },
                  [this]() {
                      CCLog("PlayFightMode: the choice reply could not be read");
-                     if (!playFightModeFightManager()->isFighting()) return;
+                     if (!FightShared::fightManager()->isFighting()) return;
                      m_bRequiring = false;
                      reopenChoice();
                  });
@@ -475,7 +467,7 @@ void PlayFightMode::reqSelectSkill()
 
 void PlayFightMode::onSelectSkillReply(int nCode)
 {
-    if (!playFightModeFightManager()->isFighting()) return;
+    if (!FightShared::fightManager()->isFighting()) return;
     CCAssert(m_bRequiring, "m_bRequiring");
     m_bRequiring = false;
     cocos2d::CCLogDetail("2 ------> msgSendSelectSkill");
@@ -495,7 +487,7 @@ void PlayFightMode::onSelectSkillReply(int nCode)
 void PlayFightMode::reopenChoice()
 {
     // The server waits for a choice it accepts: the player gets the window again.
-    if (AutoFightButton* pAuto = playFightModeHud()->getAutoButton())
+    if (AutoFightButton* pAuto = FightViewShared::hud()->getAutoButton())
         pAuto->setImageByIndex(AutoFightButton::kStateOff, false);
     setAutoMode(false);
     startSelectSkill();
@@ -508,7 +500,7 @@ void PlayFightMode::reopenChoice()
 void PlayFightMode::setAutoMode(bool bOn)
 {
     m_bAutoMode = bOn;
-    if (m_bWaitSelect && playFightModeFightManager()->isStartFight() && !m_bTimeOutSelect && bOn && m_SelectSkillId < 0 &&
+    if (m_bWaitSelect && FightShared::fightManager()->isStartFight() && !m_bTimeOutSelect && bOn && m_SelectSkillId < 0 &&
         !m_bRequiring)
         autoSelectSkill();
 }
@@ -529,7 +521,7 @@ void PlayFightMode::msgSendPushFightEventVO(const FightProtocol::FightEventVO& e
     takeRewards(event.fightMsg);
     // Any end mark but 0 decides the battle, as the round's own tree does.
     if (event.fightEnd != 0) m_bFightOver = true;
-    FightManager* pManager = playFightModeFightManager();
+    FightManager* pManager = FightShared::fightManager();
     pManager->pushFightEventToQueue(event);
     pManager->checkFightEventToMake();
 }
@@ -538,7 +530,7 @@ void PlayFightMode::onFightEndButton()
 {
     CCAutoState::dumpAutoState();
     if (m_pSecondTimer && m_pSecondTimer->isRunning()) m_pSecondTimer->pauseTimer();
-    FightManager* pManager = playFightModeFightManager();
+    FightManager* pManager = FightShared::fightManager();
     if (!pManager->isFighting()) return;
     PlayModeSteps::askToEnd("99_textFormat_2", this);
 }
@@ -567,8 +559,8 @@ void PlayFightMode::onFightStop()
     // From here on no window opens and nothing more is chosen, also while the stop below ends the trees.
     m_bFightStopped = true;
     closeChoiceWindow();
-    playFightModeHud()->hideEndButton(true);
-    FightManager* pManager = playFightModeFightManager();
+    FightViewShared::hud()->hideEndButton(true);
+    FightManager* pManager = FightShared::fightManager();
     if (!pManager->isImmiStop()) {
         if (!m_bFightOver)
             FightProtocol::SendEndFight().send(
@@ -587,7 +579,7 @@ void PlayFightMode::onEndFightReply(const FightProtocol::FightActiveEndVO& reply
 
 void PlayFightMode::onFightActionsComplete()
 {
-    FightManager* pManager = playFightModeFightManager();
+    FightManager* pManager = FightShared::fightManager();
     const bool bWin = pManager->isWin();
     if (!pManager->isImmiStop()) {
         if (pManager->getFightType() == FightManager::FightTypeMapStage) {
@@ -607,7 +599,7 @@ void PlayFightMode::onFightActionsComplete()
 
 void PlayFightMode::onResult()
 {
-    FightManager* pManager = playFightModeFightManager();
+    FightManager* pManager = FightShared::fightManager();
     // The board waits for the story that follows the win.
     if (pManager->isWin() && pManager->getFightType() == FightManager::FightTypeMapStage &&
         BoardRoutes::open(BoardName::kStoryAfterWin, BoardArg::closing([this]() { showResultBoard(); })))
@@ -618,7 +610,7 @@ void PlayFightMode::onResult()
 void PlayFightMode::showResultBoard()
 {
     ResultBoard* pBoard = ResultBoard::create();
-    pBoard->showWinOrLost(playFightModeFightManager()->isWin(), false);
+    pBoard->showWinOrLost(FightShared::fightManager()->isWin(), false);
     pBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
 }
 
@@ -635,7 +627,7 @@ void PlayFightMode::onFightFinish()
     pSound->stopAllEffects();
     pSound->stopBackgroundMusic();
 
-    FightManager* pManager = playFightModeFightManager();
+    FightManager* pManager = FightShared::fightManager();
     switch (pManager->getFightType()) {
         case FightManager::FightTypeArena:
             Singleton<TipsManager>::instance()->showNetOptTip(Module_Fight,
@@ -650,7 +642,7 @@ void PlayFightMode::onFightFinish()
 
 void PlayFightMode::onCheckFightSite()
 {
-    playFightModeFightManager()->checkHeroAttackSite();
+    FightShared::fightManager()->checkHeroAttackSite();
 }
 
 void PlayFightMode::onCombina()

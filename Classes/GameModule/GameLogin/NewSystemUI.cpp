@@ -20,7 +20,10 @@ using namespace cocos2d::ui;
 
 namespace {
 
-const char* const kNewSystemUISource = "Classes/GameModule/GameLogin/NewSystemUI";
+namespace GAME_UNITY_ID {
+const char* const kSource = "Classes/GameModule/GameLogin/NewSystemUI";
+}  // namespace GAME_UNITY_ID
+
 const int kNoImage = -1;
 // Image 107 has no icon of its own: it shows that of 105.
 const int kBorrowingImage = 107;
@@ -69,7 +72,7 @@ void NewSystemUI::onSceneLoad()
     Widget* pRoot = pLayer->getRootUIWidget();
     m_pBtnEnter = dynamic_cast<Button*>(UIHelperX::seekWidgetWithLog(pRoot, "Button_Enter"));
     m_pContent = UIHelperX::seekWidgetWithLog(pRoot, "content");
-    if (!BoardWidgets::requireAll({{m_pBtnEnter, "m_pBtnEnter"}, {m_pContent, "m_pContent"}}, kNewSystemUISource)) {
+    if (!BoardWidgets::requireAll({{m_pBtnEnter, "m_pBtnEnter"}, {m_pContent, "m_pContent"}}, GAME_UNITY_ID::kSource)) {
         m_pBtnEnter = nullptr;
         m_pContent = nullptr;
         BoardWidgets::abandonLoad(this);

@@ -11,20 +11,14 @@
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
-
-namespace {
-ViewOtherPlayerManager* viewOtherPlayerTasksViewer()
-{
-    return Singleton<ViewOtherPlayerManager>::instance();
-}
-}  // namespace
+#include "GameModule/GameOtherPlayer/OtherPlayerShared.h"
 
 void ViewOtherStep::startTaskAction()
 {
     setCurrent(true);
     joinServerModule(true);
-    viewOtherPlayerTasksViewer()->restartFetchClock();
-    sendRequest(viewOtherPlayerTasksViewer()->getPlayerIdViewing());
+    OtherPlayerShared::viewer()->restartFetchClock();
+    sendRequest(OtherPlayerShared::viewer()->getPlayerIdViewing());
 }
 
 void ViewOtherStep::completeTask()
@@ -54,7 +48,7 @@ void TaskViewOtherAttributes::joinServerModule(bool bJoin)
 
 void TaskViewOtherAttributes::sendRequest(long long llPlayerId)
 {
-    viewOtherPlayerTasksViewer()->reqAttributesFromOther(llPlayerId, LoginManager::getRoleValueKeys());
+    OtherPlayerShared::viewer()->reqAttributesFromOther(llPlayerId, LoginManager::getRoleValueKeys());
 }
 
 void TaskViewOtherPet::sendRequest(long long llPlayerId)
@@ -101,6 +95,6 @@ void ViewOtherPlayerTaskSet::startTaskAction()
 
 void ViewOtherPlayerTaskSet::completeTask()
 {
-    BoardRoutes::open(BoardName::kPlayerProfile, viewOtherPlayerTasksViewer()->getAutoShowOtherInfo() ? 1 : 0);
+    BoardRoutes::open(BoardName::kPlayerProfile, OtherPlayerShared::viewer()->getAutoShowOtherInfo() ? 1 : 0);
     CCTaskSet::completeTask();
 }

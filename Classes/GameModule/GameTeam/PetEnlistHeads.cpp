@@ -25,16 +25,12 @@
 #include "GameModule/GameTeam/TeamOthers.h"
 #include "SharedModule/RecordLookup.h"
 #include "GameUI/Component/HeadIconData.h"
+#include "GameModule/GameTeam/TeamShared.h"
 
 namespace {
 FormationManager* formations()
 {
     return Singleton<FormationManager>::instance();
-}
-
-MstKingManager* petEnlistHeadsKings()
-{
-    return Singleton<MstKingManager>::instance();
 }
 
 ITeamOthers& tower()
@@ -95,7 +91,7 @@ void writeQuality(HeadIconData* pData, int nQualityIdentity)
 
 int kingGenre(int nKingId)
 {
-    MstKingVo* pKing = petEnlistHeadsKings()->getMstKingVoByKingId(nKingId);
+    MstKingVo* pKing = TeamShared::kings()->getMstKingVoByKingId(nKingId);
     return pKing ? pKing->getGenre() : 0;
 }
 
@@ -150,7 +146,7 @@ void PetEnlistManager::fillOwnHead(HeadIconData* pData, long long llTargetId, Un
         const int nCurrentKing = ownRole()->getIntAttribute(RoleKey::kKingId);
         const int nKing = nKingId != 0 ? nKingId : nCurrentKing;
         const int nStar = ownRole()->getIntAttribute(RoleKey::kStar);
-        MstKingManager* pKings = petEnlistHeadsKings();
+        MstKingManager* pKings = TeamShared::kings();
         // The face is the current king's at its star, whichever king is asked for.
         MstKingStarVo* pFace = pKings->getCurrentMstKingStarVo();
         int nQuality = 0;
@@ -271,7 +267,7 @@ void PetEnlistManager::fillHeadFromFormation(HeadIconData* pData, FormationEleme
         nKing = bKingByModel ? Utils::converToInt(pFormation->getTargetModelBySite(strSite))
                              : pFormation->getTargetBaseIdBySite(strSite);
     pData->setGenre(kingGenre(nKing));
-    pData->setIsUpgradeMax(petEnlistHeadsKings()->checkHeroUpgradeMaxBaseId(nKing, nIdentity));
+    pData->setIsUpgradeMax(TeamShared::kings()->checkHeroUpgradeMaxBaseId(nKing, nIdentity));
 }
 
 void PetEnlistManager::changeOtherPetHeadData(HeadIconData* pData, long long llTargetId, UnitType type,
@@ -397,10 +393,10 @@ void PetEnlistManager::changeTeamHeadVoByServerId(long long llServerId, TeamHead
 
 void PetEnlistManager::changeTeamHeadVoByMstKingId(int nKingId, TeamHeadsVo* pVo)
 {
-    MstKingVo* pKing = petEnlistHeadsKings()->getMstKingVoByKingId(nKingId);
+    MstKingVo* pKing = TeamShared::kings()->getMstKingVoByKingId(nKingId);
     int nQuality = 0;
     int nUpgradeCount = 0;
-    petEnlistHeadsKings()->getTargetHeroCurQuality(nKingId, nQuality, nUpgradeCount);
+    TeamShared::kings()->getTargetHeroCurQuality(nKingId, nQuality, nUpgradeCount);
     pVo->setBaseId(pKing ? pKing->getDefaultModel() : 0);
     pVo->setGenre(1);
     pVo->setIsRole(true);

@@ -28,6 +28,7 @@
 #include "UIWidget.h"
 #include "ccCreateHelpers.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameModule/GameAchievement/AchievementShared.h"
 
 const char* const AchievementBoard::kLayoutFile = "AchievementBoard/TeamAchievementView.ExportJson";
 
@@ -43,11 +44,6 @@ const float kRaceStartOffset = -1435;
 const int kRewardCells = 2;
 const char* const kAchievementBox = "box_achievement";
 const char* const kAssociationBox = "box_association";
-
-AchievementManager* achievementBoardAchievements()
-{
-    return Singleton<AchievementManager>::instance();
-}
 
 // A new cell of the class, null when its layout fails.
 template <class Cell>
@@ -215,7 +211,7 @@ void AchievementBoard::refreshAchievement()
 {
     m_raceLists.clear();
     m_pRaceContainer->removeAllChildren();
-    achievementBoardAchievements()->getPetHeadList().clear();
+    AchievementShared::achievements()->getPetHeadList().clear();
     int nIndex = 1;
     forEachGameRecord<PetRaceVo>(PetRaceConfig, [this, &nIndex](PetRaceVo* pRace) {
         RaceTypeListComp* pList = new RaceTypeListComp();
@@ -233,11 +229,11 @@ void AchievementBoard::refreshAchievement()
 void AchievementBoard::onEnter()
 {
     CCAutoUILayer::onEnter();
-    achievementBoardAchievements()->m_achievementEvents.addNotifyInterface(this);
+    AchievementShared::achievements()->m_achievementEvents.addNotifyInterface(this);
     checkTabNewState();
     countPetNum();
     setFirstChoicePet();
-    achievementBoardAchievements()->reqSendGetPetAchievements();
+    AchievementShared::achievements()->reqSendGetPetAchievements();
     m_pTabBar->setSelectPage(1);
     const int nTop = static_cast<int>(m_pRaceContainer->getContentSize().height - kRaceWindow);
     m_pRaceScroll->setContentOffset(ccp(0, -nTop), false);
@@ -253,13 +249,13 @@ void AchievementBoard::onExit()
 
 void AchievementBoard::checkTabNewState()
 {
-    m_pAchievementNew->setVisible(achievementBoardAchievements()->checkNewReward());
-    m_pCombinationNew->setVisible(achievementBoardAchievements()->checkNewConbination());
+    m_pAchievementNew->setVisible(AchievementShared::achievements()->checkNewReward());
+    m_pCombinationNew->setVisible(AchievementShared::achievements()->checkNewConbination());
 }
 
 void AchievementBoard::countPetNum()
 {
-    const std::size_t nOwned = achievementBoardAchievements()->getPetRecruited().size();
+    const std::size_t nOwned = AchievementShared::achievements()->getPetRecruited().size();
     std::size_t nTotal = 0;
     forEachGameRecord<PetGainVo>(PetGainRewardConfig, [&nTotal](PetGainVo*) { ++nTotal; });
     m_pPetCountLabel->setText(std::to_string(nOwned) + "/" + std::to_string(nTotal));
@@ -286,7 +282,7 @@ int AchievementBoard::totalCrystal()
 
 void AchievementBoard::countCrystalNum()
 {
-    m_pCrystalCount->setText(std::to_string(achievementBoardAchievements()->getReceiveCrystalTotal()) + "/" +
+    m_pCrystalCount->setText(std::to_string(AchievementShared::achievements()->getReceiveCrystalTotal()) + "/" +
                              std::to_string(totalCrystal()));
 }
 
@@ -302,7 +298,7 @@ void AchievementBoard::setFirstChoicePet()
     // Without a hero of either race the selection stays as it is.
     if (pets.empty()) return;
     std::sort(pets.begin(), pets.end(), sortRacePet);
-    achievementBoardAchievements()->setSelectPetId(pets.front()->getPetId());
+    AchievementShared::achievements()->setSelectPetId(pets.front()->getPetId());
 }
 
 void AchievementBoard::onSelectItem(CCTabBar*, int nIndex)
@@ -376,7 +372,7 @@ void AchievementBoard::showReceiveAction()
 {
     std::vector<CRewardVo> rewards;
     rewards.push_back(CRewardVo(RewardManager::getBaseIdByKind(kRewardCrystal, 0), kRewardCrystal,
-                                achievementBoardAchievements()->getGainCrystalNum()));
+                                AchievementShared::achievements()->getGainCrystalNum()));
     Singleton<RewardManager>::instance()->changeRewardBasedId(rewards);
     GainRewarAct* pAct = GainRewarAct::create();
     pAct->init();

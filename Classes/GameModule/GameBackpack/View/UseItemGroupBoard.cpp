@@ -21,7 +21,9 @@
 
 namespace {
 
-const char* const kUseItemGroupBoardLayout = "BackPackBoard/UseItemGroupBoard.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "BackPackBoard/UseItemGroupBoard.ExportJson";
+}  // namespace GAME_UNITY_ID
 
 void useItemGroupBoardPlayAudio(int nAudioId)
 {
@@ -69,7 +71,7 @@ void UseItemGroupBoard::initPanel()
     m_pBackLayer->setPosition(CCPointZero);
     getBackLayer()->addChild(m_pBackLayer);
 
-    setWidgetLayer(CCAutoUILayer::create(kUseItemGroupBoardLayout, this, initbuttoneventselector(UseItemGroupBoard::initButtonEvents)));
+    setWidgetLayer(CCAutoUILayer::create(GAME_UNITY_ID::kLayout, this, initbuttoneventselector(UseItemGroupBoard::initButtonEvents)));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
     Widget* pBox = nullptr;
     bindWidgets(pRoot, {{"sell_box", pBox},

@@ -12,8 +12,11 @@
 
 namespace {
 
-const char* const kClientSetConfigSource = "Classes/GameModule/GameClientConfig/view/ClientSetConfig";
-const char* const kClientSetConfigLayout = "ClientSetConfig/NewClientConfigMain";
+namespace GAME_UNITY_ID {
+const char* const kSource = "Classes/GameModule/GameClientConfig/view/ClientSetConfig";
+const char* const kLayout = "ClientSetConfig/NewClientConfigMain";
+}  // namespace GAME_UNITY_ID
+
 const CCSize kCellSize(560, 88);
 
 unsigned int recordCount()
@@ -61,14 +64,14 @@ void ClientSetConfigPanel::releaseTouchCheck()
 
 void ClientSetConfigPanel::onSceneLoad()
 {
-    m_pLayer = CCAutoUILayer::create((std::string(kClientSetConfigLayout) + ejExtension).c_str());
+    m_pLayer = CCAutoUILayer::create((std::string(GAME_UNITY_ID::kLayout) + ejExtension).c_str());
     setWidgetLayer(m_pLayer);
     Widget* pRoot = m_pLayer->getRootUIWidget();
-    if (!pRoot) CCLog("pRootWidget '%s' is NULL!", kClientSetConfigLayout);
+    if (!pRoot) CCLog("pRootWidget '%s' is NULL!", GAME_UNITY_ID::kLayout);
     m_pFunctionViewContainer = UIHelperX::seekWidgetWithLog(pRoot, "client_scroll");
     Widget* pBoxTouchRect = UIHelperX::seekWidgetWithLog(pRoot, "Client_set");
     if (!BoardWidgets::requireAll(
-            {{m_pFunctionViewContainer, "m_pFunctionViewContainer"}, {pBoxTouchRect, "pBoxTouchRect"}}, kClientSetConfigSource)) {
+            {{m_pFunctionViewContainer, "m_pFunctionViewContainer"}, {pBoxTouchRect, "pBoxTouchRect"}}, GAME_UNITY_ID::kSource)) {
         onSceneUnload();
         BoardWidgets::abandonLoad(this);
         return;
@@ -122,4 +125,3 @@ void ClientSetConfigPanel::onTouchEnd(RectTouchCheck*, bool bInside, const CCPoi
 {
     if (!bInside) close();
 }
-

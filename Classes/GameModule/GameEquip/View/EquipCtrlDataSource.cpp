@@ -10,13 +10,9 @@
 #include "GameModule/GameEquip/EquipManager.h"
 #include "GameModule/GameEquip/View/EquipCtrlCompCell.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameModule/GameEquip/View/EquipViewShared.h"
 
 namespace {
-
-EquipManager* equipCtrlDataSourceManager()
-{
-    return Singleton<EquipManager>::instance();
-}
 
 template <class Cell>
 Cell* newCell()
@@ -127,8 +123,8 @@ CCTableViewCell* EquipCtrlTransferDataSource::tableCellAtIndex(CCTableViewEx* pT
 {
     EquipCtrlCompCellTransfer* pCell = cellAt<EquipCtrlCompCellTransfer>(pTable, list(), uIndex);
     EquipMo* pPiece = list().at(static_cast<int>(uIndex));
-    setMarks(pCell, equipCtrlDataSourceManager()->checkEquipMoTransferSelected(pPiece),
-             !equipCtrlDataSourceManager()->checkEquipMoTransferSelectable(pPiece));
+    setMarks(pCell, EquipViewShared::manager()->checkEquipMoTransferSelected(pPiece),
+             !EquipViewShared::manager()->checkEquipMoTransferSelectable(pPiece));
     return pCell;
 }
 
@@ -143,7 +139,7 @@ CCTableViewCell* EquipCtrlSmeltDataSource::tableCellAtIndex(CCTableViewEx* pTabl
 {
     EquipCtrlCompCell* pCell = cellAt<EquipCtrlCompCell>(pTable, list(), uIndex);
     EquipMo* pPiece = list().at(static_cast<int>(uIndex));
-    setMarks(pCell, equipCtrlDataSourceManager()->checkEquipMoInSmeltList(pPiece),
-             pPiece && !equipCtrlDataSourceManager()->checkEquipMoSameLevelAndQualityWithSelectList(pPiece));
+    setMarks(pCell, EquipViewShared::manager()->checkEquipMoInSmeltList(pPiece),
+             pPiece && !EquipViewShared::manager()->checkEquipMoSameLevelAndQualityWithSelectList(pPiece));
     return pCell;
 }

@@ -10,15 +10,11 @@
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameModule/GameEquip/View/EquipViewShared.h"
 
 namespace {
 
 const float kWordLead = 0.3f;
-
-EquipManager* equipCtrlPieceTabManager()
-{
-    return Singleton<EquipManager>::instance();
-}
 
 }  // namespace
 
@@ -65,10 +61,10 @@ void EquipCtrlPieceTab::listen(bool bListen)
 {
     if (bListen) {
         m_pTouchCheck->setupCheck();
-        equipCtrlPieceTabManager()->m_equipEvents.addNotifyInterface(this);
+        EquipViewShared::manager()->m_equipEvents.addNotifyInterface(this);
     } else {
         m_pTouchCheck->closeCheck();
-        equipCtrlPieceTabManager()->m_equipEvents.removeNotifyInterface(this);
+        EquipViewShared::manager()->m_equipEvents.removeNotifyInterface(this);
     }
     listenToPackages(this, bListen);
 }

@@ -13,16 +13,15 @@
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
+#include "GameModule/GameEquip/View/EquipViewShared.h"
 
 namespace {
 
-const char* const kEquipCtrlRefineCompLayout = "EquipCtrl/EquipCtrlRefineComp.ExportJson";
-const int kRefineAudio = 125;
+namespace GAME_UNITY_ID {
+const char* const kLayout = "EquipCtrl/EquipCtrlRefineComp.ExportJson";
+}  // namespace GAME_UNITY_ID
 
-EquipManager* equipCtrlRefineCompManager()
-{
-    return Singleton<EquipManager>::instance();
-}
+const int kRefineAudio = 125;
 
 EquipRefineCostVo* refineRule(int nLevel)
 {
@@ -34,7 +33,7 @@ EquipRefineCostVo* refineRule(int nLevel)
 
 EquipCtrlRefineComp* EquipCtrlRefineComp::create()
 {
-    return createTab<EquipCtrlRefineComp>(kEquipCtrlRefineCompLayout);
+    return createTab<EquipCtrlRefineComp>(GAME_UNITY_ID::kLayout);
 }
 
 bool EquipCtrlRefineComp::initTab()
@@ -57,7 +56,7 @@ void EquipCtrlRefineComp::onExit()
     EquipCtrlPieceTab::onExit();
     Singleton<LoginManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
     listen(false);
-    equipCtrlRefineCompManager()->setEquipMoUpgrade(nullptr);
+    EquipViewShared::manager()->setEquipMoUpgrade(nullptr);
     resetRefineState();
     stopAnimations();
 }
@@ -80,7 +79,7 @@ void EquipCtrlRefineComp::onDefaultSelectEquip()
 void EquipCtrlRefineComp::setSelectEquipMo(EquipMo* pPiece)
 {
     setTargetEquipMo(pPiece);
-    equipCtrlRefineCompManager()->setEquipMoUpgrade(pPiece);
+    EquipViewShared::manager()->setEquipMoUpgrade(pPiece);
     if (!pPiece) {
         resetPieceState();
         updateCostItems();
@@ -88,7 +87,7 @@ void EquipCtrlRefineComp::setSelectEquipMo(EquipMo* pPiece)
     }
     showPiece(pPiece);
     const int nRefine = pPiece->getRefineLevel();
-    const bool bBelowMax = nRefine < equipCtrlRefineCompManager()->getMaxRefineLevel();
+    const bool bBelowMax = nRefine < EquipViewShared::manager()->getMaxRefineLevel();
     m_pImgUpgradeArrow->setVisible(bBelowMax);
     m_pLabelCurLevel->setText(textWith("20_equipCtrlRefineLevelStr", nRefine));
     m_pLabelNextLevel->setText(textWith("20_equipCtrlRefineLevelStr", bBelowMax ? nRefine + 1 : 0));
@@ -109,7 +108,7 @@ void EquipCtrlRefineComp::updateAttrBar()
         return;
     }
     const int nRefine = pPiece->getRefineLevel();
-    const bool bBelowMax = nRefine < equipCtrlRefineCompManager()->getMaxRefineLevel();
+    const bool bBelowMax = nRefine < EquipViewShared::manager()->getMaxRefineLevel();
     const int nTarget = bBelowMax ? nRefine + 1 : nRefine;
     // An unrefined piece starts from nothing.
     EquipRefineCostVo* pCurrent = nRefine != 0 ? refineRule(nRefine) : nullptr;
@@ -131,7 +130,7 @@ void EquipCtrlRefineComp::updateCostItems()
     m_pBoxCostItem[1]->setTag(kRefineMaterial);
     if (!m_pTargetEquipMo) return;
     const int nRefine = m_pTargetEquipMo->getRefineLevel();
-    if (nRefine >= equipCtrlRefineCompManager()->getMaxRefineLevel()) return;
+    if (nRefine >= EquipViewShared::manager()->getMaxRefineLevel()) return;
     EquipRefineCostVo* pRule = refineRule(nRefine + 1);
     if (!pRule) {
         CCLog("Table %s has no row of refine level %d; no refine cost shown", EquipRefineConfig, nRefine + 1);
@@ -152,7 +151,7 @@ void EquipCtrlRefineComp::onUIButton(Button* pButton)
     if (getIsPlayingAni() || !pButton || std::string(pButton->getName()) != "btn_refine") return;
     Sound::playClick();
     // No check of the level or the costs: the server decides and the manager shows its answer.
-    if (m_pTargetEquipMo) equipCtrlRefineCompManager()->reqRefineEquip(m_pTargetEquipMo->getId());
+    if (m_pTargetEquipMo) EquipViewShared::manager()->reqRefineEquip(m_pTargetEquipMo->getId());
 }
 
 void EquipCtrlRefineComp::backRefine(const int&)

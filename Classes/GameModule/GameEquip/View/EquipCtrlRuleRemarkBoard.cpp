@@ -9,7 +9,9 @@
 
 namespace {
 
-const char* const kEquipCtrlRuleRemarkBoardLayout = "EquipCtrl/EquipCtrlRuleRemark.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "EquipCtrl/EquipCtrlRuleRemark.ExportJson";
+}  // namespace GAME_UNITY_ID
 
 }  // namespace
 
@@ -35,7 +37,7 @@ bool EquipCtrlRuleRemarkBoard::init()
 void EquipCtrlRuleRemarkBoard::initPanel()
 {
     TipPanel::initPanel();
-    setWidgetLayer(CCAutoUILayer::create(kEquipCtrlRuleRemarkBoardLayout));
+    setWidgetLayer(CCAutoUILayer::create(GAME_UNITY_ID::kLayout));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
     bindWidgets(pRoot,
                 {{"lb_rule_title", m_pLabelTitle}, {"box_content", m_pBoxContent}, {"box_desc", m_pBoxDesc}});

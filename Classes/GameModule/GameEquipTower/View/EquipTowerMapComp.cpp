@@ -16,6 +16,7 @@
 #include "UIWidget.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameModule/GameEquipTower/EquipTowerShared.h"
 
 namespace {
 const char* const kSheet = "EquipTower/EquipTower0.plist";
@@ -27,11 +28,6 @@ const CCPoint kFloorOffsets[EquipTowerMapComp::kFloors] = {
 const CCSize kMarkerSize(107, 89);
 const float kLightTurnSeconds = 0.6f;
 const float kHeadScale = 0.6f;
-
-EquipTowerManager* equipTowerMapCompTower()
-{
-    return Singleton<EquipTowerManager>::instance();
-}
 
 CCSprite* centredSprite(const char* pszFrame, CCNode* pParent)
 {
@@ -69,7 +65,7 @@ bool FriendHeadTower::init()
 void FriendHeadTower::setFriendId(long long llFriendId)
 {
     m_llFriendId = llFriendId;
-    FriendTowerData* pFriend = llFriendId == 0 ? nullptr : equipTowerMapCompTower()->getFriendDataByTargetId(llFriendId);
+    FriendTowerData* pFriend = llFriendId == 0 ? nullptr : EquipTowerShared::tower()->getFriendDataByTargetId(llFriendId);
     if (!pFriend) {
         setVisible(false);
         return;
@@ -116,7 +112,7 @@ bool EquipTowerPositionComp::init()
 void EquipTowerPositionComp::updatePositionState()
 {
     const int nFloor = m_nTowerIndex;
-    const int nLayer = equipTowerMapCompTower()->getMyEquipTowerLayer();
+    const int nLayer = EquipTowerShared::tower()->getMyEquipTowerLayer();
     m_pNumberLabel->setString(Utils::convertToString(nFloor).c_str());
     const bool bCurrent = nFloor == nLayer + 1;
     // The map hits the floors by their boxes: a tap on the floor to fight asks for its formation; on
@@ -131,8 +127,8 @@ void EquipTowerPositionComp::updatePositionState()
     }
     m_pLock->setVisible(nFloor > nLayer + 1);
     m_pNumberLabel->setVisible(nFloor <= nLayer);
-    m_pFriendHead->setFriendId(equipTowerMapCompTower()->getFirstFriendWithLayer(nFloor));
-    EquipTowerPositionBaseVo* pFloor = equipTowerMapCompTower()->getTowerPositionBaseVo(nFloor);
+    m_pFriendHead->setFriendId(EquipTowerShared::tower()->getFirstFriendWithLayer(nFloor));
+    EquipTowerPositionBaseVo* pFloor = EquipTowerShared::tower()->getTowerPositionBaseVo(nFloor);
     m_strIconFrame = pFloor && pFloor->getTroopType() == 1 ? "EquipTower/icon_troop_narmal.png"
                                                           : "EquipTower/icon_troop_big.png";
     m_pIcon->loadTexture(m_strIconFrame.c_str(), UI_TEX_TYPE_PLIST);
@@ -140,9 +136,9 @@ void EquipTowerPositionComp::updatePositionState()
 
 bool EquipTowerPositionComp::isHitOnComp(const CCPoint& worldPoint)
 {
-    const long long llFriend = equipTowerMapCompTower()->getFirstFriendWithLayer(m_nTowerIndex);
+    const long long llFriend = EquipTowerShared::tower()->getFirstFriendWithLayer(m_nTowerIndex);
     if (llFriend > 0 && m_pFriendHead->isVisible() && Utils::isHitCCNodeTarget(m_pFriendHead, worldPoint)) {
-        equipTowerMapCompTower()->reqViewFriendDetail(llFriend);
+        EquipTowerShared::tower()->reqViewFriendDetail(llFriend);
         return false;
     }
     return Utils::isHitCCNodeTarget(this, worldPoint);
@@ -150,7 +146,7 @@ bool EquipTowerPositionComp::isHitOnComp(const CCPoint& worldPoint)
 
 void EquipTowerPositionComp::hitOnCompHandler()
 {
-    if (m_nTowerIndex == equipTowerMapCompTower()->getMyEquipTowerLayer() + 1) equipTowerMapCompTower()->reqEquipTowerPositionInfo(m_nTowerIndex);
+    if (m_nTowerIndex == EquipTowerShared::tower()->getMyEquipTowerLayer() + 1) EquipTowerShared::tower()->reqEquipTowerPositionInfo(m_nTowerIndex);
     stopAllActions();
     runAction(CCSequence::create(CCScaleTo::create(0.2f, 1.2f), CCScaleTo::create(0.15f, 0.9f),
                                  CCScaleTo::create(0.15f, 1.0f), nullptr));
@@ -204,7 +200,7 @@ bool EquipTowerMapComp::init()
 
 void EquipTowerMapComp::updateMapComp()
 {
-    const int nLayer = equipTowerMapCompTower()->getMyEquipTowerLayer();
+    const int nLayer = EquipTowerShared::tower()->getMyEquipTowerLayer();
     // A floor outside the path (a table of more floors, a broken count) has no marker to light.
     const bool bLit = !EquipTowerManager::checkMaxLayerIndex(nLayer) && nLayer >= 0 && nLayer < kFloors;
     m_pLight->setVisible(bLit);

@@ -11,13 +11,7 @@
 #include "GameUI/Component/HeadCompTeamPet.h"
 #include "GameUI/Component/HeadIconData.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
-
-namespace {
-PetEnlistManager* towerFormatPetListRoster()
-{
-    return Singleton<PetEnlistManager>::instance();
-}
-}  // namespace
+#include "GameModule/GameEquipTower/EquipTowerShared.h"
 
 void TowerFormatPetHead::initHeadComp()
 {
@@ -31,9 +25,9 @@ void TowerFormatPetHead::fillHeadData(HeadIconData* pData)
 {
     const UnitType type = static_cast<UnitType>(m_nTargetType);
     if (m_bShowUpgrade)
-        towerFormatPetListRoster()->changeTowerPetHeadData(pData, m_llTargetId, type, 0);
+        EquipTowerShared::roster()->changeTowerPetHeadData(pData, m_llTargetId, type, 0);
     else
-        towerFormatPetListRoster()->changeTowerPetHeadDataIgnoreUpgradeFlag(pData, m_llTargetId, type, 0);
+        EquipTowerShared::roster()->changeTowerPetHeadDataIgnoreUpgradeFlag(pData, m_llTargetId, type, 0);
 }
 
 void TowerFormatPetHead::updatePetDetail()

@@ -16,20 +16,16 @@
 #include "UIWidget.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameModule/GameEquipTower/EquipTowerShared.h"
 
 using namespace FormationGridParts;
 
 namespace {
 const int kDragHeadZ = 10;
 
-EquipTowerManager* towerFormationGridTower()
-{
-    return Singleton<EquipTowerManager>::instance();
-}
-
 FormationElementVo* towerFormation()
 {
-    return towerFormationGridTower()->getMyFormatElementTower();
+    return EquipTowerShared::tower()->getMyFormatElementTower();
 }
 
 bool onTowerFormation(long long llTargetId, int nType)
@@ -113,9 +109,9 @@ void TowerFormatSelfArea::dropSelectedOn(FormationSelfComp* pCell)
         onTriggerAlert(nSite);
         return;
     }
-    if (towerFormationGridTower()->checkCanOnload(nSite, llSelectedId, static_cast<UnitType>(nSelectedType))) {
+    if (EquipTowerShared::tower()->checkCanOnload(nSite, llSelectedId, static_cast<UnitType>(nSelectedType))) {
         m_pSiteFormat->setLastUpdatePos(nSite);
-        towerFormationGridTower()->updateTowerFormatSite(nSite, llSelectedId, static_cast<UnitType>(nSelectedType));
+        EquipTowerShared::tower()->updateTowerFormatSite(nSite, llSelectedId, static_cast<UnitType>(nSelectedType));
         m_pSiteFormat->unSelectPetList(llSelectedId, nSelectedType);
         m_pSiteFormat->onUpdateFormationMainView();
         return;
@@ -144,7 +140,7 @@ void TowerFormatSelfArea::onAlert(AlertBoard* pBoard, bool bOk)
     }
     if (bOk) Singleton<BackpackManager>::instance()->reqExchagePetEquip(llSelectedId, llPrevious);
     m_pSiteFormat->setLastUpdatePos(nSite);
-    towerFormationGridTower()->updateTowerFormatSite(nSite, llSelectedId, static_cast<UnitType>(nSelectedType));
+    EquipTowerShared::tower()->updateTowerFormatSite(nSite, llSelectedId, static_cast<UnitType>(nSelectedType));
     m_pSiteFormat->onUpdateFormationMainView();
 }
 
@@ -164,7 +160,7 @@ void TowerFormatPlayerEnemyComp::setPlayerEnemyDetail(long long llTargetId, int 
     m_llTargetId = llTargetId;
     m_nTargetType = nType;
     if (llTargetId == 0) return;
-    FormationElementVo* pEnemy = towerFormationGridTower()->getEnemyFormatTower();
+    FormationElementVo* pEnemy = EquipTowerShared::tower()->getEnemyFormatTower();
     const std::string strSite = pEnemy->getSiteByTargetId(std::to_string(llTargetId), std::to_string(nType));
     m_nQualityId = pEnemy->getQualityIdBySite(strSite);
     m_nEnemyHeroId = nBaseId;

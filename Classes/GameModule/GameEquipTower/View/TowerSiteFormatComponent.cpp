@@ -14,17 +14,13 @@
 #include "GameUI/Component/FightCapacityNodeHelper.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameModule/GameEquipTower/EquipTowerShared.h"
 
 const float TowerSiteFormatComponent::kRefreshPause = 0.5f;
 
 namespace {
 // The package of the equipment the units wear.
 const int kWornPackage = 3;
-
-EquipTowerManager* towerSiteFormatComponentTower()
-{
-    return Singleton<EquipTowerManager>::instance();
-}
 
 // "count/5": the tower formation always holds five at most.
 void showUnitCount(Widget* pWidget, FormationElementVo* pFormation)
@@ -148,7 +144,7 @@ void TowerSiteFormatComponent::delayTimeCallback()
 
 void TowerSiteFormatComponent::updateSiteFormatComp()
 {
-    EquipTowerManager* pTower = towerSiteFormatComponentTower();
+    EquipTowerManager* pTower = EquipTowerShared::tower();
     if (pTower->getEquipTowerReset()) {
         if (m_pHeadListCache) m_pHeadListCache->clearFormatHeadMap();
         pTower->setEquipTowerReset(false);
@@ -163,14 +159,14 @@ void TowerSiteFormatComponent::updateSiteFormatComp()
 
 void TowerSiteFormatComponent::updateMyPower()
 {
-    FormationElementVo* pMine = towerSiteFormatComponentTower()->getMyFormatElementTower();
+    FormationElementVo* pMine = EquipTowerShared::tower()->getMyFormatElementTower();
     if (m_pFightCapacity) m_pFightCapacity->setFightCapacityValue(pMine->calcTotalFightCapacity());
     showUnitCount(m_pLbFormatNum, pMine);
 }
 
 void TowerSiteFormatComponent::updateEnemyPower()
 {
-    FormationElementVo* pEnemy = towerSiteFormatComponentTower()->getEnemyFormatTower();
+    FormationElementVo* pEnemy = EquipTowerShared::tower()->getEnemyFormatTower();
     setEnemyPowerText(Utils::convertToString(pEnemy->calcTotalFightCapacity()));
     showUnitCount(m_pLabelEnemyNum, pEnemy);
 }
@@ -184,7 +180,7 @@ void TowerSiteFormatComponent::onGoodsUpdate(GridBackpack* pPackage)
 void TowerSiteFormatComponent::onTouchMoveHandleUnloadFormat()
 {
     if (m_nTargetType != kUnitPet) return;
-    if (towerSiteFormatComponentTower()->getMyFormatElementTower()->isOnFormation(std::to_string(m_llTargetId), "2"))
+    if (EquipTowerShared::tower()->getMyFormatElementTower()->isOnFormation(std::to_string(m_llTargetId), "2"))
         handleUnloadFormat(m_llTargetId, kUnitPet);
 }
 
@@ -192,18 +188,18 @@ void TowerSiteFormatComponent::handleUnloadFormat(long long llTargetId, int nTyp
 {
     if (m_bFormatUpdating || nType == kUnitRole) return;
     if (m_pFormatPetListComp) m_pFormatPetListComp->unSelectPet(llTargetId, nType);
-    towerSiteFormatComponentTower()->removeTowerFormatSite(llTargetId, static_cast<UnitType>(nType));
+    EquipTowerShared::tower()->removeTowerFormatSite(llTargetId, static_cast<UnitType>(nType));
     onUpdateFormationMainView();
 }
 
 void TowerSiteFormatComponent::onBtnFightClick()
 {
-    EquipTowerManager* pTower = towerSiteFormatComponentTower();
+    EquipTowerManager* pTower = EquipTowerShared::tower();
     const std::string strState = pTower->getMyFormatElementTower()->assembleFormat();
     pTower->reqEquipTowerChallenge(pTower->getTowerNextLayerIndex(), strState);
 }
 
 void TowerSiteFormatComponent::orderPetIds(std::vector<long long>& petIds)
 {
-    towerSiteFormatComponentTower()->getPetListForTower(petIds);
+    EquipTowerShared::tower()->getPetListForTower(petIds);
 }

@@ -19,6 +19,7 @@
 #include "GameScene/SceneBackground.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameModule/GameFight/FightShared.h"
 
 namespace {
 
@@ -38,11 +39,6 @@ bool isOnGrid(int nSide, int nX, int nY)
 {
     return nSide >= 0 && nSide < FightLayer::kSideCount && nX >= 0 && nX < FightLayer::kGridSize && nY >= 0 &&
            nY < FightLayer::kGridSize;
-}
-
-FightManager* fightLayerFightManager()
-{
-    return Singleton<FightManager>::instance();
 }
 
 }  // namespace
@@ -65,7 +61,7 @@ FightLayer::FightLayer()
     setContentSize(CCSizeMake(kFieldWidth, kFieldHeight));
     setAnchorPoint(ccp(0.5f, 0.5f));
 
-    fightLayerFightManager()->beginFightMode();
+    FightShared::fightManager()->beginFightMode();
     m_pUnitInfoPanel = FightSkillLayer::create();
     m_pUnitInfoPanel->retain();
     m_pUnitInfoPanel->setVisible(false);
@@ -99,7 +95,7 @@ FightLayer::FightLayer()
             }
         }
     }
-    fightLayerFightManager()->endFightMode();
+    FightShared::fightManager()->endFightMode();
 }
 
 FightLayer::~FightLayer()
@@ -172,7 +168,7 @@ void FightLayer::onEnter()
     Singleton<MapManager>::instance()->m_mapEvents.addNotifyInterface(this);
     m_pBlackLayer->setPosition(m_pGroundLayer->convertToNodeSpace(CCPointZero));
     setTouchEnabled(true);
-    fightLayerFightManager()->onFightLayerOnEnter();
+    FightShared::fightManager()->onFightLayerOnEnter();
 }
 
 void FightLayer::onExit()
@@ -225,7 +221,7 @@ bool FightLayer::placeFightSite(FightSite* pSite)
 void FightLayer::hideBarsByFightType(FightSite* pSite, int nSide)
 {
     UnitStatusBar* pBar = pSite->getUnitStatusBar();
-    switch (fightLayerFightManager()->getFightType()) {
+    switch (FightShared::fightManager()->getFightType()) {
         case FightManager::FightTypeMapStage:
         case FightManager::FightTypeEquipTower:
             if (nSide == 1) pBar->hideMp();
@@ -291,19 +287,19 @@ void FightLayer::playFightStartAnimate()
 
 void FightLayer::onFightStartAnimateEnd()
 {
-    fightLayerFightManager()->startPlayFight();
-    fightLayerFightManager()->onFightStartAnimationFinish();
+    FightShared::fightManager()->startPlayFight();
+    FightShared::fightManager()->onFightStartAnimationFinish();
 }
 
 void FightLayer::onWin()
 {
-    fightLayerFightManager()->onWin();
+    FightShared::fightManager()->onWin();
     waitForTriggers();
 }
 
 void FightLayer::onLost()
 {
-    fightLayerFightManager()->onLost();
+    FightShared::fightManager()->onLost();
     waitForTriggers();
 }
 
@@ -324,11 +320,11 @@ void FightLayer::waitForTriggers()
 
 void FightLayer::onFightActionsComplete()
 {
-    if (fightLayerFightManager()->isImmiStop()) {
+    if (FightShared::fightManager()->isImmiStop()) {
         resetFightSite();
         return;
     }
-    fightLayerFightManager()->onFightActionsComplete();
+    FightShared::fightManager()->onFightActionsComplete();
     m_pUnitInfoPanel->setVisible(false);
 }
 
@@ -368,7 +364,7 @@ void FightLayer::onPositionInfoReply(const MapProtocol::SinglePositionInfoVO& in
 bool FightLayer::ccTouchBegan(CCTouch* pTouch, CCEvent* pEvent)
 {
     (void)pEvent;
-    FightManager* pManager = fightLayerFightManager();
+    FightManager* pManager = FightShared::fightManager();
     if (pManager->isFinishFight()) return false;
     if (Singleton<GameGuider>::instance()->getGuideState() &&
         pManager->getFightType() == FightManager::FightTypeOpening)

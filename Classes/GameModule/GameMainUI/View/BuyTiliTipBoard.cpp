@@ -19,8 +19,11 @@
 
 namespace {
 
-const char* const kBuyTiliTipBoardSource = "Classes/GameModule/GameMainUI/View/BuyTiliTipBoard";
-const char* const kBuyTiliTipBoardLayout = "MainUI/BuyTiliTipBoard.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kSource = "Classes/GameModule/GameMainUI/View/BuyTiliTipBoard";
+const char* const kLayout = "MainUI/BuyTiliTipBoard.ExportJson";
+}  // namespace GAME_UNITY_ID
+
 const char* const kCanBuyBox = "box_can_buy";
 const char* const kCannotBuyBox = "box_cannot_buy";
 const int kStaminaFormula = 10007;
@@ -76,10 +79,10 @@ bool BuyTiliTipBoard::init()
 void BuyTiliTipBoard::initPanel()
 {
     TipPanel::initPanel();
-    m_pLayer = CCAutoUILayer::create(kBuyTiliTipBoardLayout, this, initbuttoneventselector(BuyTiliTipBoard::initButtonEvents));
+    m_pLayer = CCAutoUILayer::create(GAME_UNITY_ID::kLayout, this, initbuttoneventselector(BuyTiliTipBoard::initButtonEvents));
     setWidgetLayer(m_pLayer);
     Widget* pRoot = m_pLayer->getRootUIWidget();
-    if (!pRoot) CCLog("pRootWidget '%s' is NULL!", kBuyTiliTipBoardLayout);
+    if (!pRoot) CCLog("pRootWidget '%s' is NULL!", GAME_UNITY_ID::kLayout);
     m_pLabelBoughtCount = dynamic_cast<Label*>(UIHelperX::seekWidgetWithLog(pRoot, "lb_bought_count"));
     m_pLabelCrystalCost = dynamic_cast<Label*>(UIHelperX::seekWidgetWithLog(pRoot, "lb_crystal_cost"));
     m_pLabelTiliCount = dynamic_cast<Label*>(UIHelperX::seekWidgetWithLog(pRoot, "lb_tili_count"));
@@ -95,7 +98,7 @@ void BuyTiliTipBoard::initPanel()
                                                 {m_pBtnConfirm, "m_pBtnConfirm"},
                                                 {UIHelperX::seekWidgetWithLog(pRoot, kCanBuyBox), kCanBuyBox},
                                                 {UIHelperX::seekWidgetWithLog(pRoot, kCannotBuyBox), kCannotBuyBox}},
-                                               kBuyTiliTipBoardSource);
+                                               GAME_UNITY_ID::kSource);
     // The board stays without its box switch, which marks it as not usable.
     if (!bAll) return;
     m_pBoxSwitch = CCWidgetBoxSwitch::create();

@@ -23,11 +23,15 @@
 #include "GameUI/FrameTips/TipsManager.h"
 #include "GameUI/Component/GameResBar.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameModule/GameMainUI/View/MainUIViewShared.h"
 
 namespace {
 
-const char* const kPressBoradSource = "Classes/GameModule/GameMainUI/View/PressBorad";
-const char* const kPressBoradLayout = "MainUI/Press.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kSource = "Classes/GameModule/GameMainUI/View/PressBorad";
+const char* const kLayout = "MainUI/Press.ExportJson";
+}  // namespace GAME_UNITY_ID
+
 const char* const kArmatureName = "golden";
 const char* const kIdleMovement = "Gold1";
 const char* const kSuccessMovement = "Gold2";
@@ -53,11 +57,6 @@ int goldLevyAllowance(int nVipLevel)
         return 0;
     }
     return pVip->getGoldLevyCnt();
-}
-
-CCNode* pressBoradRendererOf(Widget* pWidget)
-{
-    return pWidget ? pWidget->getVirtualRenderer() : nullptr;
 }
 
 // The armature with both of the press's movements, or null (logged): the board then shows no animation.
@@ -91,10 +90,10 @@ void PressBorad::onSceneLoad()
     CCArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo(armatureFile().c_str());
     CCLayerColor* pVeil = BoardWidgets::createVeil(kVeilOpacity);
     getUIRootLayer()->addChild(pVeil, -1);
-    CCAutoUILayer* pLayer = CCAutoUILayer::create(kPressBoradLayout, this, initbuttoneventselector(PressBorad::initButtons));
+    CCAutoUILayer* pLayer = CCAutoUILayer::create(GAME_UNITY_ID::kLayout, this, initbuttoneventselector(PressBorad::initButtons));
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();
-    if (!pRoot) CCLog("pRootWidget '%s' is NULL!", kPressBoradLayout);
+    if (!pRoot) CCLog("pRootWidget '%s' is NULL!", GAME_UNITY_ID::kLayout);
     m_Panel_gold = UIHelperX::seekWidgetWithLog(pRoot, "panel_gold");
     m_Label_crystalCount = dynamic_cast<Label*>(UIHelperX::seekWidgetWithLog(pRoot, "label_crystalCount"));
     m_Label_gold = dynamic_cast<Label*>(UIHelperX::seekWidgetWithLog(pRoot, "label_gold"));
@@ -109,7 +108,7 @@ void PressBorad::onSceneLoad()
                                                 {m_label_message, "m_label_message"},
                                                 {m_Btn_submit, "m_Btn_submit"},
                                                 {m_pPress_res, "m_pPress_res"}},
-                                               kPressBoradSource);
+                                               GAME_UNITY_ID::kSource);
     if (!bAll) {
         onSceneUnload();
         BoardWidgets::abandonLoad(this);
@@ -165,7 +164,7 @@ void PressBorad::onEnter()
     setModeuleName(kModuleName);
     displayModuleName();
     FramePanel::onEnter();
-    GameNotify::postNotification(GuideEvent::PressBorad_onEnter_PressUIButton, pressBoradRendererOf(m_Btn_submit),
+    GameNotify::postNotification(GuideEvent::PressBorad_onEnter_PressUIButton, MainUIViewShared::rendererOf(m_Btn_submit),
                                  nullptr);
 }
 
@@ -273,7 +272,7 @@ void PressBorad::onSubmit(Button*)
 void PressBorad::onGetLevySuccess()
 {
     GameNotify::postNotification(GuideEvent::PressBorad_onGetLevySuccess_PressUIButton,
-                                 pressBoradRendererOf(m_Btn_submit), nullptr);
+                                 MainUIViewShared::rendererOf(m_Btn_submit), nullptr);
     const int nLevyCount = m_pLogin->getLevyCount() + 1;
     m_pLogin->setLevyCount(nLevyCount);
     Singleton<DataAnalysisManager>::instance()->trackPointCharge(
@@ -282,7 +281,7 @@ void PressBorad::onGetLevySuccess()
     updateData();
     playArmature(kSuccessMovement);
     GameNotify::postNotification(GuideEvent::PressBorad_onGetLevySuccess_CloseUIButton,
-                                 pressBoradRendererOf(m_pReturnBtn), nullptr);
+                                 MainUIViewShared::rendererOf(m_pReturnBtn), nullptr);
 }
 
 void PressBorad::playArmature(const char* pszMovement)

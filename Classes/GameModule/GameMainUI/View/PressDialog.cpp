@@ -11,8 +11,10 @@
 
 namespace {
 
-const char* const kPressDialogSource = "Classes/GameModule/GameMainUI/View/PressDialog";
-const char* const kPressDialogLayout = "MainUI/PressDilaog.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kSource = "Classes/GameModule/GameMainUI/View/PressDialog";
+const char* const kLayout = "MainUI/PressDilaog.ExportJson";
+}  // namespace GAME_UNITY_ID
 
 }  // namespace
 
@@ -37,10 +39,10 @@ bool PressDialog::init(int nType)
 {
     if (!FloatTouchBoard::init()) return false;
     CCWidgetBgLayer* pLayer =
-        CCWidgetBgLayer::create(kPressDialogLayout, this, initbuttoneventselector(PressDialog::initButtonEvents));
+        CCWidgetBgLayer::create(GAME_UNITY_ID::kLayout, this, initbuttoneventselector(PressDialog::initButtonEvents));
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();
-    if (!pRoot) CCLog("pRootWidget '%s' is NULL!", kPressDialogLayout);
+    if (!pRoot) CCLog("pRootWidget '%s' is NULL!", GAME_UNITY_ID::kLayout);
     m_pPanel_crystal = UIHelperX::seekWidgetWithLog(pRoot, "panel_crystal");
     m_pPanel_count = UIHelperX::seekWidgetWithLog(pRoot, "panel_count");
     m_pBtnCancel = dynamic_cast<Button*>(UIHelperX::seekWidgetWithLog(pRoot, "btn_canel"));
@@ -51,7 +53,7 @@ bool PressDialog::init(int nType)
                                    {m_pBtnCancel, "m_pBtnCancel"},
                                    {m_pBtnSumbit, "m_pBtnSumbit"},
                                    {pClickWidget, "pClickWidget"}},
-                                  kPressDialogSource))
+                                  GAME_UNITY_ID::kSource))
         return false;
     setCheckNode(pClickWidget);
     const bool bUsedUp = nType == kPressesUsedUp;

@@ -35,6 +35,7 @@
 #include "UILoadingBar.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 #include "GameUI/CommonUI/RowLabel.h"
+#include "GameModule/GameOtherPlayer/OtherPlayerShared.h"
 
 const char* const OtherPlayerMainView::kLayoutFile = "OtherPlayer/OtherMainUI.ExportJson";
 
@@ -43,11 +44,6 @@ const float kKingScale = 1.1f;
 const int kSiteRole = 0;
 const int kMonthCardKey = 1036;
 const int kFullBar = 100;
-
-ViewOtherPlayerManager* otherPlayerMainViewViewer()
-{
-    return Singleton<ViewOtherPlayerManager>::instance();
-}
 
 int expOfLevel(int nLevel)
 {
@@ -61,7 +57,7 @@ OtherPlayerMainView::OtherPlayerMainView() = default;
 OtherPlayerMainView::~OtherPlayerMainView()
 {
     if (m_bListening) {
-        otherPlayerMainViewViewer()->m_detailEvents.removeNotifyInterface(this);
+        OtherPlayerShared::viewer()->m_detailEvents.removeNotifyInterface(this);
         if (ChatManager* pChat = Singleton<ChatManager>::peekInstance()) pChat->m_shownLineEvents.removeNotifyInterface(this);
     }
     CC_SAFE_RELEASE(m_pFriendSwitch);
@@ -114,7 +110,7 @@ void OtherPlayerMainView::onEnter()
 {
     CCAutoUILayer::onEnter();
     if (!m_bListening) {
-        otherPlayerMainViewViewer()->m_detailEvents.addNotifyInterface(this, true);
+        OtherPlayerShared::viewer()->m_detailEvents.addNotifyInterface(this, true);
         Singleton<ChatManager>::instance()->m_shownLineEvents.addNotifyInterface(this, true);
         m_bListening = true;
     }
@@ -127,7 +123,7 @@ void OtherPlayerMainView::onEnter()
 void OtherPlayerMainView::onExit()
 {
     if (m_bListening) {
-        otherPlayerMainViewViewer()->m_detailEvents.removeNotifyInterface(this);
+        OtherPlayerShared::viewer()->m_detailEvents.removeNotifyInterface(this);
         if (ChatManager* pChat = Singleton<ChatManager>::peekInstance()) pChat->m_shownLineEvents.removeNotifyInterface(this);
         m_bListening = false;
     }
@@ -154,9 +150,9 @@ void OtherPlayerMainView::onUIButton(Button* pButton)
     else if (strName == "btn_msg")
         pPanel->openWriteMsgBoard();
     else if (strName == "btn_msg_board_detail" || strName == "btn_msg_board_add")
-        otherPlayerMainViewViewer()->reqMsgVosFromOther();
+        OtherPlayerShared::viewer()->reqMsgVosFromOther();
     else if (strName == "btn_add_friend")
-        Singleton<FriendManager>::instance()->reqAddFriendById(otherPlayerMainViewViewer()->getPlayerIdViewing());
+        Singleton<FriendManager>::instance()->reqAddFriendById(OtherPlayerShared::viewer()->getPlayerIdViewing());
 }
 
 void OtherPlayerMainView::clearFigures()
@@ -172,8 +168,8 @@ void OtherPlayerMainView::clearFigures()
 void OtherPlayerMainView::updateOtherTeamDetail()
 {
     clearFigures();
-    FormationElementVo* pFormation = otherPlayerMainViewViewer()->getOtherPlayerFormation();
-    RoleDataEntry* pHero = otherPlayerMainViewViewer()->getOtherPlayerHero();
+    FormationElementVo* pFormation = OtherPlayerShared::viewer()->getOtherPlayerFormation();
+    RoleDataEntry* pHero = OtherPlayerShared::viewer()->getOtherPlayerHero();
     if (!pFormation || !pHero) return;
     DataEntry* pSites = pFormation->getFormationDetail();
     int nPetBox = 1;
@@ -208,7 +204,7 @@ void OtherPlayerMainView::updateOtherTeamDetail()
                 CCLog("OtherPlayerMainView: no box left for the pet of site %s", pszSite);
                 continue;
             }
-            PetElementVo* pPet = otherPlayerMainViewViewer()->getPetDetailById(pSites->valueForKeyRF(strSite).longlongValue(0));
+            PetElementVo* pPet = OtherPlayerShared::viewer()->getPetDetailById(pSites->valueForKeyRF(strSite).longlongValue(0));
             PetBaseAttrVo* pRow = pPet ? pPet->pPetClientData : nullptr;
             if (!pRow) {
                 CCLog("OtherPlayerMainView: site %s holds pet %s, which the profile lacks; it is not shown", pszSite,
@@ -235,7 +231,7 @@ void OtherPlayerMainView::updateOtherTeamDetail()
 
 void OtherPlayerMainView::updateOtherPlayerAttr()
 {
-    RoleDataEntry* pHero = otherPlayerMainViewViewer()->getOtherPlayerHero();
+    RoleDataEntry* pHero = OtherPlayerShared::viewer()->getOtherPlayerHero();
     if (!pHero) {
         CCLog("OtherPlayerMainView: no profile is viewed (pOtherHero); the page stays as it was");
         return;
@@ -244,7 +240,7 @@ void OtherPlayerMainView::updateOtherPlayerAttr()
     const int nExp = pHero->getIntAttribute(RoleKey::kExp);
     const int nNeed = expOfLevel(nLevel);
     m_pLabelMyLevel->setText(Utils::jointString("LV", nLevel));
-    FormationElementVo* pFormation = otherPlayerMainViewViewer()->getOtherPlayerFormation();
+    FormationElementVo* pFormation = OtherPlayerShared::viewer()->getOtherPlayerFormation();
     m_pFightValue->setStringValue(Utils::convertToString(pFormation ? pFormation->calcTotalFightCapacity() : 0));
 
     long long llPercent = nNeed >= 1 ? static_cast<long long>(nExp) * 100 / nNeed : 0;
@@ -273,7 +269,7 @@ void OtherPlayerMainView::updateOtherPlayerAttr()
 void OtherPlayerMainView::updateIsFriendState()
 {
     const bool bFriend =
-        Singleton<FriendManager>::instance()->isPlayerIDInList(otherPlayerMainViewViewer()->getPlayerIdViewing(), FriendManager::kListFriends);
+        Singleton<FriendManager>::instance()->isPlayerIDInList(OtherPlayerShared::viewer()->getPlayerIdViewing(), FriendManager::kListFriends);
     m_pFriendSwitch->switchToWidgetByName(bFriend ? kBoxFriend : kBoxAddFriend);
 }
 

@@ -33,20 +33,18 @@
 #include "UIImageView.h"
 #include "UILabel.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameModule/GameTeam/TeamShared.h"
 
 namespace {
-const char* const kUpgradeStarNormalLayout = "Team/UpgradeStarNormal.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "Team/UpgradeStarNormal.ExportJson";
+const float kFlySeconds = 0.5f;
+}  // namespace GAME_UNITY_ID
+
 const char* const kFlight = "chuangdaizhuangbei";
 // Rise states of MstKingManager::checkCanUpgradeMst.
 const int kMoneyShort = 1;
 const int kGoodsShort = 2;
-const float kUpgradeStarNormalFlySeconds = 0.5f;
-const CCPoint kUpgradeStarNormalFlyOffset(-50.0f, -50.0f);
-
-MstKingManager* upgradeStarNormalKings()
-{
-    return Singleton<MstKingManager>::instance();
-}
 
 CCPoint worldOrigin(CCNode* pNode)
 {
@@ -67,7 +65,7 @@ UpgradeStarNormal::~UpgradeStarNormal()
 
 bool UpgradeStarNormal::init()
 {
-    if (!initBoard(kUpgradeStarNormalLayout, initbuttoneventselector(UpgradeStarNormal::initButtonEvents))) return false;
+    if (!initBoard(GAME_UNITY_ID::kLayout, initbuttoneventselector(UpgradeStarNormal::initButtonEvents))) return false;
     m_pCostButtons = CCArray::create();
     m_pCostButtons->retain();
     m_pCostIcons = CCArray::create();
@@ -100,7 +98,7 @@ void UpgradeStarNormal::listen(bool bListen)
     if (bListen == m_bListening) return;
     m_bListening = bListen;
     if (bListen) {
-        upgradeStarNormalKings()->getNotifyContainer().addNotifyInterface(this);
+        TeamShared::kings()->getNotifyContainer().addNotifyInterface(this);
         Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this);
         if (m_pObtainDialog) m_pObtainDialog->m_obtainEvents.addNotifyInterface(this);
     } else {
@@ -182,7 +180,7 @@ void UpgradeStarNormal::updateRiseState()
     UpgradeGlow::setPlaying(m_pButtonGlow, true);
     if (m_pLabelText) m_pLabelText->setText("");
     RoleDataEntry* pRole = ownRole();
-    const int nState = upgradeStarNormalKings()->checkCanUpgradeMst(pRole ? pRole->getIntAttribute(RoleKey::kKingId) : 0,
+    const int nState = TeamShared::kings()->checkCanUpgradeMst(pRole ? pRole->getIntAttribute(RoleKey::kKingId) : 0,
                                                    pRole ? pRole->getIntAttribute(RoleKey::kStar) : 0);
     if (nState != kGoodsShort && nState != kMoneyShort) return;
     m_Button_Upgrade->setTouchEnabled(false);
@@ -195,13 +193,13 @@ void UpgradeStarNormal::updateRiseState()
 
 bool UpgradeStarNormal::checkUpgradeStarMax() const
 {
-    return m_pStarVo && m_pStarVo->getStar() >= upgradeStarNormalKings()->getMaxStarByHeroId(m_pStarVo->getHeroId());
+    return m_pStarVo && m_pStarVo->getStar() >= TeamShared::kings()->getMaxStarByHeroId(m_pStarVo->getHeroId());
 }
 
 void UpgradeStarNormal::onButton(Button*)
 {
     Sound::playClick();
-    upgradeStarNormalKings()->reqSendRiseStar();
+    TeamShared::kings()->reqSendRiseStar();
     GameNotify::postNotification(GuideEvent::UpgradeStarNormal_onButton_UpgradeStarButton, nullptr, nullptr);
 }
 
@@ -234,7 +232,7 @@ void UpgradeStarNormal::updateAttribuite()
         if (!m_bRiseConfirmed) return;
     }
     // Gold, stamina or another value moved: only what the next rise costs and lacks.
-    MstKingStarVo* pCurrent = upgradeStarNormalKings()->getCurrentMstKingStarVo();
+    MstKingStarVo* pCurrent = TeamShared::kings()->getCurrentMstKingStarVo();
     if (pCurrent) setMaterialData(pCurrent->getCostItems(), pCurrent->getCostMoneys());
     updateRiseState();
 }
@@ -288,11 +286,11 @@ void UpgradeStarNormal::upgradeSuccess()
         if (!pSprite) pSprite = CCSprite::create();
         pSprite->setPosition(ccp(pIcon->getContentSize().width * 0.5f, pIcon->getContentSize().height * 0.5f));
         pIcon->addChild(pSprite);
-        const CCPoint by = worldOrigin(m_pImageFormation) - worldOrigin(pIcon) + kUpgradeStarNormalFlyOffset;
+        const CCPoint by = worldOrigin(m_pImageFormation) - worldOrigin(pIcon) + TeamViewConstants::kFlyOffset;
         pSprite->runAction(CCSequence::create(
-            CCSpawn::create(CCFadeOut::create(kUpgradeStarNormalFlySeconds),
-                            CCScaleTo::create(kUpgradeStarNormalFlySeconds, TeamViewConstants::kFlyScale),
-                            CCMoveBy::create(kUpgradeStarNormalFlySeconds, by), nullptr),
+            CCSpawn::create(CCFadeOut::create(GAME_UNITY_ID::kFlySeconds),
+                            CCScaleTo::create(GAME_UNITY_ID::kFlySeconds, TeamViewConstants::kFlyScale),
+                            CCMoveBy::create(GAME_UNITY_ID::kFlySeconds, by), nullptr),
             CCCallFunc::create(this, callfunc_selector(UpgradeStarNormal::actionCallback)),
             CCRemoveSelf::create(), nullptr));
     }
