@@ -18,8 +18,6 @@
 #include "GameModule/GameMainUI/SceneMain.h"
 #include "GameScene/SceneSwitchLoad.h"
 #include "UIWidget.h"
-#include "GameModule/GameFight/FightShared.h"
-#include "GameModule/GameFight/View/FightViewShared.h"
 
 USING_NS_CC;
 
@@ -84,12 +82,12 @@ void BeginPlayMode::onStateFightTask()
 {
     Singleton<FightLayer>::instance()->loadFightLayer(std::to_string(kMapId));
     loadFight();
-    FightShared::fightManager()->completeTask();
+    Singleton<FightManager>::instance()->completeTask();
 }
 
 void BeginPlayMode::loadFight()
 {
-    FightManager* pManager = FightShared::fightManager();
+    FightManager* pManager = Singleton<FightManager>::instance();
     pManager->setBeginPlayBack(true);
     pManager->setUnits(m_record.startFight);
     m_bWin = PlayModeSteps::queueRecord(m_record);
@@ -97,7 +95,7 @@ void BeginPlayMode::loadFight()
 
 void BeginPlayMode::onFightLayerOnEnter()
 {
-    UIFight* pHud = FightViewShared::hud();
+    UIFight* pHud = Singleton<UIFight>::instance();
     if (SkillOptBar* pBar = pHud->getSkillOptBar()) pBar->setEnable(false);
     enableWidget(pHud->getLeftOptBar(), false);
     enableWidget(pHud->getRightOptBar(), false);
@@ -110,7 +108,7 @@ void BeginPlayMode::onNextRound()
 {
     // A record without a deciding round ends when its last tree has played, before any step of the script.
     if (PlayModeSteps::finishIfPlayedOut()) return;
-    FightManager* pManager = FightShared::fightManager();
+    FightManager* pManager = Singleton<FightManager>::instance();
     switch (pManager->getCurrentRound()) {
         case 0: showDialogue(kOpeningDialogue, [this]() { onFinishConversation(); }); break;
         case 1:
@@ -119,7 +117,7 @@ void BeginPlayMode::onNextRound()
             break;
         case 2:
             pManager->pauseFight();
-            showDialogue(kRoundDialogue, []() { FightShared::fightManager()->resumeFight(); });
+            showDialogue(kRoundDialogue, []() { Singleton<FightManager>::instance()->resumeFight(); });
             break;
         default: break;
     }
@@ -132,7 +130,7 @@ void BeginPlayMode::showDialogue(int nDialogueId, const std::function<void()>& d
 
 void BeginPlayMode::offerSkill()
 {
-    UIFight* pHud = FightViewShared::hud();
+    UIFight* pHud = Singleton<UIFight>::instance();
     if (SkillOptBar* pBar = pHud->getSkillOptBar()) {
         pBar->setDelegate(this);
         pBar->setEnable(true);
@@ -145,38 +143,38 @@ void BeginPlayMode::offerSkill()
 void BeginPlayMode::onSkillButtonSelected(SkillButton*)
 {
     GameNotify::postNotification(GuideEvent::BeginPlayMode_onSkillButtonSelected, nullptr, nullptr);
-    if (SkillOptBar* pBar = FightViewShared::hud()->getSkillOptBar()) pBar->setEnable(false);
+    if (SkillOptBar* pBar = Singleton<UIFight>::instance()->getSkillOptBar()) pBar->setEnable(false);
     // The record holds the battle's course: nothing goes to the server. Resumed here so the battle goes on
     // also when no tutorial step listens.
-    FightShared::fightManager()->resumeFight();
+    Singleton<FightManager>::instance()->resumeFight();
 }
 
 void BeginPlayMode::onFinishConversation()
 {
     Singleton<SoundManager>::instance()->playBackgroundMusic(kOpeningMusic, true, false);
-    FightManager* pManager = FightShared::fightManager();
+    FightManager* pManager = Singleton<FightManager>::instance();
     pManager->startFight();
     pManager->changeSpeed(kOpeningSpeed);
     // The start showed it again.
-    showWidget(FightViewShared::hud()->getBoxRoundWidget(), false);
+    showWidget(Singleton<UIFight>::instance()->getBoxRoundWidget(), false);
     FightLayer* pField = Singleton<FightLayer>::instance();
     pField->runAction(CCCallFunc::create(pField, callfunc_selector(FightLayer::playFightStartAnimate)));
 }
 
 void BeginPlayMode::onFightStartAnimationFinish()
 {
-    FightShared::fightManager()->checkFightEventToMake();
+    Singleton<FightManager>::instance()->checkFightEventToMake();
 }
 
 void BeginPlayMode::onFightStart()
 {
     Singleton<GameGuider>::instance()->trackBeginStep(kTrackStep);
-    FightViewShared::hud()->hideEndButton(false);
+    Singleton<UIFight>::instance()->hideEndButton(false);
 }
 
 void BeginPlayMode::onFightActionsComplete()
 {
-    FightManager* pManager = FightShared::fightManager();
+    FightManager* pManager = Singleton<FightManager>::instance();
     pManager->finishFight(m_bWin, true);
     pManager->setRecordSpeedIndex(kSpeedAfterOpening);
 }
@@ -202,7 +200,7 @@ void BeginPlayMode::onCombina()
 
 void BeginPlayMode::openMainSence()
 {
-    FightShared::fightManager()->setBeginPlayBack(false);
+    Singleton<FightManager>::instance()->setBeginPlayBack(false);
     Singleton<FightLayer>::instance()->resetFightSite();
     SceneMain* pScene = Singleton<SceneMain>::instance();
     pScene->setCallFunc([]() { BoardRoutes::open(BoardName::kOpenEyes); });

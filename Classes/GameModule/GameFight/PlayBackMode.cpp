@@ -13,7 +13,6 @@
 #include "GameModule/GameFight/View/UIFight.h"
 #include "GameUI/FrameTips/TipsManager.h"
 #include "UIWidget.h"
-#include "GameModule/GameFight/FightShared.h"
 
 USING_NS_CC;
 
@@ -63,12 +62,12 @@ void PlayBackMode::onStateFightTask()
     Singleton<FightLayer>::instance()->loadFightLayer(
         PlayModeSteps::sceneryName(m_fightType, m_record.startFight.positionId));
     loadFight();
-    FightShared::fightManager()->completeTask();
+    Singleton<FightManager>::instance()->completeTask();
 }
 
 void PlayBackMode::loadFight()
 {
-    FightShared::fightManager()->setUnits(m_record.startFight);
+    Singleton<FightManager>::instance()->setUnits(m_record.startFight);
     m_bEmpty = PlayModeSteps::isEmptyRecord(m_record);
     if (m_bEmpty) return;
     m_bWin = PlayModeSteps::queueRecord(m_record);
@@ -80,7 +79,7 @@ void PlayBackMode::onFightLayerOnEnter()
     if (SkillOptBar* pBar = pHud->getSkillOptBar()) pBar->setEnable(false);
     enableWidget(pHud->getLeftOptBar(), true);
     enableWidget(pHud->getRightOptBar(), false);
-    FightManager* pManager = FightShared::fightManager();
+    FightManager* pManager = Singleton<FightManager>::instance();
     pManager->startFight();
     if (m_bEmpty) {
         onFightActionsComplete();
@@ -92,7 +91,7 @@ void PlayBackMode::onFightLayerOnEnter()
 
 void PlayBackMode::onFightStart()
 {
-    FightShared::fightManager()->checkHeroAttackSite();
+    Singleton<FightManager>::instance()->checkHeroAttackSite();
     const int nMusic = m_fightType == FightManager::FightTypeArena ? kArenaReplayMusic : kStageReplayMusic;
     Singleton<SoundManager>::instance()->playBackgroundMusic(nMusic, true, false);
     UIFight* pHud = Singleton<UIFight>::instance();
@@ -102,7 +101,7 @@ void PlayBackMode::onFightStart()
 
 void PlayBackMode::onFightEndButton()
 {
-    if (!FightShared::fightManager()->isFighting()) return;
+    if (!Singleton<FightManager>::instance()->isFighting()) return;
     PlayModeSteps::askToEnd("99_closePlayback", this);
 }
 
@@ -125,7 +124,7 @@ void PlayBackMode::onNextRound()
 
 void PlayBackMode::onFightActionsComplete()
 {
-    FightShared::fightManager()->finishFight(m_bWin, true);
+    Singleton<FightManager>::instance()->finishFight(m_bWin, true);
     if (m_bStopped) {
         replaceToSence();
         return;
@@ -143,7 +142,7 @@ void PlayBackMode::replaceToSence()
 void PlayBackMode::replay()
 {
     if (m_bEmpty) return;
-    FightManager* pManager = FightShared::fightManager();
+    FightManager* pManager = Singleton<FightManager>::instance();
     pManager->resetFight();
     pManager->setFightType(m_fightType);
     loadFight();
@@ -152,7 +151,7 @@ void PlayBackMode::replay()
 
 void PlayBackMode::onCheckFightSite()
 {
-    FightShared::fightManager()->checkHeroAttackSite();
+    Singleton<FightManager>::instance()->checkHeroAttackSite();
 }
 
 void PlayBackMode::onCombina()

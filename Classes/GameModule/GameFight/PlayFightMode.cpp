@@ -34,8 +34,6 @@
 #include "GameUI/FrameTips/TipsManager.h"
 #include "GameUI/Component/CommonSecondTimer.h"
 #include "UIWidget.h"
-#include "GameModule/GameFight/FightShared.h"
-#include "GameModule/GameFight/View/FightViewShared.h"
 
 USING_NS_CC;
 
@@ -51,7 +49,7 @@ const int kArenaLostTip = 4;
 
 SkillOptBar* skillBar()
 {
-    return FightViewShared::hud()->getSkillOptBar();
+    return Singleton<UIFight>::instance()->getSkillOptBar();
 }
 
 
@@ -102,7 +100,7 @@ CommonSecondTimer* PlayFightMode::secondTimer()
 
 void PlayFightMode::registerFightNotify()
 {
-    FightManager* pManager = FightShared::fightManager();
+    FightManager* pManager = Singleton<FightManager>::instance();
     if (pManager->getIsFightProNotify()) return;
     FightProtocol::msgContainer().addNotifyInterface(this, false);
     pManager->setIsFightProNotify(true);
@@ -110,7 +108,7 @@ void PlayFightMode::registerFightNotify()
 
 void PlayFightMode::unregisterFightNotify()
 {
-    FightManager* pManager = FightShared::fightManager();
+    FightManager* pManager = Singleton<FightManager>::instance();
     if (!pManager->getIsFightProNotify()) return;
     FightProtocol::msgContainer().removeNotifyInterface(this);
     pManager->setIsFightProNotify(false);
@@ -119,7 +117,7 @@ void PlayFightMode::unregisterFightNotify()
 void PlayFightMode::startFight(FightManager::FightType eType)
 {
     // Two callers answering one accepted challenge must not start two switches into the battle.
-    if (FightShared::fightManager()->getIsFightProNotify()) {
+    if (Singleton<FightManager>::instance()->getIsFightProNotify()) {
         CCLog("PlayFightMode: a battle is already under way; start of type %d ignored", static_cast<int>(eType));
         return;
     }
@@ -142,7 +140,7 @@ void PlayFightMode::reStartFight()
     m_bFightOver = false;
     m_bFightStopped = false;
     if (SkillOptBar* pBar = skillBar()) pBar->resetSkillButton();
-    FightManager* pManager = FightShared::fightManager();
+    FightManager* pManager = Singleton<FightManager>::instance();
     pManager->setFightType(FightManager::FightTypeMapStage);
     pManager->setPlayMode(this);
     pManager->resetFight();
@@ -173,7 +171,7 @@ void PlayFightMode::onStartFightReply(const FightProtocol::StartFightVO& reply, 
         abandonStart();
         return;
     }
-    FightManager* pManager = FightShared::fightManager();
+    FightManager* pManager = Singleton<FightManager>::instance();
     const std::string strScenery = PlayModeSteps::sceneryName(pManager->getFightType(), reply.positionId);
     FightLayer* pField = Singleton<FightLayer>::instance();
     if (bRestart)
@@ -190,7 +188,7 @@ void PlayFightMode::onStartFightReply(const FightProtocol::StartFightVO& reply, 
 void PlayFightMode::abandonStart()
 {
     unregisterFightNotify();
-    FightManager* pManager = FightShared::fightManager();
+    FightManager* pManager = Singleton<FightManager>::instance();
     pManager->resetFight();
     if (SceneFight* pScene = Singleton<SceneFight>::peekInstance(); pScene && pScene->getPendingTask()) {
         // The switch goes on into the battle scene, which is left again as soon as it is entered: so the
@@ -208,12 +206,12 @@ void PlayFightMode::leaveRefusedStart(float)
     CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(
         schedule_selector(PlayFightMode::leaveRefusedStart), this);
     m_bStartRefused = false;
-    FightReturnRoute::toMainSceneByFightType(FightShared::fightManager()->getFightType());
+    FightReturnRoute::toMainSceneByFightType(Singleton<FightManager>::instance()->getFightType());
 }
 
 void PlayFightMode::loadFightData(const FightProtocol::StartFightVO& reply)
 {
-    FightManager* pManager = FightShared::fightManager();
+    FightManager* pManager = Singleton<FightManager>::instance();
     pManager->setUnits(reply);
     const FightProtocol::FightEventVO& opening = reply.openingEvent;
     takeRewards(opening.fightMsg);
@@ -245,11 +243,11 @@ void PlayFightMode::onFightLayerOnEnter()
         return;
     }
     if (SkillOptBar* pBar = skillBar()) pBar->setEnable(false);
-    UIFight* pHud = FightViewShared::hud();
+    UIFight* pHud = Singleton<UIFight>::instance();
     enableWidget(pHud->getLeftOptBar(), true);
     enableWidget(pHud->getRightOptBar(), true);
     // The story comes first, over a HUD that takes no taps (its board shows from the next frame on).
-    if (FightShared::fightManager()->getFightType() != FightManager::FightTypeMapStage ||
+    if (Singleton<FightManager>::instance()->getFightType() != FightManager::FightTypeMapStage ||
         !BoardRoutes::open(BoardName::kStoryBeforeFight,
                            BoardArg::closing([this]() { onBeforeFightDialogueClosed(); }))) {
         beginOnBattlefield();
@@ -265,7 +263,7 @@ void PlayFightMode::onFightLayerOnEnter()
 
 void PlayFightMode::onBeforeFightDialogueClosed()
 {
-    UIFight* pHud = FightViewShared::hud();
+    UIFight* pHud = Singleton<UIFight>::instance();
     enableWidget(pHud->getLeftOptBar(), true);
     enableWidget(pHud->getRightOptBar(), true);
     if (cocos2d::ui::Widget* pRightBox = pHud->getBoxUnitRight()) pRightBox->setVisible(m_bBoxUnitRightVisible);
@@ -274,7 +272,7 @@ void PlayFightMode::onBeforeFightDialogueClosed()
 
 void PlayFightMode::beginOnBattlefield()
 {
-    FightShared::fightManager()->startFight();
+    Singleton<FightManager>::instance()->startFight();
     onDialogue();
 }
 
@@ -289,7 +287,7 @@ void PlayFightMode::onFightStart()
     m_pSkillButton = nullptr;
     setAutoMode(m_bAutoMode);
 
-    FightManager* pManager = FightShared::fightManager();
+    FightManager* pManager = Singleton<FightManager>::instance();
     const FightManager::FightType eType = pManager->getFightType();
     if (const int nMusic = musicOfFightType(eType))
         Singleton<SoundManager>::instance()->playBackgroundMusic(nMusic, true, false);
@@ -302,8 +300,8 @@ void PlayFightMode::onFightStart()
         pBar->setDelegate(this);
         pBar->setEnable(false);
     }
-    FightViewShared::hud()->hideEndButton(false);
-    FightViewShared::hud()->updateUnitInfo();
+    Singleton<UIFight>::instance()->hideEndButton(false);
+    Singleton<UIFight>::instance()->updateUnitInfo();
     startSelectSkill();
 }
 
@@ -316,7 +314,7 @@ void PlayFightMode::startSelectSkill()
 
 bool PlayFightMode::isStopped() const
 {
-    return m_bFightStopped || FightShared::fightManager()->isStopFight();
+    return m_bFightStopped || Singleton<FightManager>::instance()->isStopFight();
 }
 
 void PlayFightMode::onPlayFightEventActionFinish()
@@ -325,7 +323,7 @@ void PlayFightMode::onPlayFightEventActionFinish()
     static_assert(std::size(GuideEvent::kFightRounds) == UIFight::kGuiderCount,
                   "a round name per guide image");
     for (int i = 0; i < UIFight::kGuiderCount; ++i) {
-        cocos2d::ui::Widget* pGuide = FightViewShared::hud()->getImageGuider(i);
+        cocos2d::ui::Widget* pGuide = Singleton<UIFight>::instance()->getImageGuider(i);
         GameNotify::postNotification(GuideEvent::kFightRounds[i],
                                      pGuide ? pGuide->getVirtualRenderer() : nullptr, nullptr);
     }
@@ -334,7 +332,7 @@ void PlayFightMode::onPlayFightEventActionFinish()
 void PlayFightMode::checkAutoSelectSkill()
 {
     // A choice still on its way, a battle not begun or one being left opens no window.
-    if (m_SelectSkillId > 0 || !FightShared::fightManager()->isStartFight() || isStopped()) return;
+    if (m_SelectSkillId > 0 || !Singleton<FightManager>::instance()->isStartFight() || isStopped()) return;
     if (SkillOptBar* pBar = skillBar()) {
         pBar->setEnable(true);
         pBar->reduceCD(1);
@@ -352,7 +350,7 @@ void PlayFightMode::waitForSkillSelected()
     m_bWaitSelect = true;
     m_nChoiceLeft = kChoiceSeconds;
     m_bChoiceHeld = false;
-    FightShared::fightManager()->getUpdateScheduler()->scheduleSelector(
+    Singleton<FightManager>::instance()->getUpdateScheduler()->scheduleSelector(
         schedule_selector(PlayFightMode::scheduleWaitForSelectSkillTiming), this, kChoiceInterval, false);
     m_nTime = kChoiceSeconds - 1;
     secondTimer()->resetTimer(kChoiceSeconds, kChoiceInterval);
@@ -398,7 +396,7 @@ bool PlayFightMode::closeChoiceWindow()
 {
     const bool bWasOpen = m_bWaitSelect;
     if (m_bWaitSelect) {
-        FightShared::fightManager()->getUpdateScheduler()->unscheduleSelector(
+        Singleton<FightManager>::instance()->getUpdateScheduler()->unscheduleSelector(
             schedule_selector(PlayFightMode::scheduleWaitForSelectSkillTiming), this);
         m_bWaitSelect = false;
     }
@@ -442,7 +440,7 @@ void PlayFightMode::selectSkill(int nSkillId)
         CCLog("FightManager::selectSkill = %d, m_bFightOver = %d", nSkillId, m_bFightOver ? 1 : 0);
         CCAssert(m_SelectSkillId < 0, "m_SelectSkillId < 0");
     }
-    CCAssert(FightShared::fightManager()->getFightType() != FightManager::FightTypeOpening, "false");
+    CCAssert(Singleton<FightManager>::instance()->getFightType() != FightManager::FightTypeOpening, "false");
     m_SelectSkillId = nSkillId;
     reqSelectSkill();
 }
@@ -459,7 +457,7 @@ void PlayFightMode::reqSelectSkill()
     request.send([this](const int& nCode) { onSelectSkillReply(nCode); },
                  [this]() {
                      CCLog("PlayFightMode: the choice reply could not be read");
-                     if (!FightShared::fightManager()->isFighting()) return;
+                     if (!Singleton<FightManager>::instance()->isFighting()) return;
                      m_bRequiring = false;
                      reopenChoice();
                  });
@@ -467,7 +465,7 @@ void PlayFightMode::reqSelectSkill()
 
 void PlayFightMode::onSelectSkillReply(int nCode)
 {
-    if (!FightShared::fightManager()->isFighting()) return;
+    if (!Singleton<FightManager>::instance()->isFighting()) return;
     CCAssert(m_bRequiring, "m_bRequiring");
     m_bRequiring = false;
     cocos2d::CCLogDetail("2 ------> msgSendSelectSkill");
@@ -487,7 +485,7 @@ void PlayFightMode::onSelectSkillReply(int nCode)
 void PlayFightMode::reopenChoice()
 {
     // The server waits for a choice it accepts: the player gets the window again.
-    if (AutoFightButton* pAuto = FightViewShared::hud()->getAutoButton())
+    if (AutoFightButton* pAuto = Singleton<UIFight>::instance()->getAutoButton())
         pAuto->setImageByIndex(AutoFightButton::kStateOff, false);
     setAutoMode(false);
     startSelectSkill();
@@ -500,7 +498,7 @@ void PlayFightMode::reopenChoice()
 void PlayFightMode::setAutoMode(bool bOn)
 {
     m_bAutoMode = bOn;
-    if (m_bWaitSelect && FightShared::fightManager()->isStartFight() && !m_bTimeOutSelect && bOn && m_SelectSkillId < 0 &&
+    if (m_bWaitSelect && Singleton<FightManager>::instance()->isStartFight() && !m_bTimeOutSelect && bOn && m_SelectSkillId < 0 &&
         !m_bRequiring)
         autoSelectSkill();
 }
@@ -521,7 +519,7 @@ void PlayFightMode::msgSendPushFightEventVO(const FightProtocol::FightEventVO& e
     takeRewards(event.fightMsg);
     // Any end mark but 0 decides the battle, as the round's own tree does.
     if (event.fightEnd != 0) m_bFightOver = true;
-    FightManager* pManager = FightShared::fightManager();
+    FightManager* pManager = Singleton<FightManager>::instance();
     pManager->pushFightEventToQueue(event);
     pManager->checkFightEventToMake();
 }
@@ -530,7 +528,7 @@ void PlayFightMode::onFightEndButton()
 {
     CCAutoState::dumpAutoState();
     if (m_pSecondTimer && m_pSecondTimer->isRunning()) m_pSecondTimer->pauseTimer();
-    FightManager* pManager = FightShared::fightManager();
+    FightManager* pManager = Singleton<FightManager>::instance();
     if (!pManager->isFighting()) return;
     PlayModeSteps::askToEnd("99_textFormat_2", this);
 }
@@ -559,8 +557,8 @@ void PlayFightMode::onFightStop()
     // From here on no window opens and nothing more is chosen, also while the stop below ends the trees.
     m_bFightStopped = true;
     closeChoiceWindow();
-    FightViewShared::hud()->hideEndButton(true);
-    FightManager* pManager = FightShared::fightManager();
+    Singleton<UIFight>::instance()->hideEndButton(true);
+    FightManager* pManager = Singleton<FightManager>::instance();
     if (!pManager->isImmiStop()) {
         if (!m_bFightOver)
             FightProtocol::SendEndFight().send(
@@ -579,7 +577,7 @@ void PlayFightMode::onEndFightReply(const FightProtocol::FightActiveEndVO& reply
 
 void PlayFightMode::onFightActionsComplete()
 {
-    FightManager* pManager = FightShared::fightManager();
+    FightManager* pManager = Singleton<FightManager>::instance();
     const bool bWin = pManager->isWin();
     if (!pManager->isImmiStop()) {
         if (pManager->getFightType() == FightManager::FightTypeMapStage) {
@@ -599,7 +597,7 @@ void PlayFightMode::onFightActionsComplete()
 
 void PlayFightMode::onResult()
 {
-    FightManager* pManager = FightShared::fightManager();
+    FightManager* pManager = Singleton<FightManager>::instance();
     // The board waits for the story that follows the win.
     if (pManager->isWin() && pManager->getFightType() == FightManager::FightTypeMapStage &&
         BoardRoutes::open(BoardName::kStoryAfterWin, BoardArg::closing([this]() { showResultBoard(); })))
@@ -610,7 +608,7 @@ void PlayFightMode::onResult()
 void PlayFightMode::showResultBoard()
 {
     ResultBoard* pBoard = ResultBoard::create();
-    pBoard->showWinOrLost(FightShared::fightManager()->isWin(), false);
+    pBoard->showWinOrLost(Singleton<FightManager>::instance()->isWin(), false);
     pBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
 }
 
@@ -627,7 +625,7 @@ void PlayFightMode::onFightFinish()
     pSound->stopAllEffects();
     pSound->stopBackgroundMusic();
 
-    FightManager* pManager = FightShared::fightManager();
+    FightManager* pManager = Singleton<FightManager>::instance();
     switch (pManager->getFightType()) {
         case FightManager::FightTypeArena:
             Singleton<TipsManager>::instance()->showNetOptTip(Module_Fight,
@@ -642,7 +640,7 @@ void PlayFightMode::onFightFinish()
 
 void PlayFightMode::onCheckFightSite()
 {
-    FightShared::fightManager()->checkHeroAttackSite();
+    Singleton<FightManager>::instance()->checkHeroAttackSite();
 }
 
 void PlayFightMode::onCombina()

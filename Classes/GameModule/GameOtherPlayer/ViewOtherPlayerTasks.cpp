@@ -11,14 +11,13 @@
 #include "GameModule/GameOtherPlayer/ViewOtherPlayerManager.h"
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
-#include "GameModule/GameOtherPlayer/OtherPlayerShared.h"
 
 void ViewOtherStep::startTaskAction()
 {
     setCurrent(true);
     joinServerModule(true);
-    OtherPlayerShared::viewer()->restartFetchClock();
-    sendRequest(OtherPlayerShared::viewer()->getPlayerIdViewing());
+    Singleton<ViewOtherPlayerManager>::instance()->restartFetchClock();
+    sendRequest(Singleton<ViewOtherPlayerManager>::instance()->getPlayerIdViewing());
 }
 
 void ViewOtherStep::completeTask()
@@ -48,7 +47,7 @@ void TaskViewOtherAttributes::joinServerModule(bool bJoin)
 
 void TaskViewOtherAttributes::sendRequest(long long llPlayerId)
 {
-    OtherPlayerShared::viewer()->reqAttributesFromOther(llPlayerId, LoginManager::getRoleValueKeys());
+    Singleton<ViewOtherPlayerManager>::instance()->reqAttributesFromOther(llPlayerId, LoginManager::getRoleValueKeys());
 }
 
 void TaskViewOtherPet::sendRequest(long long llPlayerId)
@@ -95,6 +94,6 @@ void ViewOtherPlayerTaskSet::startTaskAction()
 
 void ViewOtherPlayerTaskSet::completeTask()
 {
-    BoardRoutes::open(BoardName::kPlayerProfile, OtherPlayerShared::viewer()->getAutoShowOtherInfo() ? 1 : 0);
+    BoardRoutes::open(BoardName::kPlayerProfile, Singleton<ViewOtherPlayerManager>::instance()->getAutoShowOtherInfo() ? 1 : 0);
     CCTaskSet::completeTask();
 }

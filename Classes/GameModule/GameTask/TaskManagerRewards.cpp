@@ -17,7 +17,7 @@
 #include "GameModule/GameTask/TaskModel.h"
 #include "SharedModule/RecordLookup.h"
 #include "GameUI/FrameTips/TipsManager.h"
-#include "GameModule/GameTask/TaskShared.h"
+#include "GameModule/GameTask/TaskConstants.h"
 
 namespace {
 const int kSuccessTipCode = 600;
@@ -70,7 +70,7 @@ void TaskManager::repsReceiveReward(int nTaskId, const int& nResult)
     if (bWaiting) {
         for (TaskConfig* pTask : m_dailyTaskList) {
             if (pTask->getTaskId() != nTaskId) continue;
-            pTask->setState(TaskShared::kStateRewarded);
+            pTask->setState(TaskConstants::kStateRewarded);
             break;
         }
     }

@@ -19,7 +19,6 @@
 #include "GameScene/SceneBackground.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
-#include "GameModule/GameFight/FightShared.h"
 
 namespace {
 
@@ -61,7 +60,7 @@ FightLayer::FightLayer()
     setContentSize(CCSizeMake(kFieldWidth, kFieldHeight));
     setAnchorPoint(ccp(0.5f, 0.5f));
 
-    FightShared::fightManager()->beginFightMode();
+    Singleton<FightManager>::instance()->beginFightMode();
     m_pUnitInfoPanel = FightSkillLayer::create();
     m_pUnitInfoPanel->retain();
     m_pUnitInfoPanel->setVisible(false);
@@ -95,7 +94,7 @@ FightLayer::FightLayer()
             }
         }
     }
-    FightShared::fightManager()->endFightMode();
+    Singleton<FightManager>::instance()->endFightMode();
 }
 
 FightLayer::~FightLayer()
@@ -168,7 +167,7 @@ void FightLayer::onEnter()
     Singleton<MapManager>::instance()->m_mapEvents.addNotifyInterface(this);
     m_pBlackLayer->setPosition(m_pGroundLayer->convertToNodeSpace(CCPointZero));
     setTouchEnabled(true);
-    FightShared::fightManager()->onFightLayerOnEnter();
+    Singleton<FightManager>::instance()->onFightLayerOnEnter();
 }
 
 void FightLayer::onExit()
@@ -221,7 +220,7 @@ bool FightLayer::placeFightSite(FightSite* pSite)
 void FightLayer::hideBarsByFightType(FightSite* pSite, int nSide)
 {
     UnitStatusBar* pBar = pSite->getUnitStatusBar();
-    switch (FightShared::fightManager()->getFightType()) {
+    switch (Singleton<FightManager>::instance()->getFightType()) {
         case FightManager::FightTypeMapStage:
         case FightManager::FightTypeEquipTower:
             if (nSide == 1) pBar->hideMp();
@@ -287,19 +286,19 @@ void FightLayer::playFightStartAnimate()
 
 void FightLayer::onFightStartAnimateEnd()
 {
-    FightShared::fightManager()->startPlayFight();
-    FightShared::fightManager()->onFightStartAnimationFinish();
+    Singleton<FightManager>::instance()->startPlayFight();
+    Singleton<FightManager>::instance()->onFightStartAnimationFinish();
 }
 
 void FightLayer::onWin()
 {
-    FightShared::fightManager()->onWin();
+    Singleton<FightManager>::instance()->onWin();
     waitForTriggers();
 }
 
 void FightLayer::onLost()
 {
-    FightShared::fightManager()->onLost();
+    Singleton<FightManager>::instance()->onLost();
     waitForTriggers();
 }
 
@@ -320,11 +319,11 @@ void FightLayer::waitForTriggers()
 
 void FightLayer::onFightActionsComplete()
 {
-    if (FightShared::fightManager()->isImmiStop()) {
+    if (Singleton<FightManager>::instance()->isImmiStop()) {
         resetFightSite();
         return;
     }
-    FightShared::fightManager()->onFightActionsComplete();
+    Singleton<FightManager>::instance()->onFightActionsComplete();
     m_pUnitInfoPanel->setVisible(false);
 }
 
@@ -364,7 +363,7 @@ void FightLayer::onPositionInfoReply(const MapProtocol::SinglePositionInfoVO& in
 bool FightLayer::ccTouchBegan(CCTouch* pTouch, CCEvent* pEvent)
 {
     (void)pEvent;
-    FightManager* pManager = FightShared::fightManager();
+    FightManager* pManager = Singleton<FightManager>::instance();
     if (pManager->isFinishFight()) return false;
     if (Singleton<GameGuider>::instance()->getGuideState() &&
         pManager->getFightType() == FightManager::FightTypeOpening)

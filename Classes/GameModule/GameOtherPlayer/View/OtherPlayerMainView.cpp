@@ -35,7 +35,6 @@
 #include "UILoadingBar.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 #include "GameUI/CommonUI/RowLabel.h"
-#include "GameModule/GameOtherPlayer/OtherPlayerShared.h"
 
 const char* const OtherPlayerMainView::kLayoutFile = "OtherPlayer/OtherMainUI.ExportJson";
 
@@ -57,7 +56,7 @@ OtherPlayerMainView::OtherPlayerMainView() = default;
 OtherPlayerMainView::~OtherPlayerMainView()
 {
     if (m_bListening) {
-        OtherPlayerShared::viewer()->m_detailEvents.removeNotifyInterface(this);
+        Singleton<ViewOtherPlayerManager>::instance()->m_detailEvents.removeNotifyInterface(this);
         if (ChatManager* pChat = Singleton<ChatManager>::peekInstance()) pChat->m_shownLineEvents.removeNotifyInterface(this);
     }
     CC_SAFE_RELEASE(m_pFriendSwitch);
@@ -110,7 +109,7 @@ void OtherPlayerMainView::onEnter()
 {
     CCAutoUILayer::onEnter();
     if (!m_bListening) {
-        OtherPlayerShared::viewer()->m_detailEvents.addNotifyInterface(this, true);
+        Singleton<ViewOtherPlayerManager>::instance()->m_detailEvents.addNotifyInterface(this, true);
         Singleton<ChatManager>::instance()->m_shownLineEvents.addNotifyInterface(this, true);
         m_bListening = true;
     }
@@ -123,7 +122,7 @@ void OtherPlayerMainView::onEnter()
 void OtherPlayerMainView::onExit()
 {
     if (m_bListening) {
-        OtherPlayerShared::viewer()->m_detailEvents.removeNotifyInterface(this);
+        Singleton<ViewOtherPlayerManager>::instance()->m_detailEvents.removeNotifyInterface(this);
         if (ChatManager* pChat = Singleton<ChatManager>::peekInstance()) pChat->m_shownLineEvents.removeNotifyInterface(this);
         m_bListening = false;
     }
@@ -150,9 +149,9 @@ void OtherPlayerMainView::onUIButton(Button* pButton)
     else if (strName == "btn_msg")
         pPanel->openWriteMsgBoard();
     else if (strName == "btn_msg_board_detail" || strName == "btn_msg_board_add")
-        OtherPlayerShared::viewer()->reqMsgVosFromOther();
+        Singleton<ViewOtherPlayerManager>::instance()->reqMsgVosFromOther();
     else if (strName == "btn_add_friend")
-        Singleton<FriendManager>::instance()->reqAddFriendById(OtherPlayerShared::viewer()->getPlayerIdViewing());
+        Singleton<FriendManager>::instance()->reqAddFriendById(Singleton<ViewOtherPlayerManager>::instance()->getPlayerIdViewing());
 }
 
 void OtherPlayerMainView::clearFigures()
@@ -168,8 +167,8 @@ void OtherPlayerMainView::clearFigures()
 void OtherPlayerMainView::updateOtherTeamDetail()
 {
     clearFigures();
-    FormationElementVo* pFormation = OtherPlayerShared::viewer()->getOtherPlayerFormation();
-    RoleDataEntry* pHero = OtherPlayerShared::viewer()->getOtherPlayerHero();
+    FormationElementVo* pFormation = Singleton<ViewOtherPlayerManager>::instance()->getOtherPlayerFormation();
+    RoleDataEntry* pHero = Singleton<ViewOtherPlayerManager>::instance()->getOtherPlayerHero();
     if (!pFormation || !pHero) return;
     DataEntry* pSites = pFormation->getFormationDetail();
     int nPetBox = 1;
@@ -204,7 +203,7 @@ void OtherPlayerMainView::updateOtherTeamDetail()
                 CCLog("OtherPlayerMainView: no box left for the pet of site %s", pszSite);
                 continue;
             }
-            PetElementVo* pPet = OtherPlayerShared::viewer()->getPetDetailById(pSites->valueForKeyRF(strSite).longlongValue(0));
+            PetElementVo* pPet = Singleton<ViewOtherPlayerManager>::instance()->getPetDetailById(pSites->valueForKeyRF(strSite).longlongValue(0));
             PetBaseAttrVo* pRow = pPet ? pPet->pPetClientData : nullptr;
             if (!pRow) {
                 CCLog("OtherPlayerMainView: site %s holds pet %s, which the profile lacks; it is not shown", pszSite,
@@ -231,7 +230,7 @@ void OtherPlayerMainView::updateOtherTeamDetail()
 
 void OtherPlayerMainView::updateOtherPlayerAttr()
 {
-    RoleDataEntry* pHero = OtherPlayerShared::viewer()->getOtherPlayerHero();
+    RoleDataEntry* pHero = Singleton<ViewOtherPlayerManager>::instance()->getOtherPlayerHero();
     if (!pHero) {
         CCLog("OtherPlayerMainView: no profile is viewed (pOtherHero); the page stays as it was");
         return;
@@ -240,7 +239,7 @@ void OtherPlayerMainView::updateOtherPlayerAttr()
     const int nExp = pHero->getIntAttribute(RoleKey::kExp);
     const int nNeed = expOfLevel(nLevel);
     m_pLabelMyLevel->setText(Utils::jointString("LV", nLevel));
-    FormationElementVo* pFormation = OtherPlayerShared::viewer()->getOtherPlayerFormation();
+    FormationElementVo* pFormation = Singleton<ViewOtherPlayerManager>::instance()->getOtherPlayerFormation();
     m_pFightValue->setStringValue(Utils::convertToString(pFormation ? pFormation->calcTotalFightCapacity() : 0));
 
     long long llPercent = nNeed >= 1 ? static_cast<long long>(nExp) * 100 / nNeed : 0;
@@ -269,7 +268,7 @@ void OtherPlayerMainView::updateOtherPlayerAttr()
 void OtherPlayerMainView::updateIsFriendState()
 {
     const bool bFriend =
-        Singleton<FriendManager>::instance()->isPlayerIDInList(OtherPlayerShared::viewer()->getPlayerIdViewing(), FriendManager::kListFriends);
+        Singleton<FriendManager>::instance()->isPlayerIDInList(Singleton<ViewOtherPlayerManager>::instance()->getPlayerIdViewing(), FriendManager::kListFriends);
     m_pFriendSwitch->switchToWidgetByName(bFriend ? kBoxFriend : kBoxAddFriend);
 }
 

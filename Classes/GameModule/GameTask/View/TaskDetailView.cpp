@@ -27,8 +27,7 @@
 #include "UILabel.h"
 #include "UILabelAtlas.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
-#include "GameModule/GameTask/TaskShared.h"
-#include "GameModule/GameTask/View/TaskViewShared.h"
+#include "GameModule/GameTask/TaskConstants.h"
 
 namespace {
 namespace GAME_UNITY_ID {
@@ -135,7 +134,7 @@ void TaskDetailView::setTouchEnable(bool bOn)
 {
     for (int nSlot : m_touchableSlots) m_pReward[nSlot]->setTouchEnabled(bOn);
     StoryBook::enableSwipeCheck(m_pTouchCheck, this, bOn);
-    TaskViewShared::book()->showGuide();
+    Singleton<Task>::instance()->showGuide();
 }
 
 void TaskDetailView::showTaskType(StoryTaskType type)
@@ -159,7 +158,7 @@ void TaskDetailView::showTaskConfig(TaskConfig* pTask)
 
 void TaskDetailView::turnTo(TaskConfig* pTask, bool bForward)
 {
-    TaskViewShared::book()->fadeOutAction(m_pBgPanel, CCCallFuncO::create(this, callfuncO_selector(TaskDetailView::setContent), pTask),
+    Singleton<Task>::instance()->fadeOutAction(m_pBgPanel, CCCallFuncO::create(this, callfuncO_selector(TaskDetailView::setContent), pTask),
                           bForward);
 }
 
@@ -335,7 +334,7 @@ void TaskDetailView::getReward(int nResult)
     if (nResult != 0) {
         Singleton<TipsManager>::instance()->showTipsFromClientByContent(textOf("8_error").c_str(), kErrorColor);
     } else if (m_pCurrentTask) {
-        m_pCurrentTask->setState(TaskShared::kStateRewarded);
+        m_pCurrentTask->setState(TaskConstants::kStateRewarded);
         TaskConfig* pNext = findNextMisstionTask(m_pCurrentTask, true);
         setContent(m_pCurrentTask);
         if (pNext) {
@@ -383,7 +382,7 @@ void TaskDetailView::onSelectReward(CCObject* pSender, TouchEventType eType)
 
 void TaskDetailView::onCloseCallBack(Button*)
 {
-    TaskViewShared::book()->openTaskView(m_eType);
+    Singleton<Task>::instance()->openTaskView(m_eType);
 }
 
 void TaskDetailView::setCompletionStatus(StoryTaskType type)

@@ -19,7 +19,6 @@
 #include "UILabel.h"
 #include "UILabelAtlas.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
-#include "GameModule/GameTask/View/TaskViewShared.h"
 
 namespace {
 namespace GAME_UNITY_ID {
@@ -132,7 +131,7 @@ void TaskView::showDirByTaskType(StoryTaskType type)
 
 void TaskView::backTaskView(bool bForward)
 {
-    TaskViewShared::book()->fadeOutAction(m_pBgPanel, CCCallFunc::create(this, callfunc_selector(TaskView::setMisstionTaskPage)),
+    Singleton<Task>::instance()->fadeOutAction(m_pBgPanel, CCCallFunc::create(this, callfunc_selector(TaskView::setMisstionTaskPage)),
                           bForward);
 }
 
@@ -227,7 +226,7 @@ void TaskView::onSelectTab(CCObject* pSender, TouchEventType eType)
 
 void TaskView::onNewestTask(StoryTaskType type)
 {
-    if (TaskConfig* pTask = StoryBook::newestTask(StoryBook::tasksOfType(type))) TaskViewShared::book()->openTaskDetailView(pTask, type);
+    if (TaskConfig* pTask = StoryBook::newestTask(StoryBook::tasksOfType(type))) Singleton<Task>::instance()->openTaskDetailView(pTask, type);
 }
 
 void TaskView::onSelectTaskCallback(CCObject* pSender, TouchEventType eType)
@@ -236,7 +235,7 @@ void TaskView::onSelectTaskCallback(CCObject* pSender, TouchEventType eType)
     if (eType != TOUCH_EVENT_ENDED) return;
     Widget* pSlot = dynamic_cast<Widget*>(pSender);
     TaskConfig* pTask = pSlot ? dynamic_cast<TaskConfig*>(pSlot->getUserObject()) : nullptr;
-    if (pTask) TaskViewShared::book()->openTaskDetailView(pTask, m_eType);
+    if (pTask) Singleton<Task>::instance()->openTaskDetailView(pTask, m_eType);
 }
 
 void TaskView::setCompletionStatus(StoryTaskType type)
