@@ -1,18 +1,11 @@
 #ifndef GAMEMODULE_GAMEACHIEVEMENT_ACHIEVEMENTSHARED_H
 #define GAMEMODULE_GAMEACHIEVEMENT_ACHIEVEMENTSHARED_H
 
-#include "Common/Singleton.h"
-#include "GameModule/GameAchievement/AchievementManager.h"
 #include "GameModule/GameTeam/PetElementVo.h"
 #include "SharedModule/GameTeam/PetModel.h"
 
 // What several of the sources of this folder share.
 namespace AchievementShared {
-
-inline AchievementManager* achievements()
-{
-    return Singleton<AchievementManager>::instance();
-}
 
 // The base id of a hero, 0 for none or one without its table row.
 inline int baseIdOf(PetElementVo* pPet)

@@ -25,7 +25,6 @@
 #include "GameModule/GameTeam/TeamOthers.h"
 #include "SharedModule/RecordLookup.h"
 #include "GameUI/Component/HeadIconData.h"
-#include "GameModule/GameTeam/TeamShared.h"
 
 namespace {
 FormationManager* formations()
@@ -91,7 +90,7 @@ void writeQuality(HeadIconData* pData, int nQualityIdentity)
 
 int kingGenre(int nKingId)
 {
-    MstKingVo* pKing = TeamShared::kings()->getMstKingVoByKingId(nKingId);
+    MstKingVo* pKing = Singleton<MstKingManager>::instance()->getMstKingVoByKingId(nKingId);
     return pKing ? pKing->getGenre() : 0;
 }
 
@@ -146,7 +145,7 @@ void PetEnlistManager::fillOwnHead(HeadIconData* pData, long long llTargetId, Un
         const int nCurrentKing = ownRole()->getIntAttribute(RoleKey::kKingId);
         const int nKing = nKingId != 0 ? nKingId : nCurrentKing;
         const int nStar = ownRole()->getIntAttribute(RoleKey::kStar);
-        MstKingManager* pKings = TeamShared::kings();
+        MstKingManager* pKings = Singleton<MstKingManager>::instance();
         // The face is the current king's at its star, whichever king is asked for.
         MstKingStarVo* pFace = pKings->getCurrentMstKingStarVo();
         int nQuality = 0;
@@ -267,7 +266,7 @@ void PetEnlistManager::fillHeadFromFormation(HeadIconData* pData, FormationEleme
         nKing = bKingByModel ? Utils::converToInt(pFormation->getTargetModelBySite(strSite))
                              : pFormation->getTargetBaseIdBySite(strSite);
     pData->setGenre(kingGenre(nKing));
-    pData->setIsUpgradeMax(TeamShared::kings()->checkHeroUpgradeMaxBaseId(nKing, nIdentity));
+    pData->setIsUpgradeMax(Singleton<MstKingManager>::instance()->checkHeroUpgradeMaxBaseId(nKing, nIdentity));
 }
 
 void PetEnlistManager::changeOtherPetHeadData(HeadIconData* pData, long long llTargetId, UnitType type,
@@ -393,10 +392,10 @@ void PetEnlistManager::changeTeamHeadVoByServerId(long long llServerId, TeamHead
 
 void PetEnlistManager::changeTeamHeadVoByMstKingId(int nKingId, TeamHeadsVo* pVo)
 {
-    MstKingVo* pKing = TeamShared::kings()->getMstKingVoByKingId(nKingId);
+    MstKingVo* pKing = Singleton<MstKingManager>::instance()->getMstKingVoByKingId(nKingId);
     int nQuality = 0;
     int nUpgradeCount = 0;
-    TeamShared::kings()->getTargetHeroCurQuality(nKingId, nQuality, nUpgradeCount);
+    Singleton<MstKingManager>::instance()->getTargetHeroCurQuality(nKingId, nQuality, nUpgradeCount);
     pVo->setBaseId(pKing ? pKing->getDefaultModel() : 0);
     pVo->setGenre(1);
     pVo->setIsRole(true);

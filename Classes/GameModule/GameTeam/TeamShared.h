@@ -1,9 +1,6 @@
 #ifndef GAMEMODULE_GAMETEAM_TEAMSHARED_H
 #define GAMEMODULE_GAMETEAM_TEAMSHARED_H
 
-#include "Common/Singleton.h"
-#include "GameModule/GameMstKing/MstKingManager.h"
-#include "GameModule/GameTeam/PetEnlistManager.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
 #include "UIWidget.h"
@@ -13,16 +10,6 @@ namespace TeamShared {
 
 // The role's own talents, "type_level" entries joined by "|" (talent training opens with system 46).
 const int kTalentsKey = 1035;
-
-inline MstKingManager* kings()
-{
-    return Singleton<MstKingManager>::instance();
-}
-
-inline PetEnlistManager* roster()
-{
-    return Singleton<PetEnlistManager>::instance();
-}
 
 // An attribute of the player's own role, 0 before there is one.
 inline int roleInt(int nKey)

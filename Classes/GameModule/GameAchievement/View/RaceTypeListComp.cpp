@@ -91,7 +91,7 @@ void RacePetHead::setSelected(bool bSelected)
 
 void RacePetHead::setNewState()
 {
-    AchievementManager* pModule = AchievementShared::achievements();
+    AchievementManager* pModule = Singleton<AchievementManager>::instance();
     PetElementVo* pOwned = nullptr;
     for (PetElementVo* pPet : pModule->getPetRecruited())
         if (AchievementShared::baseIdOf(pPet) == m_nPetId) pOwned = pPet;
@@ -196,8 +196,8 @@ void RaceTypeListComp::setRacePet()
     std::sort(m_pets.begin(), m_pets.end(), sortRacePet);
     for (RacePetHead* pHead : m_heads) pHead->removeFromParent();
     m_heads.clear();
-    const std::vector<PetElementVo*> owned = AchievementShared::achievements()->getPetRecruited();
-    std::map<int, RacePetHead*>& headMap = AchievementShared::achievements()->getPetHeadList();
+    const std::vector<PetElementVo*> owned = Singleton<AchievementManager>::instance()->getPetRecruited();
+    std::map<int, RacePetHead*>& headMap = Singleton<AchievementManager>::instance()->getPetHeadList();
     const float fHeight = getContentSize().height;
     for (std::size_t i = 0; i < m_pets.size(); ++i) {
         const int nRow = static_cast<int>(i / kColumns);
@@ -236,8 +236,8 @@ bool RaceTypeListComp::isOnhitEnd(const CCPoint& point)
     m_pTouchedHead = nullptr;
     if (!pTouched || !Utils::isHitUIWidgetTarget(pTouched->getHitArea(), point)) return false;
     pTouched->setSelected(true);
-    AchievementShared::achievements()->setSelectPetId(pTouched->getPetId());
-    for (const auto& entry : AchievementShared::achievements()->getPetHeadList()) {
+    Singleton<AchievementManager>::instance()->setSelectPetId(pTouched->getPetId());
+    for (const auto& entry : Singleton<AchievementManager>::instance()->getPetHeadList()) {
         if (entry.second != pTouched) entry.second->setSelected(false);
         // A tap on the chosen head changes nothing.
         markAsControl(entry.second->getHitArea(), entry.second != pTouched);
@@ -247,7 +247,7 @@ bool RaceTypeListComp::isOnhitEnd(const CCPoint& point)
 
 void RaceTypeListComp::refreshCoverState()
 {
-    const std::vector<PetElementVo*> owned = AchievementShared::achievements()->getPetRecruited();
+    const std::vector<PetElementVo*> owned = Singleton<AchievementManager>::instance()->getPetRecruited();
     for (RacePetHead* pHead : m_heads) {
         pHead->setCoverBlack(!ownsPet(owned, pHead->getPetId()));
         pHead->setNewState();

@@ -89,7 +89,7 @@ void RewardElement::initButtonEvents(CCWidgetLayer* pLayer)
 
 void RewardElement::setRewardDetail(int nKind)
 {
-    AchievementManager* pModule = AchievementShared::achievements();
+    AchievementManager* pModule = Singleton<AchievementManager>::instance();
     const std::vector<PetElementVo*> owned = pModule->getPetRecruited();
     m_nPetId = pModule->getSelectPetId();
     m_nKind = nKind;
@@ -339,7 +339,7 @@ void RewardElement::recevieReward(Button*)
                                                       : &m_bGainDue;
     if (!*pDue) return;
     const int nTarget = m_nKind == RewardOrderVo::kStar ? m_nStarTarget : m_nQualityTarget;
-    AchievementShared::achievements()->claimPetReward(m_llServerId, m_nPetId, m_nKind, nTarget);
+    Singleton<AchievementManager>::instance()->claimPetReward(m_llServerId, m_nPetId, m_nKind, nTarget);
     *pDue = false;
     showReceivable(false);
 }

@@ -10,7 +10,6 @@
 #include "GameModule/GameEquip/EquipManager.h"
 #include "GameModule/GameEquip/View/EquipCtrlCompCell.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
-#include "GameModule/GameEquip/View/EquipViewShared.h"
 
 namespace {
 
@@ -123,8 +122,8 @@ CCTableViewCell* EquipCtrlTransferDataSource::tableCellAtIndex(CCTableViewEx* pT
 {
     EquipCtrlCompCellTransfer* pCell = cellAt<EquipCtrlCompCellTransfer>(pTable, list(), uIndex);
     EquipMo* pPiece = list().at(static_cast<int>(uIndex));
-    setMarks(pCell, EquipViewShared::manager()->checkEquipMoTransferSelected(pPiece),
-             !EquipViewShared::manager()->checkEquipMoTransferSelectable(pPiece));
+    setMarks(pCell, Singleton<EquipManager>::instance()->checkEquipMoTransferSelected(pPiece),
+             !Singleton<EquipManager>::instance()->checkEquipMoTransferSelectable(pPiece));
     return pCell;
 }
 
@@ -139,7 +138,7 @@ CCTableViewCell* EquipCtrlSmeltDataSource::tableCellAtIndex(CCTableViewEx* pTabl
 {
     EquipCtrlCompCell* pCell = cellAt<EquipCtrlCompCell>(pTable, list(), uIndex);
     EquipMo* pPiece = list().at(static_cast<int>(uIndex));
-    setMarks(pCell, EquipViewShared::manager()->checkEquipMoInSmeltList(pPiece),
-             pPiece && !EquipViewShared::manager()->checkEquipMoSameLevelAndQualityWithSelectList(pPiece));
+    setMarks(pCell, Singleton<EquipManager>::instance()->checkEquipMoInSmeltList(pPiece),
+             pPiece && !Singleton<EquipManager>::instance()->checkEquipMoSameLevelAndQualityWithSelectList(pPiece));
     return pCell;
 }

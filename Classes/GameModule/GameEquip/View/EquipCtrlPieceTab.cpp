@@ -10,7 +10,6 @@
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
-#include "GameModule/GameEquip/View/EquipViewShared.h"
 
 namespace {
 
@@ -61,10 +60,10 @@ void EquipCtrlPieceTab::listen(bool bListen)
 {
     if (bListen) {
         m_pTouchCheck->setupCheck();
-        EquipViewShared::manager()->m_equipEvents.addNotifyInterface(this);
+        Singleton<EquipManager>::instance()->m_equipEvents.addNotifyInterface(this);
     } else {
         m_pTouchCheck->closeCheck();
-        EquipViewShared::manager()->m_equipEvents.removeNotifyInterface(this);
+        Singleton<EquipManager>::instance()->m_equipEvents.removeNotifyInterface(this);
     }
     listenToPackages(this, bListen);
 }

@@ -13,7 +13,6 @@
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
-#include "GameModule/GameEquip/View/EquipViewShared.h"
 
 namespace {
 
@@ -56,7 +55,7 @@ void EquipCtrlRefineComp::onExit()
     EquipCtrlPieceTab::onExit();
     Singleton<LoginManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
     listen(false);
-    EquipViewShared::manager()->setEquipMoUpgrade(nullptr);
+    Singleton<EquipManager>::instance()->setEquipMoUpgrade(nullptr);
     resetRefineState();
     stopAnimations();
 }
@@ -79,7 +78,7 @@ void EquipCtrlRefineComp::onDefaultSelectEquip()
 void EquipCtrlRefineComp::setSelectEquipMo(EquipMo* pPiece)
 {
     setTargetEquipMo(pPiece);
-    EquipViewShared::manager()->setEquipMoUpgrade(pPiece);
+    Singleton<EquipManager>::instance()->setEquipMoUpgrade(pPiece);
     if (!pPiece) {
         resetPieceState();
         updateCostItems();
@@ -87,7 +86,7 @@ void EquipCtrlRefineComp::setSelectEquipMo(EquipMo* pPiece)
     }
     showPiece(pPiece);
     const int nRefine = pPiece->getRefineLevel();
-    const bool bBelowMax = nRefine < EquipViewShared::manager()->getMaxRefineLevel();
+    const bool bBelowMax = nRefine < Singleton<EquipManager>::instance()->getMaxRefineLevel();
     m_pImgUpgradeArrow->setVisible(bBelowMax);
     m_pLabelCurLevel->setText(textWith("20_equipCtrlRefineLevelStr", nRefine));
     m_pLabelNextLevel->setText(textWith("20_equipCtrlRefineLevelStr", bBelowMax ? nRefine + 1 : 0));
@@ -108,7 +107,7 @@ void EquipCtrlRefineComp::updateAttrBar()
         return;
     }
     const int nRefine = pPiece->getRefineLevel();
-    const bool bBelowMax = nRefine < EquipViewShared::manager()->getMaxRefineLevel();
+    const bool bBelowMax = nRefine < Singleton<EquipManager>::instance()->getMaxRefineLevel();
     const int nTarget = bBelowMax ? nRefine + 1 : nRefine;
     // An unrefined piece starts from nothing.
     EquipRefineCostVo* pCurrent = nRefine != 0 ? refineRule(nRefine) : nullptr;
@@ -130,7 +129,7 @@ void EquipCtrlRefineComp::updateCostItems()
     m_pBoxCostItem[1]->setTag(kRefineMaterial);
     if (!m_pTargetEquipMo) return;
     const int nRefine = m_pTargetEquipMo->getRefineLevel();
-    if (nRefine >= EquipViewShared::manager()->getMaxRefineLevel()) return;
+    if (nRefine >= Singleton<EquipManager>::instance()->getMaxRefineLevel()) return;
     EquipRefineCostVo* pRule = refineRule(nRefine + 1);
     if (!pRule) {
         CCLog("Table %s has no row of refine level %d; no refine cost shown", EquipRefineConfig, nRefine + 1);
@@ -151,7 +150,7 @@ void EquipCtrlRefineComp::onUIButton(Button* pButton)
     if (getIsPlayingAni() || !pButton || std::string(pButton->getName()) != "btn_refine") return;
     Sound::playClick();
     // No check of the level or the costs: the server decides and the manager shows its answer.
-    if (m_pTargetEquipMo) EquipViewShared::manager()->reqRefineEquip(m_pTargetEquipMo->getId());
+    if (m_pTargetEquipMo) Singleton<EquipManager>::instance()->reqRefineEquip(m_pTargetEquipMo->getId());
 }
 
 void EquipCtrlRefineComp::backRefine(const int&)

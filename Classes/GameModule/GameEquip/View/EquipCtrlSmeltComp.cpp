@@ -13,7 +13,6 @@
 #include "GameUI/CommonUI/GainRewarAct.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
-#include "GameModule/GameEquip/View/EquipViewShared.h"
 
 namespace {
 
@@ -63,7 +62,7 @@ bool EquipCtrlSmeltComp::initTab()
 void EquipCtrlSmeltComp::onEnter()
 {
     EquipCtrlTabComp::onEnter();
-    EquipViewShared::manager()->m_equipEvents.addNotifyInterface(this);
+    Singleton<EquipManager>::instance()->m_equipEvents.addNotifyInterface(this);
     listenToPackages(this, true);
     updateSmeltMainView();
     setIsPlayingAni(false);
@@ -72,13 +71,13 @@ void EquipCtrlSmeltComp::onEnter()
 void EquipCtrlSmeltComp::onExit()
 {
     EquipCtrlTabComp::onExit();
-    EquipViewShared::manager()->m_equipEvents.removeNotifyInterface(this);
+    Singleton<EquipManager>::instance()->m_equipEvents.removeNotifyInterface(this);
     listenToPackages(this, false);
     stopAllActions();
     stopArmature(m_pAniRing);
     stopArmature(m_pAniSuccess);
     setIsPlayingAni(false);
-    EquipViewShared::manager()->resetSmeltState();
+    Singleton<EquipManager>::instance()->resetSmeltState();
 }
 
 void EquipCtrlSmeltComp::updateSmeltPage()
@@ -116,7 +115,7 @@ void EquipCtrlSmeltComp::clearSmeltPage()
 void EquipCtrlSmeltComp::updateSmeltTable()
 {
     std::vector<EquipMo*> pieces;
-    EquipViewShared::manager()->getSmeltEquipListFilter(pieces);
+    Singleton<EquipManager>::instance()->getSmeltEquipListFilter(pieces);
     m_dataSource.list().assign(pieces);
     m_pTableView->reloadData(true);
     m_pTableSwitch->switchToWidgetByName(pieces.empty() ? "box_equip_table_empty" : "box_equip_table");
@@ -125,8 +124,8 @@ void EquipCtrlSmeltComp::updateSmeltTable()
 void EquipCtrlSmeltComp::updateSmeltSelectList()
 {
     m_pIconSwitch->switchToWidgetByName("box_goodsicon_empty");
-    const int nCount = EquipViewShared::manager()->getSmeltListNum();
-    const int nLimit = EquipViewShared::manager()->getSmeltCountLimit();
+    const int nCount = Singleton<EquipManager>::instance()->getSmeltListNum();
+    const int nLimit = Singleton<EquipManager>::instance()->getSmeltCountLimit();
     m_pLabelSelectNumTips->setText(textWith("20_equipCtrlSmeltTipsNum", nLimit - nCount));
     showSelectCount(m_pLabelSelectCount, nCount, nLimit);
     m_pButtonSwitch->switchToWidgetByName(nCount < nLimit ? "box_btn_select" : "box_btn_smelt");
@@ -136,7 +135,7 @@ void EquipCtrlSmeltComp::updateSmeltSelectList()
 void EquipCtrlSmeltComp::listSmeltSelectList()
 {
     std::vector<EquipMo*> selected;
-    EquipViewShared::manager()->getSmeltSelectList(selected);
+    Singleton<EquipManager>::instance()->getSmeltSelectList(selected);
     // The manager keeps the selection within the slots; more would have no place.
     const std::size_t nShown = std::min(selected.size(), static_cast<std::size_t>(EquipManager::kSmeltSlots));
     for (std::size_t i = 0; i < nShown; ++i) {
@@ -154,10 +153,10 @@ void EquipCtrlSmeltComp::tableCellTouched(CCTableViewEx*, CCTableViewCell* pCell
     EquipMo* pPiece = pRow ? pRow->getTargetEquipMo() : nullptr;
     if (!pPiece) return;
     Sound::playClick();
-    if (EquipViewShared::manager()->checkEquipMoInSmeltList(pPiece))
-        EquipViewShared::manager()->removeOneSmeltEquip(pPiece);
+    if (Singleton<EquipManager>::instance()->checkEquipMoInSmeltList(pPiece))
+        Singleton<EquipManager>::instance()->removeOneSmeltEquip(pPiece);
     else
-        EquipViewShared::manager()->addOneSmeltEquip(pPiece);
+        Singleton<EquipManager>::instance()->addOneSmeltEquip(pPiece);
 }
 
 void EquipCtrlSmeltComp::alterNewEquip(EquipMo* pPiece)
@@ -177,7 +176,7 @@ void EquipCtrlSmeltComp::onUIButton(Button* pButton)
         onClickBtnSmelt();
     } else if (strName == "btn_one_key_select") {
         Sound::playClick();
-        EquipViewShared::manager()->autoSelectSmeltEquip();
+        Singleton<EquipManager>::instance()->autoSelectSmeltEquip();
     }
 }
 
@@ -185,7 +184,7 @@ void EquipCtrlSmeltComp::onClickBtnSmelt()
 {
     if (getIsPlayingAni()) return;
     Sound::play(kSmeltSound);
-    if (EquipViewShared::manager()->checkSmeltEquipListBlessValue()) {
+    if (Singleton<EquipManager>::instance()->checkSmeltEquipListBlessValue()) {
         openConfirmAlert(this, "20_equipCtrlSmeltWishTips");
         return;
     }
@@ -201,8 +200,8 @@ void EquipCtrlSmeltComp::onAlert(AlertBoard* pBoard, bool bOk)
 void EquipCtrlSmeltComp::onReqSmelt()
 {
     std::vector<long long> ids;
-    EquipViewShared::manager()->getSmeltSelectEquipIdList(ids);
-    EquipViewShared::manager()->reqSendSmelt(ids);
+    Singleton<EquipManager>::instance()->getSmeltSelectEquipIdList(ids);
+    Singleton<EquipManager>::instance()->reqSendSmelt(ids);
 }
 
 void EquipCtrlSmeltComp::backSendSmelt(const EquipProtocol::SmeltVO& reply)
@@ -275,7 +274,7 @@ void EquipCtrlSmeltComp::showGainRewardActBoard()
         pBoard->setRewardInfo(rewardsOf(m_rewards));
         pBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
     }
-    EquipViewShared::manager()->resetSmeltState();
+    Singleton<EquipManager>::instance()->resetSmeltState();
     updateSmeltMainView();
 }
 

@@ -19,7 +19,6 @@
 #include "GameUI/Component/GoodsIcon.h"
 #include "GameUI/FrameTips/TipsManager.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
-#include "GameModule/GameEquip/View/EquipViewShared.h"
 
 namespace {
 
@@ -135,7 +134,7 @@ bool EquipCtrlTransferComp::initTab()
 void EquipCtrlTransferComp::onEnter()
 {
     EquipCtrlTabComp::onEnter();
-    EquipViewShared::manager()->m_equipEvents.addNotifyInterface(this);
+    Singleton<EquipManager>::instance()->m_equipEvents.addNotifyInterface(this);
     listenToPackages(this, true);
     m_pTouchCheck->setupCheck();
     updateTransferTable();
@@ -145,7 +144,7 @@ void EquipCtrlTransferComp::onEnter()
 
 void EquipCtrlTransferComp::onExit()
 {
-    EquipViewShared::manager()->m_equipEvents.removeNotifyInterface(this);
+    Singleton<EquipManager>::instance()->m_equipEvents.removeNotifyInterface(this);
     listenToPackages(this, false);
     m_pTouchCheck->closeCheck();
     resetTransferState();
@@ -163,7 +162,7 @@ void EquipCtrlTransferComp::resetTransferState()
     m_pCostSwitch->switchToWidgetByName("box_hide_cost");
     m_pNameSwitch->switchToWidgetByName("box_transfer_name_empty");
     m_pLabelTransferTips->setText(text("20_equipCtrlTransferDownTips"));
-    EquipViewShared::manager()->resetTransferState();
+    Singleton<EquipManager>::instance()->resetTransferState();
 }
 
 void EquipCtrlTransferComp::updateTransferPage()
@@ -185,24 +184,24 @@ void EquipCtrlTransferComp::updateTransferTableStatic()
 
 void EquipCtrlTransferComp::rebuildTable(bool bFromStart)
 {
-    const bool bChoosingReceiver = EquipViewShared::manager()->getTransferState() == kTransferChooseReceiver;
+    const bool bChoosingReceiver = Singleton<EquipManager>::instance()->getTransferState() == kTransferChooseReceiver;
     m_dataSource.updateSelectSource();
     std::vector<EquipMo*> pieces = m_dataSource.list().pieces();
     std::sort(pieces.begin(), pieces.end(), bChoosingReceiver ? sortEquipListToTransfer : sortEquipListBeTransfered);
     m_dataSource.list().assign(pieces);
     m_pTableView->reloadData(bFromStart);
     m_pTableSwitch->switchToWidgetByName(pieces.empty() ? "box_equip_table_empty" : "box_equip_table");
-    showSelectCount(m_pLabelSelectCount, EquipViewShared::manager()->getTransferSelectCount(), 1);
+    showSelectCount(m_pLabelSelectCount, Singleton<EquipManager>::instance()->getTransferSelectCount(), 1);
     m_pLabelSelectTitle->setText(text(bChoosingReceiver ? "20_equipCtrlTransferUpTitle" : "20_equipCtrlTransferDownTitle"));
 }
 
 void EquipCtrlTransferComp::updateTransferDetail()
 {
-    const int nState = EquipViewShared::manager()->getTransferState();
+    const int nState = Singleton<EquipManager>::instance()->getTransferState();
     m_pImgSelectEquipDown->setVisible(nState == kTransferChooseSource);
     m_pImgSelectEquipUp->setVisible(nState == kTransferChooseReceiver);
-    EquipMo* pSource = EquipViewShared::manager()->getEquipToDown();
-    EquipMo* pReceiver = EquipViewShared::manager()->getEquipToUp();
+    EquipMo* pSource = Singleton<EquipManager>::instance()->getEquipToDown();
+    EquipMo* pReceiver = Singleton<EquipManager>::instance()->getEquipToUp();
     showSidePiece(m_pBoxGoodsIconDown, m_pDownSwitch, pSource, "box_goodsicon_down", "box_goodsicon_down_empty");
     showSidePiece(m_pBoxGoodsIconUp, m_pUpSwitch, pReceiver, "box_goodsicon_up", "box_goodsicon_empty_up");
     if (pReceiver) {
@@ -256,8 +255,8 @@ void EquipCtrlTransferComp::updateAttrBar(EquipMo* pReceiver, EquipMo* pSource)
 void EquipCtrlTransferComp::updateCostItems()
 {
     for (Widget* pBox : m_pBoxCostItem) pBox->removeAllNodes();
-    const std::optional<int> cost = EquipViewShared::manager()->countTransferCost();
-    const bool bBothSides = EquipViewShared::manager()->getEquipToDown() && EquipViewShared::manager()->getEquipToUp();
+    const std::optional<int> cost = Singleton<EquipManager>::instance()->countTransferCost();
+    const bool bBothSides = Singleton<EquipManager>::instance()->getEquipToDown() && Singleton<EquipManager>::instance()->getEquipToUp();
     if (!cost || (*cost <= 0 && !bBothSides)) {
         m_pCostSwitch->switchToWidgetByName("box_hide_cost");
         return;
@@ -291,7 +290,7 @@ void EquipCtrlTransferComp::onTouchEnd(RectTouchCheck*, bool bInside, const CCPo
 void EquipCtrlTransferComp::chooseSide(int nState)
 {
     Sound::playClick();
-    EquipViewShared::manager()->setTransferState(nState);
+    Singleton<EquipManager>::instance()->setTransferState(nState);
     updateTransferTableStatic();
     updateTransferDetail();
 }
@@ -301,7 +300,7 @@ void EquipCtrlTransferComp::tableCellTouched(CCTableViewEx*, CCTableViewCell* pC
     Sound::playClick();
     EquipCtrlCompCell* pRow = dynamic_cast<EquipCtrlCompCell*>(pCell);
     EquipMo* pPiece = pRow ? pRow->getTargetEquipMo() : nullptr;
-    EquipManager* pManager = EquipViewShared::manager();
+    EquipManager* pManager = Singleton<EquipManager>::instance();
     // A row the side cannot take is darkened; a tap on it says why.
     if (const char* pszWhy = pManager->transferRefusal(pPiece)) {
         Singleton<TipsManager>::instance()->showTipsByContentAndColor(text(pszWhy), gRedColor);
@@ -326,7 +325,7 @@ void EquipCtrlTransferComp::onUIButton(Button* pButton)
 void EquipCtrlTransferComp::onClickTransfer()
 {
     if (getIsPlayingAni()) return;
-    EquipManager* pManager = EquipViewShared::manager();
+    EquipManager* pManager = Singleton<EquipManager>::instance();
     // Without a price the server cannot be asked.
     if (!pManager->getEquipToDown() || !pManager->getEquipToUp() ||
         !pManager->countTransferCost())
@@ -337,9 +336,9 @@ void EquipCtrlTransferComp::onClickTransfer()
 void EquipCtrlTransferComp::onAlert(AlertBoard* pBoard, bool bOk)
 {
     if (pBoard) pBoard->setDelegate(nullptr);
-    EquipMo* pSource = EquipViewShared::manager()->getEquipToDown();
-    EquipMo* pReceiver = EquipViewShared::manager()->getEquipToUp();
-    if (bOk && pSource && pReceiver) EquipViewShared::manager()->reqTransferEquip(pSource->getId(), pReceiver->getId());
+    EquipMo* pSource = Singleton<EquipManager>::instance()->getEquipToDown();
+    EquipMo* pReceiver = Singleton<EquipManager>::instance()->getEquipToUp();
+    if (bOk && pSource && pReceiver) Singleton<EquipManager>::instance()->reqTransferEquip(pSource->getId(), pReceiver->getId());
 }
 
 void EquipCtrlTransferComp::backTransfer(const int& nResult)

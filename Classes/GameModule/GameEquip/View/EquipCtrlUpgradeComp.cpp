@@ -136,7 +136,7 @@ void EquipCtrlUpgradeComp::onExit()
         if (pAlert->getDelegate() == this) pAlert->onClose();
     listen(false);
     stopAutoIfRunning();
-    EquipViewShared::manager()->setEquipMoUpgrade(nullptr);
+    Singleton<EquipManager>::instance()->setEquipMoUpgrade(nullptr);
     resetUpgradeState();
     stopAnimations();
     m_pTimer->setSecondCallBack(nullptr);
@@ -184,7 +184,7 @@ void EquipCtrlUpgradeComp::onDefaultSelectEquip()
 void EquipCtrlUpgradeComp::setSelectEquipMo(EquipMo* pPiece)
 {
     setTargetEquipMo(pPiece);
-    EquipViewShared::manager()->setEquipMoUpgrade(pPiece);
+    Singleton<EquipManager>::instance()->setEquipMoUpgrade(pPiece);
     EquipVo* pVo = GAME_UNITY_ID::recordOf(pPiece);
     if (!pVo) {
         resetUpgradeState();
@@ -235,14 +235,14 @@ void EquipCtrlUpgradeComp::updateAttrBar()
 
 void EquipCtrlUpgradeComp::updateCostItems()
 {
-    m_pCheckBoxUpgradeCrystal->setSelectedState(EquipViewShared::manager()->getUpgradeWithCrystal());
+    m_pCheckBoxUpgradeCrystal->setSelectedState(Singleton<EquipManager>::instance()->getUpgradeWithCrystal());
     for (Widget* pBox : m_pBoxCostItem) pBox->removeAllNodes();
     m_pBoxCostItem[1]->setTag(0);
     EquipUpgradeVo* pRule = nextStarRule(m_pTargetEquipMo);
     if (!pRule) return;
     showResourceCost(m_pBoxCostItem[0], kRewardGold, pRule->getSilverPrice(),
                      roleValue(RoleKey::kGold));
-    if (EquipViewShared::manager()->getUpgradeWithCrystal()) {
+    if (Singleton<EquipManager>::instance()->getUpgradeWithCrystal()) {
         showResourceCost(m_pBoxCostItem[1], GAME_UNITY_ID::kRewardCrystal, pRule->getCostCrystal(), roleValue(RoleKey::kCrystal));
         return;
     }
@@ -259,7 +259,7 @@ void EquipCtrlUpgradeComp::updateCostItems()
 
 bool EquipCtrlUpgradeComp::checkUpgradeStoneEnough() const
 {
-    if (!m_pTargetEquipMo || EquipViewShared::manager()->getUpgradeWithCrystal()) return true;
+    if (!m_pTargetEquipMo || Singleton<EquipManager>::instance()->getUpgradeWithCrystal()) return true;
     EquipUpgradeVo* pRule = nextStarRule(m_pTargetEquipMo);
     if (!pRule) return true;
     const std::vector<std::pair<int, int>> entries = costEntries(pRule->getCost_items());
@@ -282,12 +282,12 @@ void EquipCtrlUpgradeComp::onClickUpgradeOnce()
     if (EquipUpgradeVo* pRule = nextStarRule(m_pTargetEquipMo)) {
         for (const auto& entry : costEntries(pRule->getCost_items())) {
             ItemVo* pItem = ItemVo::sharedVo(entry.first);
-            EquipViewShared::manager()->setStrenStoneName(pItem ? pItem->getName() : "");
-            EquipViewShared::manager()->setStrenStoneCount(entry.second);
+            Singleton<EquipManager>::instance()->setStrenStoneName(pItem ? pItem->getName() : "");
+            Singleton<EquipManager>::instance()->setStrenStoneCount(entry.second);
         }
     }
-    if (EquipViewShared::manager()->getUpgradeWithCrystal() || checkUpgradeStoneEnough()) {
-        EquipViewShared::manager()->reqEquipUpgrade(m_pTargetEquipMo->getId(), 0);
+    if (Singleton<EquipManager>::instance()->getUpgradeWithCrystal() || checkUpgradeStoneEnough()) {
+        Singleton<EquipManager>::instance()->reqEquipUpgrade(m_pTargetEquipMo->getId(), 0);
         setWaitingNetResp(true);
         return;
     }
@@ -302,14 +302,14 @@ void EquipCtrlUpgradeComp::checkBoxSelectState(CCObject*, CheckBoxEventType eTyp
         openConfirmAlert(this, "20_equipCtrlStrenSelectCrystalTips");
         return;
     }
-    EquipViewShared::manager()->setUpgradeWithCrystal(false);
+    Singleton<EquipManager>::instance()->setUpgradeWithCrystal(false);
     updateCostItems();
 }
 
 void EquipCtrlUpgradeComp::onAlert(AlertBoard* pBoard, bool bOk)
 {
     if (pBoard) pBoard->setDelegate(nullptr);
-    EquipViewShared::manager()->setUpgradeWithCrystal(bOk);
+    Singleton<EquipManager>::instance()->setUpgradeWithCrystal(bOk);
     updateCostItems();
 }
 

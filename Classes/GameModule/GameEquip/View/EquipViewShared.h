@@ -4,16 +4,10 @@
 #include "Common/Singleton.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameEquip/EquipManager.h"
 #include "SharedModule/GameBackpack/BackpackModel.h"
 
 // What several of the views of this folder share.
 namespace EquipViewShared {
-
-inline EquipManager* manager()
-{
-    return Singleton<EquipManager>::instance();
-}
 
 // How many of an item the player's main package holds.
 inline int heldInMainPackage(int nBaseId)

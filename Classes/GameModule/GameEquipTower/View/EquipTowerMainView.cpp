@@ -21,7 +21,6 @@
 #include "SystemModule/DeviceEnv/DeviceEnv.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
-#include "GameModule/GameEquipTower/EquipTowerShared.h"
 
 namespace {
 const char* const kLayout = "EquipTower/EquipTowerMainView";
@@ -107,16 +106,16 @@ void EquipTowerMainView::initButtonEvents(CCWidgetLayer* pLayer)
 void EquipTowerMainView::onEnter()
 {
     CCAutoUILayer::onEnter();
-    if (!m_bListening) EquipTowerShared::tower()->getTowerNotify().addNotifyInterface(this);
+    if (!m_bListening) Singleton<EquipTowerManager>::instance()->getTowerNotify().addNotifyInterface(this);
     m_bListening = true;
     onUpdateEquipTowerMainView();
-    EquipTowerShared::tower()->reqFriendsRecords();
+    Singleton<EquipTowerManager>::instance()->reqFriendsRecords();
 }
 
 void EquipTowerMainView::onExit()
 {
     CCAutoUILayer::onExit();
-    if (m_bListening) EquipTowerShared::tower()->getTowerNotify().removeNotifyInterface(this);
+    if (m_bListening) Singleton<EquipTowerManager>::instance()->getTowerNotify().removeNotifyInterface(this);
     m_bListening = false;
 }
 
@@ -130,12 +129,12 @@ void EquipTowerMainView::onUIButton(Button* pButton)
     else if (strName == "btn_reset")
         onClickBtnReset();
     else if (strName == "btn_all_rwd")
-        EquipTowerShared::tower()->reqGetTotalRewards();
+        Singleton<EquipTowerManager>::instance()->reqGetTotalRewards();
 }
 
 void EquipTowerMainView::onClickBtnReset()
 {
-    if (EquipTowerShared::tower()->getCanResetCount() < 1) {
+    if (Singleton<EquipTowerManager>::instance()->getCanResetCount() < 1) {
         EquipTowerManager::showResetErrorTips();
         return;
     }
@@ -159,7 +158,7 @@ int EquipTowerMainView::slotFloor(int nSlot) const
 {
     const std::string strText = m_pLayerList[nSlot]->getStringValue();
     const int nFloor = Utils::converToInt(strText);
-    if (EquipTowerShared::tower()->getTowerPositionBaseVo(nFloor)) return nFloor;
+    if (Singleton<EquipTowerManager>::instance()->getTowerPositionBaseVo(nFloor)) return nFloor;
     CCLog("EquipTowerMainView: elite slot %d shows \"%s\", not a floor of the tower; the slot is left", nSlot + 1,
           strText.c_str());
     return 0;
@@ -167,7 +166,7 @@ int EquipTowerMainView::slotFloor(int nSlot) const
 
 void EquipTowerMainView::showSlot(int nSlot, int nFloor, int nJade)
 {
-    const bool bPassed = EquipTowerShared::tower()->getMyEquipTowerLayer() >= nFloor;
+    const bool bPassed = Singleton<EquipTowerManager>::instance()->getMyEquipTowerLayer() >= nFloor;
     m_pLayerImgFinish[nSlot]->setVisible(bPassed);
     m_pLabelJadeCount[nSlot]->setText(Utils::convertToString(nJade));
     m_pLabelJadeCount[nSlot]->setColor(bPassed ? gQualityGreen : gLightWhiteLabelContent);
@@ -178,29 +177,29 @@ void EquipTowerMainView::updateMyTowerLayerIndex()
     for (int i = 0; i < kEliteSlots; ++i) {
         const int nFloor = slotFloor(i);
         if (nFloor == 0) continue;
-        m_pLayerImgFinish[i]->setVisible(EquipTowerShared::tower()->getMyEquipTowerLayer() >= nFloor);
-        m_pLabelJadeCount[i]->setText(Utils::convertToString(EquipTowerShared::tower()->getTowerPositionBaseVo(nFloor)->getJadeCount()));
+        m_pLayerImgFinish[i]->setVisible(Singleton<EquipTowerManager>::instance()->getMyEquipTowerLayer() >= nFloor);
+        m_pLabelJadeCount[i]->setText(Utils::convertToString(Singleton<EquipTowerManager>::instance()->getTowerPositionBaseVo(nFloor)->getJadeCount()));
     }
 }
 
 void EquipTowerMainView::updateRwdPanel()
 {
     std::vector<int> elite;
-    EquipTowerShared::tower()->getTowerElitePosList(elite);
+    Singleton<EquipTowerManager>::instance()->getTowerElitePosList(elite);
     if (elite.size() > static_cast<std::size_t>(kEliteSlots))
         CCLog("EquipTowerMainView: %d elite floors, %d slots; floors from %d on are not shown",
               static_cast<int>(elite.size()), kEliteSlots, elite[kEliteSlots]);
     for (std::size_t i = 0; i < elite.size() && i < static_cast<std::size_t>(kEliteSlots); ++i) {
         const int nSlot = static_cast<int>(i);
         m_pLayerList[nSlot]->setStringValue(Utils::convertToString(elite[i]));
-        showSlot(nSlot, elite[i], EquipTowerShared::tower()->getTowerPositionBaseVo(elite[i])->getJadeCount());
+        showSlot(nSlot, elite[i], Singleton<EquipTowerManager>::instance()->getTowerPositionBaseVo(elite[i])->getJadeCount());
     }
 }
 
 void EquipTowerMainView::updateMyResetCountLeft()
 {
     m_pLabelResetCount->setText(
-        Singleton<LocalString>::instance()->replaceString("15_equipTowerResetCountLeftTips", EquipTowerShared::tower()->getCanResetCount()));
+        Singleton<LocalString>::instance()->replaceString("15_equipTowerResetCountLeftTips", Singleton<EquipTowerManager>::instance()->getCanResetCount()));
 }
 
 float EquipTowerMainView::mapOffsetOfLayer(int nLayer)
@@ -212,7 +211,7 @@ float EquipTowerMainView::mapOffsetOfLayer(int nLayer)
 void EquipTowerMainView::updateTowerMapList()
 {
     m_pScrollView->setViewSize(CCSize(m_pBoxScroll->getSize().width, WinEnv::screenWinRect().rect().size.height));
-    m_pScrollView->setContentOffset(ccp(0, mapOffsetOfLayer(EquipTowerShared::tower()->getMyEquipTowerLayer())), false);
+    m_pScrollView->setContentOffset(ccp(0, mapOffsetOfLayer(Singleton<EquipTowerManager>::instance()->getMyEquipTowerLayer())), false);
     m_pMap->updateMapComp();
 }
 

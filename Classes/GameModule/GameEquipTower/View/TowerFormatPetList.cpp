@@ -11,7 +11,6 @@
 #include "GameUI/Component/HeadCompTeamPet.h"
 #include "GameUI/Component/HeadIconData.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
-#include "GameModule/GameEquipTower/EquipTowerShared.h"
 
 void TowerFormatPetHead::initHeadComp()
 {
@@ -25,9 +24,9 @@ void TowerFormatPetHead::fillHeadData(HeadIconData* pData)
 {
     const UnitType type = static_cast<UnitType>(m_nTargetType);
     if (m_bShowUpgrade)
-        EquipTowerShared::roster()->changeTowerPetHeadData(pData, m_llTargetId, type, 0);
+        Singleton<PetEnlistManager>::instance()->changeTowerPetHeadData(pData, m_llTargetId, type, 0);
     else
-        EquipTowerShared::roster()->changeTowerPetHeadDataIgnoreUpgradeFlag(pData, m_llTargetId, type, 0);
+        Singleton<PetEnlistManager>::instance()->changeTowerPetHeadDataIgnoreUpgradeFlag(pData, m_llTargetId, type, 0);
 }
 
 void TowerFormatPetHead::updatePetDetail()

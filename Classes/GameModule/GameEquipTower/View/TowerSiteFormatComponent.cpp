@@ -14,7 +14,6 @@
 #include "GameUI/Component/FightCapacityNodeHelper.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
-#include "GameModule/GameEquipTower/EquipTowerShared.h"
 
 const float TowerSiteFormatComponent::kRefreshPause = 0.5f;
 
@@ -144,7 +143,7 @@ void TowerSiteFormatComponent::delayTimeCallback()
 
 void TowerSiteFormatComponent::updateSiteFormatComp()
 {
-    EquipTowerManager* pTower = EquipTowerShared::tower();
+    EquipTowerManager* pTower = Singleton<EquipTowerManager>::instance();
     if (pTower->getEquipTowerReset()) {
         if (m_pHeadListCache) m_pHeadListCache->clearFormatHeadMap();
         pTower->setEquipTowerReset(false);
@@ -159,14 +158,14 @@ void TowerSiteFormatComponent::updateSiteFormatComp()
 
 void TowerSiteFormatComponent::updateMyPower()
 {
-    FormationElementVo* pMine = EquipTowerShared::tower()->getMyFormatElementTower();
+    FormationElementVo* pMine = Singleton<EquipTowerManager>::instance()->getMyFormatElementTower();
     if (m_pFightCapacity) m_pFightCapacity->setFightCapacityValue(pMine->calcTotalFightCapacity());
     showUnitCount(m_pLbFormatNum, pMine);
 }
 
 void TowerSiteFormatComponent::updateEnemyPower()
 {
-    FormationElementVo* pEnemy = EquipTowerShared::tower()->getEnemyFormatTower();
+    FormationElementVo* pEnemy = Singleton<EquipTowerManager>::instance()->getEnemyFormatTower();
     setEnemyPowerText(Utils::convertToString(pEnemy->calcTotalFightCapacity()));
     showUnitCount(m_pLabelEnemyNum, pEnemy);
 }
@@ -180,7 +179,7 @@ void TowerSiteFormatComponent::onGoodsUpdate(GridBackpack* pPackage)
 void TowerSiteFormatComponent::onTouchMoveHandleUnloadFormat()
 {
     if (m_nTargetType != kUnitPet) return;
-    if (EquipTowerShared::tower()->getMyFormatElementTower()->isOnFormation(std::to_string(m_llTargetId), "2"))
+    if (Singleton<EquipTowerManager>::instance()->getMyFormatElementTower()->isOnFormation(std::to_string(m_llTargetId), "2"))
         handleUnloadFormat(m_llTargetId, kUnitPet);
 }
 
@@ -188,18 +187,18 @@ void TowerSiteFormatComponent::handleUnloadFormat(long long llTargetId, int nTyp
 {
     if (m_bFormatUpdating || nType == kUnitRole) return;
     if (m_pFormatPetListComp) m_pFormatPetListComp->unSelectPet(llTargetId, nType);
-    EquipTowerShared::tower()->removeTowerFormatSite(llTargetId, static_cast<UnitType>(nType));
+    Singleton<EquipTowerManager>::instance()->removeTowerFormatSite(llTargetId, static_cast<UnitType>(nType));
     onUpdateFormationMainView();
 }
 
 void TowerSiteFormatComponent::onBtnFightClick()
 {
-    EquipTowerManager* pTower = EquipTowerShared::tower();
+    EquipTowerManager* pTower = Singleton<EquipTowerManager>::instance();
     const std::string strState = pTower->getMyFormatElementTower()->assembleFormat();
     pTower->reqEquipTowerChallenge(pTower->getTowerNextLayerIndex(), strState);
 }
 
 void TowerSiteFormatComponent::orderPetIds(std::vector<long long>& petIds)
 {
-    EquipTowerShared::tower()->getPetListForTower(petIds);
+    Singleton<EquipTowerManager>::instance()->getPetListForTower(petIds);
 }

@@ -62,8 +62,8 @@ long long playerId()
 
 PetElementVo* ownedEntry(int nBaseId)
 {
-    if (!TeamShared::roster()->checkHasPet(nBaseId)) return nullptr;
-    PetElementVo* pEntry = TeamShared::roster()->getPetElementVoById(nBaseId);
+    if (!Singleton<PetEnlistManager>::instance()->checkHasPet(nBaseId)) return nullptr;
+    PetElementVo* pEntry = Singleton<PetEnlistManager>::instance()->getPetElementVoById(nBaseId);
     return pEntry && pEntry->isOwned() ? pEntry : nullptr;
 }
 
@@ -184,7 +184,7 @@ void NewTeamPanel::onEnter()
     m_pTouchBox->startTouch();
     m_pCellView->setTouchEnabled(m_pTouchBox->getTouchEnabled());
     Singleton<BackpackManager>::instance()->m_backServeEvents.addNotifyInterface(this, true);
-    TeamShared::roster()->m_attributeEvents.addNotifyInterface(this, true);
+    Singleton<PetEnlistManager>::instance()->m_attributeEvents.addNotifyInterface(this, true);
     m_summonEvents.addNotifyInterface(Singleton<Team>::instanceInit(), true);
     Widget* pRoot = getRootUIWidget();
     Widget* pGuide = UIHelperX::seekWidgetWithLog(pRoot, "Image_Guide");
@@ -220,7 +220,7 @@ PetItemCell* NewTeamPanel::cellUnder(CCNode* pMarker) const
 void NewTeamPanel::onExit()
 {
     Singleton<BackpackManager>::instance()->m_backServeEvents.removeNotifyInterface(this);
-    TeamShared::roster()->m_attributeEvents.removeNotifyInterface(this);
+    Singleton<PetEnlistManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
     // The window may be going itself.
     if (Team* pTeam = Singleton<Team>::peekInstance()) m_summonEvents.removeNotifyInterface(pTeam);
     m_pTouchBox->stopTouch();
@@ -263,7 +263,7 @@ void NewTeamPanel::getSummonPetList(int nFilter)
                                               pOwned->pPetServerData->m_nStar);
             s_nMaxOrder = std::max(s_nMaxOrder, static_cast<int>(fOrder));
             HeadIconData* pHead = HeadIconData::create();
-            TeamShared::roster()->changePetHeadData(pHead, pOwned->pPetServerData->m_llServerId, kUnitPet, 0);
+            Singleton<PetEnlistManager>::instance()->changePetHeadData(pHead, pOwned->pPetServerData->m_llServerId, kUnitPet, 0);
             if (pHead->getIsOnBattle()) fOrder += static_cast<float>(s_nMaxOrder);
             pRow->setSortOrder(fOrder);
             key = rankedRowKey(fOrder);
@@ -312,7 +312,7 @@ void NewTeamPanel::getSummonPetList(int nFilter)
 void NewTeamPanel::setSummonCount()
 {
     if (!m_pSummonCountLabel) return;
-    const size_t nOwned = TeamShared::roster()->getAllPetsRecruited().size();
+    const size_t nOwned = Singleton<PetEnlistManager>::instance()->getAllPetsRecruited().size();
     const unsigned int nAll = m_pPetOriginList ? m_pPetOriginList->count() : 0;
     m_pSummonCountLabel->setStringValue(std::to_string(nOwned) + "/" + std::to_string(nAll));
 }
@@ -320,14 +320,14 @@ void NewTeamPanel::setSummonCount()
 void NewTeamPanel::newFlag()
 {
     if (!m_pNewflag) return;
-    bool bFlag = TeamShared::roster()->checkSummonPet();
+    bool bFlag = Singleton<PetEnlistManager>::instance()->checkSummonPet();
     HeadIconData* pHead = HeadIconData::create();
     for (SummonPetVo* pRow : m_vSummonPetList) {
         if (bFlag) break;
         if (pRow->m_bMstKing) {
-            TeamShared::roster()->changePetHeadData(pHead, playerId(), kUnitRole, 0);
+            Singleton<PetEnlistManager>::instance()->changePetHeadData(pHead, playerId(), kUnitRole, 0);
         } else if (PetElementVo* pOwned = pRow->getPetVo() ? ownedEntry(pRow->getPetVo()->getId()) : nullptr) {
-            TeamShared::roster()->changePetHeadData(pHead, pOwned->pPetServerData->m_llServerId, kUnitPet, 0);
+            Singleton<PetEnlistManager>::instance()->changePetHeadData(pHead, pOwned->pPetServerData->m_llServerId, kUnitPet, 0);
         } else {
             continue;
         }

@@ -55,8 +55,8 @@ const GLubyte kGlowOpacity = 80;
 // The owned hero of a row, null for one not owned.
 PetElementVo* ownedHero(PetBaseAttrVo* pPet)
 {
-    if (!pPet || !TeamShared::roster()->checkHasPet(pPet->getId())) return nullptr;
-    PetElementVo* pEntry = TeamShared::roster()->getPetElementVoById(pPet->getId());
+    if (!pPet || !Singleton<PetEnlistManager>::instance()->checkHasPet(pPet->getId())) return nullptr;
+    PetElementVo* pEntry = Singleton<PetEnlistManager>::instance()->getPetElementVoById(pPet->getId());
     return pEntry && pEntry->isOwned() ? pEntry : nullptr;
 }
 
@@ -213,12 +213,12 @@ void PetItemCell::fill(bool bRefill)
         showSummonArmature(false);
         if (m_pSummonBtn) m_pSummonBtn->setTouchEnabled(false);
         if (RoleDataEntry* pRole = ownRole())
-            if (m_pIconNew) m_pIconNew->setVisible(TeamShared::roster()->checkPotential(pRole->valueForKeyRF(TeamShared::kTalentsKey).getValue()));
+            if (m_pIconNew) m_pIconNew->setVisible(Singleton<PetEnlistManager>::instance()->checkPotential(pRole->valueForKeyRF(TeamShared::kTalentsKey).getValue()));
         if (bRefill) m_pHead->showProgress(true);
         return;
     }
     PetElementVo* pOwned = ownedHero(pPet);
-    if (m_pIconNew) m_pIconNew->setVisible(pOwned && TeamShared::roster()->checkPotential(pOwned->pPetServerData->m_strTalents));
+    if (m_pIconNew) m_pIconNew->setVisible(pOwned && Singleton<PetEnlistManager>::instance()->checkPotential(pOwned->pPetServerData->m_strTalents));
     if (pOwned) setEquipInfo(false);
     showSummonArmature(false);
     setTip();
@@ -244,7 +244,7 @@ void PetItemCell::setHeadIcon(bool bKing)
     int nQuality = 0;
     if (bKing) {
         const long long llPlayerId = ownRole() ? ownRole()->getLongAttribute(RoleKey::kPlayerId) : 0;
-        TeamShared::roster()->changePetHeadData(m_pHeadData, llPlayerId, kUnitRole, 0);
+        Singleton<PetEnlistManager>::instance()->changePetHeadData(m_pHeadData, llPlayerId, kUnitRole, 0);
         m_pHeadData->setGenre(0);
         strName = ownRole() ? ownRole()->valueForKeyRF(RoleKey::kRoleName).getValue() : "";
         nQuality = m_pHeadData->getQuality();
@@ -253,11 +253,11 @@ void PetItemCell::setHeadIcon(bool bKing)
         PetBaseAttrVo* pPet = m_pRow->getPetVo();
         strName = pPet->getName();
         if (PetElementVo* pOwned = ownedHero(pPet)) {
-            TeamShared::roster()->changePetHeadData(m_pHeadData, pOwned->pPetServerData->m_llServerId, kUnitPet, 0);
+            Singleton<PetEnlistManager>::instance()->changePetHeadData(m_pHeadData, pOwned->pPetServerData->m_llServerId, kUnitPet, 0);
             nQuality = m_pHeadData->getQuality();
             if (m_pHeadData->getUpgradeCount() >= 1) strName += "+" + std::to_string(m_pHeadData->getUpgradeCount());
         } else {
-            TeamShared::roster()->changePetHeadDataByBase(m_pHeadData, pPet->getId());
+            Singleton<PetEnlistManager>::instance()->changePetHeadDataByBase(m_pHeadData, pPet->getId());
             nQuality = QualityUpgradeClientTable::getQuality(pPet->getIdentity());
         }
     }

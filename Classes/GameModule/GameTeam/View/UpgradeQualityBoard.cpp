@@ -44,7 +44,6 @@
 #include "UILabel.h"
 #include "UILabelAtlas.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
-#include "GameModule/GameTeam/TeamShared.h"
 
 namespace {
 namespace GAME_UNITY_ID {
@@ -245,9 +244,9 @@ void UpgradeQualityBoard::listen(bool bListen)
     if (bListen == m_bListening) return;
     m_bListening = bListen;
     if (bListen) {
-        TeamShared::roster()->m_attributeEvents.addNotifyInterface(this);
+        Singleton<PetEnlistManager>::instance()->m_attributeEvents.addNotifyInterface(this);
         Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this);
-        TeamShared::kings()->getNotifyContainer().addNotifyInterface(this);
+        Singleton<MstKingManager>::instance()->getNotifyContainer().addNotifyInterface(this);
         Singleton<BackpackManager>::instance()->getBackServeNotify().addNotifyInterface(this);
         Singleton<EquipTowerManager>::instance()->getTowerNotify().addNotifyInterface(this);
         return;
@@ -312,14 +311,14 @@ int UpgradeQualityBoard::kingQualityOf(int nQualityIdentity)
 long long UpgradeQualityBoard::petServerId()
 {
     if (m_eTargetType != kUnitPet) return 0;
-    PetElementVo* pPet = TeamShared::roster()->getPetElementVoById(m_nPetBaseId);
+    PetElementVo* pPet = Singleton<PetEnlistManager>::instance()->getPetElementVoById(m_nPetBaseId);
     return pPet && pPet->isOwned() ? pPet->pPetServerData->m_llServerId : 0;
 }
 
 bool UpgradeQualityBoard::checkUpgradeQualityMax()
 {
-    if (m_eTargetType == kUnitPet) return TeamShared::roster()->checkPetUpgradeMax(petServerId());
-    if (m_eTargetType == kUnitRole) return TeamShared::kings()->checkHeroUpgradeMax(m_nPetBaseId);
+    if (m_eTargetType == kUnitPet) return Singleton<PetEnlistManager>::instance()->checkPetUpgradeMax(petServerId());
+    if (m_eTargetType == kUnitRole) return Singleton<MstKingManager>::instance()->checkHeroUpgradeMax(m_nPetBaseId);
     return false;
 }
 
@@ -342,7 +341,7 @@ void UpgradeQualityBoard::onOpenUpdateBoard()
     if (m_nPetBaseId == 0 || !m_pBoxSwitch) return;
     if (!m_bIsPlayingAni) showViewByQuality();
     if (m_eTargetType == kUnitPet) {
-        PetElementVo* pPet = TeamShared::roster()->getPetElementVoById(m_nPetBaseId);
+        PetElementVo* pPet = Singleton<PetEnlistManager>::instance()->getPetElementVoById(m_nPetBaseId);
         if (!pPet || !pPet->isOwned()) {
             CCLog("UpgradeQualityBoard: hero %d is not owned; nothing shown", m_nPetBaseId);
             return;
@@ -362,8 +361,8 @@ void UpgradeQualityBoard::onOpenUpdateBoard()
 
 int UpgradeQualityBoard::nextQualityIdentity()
 {
-    if (m_eTargetType == kUnitPet) return TeamShared::roster()->getPetNextQualityIdentity(m_nPetBaseId, m_nQualityIdentity);
-    return TeamShared::kings()->getHeroNextQualityIdentity(m_nPetBaseId, m_nQualityIdentity);
+    if (m_eTargetType == kUnitPet) return Singleton<PetEnlistManager>::instance()->getPetNextQualityIdentity(m_nPetBaseId, m_nQualityIdentity);
+    return Singleton<MstKingManager>::instance()->getHeroNextQualityIdentity(m_nPetBaseId, m_nQualityIdentity);
 }
 
 std::string UpgradeQualityBoard::skillsAtGrade(int nGrade)
@@ -374,7 +373,7 @@ std::string UpgradeQualityBoard::skillsAtGrade(int nGrade)
         return pRow ? pRow->getClientSkill() : std::string();
     }
     std::string strSkills;
-    TeamShared::kings()->getMstKingSkillStr(strSkills, m_nPetBaseId, nGrade);
+    Singleton<MstKingManager>::instance()->getMstKingSkillStr(strSkills, m_nPetBaseId, nGrade);
     return strSkills;
 }
 
@@ -383,7 +382,7 @@ int UpgradeQualityBoard::newSkillOf(int nNextIdentity)
     const int nGrade = QualityUpgradeClientTable::getQuality(m_nQualityIdentity);
     const int nNextGrade = nNextIdentity != 0 ? QualityUpgradeClientTable::getQuality(nNextIdentity) : 0;
     if (nNextIdentity == 0 || nNextGrade <= nGrade) return 0;
-    return TeamShared::roster()->getOffsetSkill(skillsAtGrade(nGrade), skillsAtGrade(nNextGrade));
+    return Singleton<PetEnlistManager>::instance()->getOffsetSkill(skillsAtGrade(nGrade), skillsAtGrade(nNextGrade));
 }
 
 void UpgradeQualityBoard::updateUnitDetail(bool bKing)
@@ -395,11 +394,11 @@ void UpgradeQualityBoard::updateUnitDetail(bool bKing)
     int nStar = 0;
     if (bKing) {
         strName = GAME_UNITY_ID::role() ? GAME_UNITY_ID::role()->valueForKeyRF(RoleKey::kRoleName).stringValue("") : std::string();
-        MstKingStarVo* pStar = TeamShared::kings()->getMstStarVoByIdAndStar(m_nPetBaseId, GAME_UNITY_ID::roleValue(RoleKey::kStar));
+        MstKingStarVo* pStar = Singleton<MstKingManager>::instance()->getMstStarVoByIdAndStar(m_nPetBaseId, GAME_UNITY_ID::roleValue(RoleKey::kStar));
         strModel = pStar ? std::to_string(Utils::converToInt(pStar->getModel())) : std::string();
         nStar = GAME_UNITY_ID::roleValue(RoleKey::kStar);
     } else {
-        PetElementVo* pPet = TeamShared::roster()->getPetElementVoById(m_nPetBaseId);
+        PetElementVo* pPet = Singleton<PetEnlistManager>::instance()->getPetElementVoById(m_nPetBaseId);
         PetBaseAttrVo* pRecord = pPet->pPetClientData;
         strName = pRecord->getName();
         strModel = std::to_string(Utils::converToInt(pRecord->getModel()));
@@ -458,16 +457,16 @@ void UpgradeQualityBoard::setPetAttrList()
     // The values after come from the unit's own next quality identity.
     const int nNext = bTop ? 0 : nextQualityIdentity();
     if (m_eTargetType == kUnitPet) {
-        PetElementVo* pPet = TeamShared::roster()->getPetElementVoById(m_nPetBaseId);
+        PetElementVo* pPet = Singleton<PetEnlistManager>::instance()->getPetElementVoById(m_nPetBaseId);
         if (!pPet || !pPet->isOwned()) return;
         const int nStar = pPet->pPetServerData->m_nStar;
-        TeamShared::roster()->getBaseAttrMap(cur, keys, m_nPetBaseId, nLevel, pPet->pPetServerData->m_nQualityIdentity, nStar);
-        if (nNext != 0) TeamShared::roster()->getBaseAttrMap(after, keys, m_nPetBaseId, nLevel, nNext, nStar);
+        Singleton<PetEnlistManager>::instance()->getBaseAttrMap(cur, keys, m_nPetBaseId, nLevel, pPet->pPetServerData->m_nQualityIdentity, nStar);
+        if (nNext != 0) Singleton<PetEnlistManager>::instance()->getBaseAttrMap(after, keys, m_nPetBaseId, nLevel, nNext, nStar);
         nPower = pPet->getFightCapacity();
     } else {
         const int nStar = GAME_UNITY_ID::roleValue(RoleKey::kStar);
-        TeamShared::kings()->getBaseAttrMap(cur, keys, m_nPetBaseId, nLevel, GAME_UNITY_ID::roleValue(RoleKey::kKingQuality), nStar);
-        if (nNext != 0) TeamShared::kings()->getBaseAttrMap(after, keys, m_nPetBaseId, nLevel, nNext, nStar);
+        Singleton<MstKingManager>::instance()->getBaseAttrMap(cur, keys, m_nPetBaseId, nLevel, GAME_UNITY_ID::roleValue(RoleKey::kKingQuality), nStar);
+        if (nNext != 0) Singleton<MstKingManager>::instance()->getBaseAttrMap(after, keys, m_nPetBaseId, nLevel, nNext, nStar);
         nPower = GAME_UNITY_ID::roleValue(RoleKey::kFightCapacity);
     }
     cur.resize(kAttrCount, 0);
@@ -608,8 +607,8 @@ void UpgradeQualityBoard::setCostItems(const std::string& strItems, const std::s
 void UpgradeQualityBoard::setUpgradeState()
 {
     bool bCan = false;
-    if (m_eTargetType == kUnitPet) bCan = TeamShared::roster()->checkPetCanUpgrade(petServerId());
-    if (m_eTargetType == kUnitRole) bCan = TeamShared::kings()->checkHeroCanUpgrade(m_nPetBaseId);
+    if (m_eTargetType == kUnitPet) bCan = Singleton<PetEnlistManager>::instance()->checkPetCanUpgrade(petServerId());
+    if (m_eTargetType == kUnitRole) bCan = Singleton<MstKingManager>::instance()->checkHeroCanUpgrade(m_nPetBaseId);
     bCan = bCan && CostCheck::hasMoneys(m_strCostMoneys);
     UpgradeGlow::setPlaying(m_pButtonGlow, bCan);
     m_pBtnUpgrade->setTouchEnabled(bCan);
@@ -621,9 +620,9 @@ void UpgradeQualityBoard::onButton(Button* pButton)
     Sound::playClick();
     if (!pButton || std::string(pButton->getName()) != "Button_Upgrade" || m_bIsPlayingAni) return;
     if (m_eTargetType == kUnitPet)
-        TeamShared::roster()->reqPetUpgrade(petServerId());
+        Singleton<PetEnlistManager>::instance()->reqPetUpgrade(petServerId());
     else if (m_eTargetType == kUnitRole)
-        TeamShared::kings()->reqUpgradeHero();
+        Singleton<MstKingManager>::instance()->reqUpgradeHero();
     GameNotify::postNotification(GuideEvent::UpgradeQualityBoard_onButton_SubmitButton, nullptr, nullptr);
 }
 

@@ -33,7 +33,6 @@
 #include "UIImageView.h"
 #include "UILabel.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
-#include "GameModule/GameTeam/TeamShared.h"
 
 namespace {
 namespace GAME_UNITY_ID {
@@ -98,7 +97,7 @@ void UpgradeStarNormal::listen(bool bListen)
     if (bListen == m_bListening) return;
     m_bListening = bListen;
     if (bListen) {
-        TeamShared::kings()->getNotifyContainer().addNotifyInterface(this);
+        Singleton<MstKingManager>::instance()->getNotifyContainer().addNotifyInterface(this);
         Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this);
         if (m_pObtainDialog) m_pObtainDialog->m_obtainEvents.addNotifyInterface(this);
     } else {
@@ -180,7 +179,7 @@ void UpgradeStarNormal::updateRiseState()
     UpgradeGlow::setPlaying(m_pButtonGlow, true);
     if (m_pLabelText) m_pLabelText->setText("");
     RoleDataEntry* pRole = ownRole();
-    const int nState = TeamShared::kings()->checkCanUpgradeMst(pRole ? pRole->getIntAttribute(RoleKey::kKingId) : 0,
+    const int nState = Singleton<MstKingManager>::instance()->checkCanUpgradeMst(pRole ? pRole->getIntAttribute(RoleKey::kKingId) : 0,
                                                    pRole ? pRole->getIntAttribute(RoleKey::kStar) : 0);
     if (nState != kGoodsShort && nState != kMoneyShort) return;
     m_Button_Upgrade->setTouchEnabled(false);
@@ -193,13 +192,13 @@ void UpgradeStarNormal::updateRiseState()
 
 bool UpgradeStarNormal::checkUpgradeStarMax() const
 {
-    return m_pStarVo && m_pStarVo->getStar() >= TeamShared::kings()->getMaxStarByHeroId(m_pStarVo->getHeroId());
+    return m_pStarVo && m_pStarVo->getStar() >= Singleton<MstKingManager>::instance()->getMaxStarByHeroId(m_pStarVo->getHeroId());
 }
 
 void UpgradeStarNormal::onButton(Button*)
 {
     Sound::playClick();
-    TeamShared::kings()->reqSendRiseStar();
+    Singleton<MstKingManager>::instance()->reqSendRiseStar();
     GameNotify::postNotification(GuideEvent::UpgradeStarNormal_onButton_UpgradeStarButton, nullptr, nullptr);
 }
 
@@ -232,7 +231,7 @@ void UpgradeStarNormal::updateAttribuite()
         if (!m_bRiseConfirmed) return;
     }
     // Gold, stamina or another value moved: only what the next rise costs and lacks.
-    MstKingStarVo* pCurrent = TeamShared::kings()->getCurrentMstKingStarVo();
+    MstKingStarVo* pCurrent = Singleton<MstKingManager>::instance()->getCurrentMstKingStarVo();
     if (pCurrent) setMaterialData(pCurrent->getCostItems(), pCurrent->getCostMoneys());
     updateRiseState();
 }

@@ -42,7 +42,6 @@
 #include "GameUI/Component/ComponentFactory.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
-#include "GameModule/GameWorldMap/View/WorldMapViewShared.h"
 
 namespace {
 
@@ -210,7 +209,7 @@ void SiteInfoComponent::setPositionEleVo(PositionElementVo* pElement)
     m_pBuySwitch->switchToWidgetByName(nEnter >= 1 && nUsed >= nEnter ? "box_btn_buy_show" : "box_btn_buy_hide");
 
     m_pSweepKindSwitch->switchToWidgetByName("box_sweep_ten");
-    const int nTickets = WorldMapViewShared::mapManager()->getCurrWipeoutTicket();
+    const int nTickets = Singleton<MapManager>::instance()->getCurrWipeoutTicket();
     setLabel(m_pLbTicketCount, Utils::convertToString(nTickets));
     m_pSweepSwitch->switchToWidgetByName("box_sweep_show");
     m_nSweepCount = computeSweepCount(nTickets, nStamina, nCost, nEnter, nUsed);
@@ -270,14 +269,14 @@ void SiteInfoComponent::updateConPower(const std::string& strMonsters)
 
 void SiteInfoComponent::refill()
 {
-    setPositionEleVo(WorldMapViewShared::mapManager()->getSelectPositonElement());
+    setPositionEleVo(Singleton<MapManager>::instance()->getSelectPositonElement());
 }
 
 void SiteInfoComponent::onEnter()
 {
     CCWidgetLayer::onEnter();
     if (!m_bListening) {
-        WorldMapViewShared::mapManager()->m_mapEvents.addNotifyInterface(this);
+        Singleton<MapManager>::instance()->m_mapEvents.addNotifyInterface(this);
         Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this);
         m_bListening = true;
     }
@@ -290,7 +289,7 @@ void SiteInfoComponent::onExit()
 {
     CCWidgetLayer::onExit();
     if (m_bListening) {
-        WorldMapViewShared::mapManager()->m_mapEvents.removeNotifyInterface(this);
+        Singleton<MapManager>::instance()->m_mapEvents.removeNotifyInterface(this);
         Singleton<LoginManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
         m_bListening = false;
     }
@@ -317,26 +316,26 @@ void SiteInfoComponent::onButton(Button* pButton)
 {
     Sound::playClick();
     const std::string strName = pButton ? pButton->getName() : "";
-    PositionElementVo* pElement = WorldMapViewShared::mapManager()->getSelectPositonElement();
+    PositionElementVo* pElement = Singleton<MapManager>::instance()->getSelectPositonElement();
     const bool bThreeStars = pElement && pElement->m_nStar > 2;
     if (strName == "btn_fight") {
         GameNotify::postNotification(kFightHook, m_pBtnFight ? m_pBtnFight->getVirtualRenderer() : nullptr, nullptr);
         if (m_pDelegate) m_pDelegate->onOpenSiteFormat();
     } else if (strName == "btn_sweep_once") {
         if (bThreeStars) {
-            WorldMapViewShared::mapManager()->reqSendPlayerWipeout(m_llPositionId, 1);
+            Singleton<MapManager>::instance()->reqSendPlayerWipeout(m_llPositionId, 1);
         } else {
             showSweepTip(true);
         }
     } else if (strName == "btn_sweep_once_alone") {
-        WorldMapViewShared::mapManager()->reqSendPlayerWipeout(m_llPositionId, 1);
+        Singleton<MapManager>::instance()->reqSendPlayerWipeout(m_llPositionId, 1);
     } else if (strName == "btn_sweep_ten") {
         if (checkSweepTenOpern()) {
             showSweepTip(false);
         } else if (!bThreeStars) {
             showSweepTip(true);
         } else if (m_nSweepCount > 0) {
-            WorldMapViewShared::mapManager()->reqSendPlayerWipeout(m_llPositionId, m_nSweepCount);
+            Singleton<MapManager>::instance()->reqSendPlayerWipeout(m_llPositionId, m_nSweepCount);
         } else {
             PositionVo* pStage = pElement ? pElement->getSelectPositon() : nullptr;
             const int nCost = pStage ? pStage->getExpendConsValue() : 0;
@@ -345,7 +344,7 @@ void SiteInfoComponent::onButton(Button* pButton)
             if (ownRole()->getIntAttribute(RoleKey::kStamina) >= nCost) {
                 Singleton<TipsManager>::instance()->showNetOptTip(Module_Map, kSweepRefusedCode, -1);
             } else {
-                WorldMapViewShared::mapManager()->reqSendPlayerWipeout(m_llPositionId, kMaxSweeps);
+                Singleton<MapManager>::instance()->reqSendPlayerWipeout(m_llPositionId, kMaxSweeps);
             }
         }
     } else if (strName == "btn_buy_count") {
@@ -363,7 +362,7 @@ void SiteInfoComponent::onButton(Button* pButton)
 
 void SiteInfoComponent::onClickBuyCount()
 {
-    PositionElementVo* pElement = WorldMapViewShared::mapManager()->getSelectPositonElement();
+    PositionElementVo* pElement = Singleton<MapManager>::instance()->getSelectPositonElement();
     const int nBought = pElement ? pElement->m_nResetCount : 0;
     VipConfigVo* pVip = ownVipRecord();
     const int nLimit = pVip ? pVip->getMapFightResetCnt() : 0;
@@ -396,7 +395,7 @@ void SiteInfoComponent::onAlert(AlertBoard* pBoard, bool bOk)
 void SiteInfoComponent::onPassStrtegy()
 {
     StrategyView* pView = StrategyView::create();
-    pView->setMapTipsViewVos(WorldMapViewShared::mapManager()->getMapTipVos());
+    pView->setMapTipsViewVos(Singleton<MapManager>::instance()->getMapTipVos());
     pView->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip, Push::kLoadNextFrame);
 }
 
@@ -446,7 +445,7 @@ void SiteInfoComponent::onResetChallengeTime(int nResult)
 
 void SiteInfoComponent::markResetInfo()
 {
-    MapManager* pMap = WorldMapViewShared::mapManager();
+    MapManager* pMap = Singleton<MapManager>::instance();
     const std::string strItem =
         texts().replaceString("0_resetPosition", pMap->getResetCount()) + Utils::convertToString(pMap->getResetPositionId());
     Singleton<DataAnalysisManager>::instance()->trackPointCharge(strItem, 1, pMap->getResetCost());

@@ -12,7 +12,6 @@
 #include "GameModule/GameWorldMap/View/WorldMap.h"
 #include "GameUI/Figure/GameUnit.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
-#include "GameModule/GameWorldMap/View/WorldMapViewShared.h"
 
 namespace {
 
@@ -28,7 +27,7 @@ const float kChangeMapFade = 1.0f;
 
 int worldMapOfArea(int nAreaId)
 {
-    WorldPositionVo* pArea = WorldMapViewShared::mapManager()->getWorldPositionByAreaId(nAreaId);
+    WorldPositionVo* pArea = Singleton<MapManager>::instance()->getWorldPositionByAreaId(nAreaId);
     return pArea ? pArea->getWorldMapId() : 0;
 }
 
@@ -54,7 +53,7 @@ void WorldMap::loadHeroSkin()
 
 void WorldMap::addHeroElement(int nWorldMapId)
 {
-    MapManager* pMap = WorldMapViewShared::mapManager();
+    MapManager* pMap = Singleton<MapManager>::instance();
     const int nNextId = pMap->nextChallengePositionId();
     PositionVo* pNext = nNextId > 0 ? pMap->getPositionById(nNextId) : nullptr;
     const long long llCurrent = pMap->getCurChallengePositionId();
@@ -134,7 +133,7 @@ void WorldMap::heroMoveOverEvent()
 {
     setMoving(false);
     m_pHero->playMovement(0);
-    WorldMapViewShared::mapManager()->setHeroUnitMove(false);
+    Singleton<MapManager>::instance()->setHeroUnitMove(false);
     showChallengeMarker();
 }
 
@@ -153,7 +152,7 @@ void WorldMap::delayTimeTransfer()
 void WorldMap::overTransfer(CCArmature* pArmature, MovementEventType eType, const char*)
 {
     if (eType != COMPLETE || !pArmature) return;
-    MapManager* pMap = WorldMapViewShared::mapManager();
+    MapManager* pMap = Singleton<MapManager>::instance();
     if (pArmature->getTag() == kDepartureTag) {
         pArmature->removeFromParentAndCleanup(false);
         m_pHero->removeFromParentAndCleanup(false);
@@ -183,7 +182,7 @@ void WorldMap::changeMapTick(float)
 
 void WorldMap::changeMap()
 {
-    MapManager* pMap = WorldMapViewShared::mapManager();
+    MapManager* pMap = Singleton<MapManager>::instance();
     setMoving(true);
     m_pTypeMenu->setTouchEnabled(false);
     m_nAreaIndex = 0;
@@ -204,7 +203,7 @@ void WorldMap::changeMap()
 
 void WorldMap::arriveIfTransferring()
 {
-    MapManager* pMap = WorldMapViewShared::mapManager();
+    MapManager* pMap = Singleton<MapManager>::instance();
     const long long llCurrent = pMap->getCurChallengePositionId();
     if (llCurrent == 0 || !pMap->getHeroUnitMove() || !isBoss(pMap->getPositionById(llCurrent))) return;
     PositionVo* pNext = pMap->getNexChallengetPosition();
