@@ -162,13 +162,16 @@ endfunction()
 
 # The game's sources compiled a batch at a time when GAME_UNITY_BUILD is on, each batch taken from one
 # folder: a feature's (GameModule/<Feature>, its views included), a shared record folder
-# (SharedModule/<Folder>), the shared views (GameUI/SharedViews) or a top folder of Classes/. A name of
-# a source's own (a constant or a helper in an anonymous namespace) must then differ from those of the
-# other sources of its folder only, and a new source moves the batches of its own folder only. A folder
-# of n sources makes ceil(n / GAME_UNITY_BATCH) batches of even size; GAME_UNITY_BATCH=0 makes one batch
-# of each folder, the way to find every clash at once. Clashing constants and helpers of one signature stop
-# the build; two helpers of one name with different parameters do not, and a call may pick the other
-# source's: give a source's own helpers names that no other source of its folder uses.
+# (SharedModule/<Folder>), the shared views (GameUI/SharedViews) or a top folder of Classes/; a new
+# source moves the batches of its own folder only. A folder of n sources makes ceil(n / GAME_UNITY_BATCH)
+# batches of even size; GAME_UNITY_BATCH=0 makes one batch of each folder, the way to find every clash at
+# once. Two sources of a batch share one unnamed namespace, so a source keeps its own constants and
+# helpers in `namespace { namespace GAME_UNITY_ID { ... } }` and names them `GAME_UNITY_ID::kLayout`:
+# CMake defines GAME_UNITY_ID to a name of each source's own before it includes the source in its batch,
+# and without batches it stays a plain namespace name. What two sources of a folder share stands once in
+# the folder's shared header. A helper left in the plain unnamed namespace needs a name no other source of
+# its folder uses: clashing constants and helpers of one signature stop the build, two helpers of one name
+# with different parameters do not, and a call may pick the other source's.
 function(game_unity_build_by_folder target root)
   if(NOT GAME_UNITY_BUILD)
     return()
@@ -203,5 +206,5 @@ function(game_unity_build_by_folder target root)
       math(EXPR index "${index} + 1")
     endforeach()
   endforeach()
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP UNITY_BUILD_UNIQUE_ID GAME_UNITY_ID)
 endfunction()

@@ -8,6 +8,7 @@
 #include "GameModule/GameFight/FightManager.h"
 #include "GameUI/SharedViews/HeroUnit.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameEffect/EffectShared.h"
 
 namespace {
 
@@ -19,11 +20,6 @@ const float kShakeOffset = 15.0f;
 const float kShakeHalfStep = 0.02f;
 const float kShakeEaseRate = 0.5f;
 const unsigned int kShakeRepeats = 3;
-
-CCFiniteTimeAction* gameEffectEasedMove(float fDuration, const CCPoint& point)
-{
-    return CCEaseIn::create(CCMoveTo::create(fDuration, point), kShakeEaseRate);
-}
 
 // The battlefield node itself is not on the battle clock; its shake is.
 CCActionManager* battleClock()
@@ -180,7 +176,8 @@ void ScreenMove::startStateAction()
     const CCPoint left = ccp(m_homePosition.x - kShakeOffset, m_homePosition.y);
     const CCPoint right = ccp(m_homePosition.x + kShakeOffset, m_homePosition.y);
     CCFiniteTimeAction* pSwing =
-        CCSequence::create(gameEffectEasedMove(kShakeHalfStep, left), gameEffectEasedMove(kShakeHalfStep * 2, right), NULL);
+        CCSequence::create(EffectShared::easedMove(kShakeHalfStep, left, kShakeEaseRate),
+                           EffectShared::easedMove(kShakeHalfStep * 2, right, kShakeEaseRate), NULL);
     CCAction* pShake = CCSequence::create(
         CCRepeat::create(pSwing, kShakeRepeats), CCMoveTo::create(kShakeHalfStep, m_homePosition),
         CCCallFunc::create(this, callfunc_selector(ScreenMove::onShakeEnd)), NULL);

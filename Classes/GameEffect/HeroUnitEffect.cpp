@@ -21,6 +21,7 @@
 #include "GameUI/SharedViews/HeroUnit.h"
 #include "SharedModule/GameSkill/SkillDataModel.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameEffect/EffectShared.h"
 
 namespace {
 
@@ -43,11 +44,6 @@ const float kDodgeWait = 0.7f;
 void faceTowards(HeroUnit* pUnit, float fFromX, float fToX)
 {
     if (pUnit) pUnit->setFace(fToX > fFromX);
-}
-
-CCFiniteTimeAction* heroUnitEffectEasedMove(float fDuration, const CCPoint& point, float fRate)
-{
-    return CCEaseIn::create(CCMoveTo::create(fDuration, point), fRate);
 }
 
 // A point moved away from the enemy: right on the right side, left on the left side.
@@ -114,7 +110,7 @@ void MoveToTargetEffect::startStateAction()
     HeroUnit* pUnit = pMoverSite->getHeroUnit();
     faceTowards(pUnit, m_pMover->getPositionX(), destination.x);
     m_pMover->runAction(
-        CCSequence::create(heroUnitEffectEasedMove(kRunDuration, destination, kRunEaseRate),
+        CCSequence::create(EffectShared::easedMove(kRunDuration, destination, kRunEaseRate),
                            CCCallFunc::create(this, callfunc_selector(MoveToTargetEffect::onArrived)), NULL));
     if (pUnit) pUnit->playBodyMovement(STAND);
 }
@@ -168,7 +164,7 @@ void MoveBackEffect::startStateAction()
     const CCPoint home = pNode->getOrgPosition();
     faceTowards(m_pHeroUnit, pNode->getPositionX(), home.x);
     pNode->runAction(
-        CCSequence::create(heroUnitEffectEasedMove(kRunDuration, home, kRunEaseRate),
+        CCSequence::create(EffectShared::easedMove(kRunDuration, home, kRunEaseRate),
                            CCCallFunc::create(this, callfunc_selector(MoveBackEffect::onArrived)), NULL));
     m_pHeroUnit->playBodyMovement(STAND);
 }
@@ -609,11 +605,11 @@ void BucketMove::startStateAction()
     m_homePoint = m_pHeroUnit->getOrgPosition();
     const CCPoint knocked = awayFromEnemy(m_pHeroUnit, m_homePoint, kKnockDistance);
     m_pHeroUnit->playBodyMovement(BY_ATTACK);
-    CCFiniteTimeAction* pJerk = CCSequence::create(heroUnitEffectEasedMove(kJerkStep, m_homePoint, kKnockEaseRate),
-                                                   heroUnitEffectEasedMove(kJerkStep, knocked, kKnockEaseRate), NULL);
+    CCFiniteTimeAction* pJerk = CCSequence::create(EffectShared::easedMove(kJerkStep, m_homePoint, kKnockEaseRate),
+                                                   EffectShared::easedMove(kJerkStep, knocked, kKnockEaseRate), NULL);
     m_pHeroUnit->runAction(CCSequence::create(
-        heroUnitEffectEasedMove(kKnockDuration, knocked, kKnockEaseRate), CCRepeat::create(pJerk, kJerkRepeats),
-        heroUnitEffectEasedMove(kJerkStep, m_homePoint, kKnockEaseRate),
+        EffectShared::easedMove(kKnockDuration, knocked, kKnockEaseRate), CCRepeat::create(pJerk, kJerkRepeats),
+        EffectShared::easedMove(kJerkStep, m_homePoint, kKnockEaseRate),
         CCCallFunc::create(this, callfunc_selector(BucketMove::onJerkEnd)), NULL));
 }
 

@@ -7,16 +7,12 @@
 #include "GameUpdate/AssetsManager.h"
 #include "GameUpdate/HttpTransfer.h"
 #include "GameUpdate/PackageUnzip.h"
+#include "GameUpdate/UpdateShared.h"
 
 namespace {
 
 // A download that receives nothing for this long fails.
 const long kDownloadStallMs = 30000;
-
-struct AssetsManagerWorkerFileCloser
-{
-    void operator()(FILE* pFile) const { fclose(pFile); }
-};
 
 struct DownloadContext
 {
@@ -78,7 +74,7 @@ void AssetsManager::run(Job job)
 bool AssetsManager::downloadPackage(const Job& job)
 {
     const std::string strTempPackage = tempPackageIn(job.storagePath);
-    std::unique_ptr<FILE, AssetsManagerWorkerFileCloser> pFile(fopen(strTempPackage.c_str(), "wb+"));
+    std::unique_ptr<FILE, UpdateShared::FileCloser> pFile(fopen(strTempPackage.c_str(), "wb+"));
     if (!pFile) {
         postError(CREATE_FILE, job.version);
         cocos2d::CCLog("can not create file %s", strTempPackage.c_str());

@@ -10,6 +10,7 @@
 #include "CCConsole.h"
 #include "Common/Units/Utils.h"
 #include "GameUpdate/AssetsManager.h"
+#include "GameUpdate/UpdateShared.h"
 
 namespace fs = std::filesystem;
 
@@ -23,11 +24,6 @@ struct ZipCloser
     void operator()(void* pZip) const { unzClose(pZip); }
 };
 
-struct PackageUnzipFileCloser
-{
-    void operator()(FILE* pFile) const { fclose(pFile); }
-};
-
 // Copies the current entry, already checked, to strPath.
 bool writeCurrentEntry(unzFile pZip, const std::string& strPath, const std::atomic<bool>& bCancel)
 {
@@ -35,7 +31,7 @@ bool writeCurrentEntry(unzFile pZip, const std::string& strPath, const std::atom
         cocos2d::CCLog("can not open file %s", strPath.c_str());
         return false;
     }
-    std::unique_ptr<FILE, PackageUnzipFileCloser> pOut(fopen(strPath.c_str(), "wb"));
+    std::unique_ptr<FILE, UpdateShared::FileCloser> pOut(fopen(strPath.c_str(), "wb"));
     if (!pOut) {
         cocos2d::CCLog("can not open destination file %s", strPath.c_str());
         unzCloseCurrentFile(pZip);

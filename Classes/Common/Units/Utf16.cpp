@@ -1,4 +1,5 @@
 #include "Common/Units/Utf16.h"
+#include "Common/Units/Utf8Text.h"
 
 #include <cstdint>
 #include <cstring>
@@ -6,11 +7,6 @@
 namespace {
 
 const char32_t kReplacement = 0xFFFD;
-
-bool utf16IsContinuation(unsigned char c)
-{
-    return (c & 0xC0) == 0x80;
-}
 
 // Decodes the sequence at i and moves i past it; a malformed sequence takes one byte.
 char32_t decodeOne(const std::string& s, size_t& i)
@@ -38,7 +34,7 @@ char32_t decodeOne(const std::string& s, size_t& i)
     }
     for (int k = 1; k <= extra; ++k) {
         const unsigned char c = static_cast<unsigned char>(s[i + k]);
-        if (!utf16IsContinuation(c)) {
+        if (!Utf8Text::isContinuation(c)) {
             ++i;
             return kReplacement;
         }

@@ -10,17 +10,12 @@ std::size_t sequenceLength(unsigned char lead)
     return 1;
 }
 
-bool utf8TextIsContinuation(unsigned char c)
-{
-    return (c & 0xC0) == 0x80;
-}
-
 // The length of the character at i, never past nLength; bIntact is false when the end cut it short.
 std::size_t charAt(const char* pszText, std::size_t i, std::size_t nLength, bool& bIntact)
 {
     const std::size_t nWanted = sequenceLength(static_cast<unsigned char>(pszText[i]));
     std::size_t n = 1;
-    while (n < nWanted && i + n < nLength && utf8TextIsContinuation(static_cast<unsigned char>(pszText[i + n]))) ++n;
+    while (n < nWanted && i + n < nLength && Utf8Text::isContinuation(static_cast<unsigned char>(pszText[i + n]))) ++n;
     bIntact = n == nWanted || i + n < nLength;
     return n;
 }

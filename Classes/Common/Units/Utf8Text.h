@@ -13,6 +13,11 @@ int countChars(const std::string& strText);
 // The bytes of the whole characters at the start of the text, at most nMaxChars of them; a sequence the
 // end cuts short is left out.
 std::size_t prefixBytes(const char* pszText, std::size_t nLength, int nMaxChars);
+// Whether a byte continues a character rather than starting one.
+inline bool isContinuation(unsigned char c)
+{
+    return (c & 0xC0) == 0x80;
+}
 }  // namespace Utf8Text
 
 #endif

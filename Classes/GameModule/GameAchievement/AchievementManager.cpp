@@ -15,15 +15,12 @@
 #include "SharedModule/GameTeam/PetModel.h"
 #include "SharedModule/RecordLookup.h"
 #include "GameUI/FrameTips/TipsManager.h"
+#include "GameModule/GameAchievement/AchievementShared.h"
 
 namespace {
 // The task module's tip of a reward received.
 const int kRewardReceivedTip = 600;
 
-int achievementManagerBaseIdOf(PetElementVo* pPet)
-{
-    return pPet && pPet->pPetClientData ? pPet->pPetClientData->getId() : 0;
-}
 }  // namespace
 
 AchievementClaimKind achievementClaimOf(int nRowKind, int nTarget)
@@ -284,7 +281,7 @@ bool AchievementManager::ownsAllMembers(const std::string& strCondition)
     const std::vector<int> members = combinationMembers(strCondition);
     std::size_t nPairs = 0;
     for (PetElementVo* pPet : Singleton<PetEnlistManager>::instance()->getAllPetsRecruited())
-        nPairs += static_cast<std::size_t>(std::count(members.begin(), members.end(), achievementManagerBaseIdOf(pPet)));
+        nPairs += static_cast<std::size_t>(std::count(members.begin(), members.end(), AchievementShared::baseIdOf(pPet)));
     return nPairs == members.size();
 }
 
@@ -303,7 +300,7 @@ bool AchievementManager::heroHasNewReward(PetElementVo* pPet, std::size_t nOwned
     }
     if (bRecorded) return false;
     if (m_account.noRecordPets.empty()) return true;
-    auto entry = m_account.noRecordPets.find(achievementManagerBaseIdOf(pPet));
+    auto entry = m_account.noRecordPets.find(AchievementShared::baseIdOf(pPet));
     if (entry == m_account.noRecordPets.end() || entry->second.gain == 0) return true;
     if (entry->second.qualityIdentity == -1) return hasQualityStep(nQuality, false);
     return qualityGrade(nQuality) > qualityGrade(entry->second.qualityIdentity);

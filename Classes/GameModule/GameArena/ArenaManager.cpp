@@ -13,6 +13,7 @@
 #include "SharedModule/RecordLookup.h"
 #include "GameUI/FrameTips/TipsManager.h"
 #include "cocos2d.h"
+#include "GameModule/GameArena/ArenaShared.h"
 
 using namespace ArenaProtocol;
 
@@ -21,7 +22,6 @@ const int kNoFightsLeftCode = -10008;
 // Shown after a bought fight, beside the reply's own tip.
 const int kFightBoughtCode = 400;
 const int kBaseFightsFormula = 10012;
-const int kArenaManagerFightPriceFormula = 10034;
 const int kCdUnitFormula = 10035;
 const cocos2d::ccColor3B kSloganTipColor = {169, 255, 0};
 
@@ -190,7 +190,7 @@ void ArenaManager::respAddFightNum(int nCode)
     const std::string strItem =
         Singleton<LocalString>::instance()->replaceString("0_addFightNum", m_account.nBuyFightTime);
     Singleton<DataAnalysisManager>::instance()->trackPointCharge(
-        strItem, 1, static_cast<double>(FormulaNumber::plainInt(kArenaManagerFightPriceFormula)));
+        strItem, 1, static_cast<double>(FormulaNumber::plainInt(ArenaShared::kFightPriceFormula)));
 }
 
 void ArenaManager::respFightWithPlayer(int nCode)

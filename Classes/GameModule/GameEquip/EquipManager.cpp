@@ -67,16 +67,18 @@ void showTip(int nResult)
     Singleton<TipsManager>::instance()->showNetOptTip(EquipManager::kEquipModule, nResult, -1);
 }
 
-const GoodsVo* equipManagerRecordOf(const Goods* pGoods)
+namespace GAME_UNITY_ID {
+const GoodsVo* recordOf(const Goods* pGoods)
 {
     return pGoods ? pGoods->getGoodsVo() : nullptr;
 }
 
-int equipManagerLevelOf(const EquipMo* pPiece)
+int levelOf(const EquipMo* pPiece)
 {
-    const GoodsVo* pVo = equipManagerRecordOf(pPiece);
+    const GoodsVo* pVo = recordOf(pPiece);
     return pVo ? pVo->getLevel() : 0;
 }
+}  // namespace GAME_UNITY_ID
 
 bool samePiece(const EquipMo* pFirst, const EquipMo* pSecond)
 {
@@ -139,8 +141,8 @@ float valueAtStep(float fScaled, int nStep)
 
 bool sortSmeltAutoSelect(const Goods* pFirst, const Goods* pSecond)
 {
-    const GoodsVo* pA = equipManagerRecordOf(pFirst);
-    const GoodsVo* pB = equipManagerRecordOf(pSecond);
+    const GoodsVo* pA = GAME_UNITY_ID::recordOf(pFirst);
+    const GoodsVo* pB = GAME_UNITY_ID::recordOf(pSecond);
     if (!pA || !pB) return pA && !pB;
     if (pA->getLevel() != pB->getLevel()) return pA->getLevel() < pB->getLevel();
     if (pA->getQuality() != pB->getQuality()) return pA->getQuality() < pB->getQuality();
@@ -378,7 +380,7 @@ void EquipManager::autoSelectSmeltEquip()
         std::min(static_cast<std::size_t>(std::max(m_nSmeltCountLimit, 0)), pieces.size());
     for (EquipMo* pPiece : pieces) {
         if (m_smeltList.size() >= nLimit) break;
-        const int nQuality = equipManagerRecordOf(pPiece) ? equipManagerRecordOf(pPiece)->getQuality() : 0;
+        const int nQuality = GAME_UNITY_ID::recordOf(pPiece) ? GAME_UNITY_ID::recordOf(pPiece)->getQuality() : 0;
         if (std::find(m_smeltQualities.begin(), m_smeltQualities.end(), nQuality) == m_smeltQualities.end())
             continue;
         pPiece->retain();
@@ -475,7 +477,7 @@ void EquipManager::smeltEquipListDataAnalysis() const
 {
     DataAnalysisManager* pAnalysis = Singleton<DataAnalysisManager>::instance();
     for (EquipMo* pPiece : m_smeltList)
-        if (const GoodsVo* pVo = equipManagerRecordOf(pPiece)) pAnalysis->trackUseItem(pVo->getName(), 1);
+        if (const GoodsVo* pVo = GAME_UNITY_ID::recordOf(pPiece)) pAnalysis->trackUseItem(pVo->getName(), 1);
 }
 
 bool EquipManager::checkEquipMoTransferSelectable(EquipMo* pPiece) const
@@ -489,7 +491,7 @@ const char* EquipManager::transferRefusal(EquipMo* pPiece) const
     const bool bSource = m_nTransferState == kTransferChooseSource;
     EquipMo* pOther = bSource ? m_pEquipToUp : m_pEquipToDown;
     if (!bSource) {
-        const EquipVo* pVo = dynamic_cast<const EquipVo*>(equipManagerRecordOf(pPiece));
+        const EquipVo* pVo = dynamic_cast<const EquipVo*>(GAME_UNITY_ID::recordOf(pPiece));
         if (pVo && pPiece->getStarLevel() >= pVo->getStrengtheMaxLevel())
             return "20_equipCtrlTransferTopStar";
     }
@@ -500,7 +502,7 @@ const char* EquipManager::transferRefusal(EquipMo* pPiece) const
                    : nullptr;
     EquipMo* pSource = bSource ? pPiece : pOther;
     EquipMo* pReceiver = bSource ? pOther : pPiece;
-    if (equipManagerLevelOf(pReceiver) < equipManagerLevelOf(pSource))
+    if (GAME_UNITY_ID::levelOf(pReceiver) < GAME_UNITY_ID::levelOf(pSource))
         return "20_equipCtrlTransferLevelAbove";
     if (pReceiver->getStarLevel() >= pSource->getStarLevel() &&
         pReceiver->getRefineLevel() >= pSource->getRefineLevel())
@@ -525,8 +527,8 @@ std::optional<int> EquipManager::countTransferCost() const
     if (nStar <= m_pEquipToUp->getStarLevel()) return 0;
     int nAtReceiver = 0;
     int nAtSource = 0;
-    if (!silverUpToStar(equipManagerLevelOf(m_pEquipToUp), nStar, nAtReceiver) ||
-        !silverUpToStar(equipManagerLevelOf(m_pEquipToDown), nStar, nAtSource))
+    if (!silverUpToStar(GAME_UNITY_ID::levelOf(m_pEquipToUp), nStar, nAtReceiver) ||
+        !silverUpToStar(GAME_UNITY_ID::levelOf(m_pEquipToDown), nStar, nAtSource))
         return std::nullopt;
     return nAtReceiver - nAtSource;
 }
@@ -577,7 +579,7 @@ void EquipManager::reqSellEquip(const std::vector<Goods*>& goods)
 {
     EquipProtocol::SendSellEquips request;
     for (Goods* pGoods : goods) {
-        const GoodsVo* pVo = equipManagerRecordOf(pGoods);
+        const GoodsVo* pVo = GAME_UNITY_ID::recordOf(pGoods);
         if (pVo && pVo->getGoodsType() == kGoodsTypeEquip) request.equipIds.push_back(pGoods->getId());
     }
     request.send(protocol::replyTo(&BackpackManager::respSellGoods));

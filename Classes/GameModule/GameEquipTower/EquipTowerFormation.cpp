@@ -26,11 +26,6 @@ const int kRoleStaysCode = -10100;
 const int kOnFormationWeight = 100000000;
 const int kDeadWeight = 10000000;
 
-PetEnlistManager* equipTowerFormationRoster()
-{
-    return Singleton<PetEnlistManager>::instance();
-}
-
 // The unit on a site: id 0 when empty; the type as the entry holds it, or nEmptyType when it has none.
 void siteUnit(FormationElementVo* pFormation, int nSite, long long& llId, int& nType, int nEmptyType)
 {
@@ -159,8 +154,8 @@ void EquipTowerManager::updateTowerFormatSite(int nSite, long long llId, UnitTyp
         pTips->showNetOptTip(Module_Formation, kRoleStaysCode, -1);
         return;
     }
-    if (llOccupant > 0) equipTowerFormationRoster()->insertPetListChanged(llOccupant, static_cast<UnitType>(nOccupantType));
-    equipTowerFormationRoster()->insertPetListChanged(llId, type);
+    if (llOccupant > 0) Singleton<PetEnlistManager>::instance()->insertPetListChanged(llOccupant, static_cast<UnitType>(nOccupantType));
+    Singleton<PetEnlistManager>::instance()->insertPetListChanged(llId, type);
     pFormation->updatePetBySite(std::to_string(nSite), strId, strType);
     Singleton<FormationManager>::instance()->refreshTowerSelfSpeedHelper();
 }
@@ -169,7 +164,7 @@ void EquipTowerManager::removeTowerFormatSite(long long llId, UnitType type)
 {
     FormatElementVoForEquipTower* pFormation = m_pMyFormation;
     const std::string strSite = pFormation->getSiteByTargetId(std::to_string(llId), std::to_string(static_cast<int>(type)));
-    equipTowerFormationRoster()->insertPetListChanged(llId, type);
+    Singleton<PetEnlistManager>::instance()->insertPetListChanged(llId, type);
     if (!strSite.empty()) pFormation->removePetBySite(strSite);
     Singleton<FormationManager>::instance()->refreshTowerSelfSpeedHelper();
 }
@@ -180,7 +175,7 @@ void EquipTowerManager::unloadFormatPetList()
         long long llId = 0;
         int nType = 0;
         siteUnit(m_pMyFormation, std::stoi(pszSite), llId, nType, 0);
-        if (llId != 0 && nType != kUnitRole) equipTowerFormationRoster()->insertPetListChanged(llId, static_cast<UnitType>(nType));
+        if (llId != 0 && nType != kUnitRole) Singleton<PetEnlistManager>::instance()->insertPetListChanged(llId, static_cast<UnitType>(nType));
     }
 }
 
@@ -189,7 +184,7 @@ void EquipTowerManager::refreshPetWeightForTower()
     for (const auto& entry : m_myHps) {
         if (entry.first.first == kUnitRole) continue;
         const long long llPetId = entry.first.second;
-        PetElementVo* pPet = equipTowerFormationRoster()->getPetElementVoByTargetIdFromServer(llPetId);
+        PetElementVo* pPet = Singleton<PetEnlistManager>::instance()->getPetElementVoByTargetIdFromServer(llPetId);
         if (!pPet) {
             cocos2d::CCLog("EquipTowerManager: kept hit points name hero %lld, which the player does not own; "
                            "its tower weight is left",
@@ -210,7 +205,7 @@ void EquipTowerManager::getPetListForTower(std::vector<long long>& petIds)
 {
     refreshPetWeightForTower();
     auto weight = [](long long llId) {
-        PetElementVo* pPet = equipTowerFormationRoster()->getPetElementVoByTargetIdFromServer(llId);
+        PetElementVo* pPet = Singleton<PetEnlistManager>::instance()->getPetElementVoByTargetIdFromServer(llId);
         return pPet ? pPet->getSortFlagTower() : 0;
     };
     std::stable_sort(petIds.begin(), petIds.end(),

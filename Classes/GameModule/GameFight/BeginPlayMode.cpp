@@ -28,16 +28,6 @@ const int kSpeedAfterOpening = 1;
 // The guide image the tutorial step points at for the skill tap.
 const int kSkillGuideImage = 3;
 
-FightManager* beginPlayModeFightManager()
-{
-    return Singleton<FightManager>::instance();
-}
-
-UIFight* beginPlayModeHud()
-{
-    return Singleton<UIFight>::instance();
-}
-
 
 
 }  // namespace
@@ -92,12 +82,12 @@ void BeginPlayMode::onStateFightTask()
 {
     Singleton<FightLayer>::instance()->loadFightLayer(std::to_string(kMapId));
     loadFight();
-    beginPlayModeFightManager()->completeTask();
+    Singleton<FightManager>::instance()->completeTask();
 }
 
 void BeginPlayMode::loadFight()
 {
-    FightManager* pManager = beginPlayModeFightManager();
+    FightManager* pManager = Singleton<FightManager>::instance();
     pManager->setBeginPlayBack(true);
     pManager->setUnits(m_record.startFight);
     m_bWin = PlayModeSteps::queueRecord(m_record);
@@ -105,7 +95,7 @@ void BeginPlayMode::loadFight()
 
 void BeginPlayMode::onFightLayerOnEnter()
 {
-    UIFight* pHud = beginPlayModeHud();
+    UIFight* pHud = Singleton<UIFight>::instance();
     if (SkillOptBar* pBar = pHud->getSkillOptBar()) pBar->setEnable(false);
     enableWidget(pHud->getLeftOptBar(), false);
     enableWidget(pHud->getRightOptBar(), false);
@@ -118,7 +108,7 @@ void BeginPlayMode::onNextRound()
 {
     // A record without a deciding round ends when its last tree has played, before any step of the script.
     if (PlayModeSteps::finishIfPlayedOut()) return;
-    FightManager* pManager = beginPlayModeFightManager();
+    FightManager* pManager = Singleton<FightManager>::instance();
     switch (pManager->getCurrentRound()) {
         case 0: showDialogue(kOpeningDialogue, [this]() { onFinishConversation(); }); break;
         case 1:
@@ -127,7 +117,7 @@ void BeginPlayMode::onNextRound()
             break;
         case 2:
             pManager->pauseFight();
-            showDialogue(kRoundDialogue, []() { beginPlayModeFightManager()->resumeFight(); });
+            showDialogue(kRoundDialogue, []() { Singleton<FightManager>::instance()->resumeFight(); });
             break;
         default: break;
     }
@@ -140,7 +130,7 @@ void BeginPlayMode::showDialogue(int nDialogueId, const std::function<void()>& d
 
 void BeginPlayMode::offerSkill()
 {
-    UIFight* pHud = beginPlayModeHud();
+    UIFight* pHud = Singleton<UIFight>::instance();
     if (SkillOptBar* pBar = pHud->getSkillOptBar()) {
         pBar->setDelegate(this);
         pBar->setEnable(true);
@@ -153,38 +143,38 @@ void BeginPlayMode::offerSkill()
 void BeginPlayMode::onSkillButtonSelected(SkillButton*)
 {
     GameNotify::postNotification(GuideEvent::BeginPlayMode_onSkillButtonSelected, nullptr, nullptr);
-    if (SkillOptBar* pBar = beginPlayModeHud()->getSkillOptBar()) pBar->setEnable(false);
+    if (SkillOptBar* pBar = Singleton<UIFight>::instance()->getSkillOptBar()) pBar->setEnable(false);
     // The record holds the battle's course: nothing goes to the server. Resumed here so the battle goes on
     // also when no tutorial step listens.
-    beginPlayModeFightManager()->resumeFight();
+    Singleton<FightManager>::instance()->resumeFight();
 }
 
 void BeginPlayMode::onFinishConversation()
 {
     Music::play(kOpeningMusic);
-    FightManager* pManager = beginPlayModeFightManager();
+    FightManager* pManager = Singleton<FightManager>::instance();
     pManager->startFight();
     pManager->changeSpeed(kOpeningSpeed);
     // The start showed it again.
-    showWidget(beginPlayModeHud()->getBoxRoundWidget(), false);
+    showWidget(Singleton<UIFight>::instance()->getBoxRoundWidget(), false);
     FightLayer* pField = Singleton<FightLayer>::instance();
     pField->runAction(CCCallFunc::create(pField, callfunc_selector(FightLayer::playFightStartAnimate)));
 }
 
 void BeginPlayMode::onFightStartAnimationFinish()
 {
-    beginPlayModeFightManager()->checkFightEventToMake();
+    Singleton<FightManager>::instance()->checkFightEventToMake();
 }
 
 void BeginPlayMode::onFightStart()
 {
     Singleton<GameGuider>::instance()->trackBeginStep(kTrackStep);
-    beginPlayModeHud()->hideEndButton(false);
+    Singleton<UIFight>::instance()->hideEndButton(false);
 }
 
 void BeginPlayMode::onFightActionsComplete()
 {
-    FightManager* pManager = beginPlayModeFightManager();
+    FightManager* pManager = Singleton<FightManager>::instance();
     pManager->finishFight(m_bWin, true);
     pManager->setRecordSpeedIndex(kSpeedAfterOpening);
 }
@@ -210,7 +200,7 @@ void BeginPlayMode::onCombina()
 
 void BeginPlayMode::openMainSence()
 {
-    beginPlayModeFightManager()->setBeginPlayBack(false);
+    Singleton<FightManager>::instance()->setBeginPlayBack(false);
     Singleton<FightLayer>::instance()->resetFightSite();
     BoardRoutes::enterMainScene([]() { BoardRoutes::open(routes::OpenEyes{}); });
     Singleton<FriendManager>::instance()->reqSendFriendList();

@@ -20,6 +20,7 @@
 #include "SharedModule/GameRole/RoleManager.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/PositionElementVo.h"
+#include "GameModule/GameFight/FightConstants.h"
 
 USING_NS_CC;
 
@@ -32,7 +33,6 @@ const int kFightStateAttribute = 2002;
 const float kNormalTimeScale = 1.5f;
 const float kFastTimeScale = 2.0f;
 const ccColor3B kRoundCountColor = {255, 246, 208};
-const int kFightManagerEnemySide = 1;
 const int kAutoFightStars = 3;
 
 bool isLiving(FightSite* pSite)
@@ -366,7 +366,7 @@ void FightManager::checkHeroAttackSite()
     FightLayer* pField = Singleton<FightLayer>::instance();
     for (int nX = 0; nX < FightLayer::kGridSize; ++nX) {
         for (int nY = 0; nY < FightLayer::kGridSize; ++nY) {
-            if (FightSite* pSite = pField->getFightSiteByIndex(kFightManagerEnemySide, nX, nY)) pSite->showTargetRing(false);
+            if (FightSite* pSite = pField->getFightSiteByIndex(FightConstants::kEnemySide, nX, nY)) pSite->showTargetRing(false);
         }
     }
     if (!isRoleAlive()) return;
@@ -374,12 +374,12 @@ void FightManager::checkHeroAttackSite()
     // The role's own row first, front to back; then every enemy, column by column.
     const int nRoleRow = m_pRoleSite->getY();
     for (int nX = 0; nX < FightLayer::kGridSize && !m_pTargetSite; ++nX) {
-        FightSite* pSite = pField->getFightSiteByIndex(kFightManagerEnemySide, nX, nRoleRow);
+        FightSite* pSite = pField->getFightSiteByIndex(FightConstants::kEnemySide, nX, nRoleRow);
         if (isLiving(pSite)) m_pTargetSite = pSite;
     }
     for (int nX = 0; nX < FightLayer::kGridSize && !m_pTargetSite; ++nX) {
         for (int nY = 0; nY < FightLayer::kGridSize && !m_pTargetSite; ++nY) {
-            FightSite* pSite = pField->getFightSiteByIndex(kFightManagerEnemySide, nX, nY);
+            FightSite* pSite = pField->getFightSiteByIndex(FightConstants::kEnemySide, nX, nY);
             if (isLiving(pSite)) m_pTargetSite = pSite;
         }
     }
@@ -395,7 +395,7 @@ void FightManager::checkSkillAttackSite(SkillAttackSiteType eType)
     const int nTargetY = m_pTargetSite->getY();
     for (int nX = 0; nX < FightLayer::kGridSize; ++nX) {
         for (int nY = 0; nY < FightLayer::kGridSize; ++nY) {
-            FightSite* pSite = pField->getFightSiteByIndex(kFightManagerEnemySide, nX, nY);
+            FightSite* pSite = pField->getFightSiteByIndex(FightConstants::kEnemySide, nX, nY);
             if (!pSite || pSite == m_pTargetSite) continue;
             if (eType == SkillAttackSiteClear) {
                 pSite->showTargetRing(false);

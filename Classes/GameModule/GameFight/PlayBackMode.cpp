@@ -22,11 +22,6 @@ namespace {
 const int kStageReplayMusic = 4;
 const int kArenaReplayMusic = 3;
 
-FightManager* playBackModeFightManager()
-{
-    return Singleton<FightManager>::instance();
-}
-
 
 }  // namespace
 
@@ -73,12 +68,12 @@ void PlayBackMode::onStateFightTask()
     Singleton<FightLayer>::instance()->loadFightLayer(
         PlayModeSteps::sceneryName(m_fightType, m_record.startFight.positionId));
     loadFight();
-    playBackModeFightManager()->completeTask();
+    Singleton<FightManager>::instance()->completeTask();
 }
 
 void PlayBackMode::loadFight()
 {
-    playBackModeFightManager()->setUnits(m_record.startFight);
+    Singleton<FightManager>::instance()->setUnits(m_record.startFight);
     m_bEmpty = PlayModeSteps::isEmptyRecord(m_record);
     if (m_bEmpty) return;
     m_bWin = PlayModeSteps::queueRecord(m_record);
@@ -90,7 +85,7 @@ void PlayBackMode::onFightLayerOnEnter()
     if (SkillOptBar* pBar = pHud->getSkillOptBar()) pBar->setEnable(false);
     enableWidget(pHud->getLeftOptBar(), true);
     enableWidget(pHud->getRightOptBar(), false);
-    FightManager* pManager = playBackModeFightManager();
+    FightManager* pManager = Singleton<FightManager>::instance();
     pManager->startFight();
     if (m_bEmpty) {
         onFightActionsComplete();
@@ -102,7 +97,7 @@ void PlayBackMode::onFightLayerOnEnter()
 
 void PlayBackMode::onFightStart()
 {
-    playBackModeFightManager()->checkHeroAttackSite();
+    Singleton<FightManager>::instance()->checkHeroAttackSite();
     const int nMusic = m_fightType == FightManager::FightTypeArena ? kArenaReplayMusic : kStageReplayMusic;
     Music::play(nMusic);
     UIFight* pHud = Singleton<UIFight>::instance();
@@ -112,7 +107,7 @@ void PlayBackMode::onFightStart()
 
 void PlayBackMode::onFightEndButton()
 {
-    if (!playBackModeFightManager()->isFighting()) return;
+    if (!Singleton<FightManager>::instance()->isFighting()) return;
     PlayModeSteps::askToEnd("99_closePlayback", this);
 }
 
@@ -135,7 +130,7 @@ void PlayBackMode::onNextRound()
 
 void PlayBackMode::onFightActionsComplete()
 {
-    playBackModeFightManager()->finishFight(m_bWin, true);
+    Singleton<FightManager>::instance()->finishFight(m_bWin, true);
     if (m_bStopped) {
         replaceToSence();
         return;
@@ -153,7 +148,7 @@ void PlayBackMode::replaceToSence()
 void PlayBackMode::replay()
 {
     if (m_bEmpty) return;
-    FightManager* pManager = playBackModeFightManager();
+    FightManager* pManager = Singleton<FightManager>::instance();
     pManager->resetFight();
     pManager->setFightType(m_fightType);
     loadFight();
@@ -162,7 +157,7 @@ void PlayBackMode::replay()
 
 void PlayBackMode::onCheckFightSite()
 {
-    playBackModeFightManager()->checkHeroAttackSite();
+    Singleton<FightManager>::instance()->checkHeroAttackSite();
 }
 
 void PlayBackMode::onCombina()

@@ -49,19 +49,9 @@ const size_t kPreloadSkillIndex = 3;
 const int kArenaWonTip = 3;
 const int kArenaLostTip = 4;
 
-FightManager* playFightModeFightManager()
-{
-    return Singleton<FightManager>::instance();
-}
-
-UIFight* playFightModeHud()
-{
-    return Singleton<UIFight>::instance();
-}
-
 SkillOptBar* skillBar()
 {
-    return playFightModeHud()->getSkillOptBar();
+    return Singleton<UIFight>::instance()->getSkillOptBar();
 }
 
 
@@ -112,7 +102,7 @@ CommonSecondTimer* PlayFightMode::secondTimer()
 
 void PlayFightMode::registerFightNotify()
 {
-    FightManager* pManager = playFightModeFightManager();
+    FightManager* pManager = Singleton<FightManager>::instance();
     if (pManager->getIsFightProNotify()) return;
     FightProtocol::msgContainer().addNotifyInterface(this, false);
     pManager->setIsFightProNotify(true);
@@ -120,7 +110,7 @@ void PlayFightMode::registerFightNotify()
 
 void PlayFightMode::unregisterFightNotify()
 {
-    FightManager* pManager = playFightModeFightManager();
+    FightManager* pManager = Singleton<FightManager>::instance();
     if (!pManager->getIsFightProNotify()) return;
     FightProtocol::msgContainer().removeNotifyInterface(this);
     pManager->setIsFightProNotify(false);
@@ -129,7 +119,7 @@ void PlayFightMode::unregisterFightNotify()
 void PlayFightMode::startFight(FightManager::FightType eType)
 {
     // Two callers answering one accepted challenge must not start two switches into the battle.
-    if (playFightModeFightManager()->getIsFightProNotify()) {
+    if (Singleton<FightManager>::instance()->getIsFightProNotify()) {
         CCLog("PlayFightMode: a battle is already under way; start of type %d ignored", static_cast<int>(eType));
         return;
     }
@@ -152,7 +142,7 @@ void PlayFightMode::reStartFight()
     m_bFightOver = false;
     m_bFightStopped = false;
     if (SkillOptBar* pBar = skillBar()) pBar->resetSkillButton();
-    FightManager* pManager = playFightModeFightManager();
+    FightManager* pManager = Singleton<FightManager>::instance();
     pManager->setFightType(FightManager::FightTypeMapStage);
     pManager->setPlayMode(this);
     pManager->resetFight();
@@ -210,7 +200,7 @@ void PlayFightMode::respStartFight(bool bRestart, const FightProtocol::StartFigh
         abandonStart();
         return;
     }
-    FightManager* pManager = playFightModeFightManager();
+    FightManager* pManager = Singleton<FightManager>::instance();
     const std::string strScenery = PlayModeSteps::sceneryName(pManager->getFightType(), reply.positionId);
     FightLayer* pField = Singleton<FightLayer>::instance();
     if (bRestart)
@@ -227,7 +217,7 @@ void PlayFightMode::respStartFight(bool bRestart, const FightProtocol::StartFigh
 void PlayFightMode::abandonStart()
 {
     unregisterFightNotify();
-    FightManager* pManager = playFightModeFightManager();
+    FightManager* pManager = Singleton<FightManager>::instance();
     pManager->resetFight();
     if (SceneFight* pScene = Singleton<SceneFight>::peekInstance(); pScene && pScene->getPendingTask()) {
         // The switch goes on into the battle scene, which is left again as soon as it is entered: so the
@@ -245,12 +235,12 @@ void PlayFightMode::leaveRefusedStart(float)
     CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(
         schedule_selector(PlayFightMode::leaveRefusedStart), this);
     m_bStartRefused = false;
-    FightReturnRoute::toMainSceneByFightType(playFightModeFightManager()->getFightType());
+    FightReturnRoute::toMainSceneByFightType(Singleton<FightManager>::instance()->getFightType());
 }
 
 void PlayFightMode::loadFightData(const FightProtocol::StartFightVO& reply)
 {
-    FightManager* pManager = playFightModeFightManager();
+    FightManager* pManager = Singleton<FightManager>::instance();
     pManager->setUnits(reply);
     const FightProtocol::FightEventVO& opening = reply.openingEvent;
     takeRewards(opening.fightMsg);
@@ -282,11 +272,11 @@ void PlayFightMode::onFightLayerOnEnter()
         return;
     }
     if (SkillOptBar* pBar = skillBar()) pBar->setEnable(false);
-    UIFight* pHud = playFightModeHud();
+    UIFight* pHud = Singleton<UIFight>::instance();
     enableWidget(pHud->getLeftOptBar(), true);
     enableWidget(pHud->getRightOptBar(), true);
     // The story comes first, over a HUD that takes no taps (its board shows from the next frame on).
-    if (playFightModeFightManager()->getFightType() != FightManager::FightTypeMapStage ||
+    if (Singleton<FightManager>::instance()->getFightType() != FightManager::FightTypeMapStage ||
         !BoardRoutes::open(routes::StoryBeforeFight{[this]() { onBeforeFightDialogueClosed(); }})) {
         beginOnBattlefield();
         return;
@@ -301,7 +291,7 @@ void PlayFightMode::onFightLayerOnEnter()
 
 void PlayFightMode::onBeforeFightDialogueClosed()
 {
-    UIFight* pHud = playFightModeHud();
+    UIFight* pHud = Singleton<UIFight>::instance();
     enableWidget(pHud->getLeftOptBar(), true);
     enableWidget(pHud->getRightOptBar(), true);
     if (cocos2d::ui::Widget* pRightBox = pHud->getBoxUnitRight()) pRightBox->setVisible(m_bBoxUnitRightVisible);
@@ -310,7 +300,7 @@ void PlayFightMode::onBeforeFightDialogueClosed()
 
 void PlayFightMode::beginOnBattlefield()
 {
-    playFightModeFightManager()->startFight();
+    Singleton<FightManager>::instance()->startFight();
     onDialogue();
 }
 
@@ -325,7 +315,7 @@ void PlayFightMode::onFightStart()
     m_pSkillButton = nullptr;
     setAutoMode(m_bAutoMode);
 
-    FightManager* pManager = playFightModeFightManager();
+    FightManager* pManager = Singleton<FightManager>::instance();
     const FightManager::FightType eType = pManager->getFightType();
     if (const int nMusic = musicOfFightType(eType)) Music::play(nMusic);
     if (eType == FightManager::FightTypeArena || eType == FightManager::FightTypeFriend) {
@@ -337,8 +327,8 @@ void PlayFightMode::onFightStart()
         pBar->setDelegate(this);
         pBar->setEnable(false);
     }
-    playFightModeHud()->hideEndButton(false);
-    playFightModeHud()->updateUnitInfo();
+    Singleton<UIFight>::instance()->hideEndButton(false);
+    Singleton<UIFight>::instance()->updateUnitInfo();
     startSelectSkill();
 }
 
@@ -351,7 +341,7 @@ void PlayFightMode::startSelectSkill()
 
 bool PlayFightMode::isStopped() const
 {
-    return m_bFightStopped || playFightModeFightManager()->isStopFight();
+    return m_bFightStopped || Singleton<FightManager>::instance()->isStopFight();
 }
 
 void PlayFightMode::onPlayFightEventActionFinish()
@@ -360,7 +350,7 @@ void PlayFightMode::onPlayFightEventActionFinish()
     static_assert(std::size(GuideEvent::kFightRounds) == UIFight::kGuiderCount,
                   "a round name per guide image");
     for (int i = 0; i < UIFight::kGuiderCount; ++i) {
-        cocos2d::ui::Widget* pGuide = playFightModeHud()->getImageGuider(i);
+        cocos2d::ui::Widget* pGuide = Singleton<UIFight>::instance()->getImageGuider(i);
         GameNotify::postNotification(GuideEvent::kFightRounds[i],
                                      pGuide ? pGuide->getVirtualRenderer() : nullptr, nullptr);
     }
@@ -369,7 +359,7 @@ void PlayFightMode::onPlayFightEventActionFinish()
 void PlayFightMode::checkAutoSelectSkill()
 {
     // A choice still on its way, a battle not begun or one being left opens no window.
-    if (m_SelectSkillId > 0 || !playFightModeFightManager()->isStartFight() || isStopped()) return;
+    if (m_SelectSkillId > 0 || !Singleton<FightManager>::instance()->isStartFight() || isStopped()) return;
     if (SkillOptBar* pBar = skillBar()) {
         pBar->setEnable(true);
         pBar->reduceCD(1);
@@ -387,7 +377,7 @@ void PlayFightMode::waitForSkillSelected()
     m_bWaitSelect = true;
     m_nChoiceLeft = kChoiceSeconds;
     m_bChoiceHeld = false;
-    playFightModeFightManager()->getUpdateScheduler()->scheduleSelector(
+    Singleton<FightManager>::instance()->getUpdateScheduler()->scheduleSelector(
         schedule_selector(PlayFightMode::scheduleWaitForSelectSkillTiming), this, kChoiceInterval, false);
     m_nTime = kChoiceSeconds - 1;
     secondTimer()->resetTimer(kChoiceSeconds, kChoiceInterval);
@@ -433,7 +423,7 @@ bool PlayFightMode::closeChoiceWindow()
 {
     const bool bWasOpen = m_bWaitSelect;
     if (m_bWaitSelect) {
-        playFightModeFightManager()->getUpdateScheduler()->unscheduleSelector(
+        Singleton<FightManager>::instance()->getUpdateScheduler()->unscheduleSelector(
             schedule_selector(PlayFightMode::scheduleWaitForSelectSkillTiming), this);
         m_bWaitSelect = false;
     }
@@ -477,7 +467,7 @@ void PlayFightMode::selectSkill(int nSkillId)
         CCLog("FightManager::selectSkill = %d, m_bFightOver = %d", nSkillId, m_bFightOver ? 1 : 0);
         CCAssert(m_SelectSkillId < 0, "m_SelectSkillId < 0");
     }
-    CCAssert(playFightModeFightManager()->getFightType() != FightManager::FightTypeOpening, "false");
+    CCAssert(Singleton<FightManager>::instance()->getFightType() != FightManager::FightTypeOpening, "false");
     m_SelectSkillId = nSkillId;
     reqSelectSkill();
 }
@@ -498,14 +488,14 @@ void PlayFightMode::reqSelectSkill()
 void PlayFightMode::respSelectSkillUnreadable()
 {
     CCLog("PlayFightMode: the choice reply could not be read");
-    if (!playFightModeFightManager()->isFighting()) return;
+    if (!Singleton<FightManager>::instance()->isFighting()) return;
     m_bRequiring = false;
     reopenChoice();
 }
 
 void PlayFightMode::respSelectSkill(int nCode)
 {
-    if (!playFightModeFightManager()->isFighting()) return;
+    if (!Singleton<FightManager>::instance()->isFighting()) return;
     CCAssert(m_bRequiring, "m_bRequiring");
     m_bRequiring = false;
     cocos2d::CCLogDetail("2 ------> msgSendSelectSkill");
@@ -525,7 +515,7 @@ void PlayFightMode::respSelectSkill(int nCode)
 void PlayFightMode::reopenChoice()
 {
     // The server waits for a choice it accepts: the player gets the window again.
-    if (AutoFightButton* pAuto = playFightModeHud()->getAutoButton())
+    if (AutoFightButton* pAuto = Singleton<UIFight>::instance()->getAutoButton())
         pAuto->setImageByIndex(AutoFightButton::kStateOff, false);
     setAutoMode(false);
     startSelectSkill();
@@ -538,7 +528,7 @@ void PlayFightMode::reopenChoice()
 void PlayFightMode::setAutoMode(bool bOn)
 {
     m_bAutoMode = bOn;
-    if (m_bWaitSelect && playFightModeFightManager()->isStartFight() && !m_bTimeOutSelect && bOn && m_SelectSkillId < 0 &&
+    if (m_bWaitSelect && Singleton<FightManager>::instance()->isStartFight() && !m_bTimeOutSelect && bOn && m_SelectSkillId < 0 &&
         !m_bRequiring)
         autoSelectSkill();
 }
@@ -559,7 +549,7 @@ void PlayFightMode::msgSendPushFightEventVO(const FightProtocol::FightEventVO& e
     takeRewards(event.fightMsg);
     // Any end mark but 0 decides the battle, as the round's own tree does.
     if (event.fightEnd != 0) m_bFightOver = true;
-    FightManager* pManager = playFightModeFightManager();
+    FightManager* pManager = Singleton<FightManager>::instance();
     pManager->pushFightEventToQueue(event);
     pManager->checkFightEventToMake();
 }
@@ -568,7 +558,7 @@ void PlayFightMode::onFightEndButton()
 {
     CCAutoState::dumpAutoState();
     if (m_pSecondTimer && m_pSecondTimer->isRunning()) m_pSecondTimer->pauseTimer();
-    FightManager* pManager = playFightModeFightManager();
+    FightManager* pManager = Singleton<FightManager>::instance();
     if (!pManager->isFighting()) return;
     PlayModeSteps::askToEnd("99_textFormat_2", this);
 }
@@ -597,8 +587,8 @@ void PlayFightMode::onFightStop()
     // From here on no window opens and nothing more is chosen, also while the stop below ends the trees.
     m_bFightStopped = true;
     closeChoiceWindow();
-    playFightModeHud()->hideEndButton(true);
-    FightManager* pManager = playFightModeFightManager();
+    Singleton<UIFight>::instance()->hideEndButton(true);
+    FightManager* pManager = Singleton<FightManager>::instance();
     if (!pManager->isImmiStop()) {
         if (!m_bFightOver)
             FightProtocol::SendEndFight().send(protocol::replyTo(&PlayFightMode::respEndFight));
@@ -616,7 +606,7 @@ void PlayFightMode::respEndFight(const FightProtocol::FightActiveEndVO& reply)
 
 void PlayFightMode::onFightActionsComplete()
 {
-    FightManager* pManager = playFightModeFightManager();
+    FightManager* pManager = Singleton<FightManager>::instance();
     const bool bWin = pManager->isWin();
     if (!pManager->isImmiStop()) {
         if (pManager->getFightType() == FightManager::FightTypeMapStage) {
@@ -636,7 +626,7 @@ void PlayFightMode::onFightActionsComplete()
 
 void PlayFightMode::onResult()
 {
-    FightManager* pManager = playFightModeFightManager();
+    FightManager* pManager = Singleton<FightManager>::instance();
     // The board waits for the story that follows the win.
     if (pManager->isWin() && pManager->getFightType() == FightManager::FightTypeMapStage &&
         BoardRoutes::open(routes::StoryAfterWin{[this]() { showResultBoard(); }}))
@@ -647,7 +637,7 @@ void PlayFightMode::onResult()
 void PlayFightMode::showResultBoard()
 {
     ResultBoard* pBoard = ResultBoard::create();
-    pBoard->showWinOrLost(playFightModeFightManager()->isWin(), false);
+    pBoard->showWinOrLost(Singleton<FightManager>::instance()->isWin(), false);
     pBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
 }
 
@@ -663,7 +653,7 @@ void PlayFightMode::onFightFinish()
     Sound::stopAll();
     Music::stop();
 
-    FightManager* pManager = playFightModeFightManager();
+    FightManager* pManager = Singleton<FightManager>::instance();
     switch (pManager->getFightType()) {
         case FightManager::FightTypeArena:
             Singleton<TipsManager>::instance()->showNetOptTip(Module_Fight,
@@ -678,7 +668,7 @@ void PlayFightMode::onFightFinish()
 
 void PlayFightMode::onCheckFightSite()
 {
-    playFightModeFightManager()->checkHeroAttackSite();
+    Singleton<FightManager>::instance()->checkHeroAttackSite();
 }
 
 void PlayFightMode::onCombina()

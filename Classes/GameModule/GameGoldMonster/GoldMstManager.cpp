@@ -16,7 +16,9 @@
 USING_NS_CC;
 
 namespace {
-const float kGoldMstManagerTickSeconds = 1.0f;
+namespace GAME_UNITY_ID {
+const float kTickSeconds = 1.0f;
+}  // namespace GAME_UNITY_ID
 
 CCScheduler* scheduler()
 {
@@ -142,7 +144,7 @@ void GoldMstManager::repsSendGetLatestEndMst(const GoldMstProtocol::EvilMstDeskt
         m_account.endTimes.clear();
         m_account.endTimes.emplace(notice.evilMstId, notice.endTime);
     }
-    scheduler()->scheduleSelector(schedule_selector(GoldMstMgrHelper::updateTime), m_pHelper, kGoldMstManagerTickSeconds, false);
+    scheduler()->scheduleSelector(schedule_selector(GoldMstMgrHelper::updateTime), m_pHelper, GAME_UNITY_ID::kTickSeconds, false);
     m_bTicking = true;
     m_account.bHasEvilMonster = true;
     tellShowGoldMst(true);

@@ -17,6 +17,7 @@
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
 #include "GameUI/FrameTips/TipsManager.h"
+#include "GameModule/GameMail/MailShared.h"
 
 namespace {
 
@@ -24,14 +25,13 @@ const int kAttrNewSystemMails = 1017;
 const int kAttrNewPrivateMails = 1018;
 const int kTipReceived = 5;
 const int kTipSent = 4;
-const long kMailManagerSecondsPerDay = 24 * 60 * 60;
 
 // The day number of a time in the server's zone, so two times fall on one server day exactly when their
 // day numbers are equal.
 long serverDay(long lUtcSeconds)
 {
     const long lZoneSeconds = lUtcSeconds + Singleton<Clock>::instance()->getServerZoneOffset();
-    return lZoneSeconds >= 0 ? lZoneSeconds / kMailManagerSecondsPerDay : -((-lZoneSeconds + kMailManagerSecondsPerDay - 1) / kMailManagerSecondsPerDay);
+    return MailShared::dayOf(lZoneSeconds);
 }
 
 // The reply goes to the manager's handler for it, with what the request was about (its box, its mail); one

@@ -14,10 +14,9 @@
 #include "SharedModule/GameMstKing/MstKingLookup.h"
 #include "SharedModule/GameMstKing/MstKingStarModel.h"
 #include "SharedModule/GameReward/RewardManager.h"
+#include "GameModule/GameMail/MailShared.h"
 
 namespace {
-
-const long long kMailModelSecondsPerDay = 24 * 60 * 60;
 
 // Milliseconds since 1970 broken down in UTC.
 std::tm utcDate(long long llMilliseconds)
@@ -33,7 +32,7 @@ long long utcDay(long long llMilliseconds)
 {
     long long llSeconds = llMilliseconds / 1000;
     if (llMilliseconds % 1000 < 0) --llSeconds;
-    return llSeconds >= 0 ? llSeconds / kMailModelSecondsPerDay : -((-llSeconds + kMailModelSecondsPerDay - 1) / kMailModelSecondsPerDay);
+    return MailShared::dayOf(llSeconds);
 }
 
 bool isGoodsReward(int nType)

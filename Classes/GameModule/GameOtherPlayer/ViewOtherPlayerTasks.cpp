@@ -12,19 +12,12 @@
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameModule/GameTeam/PetEnlistManager.h"
 
-namespace {
-ViewOtherPlayerManager* viewOtherPlayerTasksViewer()
-{
-    return Singleton<ViewOtherPlayerManager>::instance();
-}
-}  // namespace
-
 void ViewOtherStep::startTaskAction()
 {
     setCurrent(true);
     joinServerModule(true);
-    viewOtherPlayerTasksViewer()->restartFetchClock();
-    sendRequest(viewOtherPlayerTasksViewer()->getPlayerIdViewing());
+    Singleton<ViewOtherPlayerManager>::instance()->restartFetchClock();
+    sendRequest(Singleton<ViewOtherPlayerManager>::instance()->getPlayerIdViewing());
 }
 
 void ViewOtherStep::completeTask()
@@ -54,7 +47,7 @@ void TaskViewOtherAttributes::joinServerModule(bool bJoin)
 
 void TaskViewOtherAttributes::sendRequest(long long llPlayerId)
 {
-    viewOtherPlayerTasksViewer()->reqAttributesFromOther(llPlayerId, LoginManager::getRoleValueKeys());
+    Singleton<ViewOtherPlayerManager>::instance()->reqAttributesFromOther(llPlayerId, LoginManager::getRoleValueKeys());
 }
 
 void TaskViewOtherPet::sendRequest(long long llPlayerId)
@@ -101,7 +94,7 @@ void ViewOtherPlayerTaskSet::startTaskAction()
 
 void ViewOtherPlayerTaskSet::completeTask()
 {
-    BoardRoutes::open(routes::PlayerProfile{viewOtherPlayerTasksViewer()->getAutoShowOtherInfo()
+    BoardRoutes::open(routes::PlayerProfile{Singleton<ViewOtherPlayerManager>::instance()->getAutoShowOtherInfo()
                                                 ? routes::PlayerProfile::kShown
                                                 : routes::PlayerProfile::kChatOnly});
     CCTaskSet::completeTask();

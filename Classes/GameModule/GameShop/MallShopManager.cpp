@@ -16,11 +16,11 @@
 #include "SharedModule/RecordLookup.h"
 #include "GameUI/FrameTips/TipsManager.h"
 #include "cocos2d.h"
+#include "GameModule/GameShop/ShopConstants.h"
 
 namespace {
 
 const int kBoughtTipCode = 1;
-const int kListChangedCode = -10010;
 const int kSpaceRefreshFormula = 10002;
 const int kDarkRefreshFormula = 10006;
 const int kRefreshHoursFormula = 10013;
@@ -122,7 +122,7 @@ void MallShopManager::respShopMstByType(int nShopType, const ShopProtocol::Mysti
 
 void MallShopManager::respBuyShopMst(int nShopType, int nGoodsId, int nCode)
 {
-    if (nCode == kListChangedCode) reqShopMstByType(nShopType);
+    if (nCode == ShopConstants::kListChangedCode) reqShopMstByType(nShopType);
     showTip(Module_Shop, nCode);
     if (nCode != 0) return;
     ShopMstGoodsElementVo* pMstEleVo = getShopMstEleVoByTypeAndId(nShopType, nGoodsId);
@@ -137,7 +137,7 @@ void MallShopManager::respBuyShopMst(int nShopType, int nGoodsId, int nCode)
 
 void MallShopManager::respRefreshShopMst(int nShopType, int nCode)
 {
-    if (nCode == kListChangedCode) reqShopMstByType(nShopType);
+    if (nCode == ShopConstants::kListChangedCode) reqShopMstByType(nShopType);
     showTip(Module_Shop, nCode);
     if (nCode != 0) return;
     const std::string strName =

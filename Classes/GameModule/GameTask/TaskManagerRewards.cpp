@@ -17,6 +17,7 @@
 #include "GameModule/GameTask/TaskModel.h"
 #include "SharedModule/RecordLookup.h"
 #include "GameUI/FrameTips/TipsManager.h"
+#include "GameModule/GameTask/TaskConstants.h"
 
 namespace {
 const int kSuccessTipCode = 600;
@@ -26,7 +27,6 @@ const int kTasksPerPhase = 5;
 const std::size_t kLoopPhases = 3;
 // Rounds below this count take the first rewards of each place.
 const int kFirstRewardRounds = 2;
-const signed char kTaskManagerRewardsStateRewarded = 7;
 
 const char* rewardTableOfType(GameTaskType type)
 {
@@ -70,7 +70,7 @@ void TaskManager::repsReceiveReward(int nTaskId, const int& nResult)
     if (bWaiting) {
         for (TaskConfig* pTask : m_dailyTaskList) {
             if (pTask->getTaskId() != nTaskId) continue;
-            pTask->setState(kTaskManagerRewardsStateRewarded);
+            pTask->setState(TaskConstants::kStateRewarded);
             break;
         }
     }

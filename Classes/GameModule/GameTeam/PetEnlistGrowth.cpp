@@ -19,11 +19,9 @@
 #include "GameModule/GameTeam/PetEnlistManager.h"
 #include "SharedModule/GameTeam/PetModel.h"
 #include "GameModule/GameTeam/SummonPetVo.h"
+#include "GameModule/GameTeam/TeamShared.h"
 
 namespace {
-// Talent training opens with system 46.
-// The role's own talents, "type_level" entries joined by "|".
-const int kRoleTalentsKey = 1035;
 
 // The first number of each "id_..." entry joined by "|", appended.
 void appendFirstNumbers(const std::string& strText, std::vector<int>& ids)
@@ -208,7 +206,7 @@ void PetEnlistManager::checkPetNeedHandle()
         pTips->changeTipValue(MainUITipManager::kTipHeroes, true);
         return;
     }
-    const std::string strRoleTalents = ownRole()->valueForKeyRF(kRoleTalentsKey).stringValue("");
+    const std::string strRoleTalents = ownRole()->valueForKeyRF(TeamShared::kTalentsKey).stringValue("");
     const bool bRoleTalent = checkPotential(strRoleTalents);
     for (PetElementVo* pPet : getAllPetsRecruited()) {
         if (checkPotential(pPet->pPetServerData->m_strTalents)) {

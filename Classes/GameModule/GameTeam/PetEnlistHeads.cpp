@@ -33,11 +33,6 @@ FormationManager* formations()
     return Singleton<FormationManager>::instance();
 }
 
-MstKingManager* petEnlistHeadsKings()
-{
-    return Singleton<MstKingManager>::instance();
-}
-
 ITeamOthers& tower()
 {
     return teamOthers();
@@ -151,7 +146,7 @@ void PetEnlistManager::fillOwnHead(HeadIconData* pData, long long llTargetId, Un
         const int nCurrentKing = ownRole()->getIntAttribute(RoleKey::kKingId);
         const int nKing = nKingId != 0 ? nKingId : nCurrentKing;
         const int nStar = ownRole()->getIntAttribute(RoleKey::kStar);
-        MstKingManager* pKings = petEnlistHeadsKings();
+        MstKingManager* pKings = Singleton<MstKingManager>::instance();
         // The face is the current king's at its star, whichever king is asked for.
         MstKingStarVo* pFace = MstKingLookup::getCurrentMstKingStarVo();
         int nQuality = 0;

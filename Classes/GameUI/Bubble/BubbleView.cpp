@@ -8,8 +8,11 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
+namespace GAME_UNITY_ID {
+const float kTextWidth = 148;
+}  // namespace GAME_UNITY_ID
+
 const ccColor3B gLightColor = {204, 184, 143};
-const float kBubbleViewTextWidth = 148;
 const float kBgWidth = 160;
 const float kBgMinHeight = 100;
 // Texts lower than this fit the least background; higher ones get this margin around them.
@@ -42,7 +45,7 @@ bool BubbleView::init(float)
     if (!CCNode::init()) return false;
     m_pLabel = ComponentFactory::createLabelTTF("", ccp(72, 59), gLightColor, 18, kCCTextAlignmentCenter);
     m_pLabel->setVerticalAlignment(kCCVerticalTextAlignmentCenter);
-    m_pLabel->setDimensions(CCSizeMake(kBubbleViewTextWidth, 0));
+    m_pLabel->setDimensions(CCSizeMake(GAME_UNITY_ID::kTextWidth, 0));
     m_pLabel->setAnchorPoint(ccp(0.5f, 1.0f));
     m_pLabel->retain();
     return true;
@@ -65,7 +68,7 @@ void BubbleView::showBubble(const std::string& strText)
 {
     m_pLabel->setString("A");
     const float fLine = m_pLabel->getContentSize().height;
-    RowText::fitBody(m_pLabel, strText, kMostChars, CCSize(kBubbleViewTextWidth, fLine * kMostLines + 0.5f));
+    RowText::fitBody(m_pLabel, strText, kMostChars, CCSize(GAME_UNITY_ID::kTextWidth, fLine * kMostLines + 0.5f));
     autoAdjustBg();
 }
 

@@ -9,7 +9,10 @@
 
 namespace {
 
-const int kConfirmBoxFontSize = 22;
+namespace GAME_UNITY_ID {
+const int kFontSize = 22;
+}  // namespace GAME_UNITY_ID
+
 // Light lettering: the box's panel and title plate are dark.
 const ccColor3B kTitleColor = {255, 221, 140};
 const ccColor3B kContentColor = {240, 232, 220};
@@ -25,7 +28,7 @@ const char* boxFontName()
 CCLabelTTF* createBoxLabel(const std::string& strText, const ccColor3B& color)
 {
     CCLabelTTF* pLabel =
-        ComponentFactory::createLabelTTF(strText.c_str(), CCPointZero, color, kConfirmBoxFontSize, kCCTextAlignmentLeft);
+        ComponentFactory::createLabelTTF(strText.c_str(), CCPointZero, color, GAME_UNITY_ID::kFontSize, kCCTextAlignmentLeft);
     pLabel->setFontName(boxFontName());
     pLabel->retain();
     return pLabel;
@@ -34,7 +37,7 @@ CCLabelTTF* createBoxLabel(const std::string& strText, const ccColor3B& color)
 GameButton* createBoxButton(const std::string& strText, CCObject* pTarget, SEL_MenuHandler selector)
 {
     GameButton* pButton =
-        ComponentFactory::createUIButton(strText.c_str(), "1", pTarget, selector, kConfirmBoxFontSize, kButtonTitleColor);
+        ComponentFactory::createUIButton(strText.c_str(), "1", pTarget, selector, GAME_UNITY_ID::kFontSize, kButtonTitleColor);
     CC_SAFE_RETAIN(pButton);
     return pButton;
 }

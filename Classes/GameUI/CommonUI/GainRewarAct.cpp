@@ -19,7 +19,10 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const char* const kGainRewarActLayout = "ResBar/GainItemAct.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "ResBar/GainItemAct.ExportJson";
+}  // namespace GAME_UNITY_ID
+
 const char* const kTenLayout = "Panel_Reward_One";
 const char* const kEightLayout = "Panel_Reward_Two";
 // Under the animation folder, another file's global: the paths are joined where used.
@@ -87,7 +90,7 @@ bool GainRewarAct::init()
     m_pMaskLayer->setPosition(CCPointZero);
     getUIRootLayer()->addChild(m_pMaskLayer);
 
-    CCAutoUILayer* pLayer = CCAutoUILayer::create(kGainRewarActLayout, this, initbuttoneventselector(GainRewarAct::initButtons));
+    CCAutoUILayer* pLayer = CCAutoUILayer::create(GAME_UNITY_ID::kLayout, this, initbuttoneventselector(GainRewarAct::initButtons));
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer ? pLayer->getRootUIWidget() : NULL;
 

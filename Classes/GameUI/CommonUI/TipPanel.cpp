@@ -8,8 +8,11 @@
 
 namespace {
 
+namespace GAME_UNITY_ID {
+const PopupMotion kMotion = {0.5f, 0.05f, 0.1f, 0.05f, 0.15f, 1.0f, 0.1f, 0.15f};
+}  // namespace GAME_UNITY_ID
+
 const GLubyte kDimmerOpacity = 180;
-const PopupMotion kTipPanelMotion = {0.5f, 0.05f, 0.1f, 0.05f, 0.15f, 1.0f, 0.1f, 0.15f};
 
 }  // namespace
 
@@ -46,13 +49,13 @@ void TipPanel::onClose()
 
 void TipPanel::playOpenAction()
 {
-    kTipPanelMotion.playOpen(getUIRootLayer(), getUIRootLayer()->getPosition(), m_bPlayingAction, this,
+    GAME_UNITY_ID::kMotion.playOpen(getUIRootLayer(), getUIRootLayer()->getPosition(), m_bPlayingAction, this,
                    callfunc_selector(TipPanel::playActionEndCallBack));
 }
 
 void TipPanel::playCloseAction()
 {
-    kTipPanelMotion.playClose(getUIRootLayer(), m_bPlayingAction, this, callfunc_selector(TipPanel::playActionEndCallBack));
+    GAME_UNITY_ID::kMotion.playClose(getUIRootLayer(), m_bPlayingAction, this, callfunc_selector(TipPanel::playActionEndCallBack));
 }
 
 void TipPanel::playActionEndCallBack()

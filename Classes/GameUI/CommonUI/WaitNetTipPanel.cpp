@@ -8,8 +8,11 @@
 
 namespace {
 
+namespace GAME_UNITY_ID {
+const int kTextWidth = 120;
+}  // namespace GAME_UNITY_ID
+
 const GLubyte kBoxOpacity = 120;
-const int kWaitNetTipPanelTextWidth = 120;
 const float kBoxMargin = 30.0f;
 
 }  // namespace
@@ -23,7 +26,7 @@ void WaitNetTipPanel::initPanel()
 {
     TipPanel::initPanel();
     CCNode* pText = CCSymbolParser::symbolFromString(
-        Singleton<LocalString>::instance()->getStringByKey("98_WaitForConnect"), kWaitNetTipPanelTextWidth, nullptr, nullptr, false);
+        Singleton<LocalString>::instance()->getStringByKey("98_WaitForConnect"), GAME_UNITY_ID::kTextWidth, nullptr, nullptr, false);
     const CCSize textSize = pText ? pText->getContentSize() : CCSizeZero;
     CCLayerColor* pBox = CCLayerColor::create(ccc4(0, 0, 0, kBoxOpacity), textSize.width + kBoxMargin,
                                               textSize.height + kBoxMargin);

@@ -18,7 +18,10 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const char* const kGameResBarLayout = "ResBar/ResBar.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "ResBar/ResBar.ExportJson";
+}  // namespace GAME_UNITY_ID
+
 const int kStaminaBox = 3;
 const int kExperienceBox = 4;
 const int kBattleEnergyBox = 5;
@@ -86,7 +89,7 @@ GameResBar* GameResBar::create(const ResBarBoxes& boxes)
 
 bool GameResBar::init()
 {
-    if (!initWidgetLayer(kGameResBarLayout, this, initbuttoneventselector(GameResBar::initButtonEvents))) return false;
+    if (!initWidgetLayer(GAME_UNITY_ID::kLayout, this, initbuttoneventselector(GameResBar::initButtonEvents))) return false;
     Widget* pRoot = getRootUIWidget();
     // A missing piece is logged and left out; the bar shows the rest.
     for (int i = 0; i < kBoxes; ++i) {

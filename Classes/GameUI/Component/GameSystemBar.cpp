@@ -23,7 +23,10 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const char* const kGameSystemBarLayout = "ResBar/SystemBar.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "ResBar/SystemBar.ExportJson";
+}  // namespace GAME_UNITY_ID
+
 // Plain text: the bar can be destroyed by a singleton at exit, after file-scope strings are gone.
 const char* const kMapArmatureFile = "android/animation/ui/maoxian_tubiao/maoxian_tubiao.ExportJson";
 const char* const kOpenTexture = "Components/btn_open.png";
@@ -118,7 +121,7 @@ GameSystemBar::~GameSystemBar()
 
 bool GameSystemBar::init()
 {
-    if (!initWidgetLayer(kGameSystemBarLayout, this, initbuttoneventselector(GameSystemBar::initButtonEvents)))
+    if (!initWidgetLayer(GAME_UNITY_ID::kLayout, this, initbuttoneventselector(GameSystemBar::initButtonEvents)))
         return false;
     Widget* pRoot = getRootUIWidget();
     // A missing piece is logged and left out; the bar works with the rest.

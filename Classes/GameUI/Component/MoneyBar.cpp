@@ -5,8 +5,11 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
+namespace GAME_UNITY_ID {
+const int kFontSize = 22;
+}  // namespace GAME_UNITY_ID
+
 const float kPadding = 8;
-const int kMoneyBarFontSize = 22;
 }  // namespace
 
 const char* MoneyBar::iconOfType(int nType)
@@ -58,7 +61,7 @@ bool MoneyBar::initWithNum(const std::string& strIconFrame, int nAmount, const c
     // Without its icon frame the amount still shows.
     if (m_pIcon) addChild(m_pIcon);
     else CCLog("MoneyBar: sprite frame %s is not loaded", strIconFrame.c_str());
-    m_pLabel = ComponentFactory::createLabelTTF(std::to_string(nAmount).c_str(), CCPointZero, color, kMoneyBarFontSize,
+    m_pLabel = ComponentFactory::createLabelTTF(std::to_string(nAmount).c_str(), CCPointZero, color, GAME_UNITY_ID::kFontSize,
                                                 kCCTextAlignmentLeft);
     addChild(m_pLabel);
     alignItemsHorizontallyWithPadding(kPadding, true);

@@ -7,8 +7,11 @@
 
 namespace {
 
+namespace GAME_UNITY_ID {
+const float kStarSpacing = -4.0f;
+}  // namespace GAME_UNITY_ID
+
 const char* kBigStarFrame = "icon_star_big.png";
-const float kStarQualityCompStarSpacing = -4.0f;
 const GLubyte kDimmedOpacity = 100;
 const float kBlinkSeconds = 0.7f;
 const float kArrivalSeconds = 0.3f;
@@ -64,7 +67,7 @@ CCSprite* StarQualityComp::addStar()
 
 void StarQualityComp::layoutStars()
 {
-    alignItemsHorizontallyWithPadding(kStarQualityCompStarSpacing, true);
+    alignItemsHorizontallyWithPadding(GAME_UNITY_ID::kStarSpacing, true);
 }
 
 int StarQualityComp::getTopStar()

@@ -5,7 +5,10 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const float kStarSmallListForHeadStarSpacing = -8.0f;
+namespace GAME_UNITY_ID {
+const float kStarSpacing = -8.0f;
+}  // namespace GAME_UNITY_ID
+
 }  // namespace
 
 StarSmallCell* StarSmallCell::create()
@@ -106,7 +109,7 @@ void StarSmallListForHead::setStarCount(int nCount)
 {
     removeAllStars();
     for (int i = 0; i < nCount; ++i) createSmallStar();
-    m_pStarRow->alignItemsHorizontallyWithPadding(kStarSmallListForHeadStarSpacing, true);
+    m_pStarRow->alignItemsHorizontallyWithPadding(GAME_UNITY_ID::kStarSpacing, true);
     autoAdjustStarBg();
 }
 

@@ -20,8 +20,11 @@
 
 namespace {
 
+namespace GAME_UNITY_ID {
+const float kRowHeight = 27.0f;
+}  // namespace GAME_UNITY_ID
+
 const float kRowWidth = 310.0f;
-const float kEquipAttrWidgetsRowHeight = 27.0f;
 const float kGemWidth = 40.0f;
 const int kGainQuality = 2;
 
@@ -53,7 +56,7 @@ bool EquipAttrBarWidget::init()
         addChild(m_pLabelsNode);
     }
     if (pRoot) addChild(pRoot);
-    setContentSize(CCSize(kRowWidth, kEquipAttrWidgetsRowHeight));
+    setContentSize(CCSize(kRowWidth, GAME_UNITY_ID::kRowHeight));
     setAnchorPoint(CCPoint(0, 0));
     return true;
 }

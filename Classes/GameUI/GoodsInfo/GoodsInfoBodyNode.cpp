@@ -18,6 +18,7 @@
 #include "GameUI/GoodsInfo/SoulStoneNodes.h"
 #include "UILabel.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameUI/GoodsInfo/GoodsInfoShared.h"
 
 namespace {
 
@@ -28,11 +29,6 @@ const int kSellPriceFormula = 1036;
 const int kExpireTimeStyle = 3;
 const ccColor3B kExpireTimeColour = {255, 200, 160};
 const ccColor3B kExpiredColour = {255, 0, 0};
-
-bool goodsInfoBodyNodeIsSoulStone(ItemVo* pVo)
-{
-    return pVo->getType() == ItemVo::kTypeHeroSoulStone || pVo->getType() == ItemVo::kTypeKingSoulStone;
-}
 
 // The sale price of a golden price by the designers' formula; 0, logged, without the formula.
 int sellPrice(int nGoldenPrice)
@@ -143,7 +139,7 @@ void ItemInfoBodyNodeBase::createDescNode()
     CCAlignNode* pContent = CCAlignNode::create();
     pContent->setAnchorPoint(CCPoint(0, 1));
     pContent->setAlignMode(NodeAlignMode(0));
-    if (goodsInfoBodyNodeIsSoulStone(pVo)) {
+    if (GoodsInfoShared::isSoulStone(pVo)) {
         SoulStoneSkillList* pSkills = new SoulStoneSkillList();
         pSkills->init();
         pSkills->autorelease();
@@ -166,7 +162,7 @@ void ItemInfoBodyNodeBase::createExpireTimeNode()
 void ItemInfoBodyNodeBase::createPriceNode()
 {
     ItemVo* pVo = static_cast<ItemVo*>(m_pItemMo->getGoodsVo());
-    if (goodsInfoBodyNodeIsSoulStone(pVo) || !pVo->getCanSales()) return;
+    if (GoodsInfoShared::isSoulStone(pVo) || !pVo->getCanSales()) return;
     GoodsInfoPriceBar* pRow = GoodsInfoPriceBar::create();
     if (!pRow) return;
     IGoodsInfoBoard* pBoard = GoodsCardAsk::board("whether the goods is out of date");

@@ -9,7 +9,9 @@
 
 namespace {
 
-const float kGoodsInfoRowsRowHeight = 28.0f;
+namespace GAME_UNITY_ID {
+const float kRowHeight = 28.0f;
+}  // namespace GAME_UNITY_ID
 
 template <class T>
 T* createRow()
@@ -27,7 +29,7 @@ T* createRow()
 void finishRow(CCNode* pRow, Widget* pRoot)
 {
     if (pRoot) pRow->addChild(pRoot);
-    pRow->setContentSize(CCSize(GoodsInfoStyle::kCardWidth, kGoodsInfoRowsRowHeight));
+    pRow->setContentSize(CCSize(GoodsInfoStyle::kCardWidth, GAME_UNITY_ID::kRowHeight));
 }
 
 }  // namespace

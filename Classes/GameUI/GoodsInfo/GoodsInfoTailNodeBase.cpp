@@ -14,8 +14,11 @@ const char* const GoodsInfoTailNodeBase::kBoxTwo = "box_two_btn";
 
 namespace {
 
+namespace GAME_UNITY_ID {
+const float kTailHeight = 50.0f;
+}  // namespace GAME_UNITY_ID
+
 const float kTailWidth = 320.0f;
-const float kGoodsInfoTailNodeBaseTailHeight = 50.0f;
 const float kCentreX = 160.0f;
 const float kBesideX = 95.0f;
 const float kEnterHookDelay = 0.4f;
@@ -86,7 +89,7 @@ bool GoodsInfoTailNodeBase::init()
                         {"btn_two_1", m_pFirstBtn},
                         {"btn_two_2", m_pSecondBtn},
                         {"btn_one_1", m_pUpgradeBtn}});
-    setContentSize(CCSize(kTailWidth, kGoodsInfoTailNodeBaseTailHeight));
+    setContentSize(CCSize(kTailWidth, GAME_UNITY_ID::kTailHeight));
     return true;
 }
 

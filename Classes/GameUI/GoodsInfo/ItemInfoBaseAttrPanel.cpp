@@ -10,7 +10,9 @@
 
 namespace {
 
-const int kItemInfoBaseAttrPanelTextWidth = 280;
+namespace GAME_UNITY_ID {
+const int kTextWidth = 280;
+}  // namespace GAME_UNITY_ID
 
 }  // namespace
 
@@ -87,7 +89,7 @@ void ItemInfoBaseAttrPanel::fillTexts(const char* pszDescTitleKey, const std::st
 void ItemInfoBaseAttrPanel::fillHolder(CCNode* pHolder, const std::string& strText)
 {
     pHolder->removeAllChildren();
-    CCNode* pText = m_symbolParser.parseSymbolFromString(strText.c_str(), kItemInfoBaseAttrPanelTextWidth, nullptr, false);
+    CCNode* pText = m_symbolParser.parseSymbolFromString(strText.c_str(), GAME_UNITY_ID::kTextWidth, nullptr, false);
     if (!pText) return;
     pHolder->addChild(pText);
     pHolder->setContentSize(pText->getContentSize());

@@ -15,17 +15,13 @@
 #include "GameUI/GoodsInfo/SoulStoneNodes.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameUI/GoodsInfo/GoodsInfoShared.h"
 
 namespace {
 
 const ccColor3B kNoSaleColour = {216, 216, 216};
 const float kNoSaleHeight = 40.0f;
 const float kChatSpacerHeight = 5.0f;
-
-bool itemInfoNodePageIsSoulStone(ItemVo* pVo)
-{
-    return pVo && (pVo->getType() == ItemVo::kTypeHeroSoulStone || pVo->getType() == ItemVo::kTypeKingSoulStone);
-}
 
 }  // namespace
 
@@ -55,7 +51,7 @@ void ItemInfoNodePage::createBodyNode()
 
 bool ItemInfoNodePage::addSoulStoneTail()
 {
-    if (!itemInfoNodePageIsSoulStone(static_cast<ItemVo*>(m_pItemMo->getGoodsVo()))) return false;
+    if (!GoodsInfoShared::isSoulStone(static_cast<ItemVo*>(m_pItemMo->getGoodsVo()))) return false;
     SoulStoneTailNode* pTail = new SoulStoneTailNode();
     pTail->init();
     pTail->autorelease();

@@ -14,11 +14,14 @@
 
 namespace {
 
+namespace GAME_UNITY_ID {
+const float kTailHeight = 60.0f;
+}  // namespace GAME_UNITY_ID
+
 const float kSkillWidth = 290.0f;
 const float kSkillHeight = 100.0f;
 const float kIconWidth = 66.0f;
 const int kDescWidth = 205;
-const float kSoulStoneNodesTailHeight = 60.0f;
 const float kTailTextLeft = 20.0f;
 // The content text's row when both texts take one line each.
 const float kTailContentRow = 30.0f;
@@ -125,11 +128,11 @@ SoulStoneTailNode::SoulStoneTailNode() : m_pContentLabel(nullptr), m_pUseTipLabe
 bool SoulStoneTailNode::init()
 {
     if (!CCNode::init()) return false;
-    setContentSize(CCSize(GoodsInfoStyle::kCardWidth, kSoulStoneNodesTailHeight));
+    setContentSize(CCSize(GoodsInfoStyle::kCardWidth, GAME_UNITY_ID::kTailHeight));
     m_pLine = ComponentFactory::createImage("line.png", GoodsInfoStyle::kCardWidth, 2);
     if (m_pLine) {
         m_pLine->setAnchorPoint(CCPoint(0, 0.5f));
-        m_pLine->setPosition(CCPoint(0, kSoulStoneNodesTailHeight));
+        m_pLine->setPosition(CCPoint(0, GAME_UNITY_ID::kTailHeight));
         addChild(m_pLine);
     } else {
         CCLog("goods card: frame 'line.png' is not loaded");
@@ -153,7 +156,7 @@ void SoulStoneTailNode::layoutTexts()
 {
     const float fContentRow = std::max(kTailContentRow, m_pUseTipLabel->getContentSize().height + kTailTextGap);
     m_pContentLabel->setPosition(CCPoint(kTailTextLeft, fContentRow));
-    const float fHeight = std::max(kSoulStoneNodesTailHeight,
+    const float fHeight = std::max(GAME_UNITY_ID::kTailHeight,
                                    fContentRow + m_pContentLabel->getContentSize().height + kTailTextGap);
     setContentSize(CCSize(GoodsInfoStyle::kCardWidth, fHeight));
     if (m_pLine) m_pLine->setPosition(CCPoint(0, fHeight));

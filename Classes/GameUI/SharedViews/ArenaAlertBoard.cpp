@@ -9,7 +9,10 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const char* const kArenaAlertBoardLayout = "ArenaFormat/ArenaPrompt.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "ArenaFormat/ArenaPrompt.ExportJson";
+}  // namespace GAME_UNITY_ID
+
 }  // namespace
 
 ArenaAlertBoard::ArenaAlertBoard() = default;
@@ -17,7 +20,7 @@ ArenaAlertBoard::ArenaAlertBoard() = default;
 bool ArenaAlertBoard::init()
 {
     if (!FloatTouchBoard::init()) return false;
-    setWidgetLayer(CCAutoUILayer::create(kArenaAlertBoardLayout, this, initbuttoneventselector(ArenaAlertBoard::initButtons)));
+    setWidgetLayer(CCAutoUILayer::create(GAME_UNITY_ID::kLayout, this, initbuttoneventselector(ArenaAlertBoard::initButtons)));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
     Widget* pPanel = nullptr;
     if (!::bindWidgets(pRoot, {{"Panel_89", pPanel},

@@ -17,7 +17,10 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const char* const kInterActTimeTipLayout = "Monster/InterActTip.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "Monster/InterActTip.ExportJson";
+}  // namespace GAME_UNITY_ID
+
 const int kVigourMaxKey = 2018;
 const int kStaminaTimeKey = 2024;
 const int kVigourTimeKey = 2025;
@@ -54,7 +57,7 @@ InterActTimeTip* InterActTimeTip::create(int nAttributeKey)
 bool InterActTimeTip::init()
 {
     if (m_nAttributeKey == RoleKey::kInteractPoints) m_nMax = FormulaNumber::plainInt(kInteractMaxFormula);
-    if (!initWidgetWithFile(kInterActTimeTipLayout)) return false;
+    if (!initWidgetWithFile(GAME_UNITY_ID::kLayout)) return false;
     Widget* pRoot = getRootUIWidget();
     if (!::bindWidgets(pRoot, {{"Label_CurTime", m_pCurTimeLabel},
                                {"Label_NextTime", m_pNextTimeLabel},

@@ -11,7 +11,10 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const int kMstKingSkillTipPanelFontSize = 24;
+namespace GAME_UNITY_ID {
+const int kFontSize = 24;
+}  // namespace GAME_UNITY_ID
+
 const float kTitlePadding = 10;
 // The word box stands this far around the text; the node background adds the title room.
 const float kWordMargin = 20;
@@ -26,7 +29,7 @@ const int kTitleQuality = 5;
 
 CCLabelTTF* retainedLabel(const char* pszPlaceholder, const ccColor3B& color)
 {
-    CCLabelTTF* pLabel = ComponentFactory::createLabelTTF(pszPlaceholder, CCPointZero, color, kMstKingSkillTipPanelFontSize,
+    CCLabelTTF* pLabel = ComponentFactory::createLabelTTF(pszPlaceholder, CCPointZero, color, GAME_UNITY_ID::kFontSize,
                                                           kCCTextAlignmentCenter);
     pLabel->setAnchorPoint(CCPoint(0.5f, 0.5f));
     pLabel->retain();

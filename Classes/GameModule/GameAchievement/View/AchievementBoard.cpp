@@ -44,11 +44,6 @@ const int kRewardCells = 2;
 const char* const kAchievementBox = "box_achievement";
 const char* const kAssociationBox = "box_association";
 
-AchievementManager* achievementBoardAchievements()
-{
-    return Singleton<AchievementManager>::instance();
-}
-
 // A new cell of the class, null when its layout fails.
 template <class Cell>
 Cell* makeCell()
@@ -215,7 +210,7 @@ void AchievementBoard::refreshAchievement()
 {
     m_raceLists.clear();
     m_pRaceContainer->removeAllChildren();
-    achievementBoardAchievements()->getPetHeadList().clear();
+    Singleton<AchievementManager>::instance()->getPetHeadList().clear();
     int nIndex = 1;
     forEachGameRecord<PetRaceVo>(PetRaceConfig, [this, &nIndex](PetRaceVo* pRace) {
         RaceTypeListComp* pList = new RaceTypeListComp();
@@ -233,11 +228,11 @@ void AchievementBoard::refreshAchievement()
 void AchievementBoard::onEnter()
 {
     CCAutoUILayer::onEnter();
-    achievementBoardAchievements()->m_achievementEvents.addNotifyInterface(this);
+    Singleton<AchievementManager>::instance()->m_achievementEvents.addNotifyInterface(this);
     checkTabNewState();
     countPetNum();
     setFirstChoicePet();
-    achievementBoardAchievements()->reqSendGetPetAchievements();
+    Singleton<AchievementManager>::instance()->reqSendGetPetAchievements();
     m_pTabBar->setSelectPage(1);
     const int nTop = static_cast<int>(m_pRaceContainer->getContentSize().height - kRaceWindow);
     m_pRaceScroll->setContentOffset(ccp(0, -nTop), false);
@@ -253,13 +248,13 @@ void AchievementBoard::onExit()
 
 void AchievementBoard::checkTabNewState()
 {
-    m_pAchievementNew->setVisible(achievementBoardAchievements()->checkNewReward());
-    m_pCombinationNew->setVisible(achievementBoardAchievements()->checkNewConbination());
+    m_pAchievementNew->setVisible(Singleton<AchievementManager>::instance()->checkNewReward());
+    m_pCombinationNew->setVisible(Singleton<AchievementManager>::instance()->checkNewConbination());
 }
 
 void AchievementBoard::countPetNum()
 {
-    const std::size_t nOwned = achievementBoardAchievements()->getPetRecruited().size();
+    const std::size_t nOwned = Singleton<AchievementManager>::instance()->getPetRecruited().size();
     std::size_t nTotal = 0;
     forEachGameRecord<PetGainVo>(PetGainRewardConfig, [&nTotal](PetGainVo*) { ++nTotal; });
     m_pPetCountLabel->setText(std::to_string(nOwned) + "/" + std::to_string(nTotal));
@@ -286,7 +281,7 @@ int AchievementBoard::totalCrystal()
 
 void AchievementBoard::countCrystalNum()
 {
-    m_pCrystalCount->setText(std::to_string(achievementBoardAchievements()->getReceiveCrystalTotal()) + "/" +
+    m_pCrystalCount->setText(std::to_string(Singleton<AchievementManager>::instance()->getReceiveCrystalTotal()) + "/" +
                              std::to_string(totalCrystal()));
 }
 
@@ -302,7 +297,7 @@ void AchievementBoard::setFirstChoicePet()
     // Without a hero of either race the selection stays as it is.
     if (pets.empty()) return;
     std::sort(pets.begin(), pets.end(), sortRacePet);
-    achievementBoardAchievements()->setSelectPetId(pets.front()->getPetId());
+    Singleton<AchievementManager>::instance()->setSelectPetId(pets.front()->getPetId());
 }
 
 void AchievementBoard::onSelectItem(CCTabBar*, int nIndex)
@@ -376,7 +371,7 @@ void AchievementBoard::showReceiveAction()
 {
     std::vector<CRewardVo> rewards;
     rewards.push_back(CRewardVo(RewardManager::getBaseIdByKind(kRewardCrystal, 0), kRewardCrystal,
-                                achievementBoardAchievements()->getGainCrystalNum()));
+                                Singleton<AchievementManager>::instance()->getGainCrystalNum()));
     Singleton<RewardManager>::instance()->changeRewardBasedId(rewards);
     GainRewarAct* pAct = GainRewarAct::create();
     pAct->init();

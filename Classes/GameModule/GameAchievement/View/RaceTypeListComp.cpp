@@ -21,6 +21,7 @@
 #include "UIImageView.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameModule/GameAchievement/AchievementShared.h"
 
 const char* const RacePetHead::kLayoutFile = "AchievementBoard/RacePetComp.ExportJson";
 const float RaceTypeListComp::kWidth = 494;
@@ -33,15 +34,6 @@ const float kColumnStep = 98;
 const float kHeadsTop = 50;
 const int kTitleFontSize = 28;
 
-int raceTypeListCompBaseIdOf(PetElementVo* pPet)
-{
-    return pPet && pPet->pPetClientData ? pPet->pPetClientData->getId() : 0;
-}
-
-AchievementManager* raceTypeListCompAchievements()
-{
-    return Singleton<AchievementManager>::instance();
-}
 }  // namespace
 
 bool sortRacePet(const PetGainVo* pLeft, const PetGainVo* pRight)
@@ -51,7 +43,7 @@ bool sortRacePet(const PetGainVo* pLeft, const PetGainVo* pRight)
 
 bool ownsPet(const std::vector<PetElementVo*>& owned, int nPetId)
 {
-    return std::any_of(owned.begin(), owned.end(), [nPetId](PetElementVo* pPet) { return raceTypeListCompBaseIdOf(pPet) == nPetId; });
+    return std::any_of(owned.begin(), owned.end(), [nPetId](PetElementVo* pPet) { return AchievementShared::baseIdOf(pPet) == nPetId; });
 }
 
 bool RacePetHead::init()
@@ -99,10 +91,10 @@ void RacePetHead::setSelected(bool bSelected)
 
 void RacePetHead::setNewState()
 {
-    AchievementManager* pModule = raceTypeListCompAchievements();
+    AchievementManager* pModule = Singleton<AchievementManager>::instance();
     PetElementVo* pOwned = nullptr;
     for (PetElementVo* pPet : pModule->getPetRecruited())
-        if (raceTypeListCompBaseIdOf(pPet) == m_nPetId) pOwned = pPet;
+        if (AchievementShared::baseIdOf(pPet) == m_nPetId) pOwned = pPet;
     // A hero the player does not own keeps the marker as the layout has it.
     if (!pOwned) return;
     m_llServerId = pOwned->pPetServerData->m_llServerId;
@@ -204,8 +196,8 @@ void RaceTypeListComp::setRacePet()
     std::sort(m_pets.begin(), m_pets.end(), sortRacePet);
     for (RacePetHead* pHead : m_heads) pHead->removeFromParent();
     m_heads.clear();
-    const std::vector<PetElementVo*> owned = raceTypeListCompAchievements()->getPetRecruited();
-    std::map<int, RacePetHead*>& headMap = raceTypeListCompAchievements()->getPetHeadList();
+    const std::vector<PetElementVo*> owned = Singleton<AchievementManager>::instance()->getPetRecruited();
+    std::map<int, RacePetHead*>& headMap = Singleton<AchievementManager>::instance()->getPetHeadList();
     const float fHeight = getContentSize().height;
     for (std::size_t i = 0; i < m_pets.size(); ++i) {
         const int nRow = static_cast<int>(i / kColumns);
@@ -244,8 +236,8 @@ bool RaceTypeListComp::isOnhitEnd(const CCPoint& point)
     m_pTouchedHead = nullptr;
     if (!pTouched || !Utils::isHitUIWidgetTarget(pTouched->getHitArea(), point)) return false;
     pTouched->setSelected(true);
-    raceTypeListCompAchievements()->setSelectPetId(pTouched->getPetId());
-    for (const auto& entry : raceTypeListCompAchievements()->getPetHeadList()) {
+    Singleton<AchievementManager>::instance()->setSelectPetId(pTouched->getPetId());
+    for (const auto& entry : Singleton<AchievementManager>::instance()->getPetHeadList()) {
         if (entry.second != pTouched) entry.second->setSelected(false);
         // A tap on the chosen head changes nothing.
         markAsControl(entry.second->getHitArea(), entry.second != pTouched);
@@ -255,7 +247,7 @@ bool RaceTypeListComp::isOnhitEnd(const CCPoint& point)
 
 void RaceTypeListComp::refreshCoverState()
 {
-    const std::vector<PetElementVo*> owned = raceTypeListCompAchievements()->getPetRecruited();
+    const std::vector<PetElementVo*> owned = Singleton<AchievementManager>::instance()->getPetRecruited();
     for (RacePetHead* pHead : m_heads) {
         pHead->setCoverBlack(!ownsPet(owned, pHead->getPetId()));
         pHead->setNewState();

@@ -21,6 +21,7 @@
 #include "UILabel.h"
 #include "UILabelAtlas.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameModule/GameAchievement/AchievementShared.h"
 
 const char* const RewardElement::kLayoutFile = "AchievementBoard/SelectedPetElement.ExportJson";
 
@@ -32,16 +33,6 @@ const int kTopStar = 6;
 // The threshold of the first quality step when no quality step comes before, and the top identity.
 const int kQualityFloor = 1;
 const int kTopQuality = 7;
-
-AchievementManager* rewardElementAchievements()
-{
-    return Singleton<AchievementManager>::instance();
-}
-
-int rewardElementBaseIdOf(PetElementVo* pPet)
-{
-    return pPet && pPet->pPetClientData ? pPet->pPetClientData->getId() : 0;
-}
 
 // The first row of the kind that matches, in table order.
 template <class Match>
@@ -98,7 +89,7 @@ void RewardElement::initButtonEvents(CCWidgetLayer* pLayer)
 
 void RewardElement::setRewardDetail(int nKind)
 {
-    AchievementManager* pModule = rewardElementAchievements();
+    AchievementManager* pModule = Singleton<AchievementManager>::instance();
     const std::vector<PetElementVo*> owned = pModule->getPetRecruited();
     m_nPetId = pModule->getSelectPetId();
     m_nKind = nKind;
@@ -107,7 +98,7 @@ void RewardElement::setRewardDetail(int nKind)
     m_bOwned = false;
     m_pPet = nullptr;
     for (PetElementVo* pPet : owned) {
-        if (rewardElementBaseIdOf(pPet) != m_nPetId) continue;
+        if (AchievementShared::baseIdOf(pPet) != m_nPetId) continue;
         m_pPet = pPet;
         m_llServerId = pPet->pPetServerData->m_llServerId;
         m_bOwned = true;
@@ -348,7 +339,7 @@ void RewardElement::recevieReward(Button*)
                                                       : &m_bGainDue;
     if (!*pDue) return;
     const int nTarget = m_nKind == RewardOrderVo::kStar ? m_nStarTarget : m_nQualityTarget;
-    rewardElementAchievements()->claimPetReward(m_llServerId, m_nPetId, m_nKind, nTarget);
+    Singleton<AchievementManager>::instance()->claimPetReward(m_llServerId, m_nPetId, m_nKind, nTarget);
     *pDue = false;
     showReceivable(false);
 }

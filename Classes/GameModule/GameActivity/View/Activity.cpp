@@ -3,7 +3,10 @@
 #include "GameModule/GameActivity/View/ActivityMainBorad.h"
 
 namespace {
-const char* const kActivityModuleName = "Activity";
+namespace GAME_UNITY_ID {
+const char* const kModuleName = "Activity";
+}  // namespace GAME_UNITY_ID
+
 }  // namespace
 
 Activity::~Activity()
@@ -18,7 +21,7 @@ void Activity::onSceneLoad()
         CC_SAFE_RETAIN(m_pMainBoard);
     }
     FramePanel::onSceneLoad();
-    setModeuleName(kActivityModuleName);
+    setModeuleName(GAME_UNITY_ID::kModuleName);
     displayModuleName();
 }
 

@@ -32,8 +32,11 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const char* const kActivityMainBoradLayout = "Activity/Activity.ExportJson";
-const CCSize kActivityMainBoradCellSize(230, 95);
+namespace GAME_UNITY_ID {
+const char* const kLayout = "Activity/Activity.ExportJson";
+const CCSize kCellSize(230, 95);
+}  // namespace GAME_UNITY_ID
+
 const int kSignInTab = 1;
 const int kSignInPage = 0;
 const int kActivityNoticeType = 3;
@@ -47,7 +50,7 @@ bool sortActivityTab(ActivityTabConfigVo* pFirst, ActivityTabConfigVo* pSecond)
     return pFirst->getOrder() < pSecond->getOrder();
 }
 
-ActivityMainBorad::ActivityMainBorad() : SideListBoard(kActivityMainBoradCellSize) {}
+ActivityMainBorad::ActivityMainBorad() : SideListBoard(GAME_UNITY_ID::kCellSize) {}
 
 ActivityMainBorad::~ActivityMainBorad()
 {
@@ -66,7 +69,7 @@ bool ActivityMainBorad::findWidgets()
 
 bool ActivityMainBorad::init()
 {
-    if (!CCNode::init() || !initSideList(kActivityMainBoradLayout) || !findWidgets()) return false;
+    if (!CCNode::init() || !initSideList(GAME_UNITY_ID::kLayout) || !findWidgets()) return false;
     forEachGameRecord<ActivityTabConfigVo>(ActivityTabConfig,
                                            [this](ActivityTabConfigVo* pRow) { m_tabRows.push_back(pRow); });
     std::stable_sort(m_tabRows.begin(), m_tabRows.end(), sortActivityTab);

@@ -4,7 +4,10 @@
 #include "GameUI/Component/CommonWidgetFrames.h"
 
 namespace {
-const char* const kDailyTaskBoardModuleName = "DailyTask";
+namespace GAME_UNITY_ID {
+const char* const kModuleName = "DailyTask";
+}  // namespace GAME_UNITY_ID
+
 }  // namespace
 
 DailyTaskBoard::~DailyTaskBoard()
@@ -22,7 +25,7 @@ void DailyTaskBoard::onSceneLoad()
     }
     if (m_pView) setWidgetLayer(m_pView);
     FramePanel::onSceneLoad();
-    setModeuleName(kDailyTaskBoardModuleName);
+    setModeuleName(GAME_UNITY_ID::kModuleName);
     displayModuleName();
 }
 

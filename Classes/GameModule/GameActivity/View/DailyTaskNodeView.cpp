@@ -26,7 +26,10 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const char* const kDailyTaskNodeViewLayout = "Activity/DailyTaskNode.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "Activity/DailyTaskNode.ExportJson";
+}  // namespace GAME_UNITY_ID
+
 const float kRefreshInterval = 1.0f;
 
 std::vector<TaskConfig*> engineDailyTasks()
@@ -56,7 +59,7 @@ DailyTaskNodeView::~DailyTaskNodeView()
 bool DailyTaskNodeView::init()
 {
     if (!CCNode::init()) return false;
-    if (!initWidgetLayer(kDailyTaskNodeViewLayout, nullptr, nullptr)) return false;
+    if (!initWidgetLayer(GAME_UNITY_ID::kLayout, nullptr, nullptr)) return false;
     Widget* pRoot = getRootUIWidget();
     if (!bindWidgets(pRoot, {{"box_daily_task", m_pBoxTableView},
                              {"LabelCrystal", m_pLabelCrystal},

@@ -15,7 +15,10 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const char* const kDailyTaskViewLayout = "Activity/DailyTaskMainView.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "Activity/DailyTaskMainView.ExportJson";
+}  // namespace GAME_UNITY_ID
+
 const int kBoardNpc = 13;
 // The figure fits the strip left of the task rows.
 const float kNpcScale = 0.8f;
@@ -30,7 +33,7 @@ DailyTaskView::~DailyTaskView()
 
 bool DailyTaskView::init()
 {
-    if (!CCNode::init() || !initWidgetLayer(kDailyTaskViewLayout, nullptr, nullptr) || !findWidgets()) return false;
+    if (!CCNode::init() || !initWidgetLayer(GAME_UNITY_ID::kLayout, nullptr, nullptr) || !findWidgets()) return false;
     m_pDailyPage = DailyTaskNodeView::create();
     m_pLoopPage = LoopTaskNodeView::create();
     if (!m_pDailyPage || !m_pLoopPage) return false;

@@ -17,14 +17,17 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const char* const kDialyTaskCellLayout = "Activity/DailyTaskItem.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "Activity/DailyTaskItem.ExportJson";
+}  // namespace GAME_UNITY_ID
+
 const int kGuideReceiveTask = 4999;
 const int kGuideGoTask = 4002;
 }  // namespace
 
 bool DialyTaskCell::init()
 {
-    if (!initRow(kDialyTaskCellLayout, {"ButtonGet", "ButtonGo", "ImageFinish", "LabelDate"})) return false;
+    if (!initRow(GAME_UNITY_ID::kLayout, {"ButtonGet", "ButtonGo", "ImageFinish", "LabelDate"})) return false;
     m_pLabelDate = findWidget<Widget>(m_pItemLayer->getRootUIWidget(), "LabelDate");
     return true;
 }

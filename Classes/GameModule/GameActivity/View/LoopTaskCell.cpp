@@ -10,12 +10,15 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const char* const kLoopTaskCellLayout = "Activity/LoopTaskItem.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "Activity/LoopTaskItem.ExportJson";
+}  // namespace GAME_UNITY_ID
+
 }  // namespace
 
 bool LoopTaskCell::init()
 {
-    if (!initRow(kLoopTaskCellLayout, {"box_btn_draw", "box_btn_go", "box_img_next"})) return false;
+    if (!initRow(GAME_UNITY_ID::kLayout, {"box_btn_draw", "box_btn_go", "box_img_next"})) return false;
     return bindWidgets(m_pItemLayer->getRootUIWidget(), {{"img_new_icon", m_pImgNewIcon}});
 }
 

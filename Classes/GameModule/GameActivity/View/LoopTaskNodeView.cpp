@@ -27,7 +27,10 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const char* const kLoopTaskNodeViewLayout = "Activity/LoopTaskNode.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "Activity/LoopTaskNode.ExportJson";
+}  // namespace GAME_UNITY_ID
+
 const char* const kBoxSheet = "Activity/LoopTask0";
 const char* const kBoxFrames[LoopTaskNodeView::kPhases] = {"icon_box_silver", "icon_box_bronze", "icon_box_gold"};
 const float kMarkerDrop = -0.2f;
@@ -52,7 +55,7 @@ LoopTaskNodeView::~LoopTaskNodeView()
 
 bool LoopTaskNodeView::init()
 {
-    if (!CCNode::init() || !initWidgetLayer(kLoopTaskNodeViewLayout, nullptr, nullptr) || !findWidgets()) return false;
+    if (!CCNode::init() || !initWidgetLayer(GAME_UNITY_ID::kLayout, nullptr, nullptr) || !findWidgets()) return false;
     for (Widget* pBox : m_pImgBox) {
         pBox->setTouchEnabled(true);
         pBox->addTouchEventListener(this, toucheventselector(LoopTaskNodeView::onClickBoxView));

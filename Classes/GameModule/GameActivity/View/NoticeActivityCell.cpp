@@ -8,13 +8,16 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const CCSize kNoticeActivityCellCellSize(240, 86);
+namespace GAME_UNITY_ID {
+const CCSize kCellSize(240, 86);
+}  // namespace GAME_UNITY_ID
+
 }  // namespace
 
 bool NoticeActivityCell::init()
 {
     if (!CCTableViewCell::init()) return false;
-    setContentSize(kNoticeActivityCellCellSize);
+    setContentSize(GAME_UNITY_ID::kCellSize);
     m_pLayer = CCWidgetLayer::create(("Activity/ActivityNoticeItem" + ejExtension).c_str());
     if (!m_pLayer) return false;
     addChild(m_pLayer);

@@ -24,6 +24,10 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
+namespace GAME_UNITY_ID {
+const CCSize kCellSize(620, 110);
+}  // namespace GAME_UNITY_ID
+
 const char* const kGlowName = "summon_button";
 const int kRecharge = 4022;
 const float kRewardStep = 110.0f;
@@ -33,7 +37,6 @@ const int kDescriptionWidth = 360;
 const float kGlowScaleX = 1.2f;
 // Behind the button's face (-2) and title (-1), so the title stays readable.
 const int kGlowZ = -3;
-const CCSize kTaskRowCellCellSize(620, 110);
 
 std::string glowFile()
 {
@@ -90,7 +93,7 @@ bool TaskRowCell::initRow(const char* pszLayout, std::initializer_list<const cha
         m_pArmature->setScaleX(kGlowScaleX);
         m_pGetWidget->addNode(m_pArmature, kGlowZ);
     }
-    setContentSize(kTaskRowCellCellSize);
+    setContentSize(GAME_UNITY_ID::kCellSize);
     return true;
 }
 

@@ -37,7 +37,10 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const char* const kWeekLoginMainViewLayout = "Activity/WeekLoginMainView.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "Activity/WeekLoginMainView.ExportJson";
+}  // namespace GAME_UNITY_ID
+
 const int kItemTag = 0;
 const int kEquipTag = 1;
 const int kEmptyTag = -1;
@@ -110,7 +113,7 @@ bool WeekLoginMainView::findWidgets()
 
 bool WeekLoginMainView::init()
 {
-    if (!CCNode::init() || !initWidgetLayer(kWeekLoginMainViewLayout, nullptr, nullptr) || !findWidgets()) return false;
+    if (!CCNode::init() || !initWidgetLayer(GAME_UNITY_ID::kLayout, nullptr, nullptr) || !findWidgets()) return false;
     m_dataSource.setup(WeekLoginCell::kCellSize,
                        [this](WeekLoginCell* pCell, TaskConfig* pTask, unsigned int uIndex) {
                            int nDay = 1;

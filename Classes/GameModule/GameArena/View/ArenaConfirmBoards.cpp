@@ -14,9 +14,9 @@
 #include "UIButton.h"
 #include "UILabel.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameModule/GameArena/ArenaShared.h"
 
 namespace {
-const int kArenaConfirmBoardsFightPriceFormula = 10034;
 
 // The fights the player's VIP level may buy today; -1 when its row is missing (the registry logged it).
 int fightsAllowedToBuy()
@@ -122,7 +122,7 @@ void BuyFightTimesBoard::onOpen()
                                                 "7_buyFithtTimetip", Singleton<ArenaManager>::instance()->getBuyFightTime(),
                                                 nAllowed));
     // The price is the formula's text as the designers wrote it, not evaluated.
-    FormulaVo* pPrice = FormulaTable::sharedTable()->indexFormulaVoByBaseId(kArenaConfirmBoardsFightPriceFormula);
+    FormulaVo* pPrice = FormulaTable::sharedTable()->indexFormulaVoByBaseId(ArenaShared::kFightPriceFormula);
     m_pCostCrystal->setText(pPrice ? pPrice->getExpression() : std::string());
 }
 

@@ -39,7 +39,10 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const char* const kArenaMainViewLayout = "Arena/ArenaMain.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "Arena/ArenaMain.ExportJson";
+}  // namespace GAME_UNITY_ID
+
 const float kColumnWidth = 150.0f;
 const float kPairRise = 15.0f;
 const float kTipHideDelay = 0.5f;
@@ -98,7 +101,7 @@ bool ArenaMainView::init()
         m_pBgNode->addChild(pBg);
     }
     addChild(m_pBgNode, -1);
-    if (!initWidgetLayer(kArenaMainViewLayout, this, initbuttoneventselector(ArenaMainView::initButtonEvents))) return false;
+    if (!initWidgetLayer(GAME_UNITY_ID::kLayout, this, initbuttoneventselector(ArenaMainView::initButtonEvents))) return false;
     Widget* pRoot = getRootUIWidget();
     // Checked only: the content and corner panels are the layout's own.
     Widget* pContent = nullptr;

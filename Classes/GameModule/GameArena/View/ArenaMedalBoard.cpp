@@ -18,7 +18,10 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const char* const kArenaMedalBoardLayout = "Arena/ArenaMedal.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "Arena/ArenaMedal.ExportJson";
+}  // namespace GAME_UNITY_ID
+
 // Thousandths of a won challenge's prestige that a lost one brings.
 const int kLossShareFormula = 1039;
 // How far left of the player's medal the strip stops.
@@ -34,7 +37,7 @@ ArenaMedalBoard::~ArenaMedalBoard()
 bool ArenaMedalBoard::init()
 {
     if (!FloatTouchBoard::init()) return false;
-    setWidgetLayer(CCWidgetBgLayer::create(kArenaMedalBoardLayout));
+    setWidgetLayer(CCWidgetBgLayer::create(GAME_UNITY_ID::kLayout));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
     Widget* pClick = nullptr;
     if (!bindWidgets(pRoot, {{"Label_PrestigeLev", m_pLevelLabel},

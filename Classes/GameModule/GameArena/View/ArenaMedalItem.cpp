@@ -13,7 +13,10 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const char* const kArenaMedalItemLayout = "Arena/ArenaMedalWidget.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "Arena/ArenaMedalWidget.ExportJson";
+}  // namespace GAME_UNITY_ID
+
 const char* const kBarFrame = "progress_Green.png";
 const float kBarWidth = 157;
 const float kBarHeight = 15;
@@ -32,7 +35,7 @@ ArenaMedalItem* ArenaMedalItem::create(int nLevel)
 bool ArenaMedalItem::init(int nLevel)
 {
     m_nLevel = nLevel;
-    if (!initWidgetWithFile(kArenaMedalItemLayout)) return false;
+    if (!initWidgetWithFile(GAME_UNITY_ID::kLayout)) return false;
     Widget* pRoot = getRootUIWidget();
     if (!bindWidgets(pRoot, {{"Label_MedalLev", m_pValueLabel},
                              {"Label_Name", m_pNameLabel},

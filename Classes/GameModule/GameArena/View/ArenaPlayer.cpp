@@ -30,7 +30,10 @@
 
 namespace {
 
-const char* const kArenaPlayerLayout = "Arena/ArenaPlayer.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "Arena/ArenaPlayer.ExportJson";
+}  // namespace GAME_UNITY_ID
+
 const int kCdStyle = 4;
 const float kCdTick = 1.0f;
 const char* const kChallengeBox = "Box_Button_Challenge";
@@ -91,7 +94,6 @@ void ArenaPlayerModel::setSelected(bool bSelected)
         pBody->setColor(bSelected ? ccc3(255, 255, 255) : ccc3(128, 128, 128));
 }
 
-
 ArenaPlayer::~ArenaPlayer()
 {
     unschedule(schedule_selector(ArenaPlayer::updateCdTime));
@@ -107,7 +109,7 @@ ArenaPlayer::~ArenaPlayer()
 bool ArenaPlayer::init()
 {
     if (!CCNode::init()) return false;
-    if (!initWidgetLayer(kArenaPlayerLayout, this, initbuttoneventselector(ArenaPlayer::initWidgetEvent))) return false;
+    if (!initWidgetLayer(GAME_UNITY_ID::kLayout, this, initbuttoneventselector(ArenaPlayer::initWidgetEvent))) return false;
     Widget* pRoot = getRootUIWidget();
     const bool bBound = bindWidgets(pRoot, {{"Panel_Model", m_pModelPanelWidget},
                                             {"ImageView_ModelLight", m_pModelLightWidget},

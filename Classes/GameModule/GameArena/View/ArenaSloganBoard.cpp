@@ -19,7 +19,10 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const char* const kArenaSloganBoardLayout = "Arena/ArenaSlogan.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "Arena/ArenaSlogan.ExportJson";
+}  // namespace GAME_UNITY_ID
+
 const float kFontSize = 22;
 // The box's tag while it stands in the layout, and after the board closed.
 const int kBoxAttached = 1;
@@ -45,7 +48,7 @@ bool ArenaSloganBoard::init()
 {
     if (!FloatTouchBoard::init()) return false;
     CCWidgetBgLayer* pLayer =
-        CCWidgetBgLayer::create(kArenaSloganBoardLayout, this, initbuttoneventselector(ArenaSloganBoard::initButtonEvents));
+        CCWidgetBgLayer::create(GAME_UNITY_ID::kLayout, this, initbuttoneventselector(ArenaSloganBoard::initButtonEvents));
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer ? pLayer->getRootUIWidget() : nullptr;
     Widget* pClick = nullptr;

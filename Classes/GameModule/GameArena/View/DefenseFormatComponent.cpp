@@ -29,6 +29,7 @@
 #include "GameUI/Figure/GameUnit.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameModule/GameArena/ArenaShared.h"
 
 namespace {
 
@@ -37,11 +38,6 @@ const int kWornPackage = 3;
 // The decorative kings on the three stands, by skin.
 const int kStandSkins[3] = {7, 4, 1};
 const char* const kStandNames[3] = {"Image_buttom1", "Image_buttom2", "Image_buttom3"};
-
-FormationElementVo* defenseFormatComponentGuard()
-{
-    return Singleton<FormationManager>::instance()->getDefenseFormationVo();
-}
 
 bool isIn(Widget* pWidget, const CCPoint& point)
 {
@@ -184,7 +180,7 @@ void DefenseFormatComponent::onGoodsUpdate(GridBackpack* pPackage)
 
 int DefenseFormatComponent::calcTotalFightCapacity()
 {
-    FormationElementVo* pGuard = defenseFormatComponentGuard();
+    FormationElementVo* pGuard = ArenaShared::guard();
     if (!pGuard) return 0;
     DataEntry* pSites = pGuard->getFormationDetail();
     const long long llPlayerId = ownRole()->getLongAttribute(RoleKey::kPlayerId);
@@ -209,7 +205,7 @@ int DefenseFormatComponent::calcTotalFightCapacity()
 void DefenseFormatComponent::updateMyPower()
 {
     if (m_pFightCapacity) m_pFightCapacity->setFightCapacityValue(calcTotalFightCapacity());
-    FormationElementVo* pGuard = defenseFormatComponentGuard();
+    FormationElementVo* pGuard = ArenaShared::guard();
     const int nCount = pGuard ? pGuard->getOnFormationCount() : 0;
     if (m_pLabelFormatNum)
         m_pLabelFormatNum->setText("(" + std::to_string(nCount) + "/" + std::to_string(kUnitLimit) + ")");
@@ -217,7 +213,7 @@ void DefenseFormatComponent::updateMyPower()
 
 void DefenseFormatComponent::onBtnFightClick()
 {
-    FormationElementVo* pGuard = defenseFormatComponentGuard();
+    FormationElementVo* pGuard = ArenaShared::guard();
     if (!m_bDefenseChange || !pGuard) {
         Singleton<TipsManager>::instance()->showTipsFromClientByContent(
             Singleton<LocalString>::instance()->getStringByKey("7_noChange"), ccc3(169, 255, 0));
@@ -234,14 +230,14 @@ void DefenseFormatComponent::onHoldPageGrid(CCObject*, CCObject* pRecord)
 int DefenseFormatComponent::heldKingId(long long llTargetId, int nType) const
 {
     // Ids are compared whole, never cut to 32 bits.
-    FormationElementVo* pGuard = defenseFormatComponentGuard();
+    FormationElementVo* pGuard = ArenaShared::guard();
     if (nType != kUnitRole || !pGuard || pGuard->getCurrentPlayerId() != std::to_string(llTargetId)) return 0;
     return ownRole()->getIntAttribute(RoleKey::kKingId);
 }
 
 void DefenseFormatComponent::handleUnloadFormat(long long llTargetId, int nType)
 {
-    FormationElementVo* pGuard = defenseFormatComponentGuard();
+    FormationElementVo* pGuard = ArenaShared::guard();
     if (nType != kUnitPet || !pGuard) return;
     const std::string strSite = pGuard->getSiteByTargetId(std::to_string(llTargetId), std::to_string(nType));
     if (strSite.empty()) return;
@@ -253,7 +249,7 @@ void DefenseFormatComponent::handleUnloadFormat(long long llTargetId, int nType)
 
 void DefenseFormatComponent::onTouchMoveHandleUnloadFormat()
 {
-    FormationElementVo* pGuard = defenseFormatComponentGuard();
+    FormationElementVo* pGuard = ArenaShared::guard();
     if (m_nTargetType != kUnitPet || !pGuard || !pGuard->isOnFormation(std::to_string(m_llTargetId), "2")) return;
     handleUnloadFormat(m_llTargetId, kUnitPet);
     m_bDefenseChange = true;

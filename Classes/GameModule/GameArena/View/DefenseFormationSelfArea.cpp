@@ -12,15 +12,11 @@
 #include "GameUI/SharedViews/FormationGridParts.h"
 #include "GameUI/SharedViews/Formation/FormationSelfArea.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameModule/GameArena/ArenaShared.h"
 
 namespace {
 
 const int kEmptyType = -1;
-
-FormationElementVo* defenseFormationSelfAreaGuard()
-{
-    return Singleton<FormationManager>::instance()->getDefenseFormationVo();
-}
 
 std::string typeKey(const std::string& strSite)
 {
@@ -53,7 +49,7 @@ ArenaFormationSelfComp* ArenaFormationSelfComp::create(ImageView* pBackground, i
 
 bool ArenaFormationSelfComp::isFormationFull() const
 {
-    FormationElementVo* pGuard = defenseFormationSelfAreaGuard();
+    FormationElementVo* pGuard = ArenaShared::guard();
     return pGuard && pGuard->getOnFormationCount() >= DefenseFormationSelfArea::kGuardUnitLimit;
 }
 
@@ -69,7 +65,7 @@ FormationSelfComp* DefenseFormationSelfArea::makeCell(ImageView* pBackground, in
 
 DataEntry* DefenseFormationSelfArea::shownSites(int)
 {
-    FormationElementVo* pGuard = defenseFormationSelfAreaGuard();
+    FormationElementVo* pGuard = ArenaShared::guard();
     if (!pGuard) return &m_noSites;
     DataEntry* pSites = pGuard->getFormationDetail();
     for (const char* pszSite : kFormationSites) {
@@ -103,7 +99,7 @@ void DefenseFormationSelfArea::onClickFormat(FormationSelfComp* pCell)
 
 bool DefenseFormationSelfArea::placeHeldUnit(ArenaFormationSelfComp* pCell)
 {
-    FormationElementVo* pGuard = defenseFormationSelfAreaGuard();
+    FormationElementVo* pGuard = ArenaShared::guard();
     if (!pGuard) return false;
     DataEntry* pSites = pGuard->getFormationDetail();
     const std::string strSite = Utils::convertToString(pCell->getSite());
@@ -162,7 +158,7 @@ void DefenseFormationSelfArea::onClickCancle()
 
 void DefenseFormationSelfArea::playTipsArrowAnimation()
 {
-    FormationElementVo* pGuard = defenseFormationSelfAreaGuard();
+    FormationElementVo* pGuard = ArenaShared::guard();
     if (!m_pDefenseFormat || !pGuard) return;
     const int nType = m_pDefenseFormat->getTargetType();
     const bool bRole = nType == kUnitRole;

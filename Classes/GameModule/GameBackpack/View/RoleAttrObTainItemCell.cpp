@@ -20,7 +20,10 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const char* const kRoleAttrObTainItemCellLayout = "BackPackBoard/RoleObtainItem";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "BackPackBoard/RoleObtainItem";
+}  // namespace GAME_UNITY_ID
+
 const char* const kBoxShow = "box_btn_show";
 const char* const kBoxHide = "box_btn_hide";
 // The system that opens the jade exchange.
@@ -41,7 +44,7 @@ RoleAttrObTainItemCell* RoleAttrObTainItemCell::create(TouchBox* pTouchBox)
 
 void RoleAttrObTainItemCell::initContentChildren()
 {
-    m_pWidgetLayer = TouchBoxWidgetLayer::create((std::string(kRoleAttrObTainItemCellLayout) + ejExtension).c_str(), this,
+    m_pWidgetLayer = TouchBoxWidgetLayer::create((std::string(GAME_UNITY_ID::kLayout) + ejExtension).c_str(), this,
                                                  initbuttoneventselector(RoleAttrObTainItemCell::initButtonEvents));
     addChild(m_pWidgetLayer);
     cocos2d::ui::Widget* pRoot = m_pWidgetLayer->getRootUIWidget();

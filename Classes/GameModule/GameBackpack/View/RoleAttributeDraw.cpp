@@ -41,13 +41,15 @@
 #include "GameUI/CommonUI/RowLabel.h"
 
 namespace {
+namespace GAME_UNITY_ID {
+// The name between the sheet's page arrows, the job icon beside it.
+const float kNameWidth = 280;
+}  // namespace GAME_UNITY_ID
 // The monster king's talents, "id_level" entries joined by "|".
 const int kKingTalentsKey = 1035;
 const float kObtainRowWidth = 340;
 const float kObtainRowHeight = 60;
 const float kJobIconGap = 20;
-// The name between the sheet's page arrows, the job icon beside it.
-const float kRoleAttributeNameWidth = 280;
 const CCPoint kModelPlace(24, 218);
 const CCPoint kModelPlaceNotOwned(114, 218);
 
@@ -227,7 +229,7 @@ void RoleAttributePanel::showName(const std::string& strName, const ccColor3B& c
     m_pNameLabel->setColor(color);
     // Another player's hero sheet shows that player's name: one line between the page arrows, with the
     // job icon beside it.
-    RowLabel::showName(m_pNameLabel, strName, kRoleAttributeNameWidth);
+    RowLabel::showName(m_pNameLabel, strName, GAME_UNITY_ID::kNameWidth);
 }
 
 void RoleAttributePanel::showJobIcon(int nJob)

@@ -32,12 +32,15 @@ const CCPoint RoleAttributePanel::kNextRest(406, 138);
 const CCPoint RoleAttributePanel::kPreRest(-17, 138);
 
 namespace {
+namespace GAME_UNITY_ID {
+// The sheet's place among the nodes and widgets of its root.
+const int kUnderWidgets = -1;
+}  // namespace GAME_UNITY_ID
+
 const char* const kDressArmatureFile = "ui/chuangdaizhuangbei/chuangdaizhuangbei.ExportJson";
 const char* const kOptionBoxes[] = {"Box_Btn_PetOn", "Box_Panel_DetailAtr", "Box_Btn_RoleChangePos",
                                     "Box_Table_get", "Box_Panel_PetBtns", "Box_blank"};
 const char* const kBottomBoxes[] = {"box_playerButtom1", "box_playerButtom2", "box_playerButtom3"};
-// The sheet's place among the nodes and widgets of its root.
-const int kRoleAttributePanelUnderWidgets = -1;
 
 std::string dressArmatureFile()
 {
@@ -166,7 +169,7 @@ void RoleAttributePanel::bindLayout()
     m_pPowerSwitch->switchToWidgetByName("box_power_num");
     // Under the widgets of its root: a control there takes its touch first, the sheet the rest of its
     // area (swipes and slot taps).
-    pRoot->addNode(this, kRoleAttributePanelUnderWidgets);
+    pRoot->addNode(this, GAME_UNITY_ID::kUnderWidgets);
 
     m_pObtainTable = CCTableViewEx::create(this, pTableBox->getSize());
     m_pObtainTable->setDelegate(this);

@@ -17,7 +17,10 @@
 
 namespace {
 
-const char* const kSellItemTipBoardLayout = "BackPackBoard/SellItem.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "BackPackBoard/SellItem.ExportJson";
+}  // namespace GAME_UNITY_ID
+
 const unsigned char kVeilOpacity = 120;
 const int kSellItemTipBoardSaleSound = 105;
 
@@ -48,7 +51,7 @@ SellItemTipBoard* SellItemTipBoard::create()
 void SellItemTipBoard::onSceneLoad()
 {
     getBackLayer()->addChild(BoardWidgets::createVeil(kVeilOpacity));
-    setWidgetLayer(CCWidgetLayer::create(kSellItemTipBoardLayout, this, initbuttoneventselector(SellItemTipBoard::initButtonEvents)));
+    setWidgetLayer(CCWidgetLayer::create(GAME_UNITY_ID::kLayout, this, initbuttoneventselector(SellItemTipBoard::initButtonEvents)));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
     Widget* pBox = nullptr;
     bindWidgets(pRoot, {{"sell_box", pBox},

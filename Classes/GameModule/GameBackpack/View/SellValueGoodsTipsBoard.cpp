@@ -15,7 +15,10 @@
 
 namespace {
 
-const char* const kSellValueGoodsTipsBoardLayout = "BackPackBoard/SellHighItemConfirm.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "BackPackBoard/SellHighItemConfirm.ExportJson";
+}  // namespace GAME_UNITY_ID
+
 // The fly-out of the close action runs this long before the board goes.
 const float kCloseDelay = 0.3f;
 // The room the question leaves on either side inside its box.
@@ -33,7 +36,7 @@ bool SellValueGoodsTipsBoard::init()
 {
     if (!cocos2d::CCNode::init()) return false;
     TipPanel::initPanel();
-    setWidgetLayer(CCWidgetLayer::create(kSellValueGoodsTipsBoardLayout, this,
+    setWidgetLayer(CCWidgetLayer::create(GAME_UNITY_ID::kLayout, this,
                                          initbuttoneventselector(SellValueGoodsTipsBoard::initButtonEvents)));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
     Widget* pBgWidget = nullptr;

@@ -20,7 +20,9 @@
 
 namespace {
 
-const char* const kUseItemGroupBoardLayout = "BackPackBoard/UseItemGroupBoard.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "BackPackBoard/UseItemGroupBoard.ExportJson";
+}  // namespace GAME_UNITY_ID
 
 // The most units the designer lets be used at once. A text that does not start with a number gives 0.
 int designerLimit()
@@ -59,7 +61,7 @@ void UseItemGroupBoard::initPanel()
     m_pBackLayer->setPosition(CCPointZero);
     getBackLayer()->addChild(m_pBackLayer);
 
-    setWidgetLayer(CCAutoUILayer::create(kUseItemGroupBoardLayout, this, initbuttoneventselector(UseItemGroupBoard::initButtonEvents)));
+    setWidgetLayer(CCAutoUILayer::create(GAME_UNITY_ID::kLayout, this, initbuttoneventselector(UseItemGroupBoard::initButtonEvents)));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
     Widget* pBox = nullptr;
     m_bWidgets = bindWidgets(pRoot, {{"sell_box", pBox},

@@ -18,7 +18,9 @@
 
 namespace {
 
-const char* const kClientConfirmLayout = "ClientSetConfig/ConfirmDilaog.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "ClientSetConfig/ConfirmDilaog.ExportJson";
+}  // namespace GAME_UNITY_ID
 
 }  // namespace
 
@@ -26,10 +28,10 @@ bool ClientConfirm::init()
 {
     if (!FloatTouchBoard::init()) return false;
     CCWidgetBgLayer* pLayer =
-        CCWidgetBgLayer::create(kClientConfirmLayout, this, initbuttoneventselector(ClientConfirm::initButtonEvents));
+        CCWidgetBgLayer::create(GAME_UNITY_ID::kLayout, this, initbuttoneventselector(ClientConfirm::initButtonEvents));
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();
-    if (!pRoot) CCLog("pRootWidget '%s' is NULL!", kClientConfirmLayout);
+    if (!pRoot) CCLog("pRootWidget '%s' is NULL!", GAME_UNITY_ID::kLayout);
     Widget* pClickWidget = nullptr;
     if (!bindWidgets(
             pRoot,

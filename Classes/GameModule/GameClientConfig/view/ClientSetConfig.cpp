@@ -12,7 +12,10 @@
 
 namespace {
 
-const char* const kClientSetConfigLayout = "ClientSetConfig/NewClientConfigMain";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "ClientSetConfig/NewClientConfigMain";
+}  // namespace GAME_UNITY_ID
+
 const CCSize kCellSize(560, 88);
 
 unsigned int recordCount()
@@ -60,10 +63,10 @@ void ClientSetConfigPanel::releaseTouchCheck()
 
 void ClientSetConfigPanel::onSceneLoad()
 {
-    m_pLayer = CCAutoUILayer::create((std::string(kClientSetConfigLayout) + ejExtension).c_str());
+    m_pLayer = CCAutoUILayer::create((std::string(GAME_UNITY_ID::kLayout) + ejExtension).c_str());
     setWidgetLayer(m_pLayer);
     Widget* pRoot = m_pLayer->getRootUIWidget();
-    if (!pRoot) CCLog("pRootWidget '%s' is NULL!", kClientSetConfigLayout);
+    if (!pRoot) CCLog("pRootWidget '%s' is NULL!", GAME_UNITY_ID::kLayout);
     Widget* pBoxTouchRect = nullptr;
     if (!bindWidgets(pRoot, {{"client_scroll", m_pFunctionViewContainer}, {"Client_set", pBoxTouchRect}})) {
         onSceneUnload();
@@ -119,4 +122,3 @@ void ClientSetConfigPanel::onTouchEnd(RectTouchCheck*, bool bInside, const CCPoi
 {
     if (!bInside) close();
 }
-

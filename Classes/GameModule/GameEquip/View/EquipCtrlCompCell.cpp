@@ -15,7 +15,9 @@
 
 namespace {
 
-const char* const kEquipCtrlCompCellLayout = "EquipCtrl/EquipCtrlTableCellComp.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "EquipCtrl/EquipCtrlTableCellComp.ExportJson";
+}  // namespace GAME_UNITY_ID
 
 LocalString* texts()
 {
@@ -26,7 +28,7 @@ LocalString* texts()
 
 bool EquipCtrlCompCell::init()
 {
-    m_pWidgetLayer = CCWidgetLayer::create(kEquipCtrlCompCellLayout);
+    m_pWidgetLayer = CCWidgetLayer::create(GAME_UNITY_ID::kLayout);
     if (!m_pWidgetLayer) return false;
     addChild(m_pWidgetLayer);
     Widget* pRoot = m_pWidgetLayer->getRootUIWidget();

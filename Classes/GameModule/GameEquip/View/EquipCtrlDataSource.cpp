@@ -13,11 +13,6 @@
 
 namespace {
 
-EquipManager* equipCtrlDataSourceManager()
-{
-    return Singleton<EquipManager>::instance();
-}
-
 template <class Cell>
 Cell* newCell()
 {
@@ -127,8 +122,8 @@ CCTableViewCell* EquipCtrlTransferDataSource::tableCellAtIndex(CCTableViewEx* pT
 {
     EquipCtrlCompCellTransfer* pCell = cellAt<EquipCtrlCompCellTransfer>(pTable, list(), uIndex);
     EquipMo* pPiece = list().at(static_cast<int>(uIndex));
-    setMarks(pCell, equipCtrlDataSourceManager()->checkEquipMoTransferSelected(pPiece),
-             !equipCtrlDataSourceManager()->checkEquipMoTransferSelectable(pPiece));
+    setMarks(pCell, Singleton<EquipManager>::instance()->checkEquipMoTransferSelected(pPiece),
+             !Singleton<EquipManager>::instance()->checkEquipMoTransferSelectable(pPiece));
     return pCell;
 }
 
@@ -143,7 +138,7 @@ CCTableViewCell* EquipCtrlSmeltDataSource::tableCellAtIndex(CCTableViewEx* pTabl
 {
     EquipCtrlCompCell* pCell = cellAt<EquipCtrlCompCell>(pTable, list(), uIndex);
     EquipMo* pPiece = list().at(static_cast<int>(uIndex));
-    setMarks(pCell, equipCtrlDataSourceManager()->checkEquipMoInSmeltList(pPiece),
-             pPiece && !equipCtrlDataSourceManager()->checkEquipMoSameLevelAndQualityWithSelectList(pPiece));
+    setMarks(pCell, Singleton<EquipManager>::instance()->checkEquipMoInSmeltList(pPiece),
+             pPiece && !Singleton<EquipManager>::instance()->checkEquipMoSameLevelAndQualityWithSelectList(pPiece));
     return pCell;
 }

@@ -21,10 +21,12 @@
 
 namespace {
 
-const char* const kEquipCtrlMainViewLayout = "EquipCtrl/EquipCtrlMainView.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "EquipCtrl/EquipCtrlMainView.ExportJson";
+}  // namespace GAME_UNITY_ID
+
 // The box of each tab, by tab number.
 const char* const kTabBoxes[] = {"", "box_upgrade", "box_transfer", "box_smelt", "box_refine"};
-
 
 template <class Tab>
 Tab* addTab(Widget* pBox)
@@ -62,7 +64,7 @@ EquipCtrlMainView* EquipCtrlMainView::create()
 
 bool EquipCtrlMainView::init()
 {
-    if (!initWidgetLayer(kEquipCtrlMainViewLayout, this, initbuttoneventselector(EquipCtrlMainView::initButtons))) return false;
+    if (!initWidgetLayer(GAME_UNITY_ID::kLayout, this, initbuttoneventselector(EquipCtrlMainView::initButtons))) return false;
     Widget* pRoot = getRootUIWidget();
     if (!bindWidgets(pRoot, {{"box_upgrade", m_pBoxUpgrade},
                              {"box_transfer", m_pBoxTransfer},

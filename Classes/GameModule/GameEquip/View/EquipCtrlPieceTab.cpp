@@ -15,11 +15,6 @@ namespace {
 
 const float kWordLead = 0.3f;
 
-EquipManager* equipCtrlPieceTabManager()
-{
-    return Singleton<EquipManager>::instance();
-}
-
 }  // namespace
 
 EquipCtrlPieceTab::~EquipCtrlPieceTab()
@@ -65,10 +60,10 @@ void EquipCtrlPieceTab::listen(bool bListen)
 {
     if (bListen) {
         m_pTouchCheck->setupCheck();
-        equipCtrlPieceTabManager()->m_equipEvents.addNotifyInterface(this);
+        Singleton<EquipManager>::instance()->m_equipEvents.addNotifyInterface(this);
     } else {
         m_pTouchCheck->closeCheck();
-        equipCtrlPieceTabManager()->m_equipEvents.removeNotifyInterface(this);
+        Singleton<EquipManager>::instance()->m_equipEvents.removeNotifyInterface(this);
     }
     listenToPackages(this, bListen);
 }

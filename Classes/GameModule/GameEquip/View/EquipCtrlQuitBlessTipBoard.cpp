@@ -12,14 +12,17 @@
 
 namespace {
 
-const char* const kEquipCtrlQuitBlessTipBoardLayout = "EquipCtrl/UpgradeBlessValueResetTips.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "EquipCtrl/UpgradeBlessValueResetTips.ExportJson";
+}  // namespace GAME_UNITY_ID
+
 const char* const kTipsKey = "20_equipCtrlBlessResetTips";
 const float kTextMargin = 15;
 
 }  // namespace
 
 EquipCtrlQuitBlessTipBoard::EquipCtrlQuitBlessTipBoard()
-    : StoppableTipBoard(kEquipCtrlQuitBlessTipBoardLayout, "btn_quit", "btn_close_cancel")
+    : StoppableTipBoard(GAME_UNITY_ID::kLayout, "btn_quit", "btn_close_cancel")
 {
 }
 

@@ -16,13 +16,11 @@
 
 namespace {
 
-const char* const kEquipCtrlRefineCompLayout = "EquipCtrl/EquipCtrlRefineComp.ExportJson";
-const int kRefineAudio = 125;
+namespace GAME_UNITY_ID {
+const char* const kLayout = "EquipCtrl/EquipCtrlRefineComp.ExportJson";
+}  // namespace GAME_UNITY_ID
 
-EquipManager* equipCtrlRefineCompManager()
-{
-    return Singleton<EquipManager>::instance();
-}
+const int kRefineAudio = 125;
 
 EquipRefineCostVo* refineRule(int nLevel)
 {
@@ -34,7 +32,7 @@ EquipRefineCostVo* refineRule(int nLevel)
 
 EquipCtrlRefineComp* EquipCtrlRefineComp::create()
 {
-    return createTab<EquipCtrlRefineComp>(kEquipCtrlRefineCompLayout);
+    return createTab<EquipCtrlRefineComp>(GAME_UNITY_ID::kLayout);
 }
 
 bool EquipCtrlRefineComp::initTab()
@@ -57,7 +55,7 @@ void EquipCtrlRefineComp::onExit()
     EquipCtrlPieceTab::onExit();
     Singleton<RoleManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
     listen(false);
-    equipCtrlRefineCompManager()->setEquipMoUpgrade(nullptr);
+    Singleton<EquipManager>::instance()->setEquipMoUpgrade(nullptr);
     resetRefineState();
     stopAnimations();
 }
@@ -80,7 +78,7 @@ void EquipCtrlRefineComp::onDefaultSelectEquip()
 void EquipCtrlRefineComp::setSelectEquipMo(EquipMo* pPiece)
 {
     setTargetEquipMo(pPiece);
-    equipCtrlRefineCompManager()->setEquipMoUpgrade(pPiece);
+    Singleton<EquipManager>::instance()->setEquipMoUpgrade(pPiece);
     if (!pPiece) {
         resetPieceState();
         updateCostItems();
@@ -88,7 +86,7 @@ void EquipCtrlRefineComp::setSelectEquipMo(EquipMo* pPiece)
     }
     showPiece(pPiece);
     const int nRefine = pPiece->getRefineLevel();
-    const bool bBelowMax = nRefine < equipCtrlRefineCompManager()->getMaxRefineLevel();
+    const bool bBelowMax = nRefine < Singleton<EquipManager>::instance()->getMaxRefineLevel();
     m_pImgUpgradeArrow->setVisible(bBelowMax);
     m_pLabelCurLevel->setText(textWith("20_equipCtrlRefineLevelStr", nRefine));
     m_pLabelNextLevel->setText(textWith("20_equipCtrlRefineLevelStr", bBelowMax ? nRefine + 1 : 0));
@@ -109,7 +107,7 @@ void EquipCtrlRefineComp::updateAttrBar()
         return;
     }
     const int nRefine = pPiece->getRefineLevel();
-    const bool bBelowMax = nRefine < equipCtrlRefineCompManager()->getMaxRefineLevel();
+    const bool bBelowMax = nRefine < Singleton<EquipManager>::instance()->getMaxRefineLevel();
     const int nTarget = bBelowMax ? nRefine + 1 : nRefine;
     // An unrefined piece starts from nothing.
     EquipRefineCostVo* pCurrent = nRefine != 0 ? refineRule(nRefine) : nullptr;
@@ -131,7 +129,7 @@ void EquipCtrlRefineComp::updateCostItems()
     m_pBoxCostItem[1]->setTag(kRefineMaterial);
     if (!m_pTargetEquipMo) return;
     const int nRefine = m_pTargetEquipMo->getRefineLevel();
-    if (nRefine >= equipCtrlRefineCompManager()->getMaxRefineLevel()) return;
+    if (nRefine >= Singleton<EquipManager>::instance()->getMaxRefineLevel()) return;
     EquipRefineCostVo* pRule = refineRule(nRefine + 1);
     if (!pRule) {
         CCLog("Table %s has no row of refine level %d; no refine cost shown", EquipRefineConfig, nRefine + 1);
@@ -152,7 +150,7 @@ void EquipCtrlRefineComp::onUIButton(Button* pButton)
     if (getIsPlayingAni() || !pButton || std::string(pButton->getName()) != "btn_refine") return;
     Sound::playClick();
     // No check of the level or the costs: the server decides and the manager shows its answer.
-    if (m_pTargetEquipMo) equipCtrlRefineCompManager()->reqRefineEquip(m_pTargetEquipMo->getId());
+    if (m_pTargetEquipMo) Singleton<EquipManager>::instance()->reqRefineEquip(m_pTargetEquipMo->getId());
 }
 
 void EquipCtrlRefineComp::backRefine(const int&)

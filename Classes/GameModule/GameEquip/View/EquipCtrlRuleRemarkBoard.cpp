@@ -8,7 +8,9 @@
 
 namespace {
 
-const char* const kEquipCtrlRuleRemarkBoardLayout = "EquipCtrl/EquipCtrlRuleRemark.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "EquipCtrl/EquipCtrlRuleRemark.ExportJson";
+}  // namespace GAME_UNITY_ID
 
 }  // namespace
 
@@ -33,7 +35,7 @@ bool EquipCtrlRuleRemarkBoard::init()
 void EquipCtrlRuleRemarkBoard::initPanel()
 {
     TipPanel::initPanel();
-    setWidgetLayer(CCAutoUILayer::create(kEquipCtrlRuleRemarkBoardLayout));
+    setWidgetLayer(CCAutoUILayer::create(GAME_UNITY_ID::kLayout));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
     m_bWidgets = bindWidgets(
         pRoot, {{"lb_rule_title", m_pLabelTitle}, {"box_content", m_pBoxContent}, {"box_desc", m_pBoxDesc}});

@@ -16,16 +16,14 @@
 
 namespace {
 
-const char* const kEquipCtrlSmeltCompLayout = "EquipCtrl/EquipCtrlSmeltComp.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "EquipCtrl/EquipCtrlSmeltComp.ExportJson";
+}  // namespace GAME_UNITY_ID
+
 const int kSmeltSound = 124;
 const float kFlight = 0.6f;
 // The wire kind of a goods reward, the one the result box shows.
 const int kGoodsReward = 0;
-
-EquipManager* equipCtrlSmeltCompManager()
-{
-    return Singleton<EquipManager>::instance();
-}
 
 std::vector<CRewardVo> rewardsOf(const std::vector<EquipProtocol::RewardVO>& rewards)
 {
@@ -38,7 +36,7 @@ std::vector<CRewardVo> rewardsOf(const std::vector<EquipProtocol::RewardVO>& rew
 
 EquipCtrlSmeltComp* EquipCtrlSmeltComp::create()
 {
-    return createTab<EquipCtrlSmeltComp>(kEquipCtrlSmeltCompLayout);
+    return createTab<EquipCtrlSmeltComp>(GAME_UNITY_ID::kLayout);
 }
 
 bool EquipCtrlSmeltComp::initTab()
@@ -64,7 +62,7 @@ bool EquipCtrlSmeltComp::initTab()
 void EquipCtrlSmeltComp::onEnter()
 {
     EquipCtrlTabComp::onEnter();
-    equipCtrlSmeltCompManager()->m_equipEvents.addNotifyInterface(this);
+    Singleton<EquipManager>::instance()->m_equipEvents.addNotifyInterface(this);
     listenToPackages(this, true);
     updateSmeltMainView();
     setIsPlayingAni(false);
@@ -73,13 +71,13 @@ void EquipCtrlSmeltComp::onEnter()
 void EquipCtrlSmeltComp::onExit()
 {
     EquipCtrlTabComp::onExit();
-    equipCtrlSmeltCompManager()->m_equipEvents.removeNotifyInterface(this);
+    Singleton<EquipManager>::instance()->m_equipEvents.removeNotifyInterface(this);
     listenToPackages(this, false);
     stopAllActions();
     stopArmature(m_pAniRing);
     stopArmature(m_pAniSuccess);
     setIsPlayingAni(false);
-    equipCtrlSmeltCompManager()->resetSmeltState();
+    Singleton<EquipManager>::instance()->resetSmeltState();
 }
 
 void EquipCtrlSmeltComp::updateSmeltPage()
@@ -117,7 +115,7 @@ void EquipCtrlSmeltComp::clearSmeltPage()
 void EquipCtrlSmeltComp::updateSmeltTable()
 {
     std::vector<EquipMo*> pieces;
-    equipCtrlSmeltCompManager()->getSmeltEquipListFilter(pieces);
+    Singleton<EquipManager>::instance()->getSmeltEquipListFilter(pieces);
     m_dataSource.list().assign(pieces);
     m_pTableView->reloadData(true);
     m_pTableSwitch->switchToWidgetByName(pieces.empty() ? "box_equip_table_empty" : "box_equip_table");
@@ -126,8 +124,8 @@ void EquipCtrlSmeltComp::updateSmeltTable()
 void EquipCtrlSmeltComp::updateSmeltSelectList()
 {
     m_pIconSwitch->switchToWidgetByName("box_goodsicon_empty");
-    const int nCount = equipCtrlSmeltCompManager()->getSmeltListNum();
-    const int nLimit = equipCtrlSmeltCompManager()->getSmeltCountLimit();
+    const int nCount = Singleton<EquipManager>::instance()->getSmeltListNum();
+    const int nLimit = Singleton<EquipManager>::instance()->getSmeltCountLimit();
     m_pLabelSelectNumTips->setText(textWith("20_equipCtrlSmeltTipsNum", nLimit - nCount));
     showSelectCount(m_pLabelSelectCount, nCount, nLimit);
     m_pButtonSwitch->switchToWidgetByName(nCount < nLimit ? "box_btn_select" : "box_btn_smelt");
@@ -137,7 +135,7 @@ void EquipCtrlSmeltComp::updateSmeltSelectList()
 void EquipCtrlSmeltComp::listSmeltSelectList()
 {
     std::vector<EquipMo*> selected;
-    equipCtrlSmeltCompManager()->getSmeltSelectList(selected);
+    Singleton<EquipManager>::instance()->getSmeltSelectList(selected);
     // The manager keeps the selection within the slots; more would have no place.
     const std::size_t nShown = std::min(selected.size(), static_cast<std::size_t>(EquipManager::kSmeltSlots));
     for (std::size_t i = 0; i < nShown; ++i) {
@@ -155,10 +153,10 @@ void EquipCtrlSmeltComp::tableCellTouched(CCTableViewEx*, CCTableViewCell* pCell
     EquipMo* pPiece = pRow ? pRow->getTargetEquipMo() : nullptr;
     if (!pPiece) return;
     Sound::playClick();
-    if (equipCtrlSmeltCompManager()->checkEquipMoInSmeltList(pPiece))
-        equipCtrlSmeltCompManager()->removeOneSmeltEquip(pPiece);
+    if (Singleton<EquipManager>::instance()->checkEquipMoInSmeltList(pPiece))
+        Singleton<EquipManager>::instance()->removeOneSmeltEquip(pPiece);
     else
-        equipCtrlSmeltCompManager()->addOneSmeltEquip(pPiece);
+        Singleton<EquipManager>::instance()->addOneSmeltEquip(pPiece);
 }
 
 void EquipCtrlSmeltComp::alterNewEquip(EquipMo* pPiece)
@@ -178,7 +176,7 @@ void EquipCtrlSmeltComp::onUIButton(Button* pButton)
         onClickBtnSmelt();
     } else if (strName == "btn_one_key_select") {
         Sound::playClick();
-        equipCtrlSmeltCompManager()->autoSelectSmeltEquip();
+        Singleton<EquipManager>::instance()->autoSelectSmeltEquip();
     }
 }
 
@@ -186,7 +184,7 @@ void EquipCtrlSmeltComp::onClickBtnSmelt()
 {
     if (getIsPlayingAni()) return;
     Sound::play(kSmeltSound);
-    if (equipCtrlSmeltCompManager()->checkSmeltEquipListBlessValue()) {
+    if (Singleton<EquipManager>::instance()->checkSmeltEquipListBlessValue()) {
         openConfirmAlert(this, "20_equipCtrlSmeltWishTips");
         return;
     }
@@ -202,8 +200,8 @@ void EquipCtrlSmeltComp::onAlert(AlertBoard* pBoard, bool bOk)
 void EquipCtrlSmeltComp::onReqSmelt()
 {
     std::vector<long long> ids;
-    equipCtrlSmeltCompManager()->getSmeltSelectEquipIdList(ids);
-    equipCtrlSmeltCompManager()->reqSendSmelt(ids);
+    Singleton<EquipManager>::instance()->getSmeltSelectEquipIdList(ids);
+    Singleton<EquipManager>::instance()->reqSendSmelt(ids);
 }
 
 void EquipCtrlSmeltComp::backSendSmelt(const EquipProtocol::SmeltVO& reply)
@@ -276,7 +274,7 @@ void EquipCtrlSmeltComp::showGainRewardActBoard()
         pBoard->setRewardInfo(rewardsOf(m_rewards));
         pBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kShowLoading, Push::kLoadNextFrame);
     }
-    equipCtrlSmeltCompManager()->resetSmeltState();
+    Singleton<EquipManager>::instance()->resetSmeltState();
     updateSmeltMainView();
 }
 

@@ -22,31 +22,30 @@
 
 namespace {
 
-const char* const kEquipCtrlTransferCompLayout = "EquipCtrl/EquipCtrlTransferComp.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "EquipCtrl/EquipCtrlTransferComp.ExportJson";
+}  // namespace GAME_UNITY_ID
 
-EquipManager* equipCtrlTransferCompManager()
-{
-    return Singleton<EquipManager>::instance();
-}
-
-const GoodsVo* equipCtrlTransferCompRecordOf(const EquipMo* pPiece)
+namespace GAME_UNITY_ID {
+const GoodsVo* recordOf(const EquipMo* pPiece)
 {
     return pPiece->getGoodsVo();
 }
 
-int equipCtrlTransferCompLevelOf(const EquipMo* pPiece)
+int levelOf(const EquipMo* pPiece)
 {
-    return equipCtrlTransferCompRecordOf(pPiece) ? equipCtrlTransferCompRecordOf(pPiece)->getLevel() : 0;
+    return recordOf(pPiece) ? recordOf(pPiece)->getLevel() : 0;
 }
+}  // namespace GAME_UNITY_ID
 
 int qualityOf(const EquipMo* pPiece)
 {
-    return equipCtrlTransferCompRecordOf(pPiece) ? equipCtrlTransferCompRecordOf(pPiece)->getQuality() : 0;
+    return GAME_UNITY_ID::recordOf(pPiece) ? GAME_UNITY_ID::recordOf(pPiece)->getQuality() : 0;
 }
 
 int orderOf(const EquipMo* pPiece)
 {
-    return equipCtrlTransferCompRecordOf(pPiece) ? equipCtrlTransferCompRecordOf(pPiece)->getOrder() : 0;
+    return GAME_UNITY_ID::recordOf(pPiece) ? GAME_UNITY_ID::recordOf(pPiece)->getOrder() : 0;
 }
 
 float starCoefficient(int nLevel, int nStar)
@@ -74,7 +73,7 @@ void showSidePiece(Widget* pBox, CCWidgetBoxSwitch* pSwitch, EquipMo* pPiece, co
 
 bool sortEquipListToTransfer(const EquipMo* pFirst, const EquipMo* pSecond)
 {
-    if (equipCtrlTransferCompLevelOf(pFirst) != equipCtrlTransferCompLevelOf(pSecond)) return equipCtrlTransferCompLevelOf(pFirst) > equipCtrlTransferCompLevelOf(pSecond);
+    if (GAME_UNITY_ID::levelOf(pFirst) != GAME_UNITY_ID::levelOf(pSecond)) return GAME_UNITY_ID::levelOf(pFirst) > GAME_UNITY_ID::levelOf(pSecond);
     if (qualityOf(pFirst) != qualityOf(pSecond)) return qualityOf(pFirst) > qualityOf(pSecond);
     if (pFirst->getStarLevel() != pSecond->getStarLevel()) return pFirst->getStarLevel() > pSecond->getStarLevel();
     return orderOf(pFirst) > orderOf(pSecond);
@@ -83,14 +82,14 @@ bool sortEquipListToTransfer(const EquipMo* pFirst, const EquipMo* pSecond)
 bool sortEquipListBeTransfered(const EquipMo* pFirst, const EquipMo* pSecond)
 {
     if (pFirst->getStarLevel() != pSecond->getStarLevel()) return pFirst->getStarLevel() > pSecond->getStarLevel();
-    if (equipCtrlTransferCompLevelOf(pFirst) != equipCtrlTransferCompLevelOf(pSecond)) return equipCtrlTransferCompLevelOf(pFirst) > equipCtrlTransferCompLevelOf(pSecond);
+    if (GAME_UNITY_ID::levelOf(pFirst) != GAME_UNITY_ID::levelOf(pSecond)) return GAME_UNITY_ID::levelOf(pFirst) > GAME_UNITY_ID::levelOf(pSecond);
     if (qualityOf(pFirst) != qualityOf(pSecond)) return qualityOf(pFirst) > qualityOf(pSecond);
     return orderOf(pFirst) > orderOf(pSecond);
 }
 
 EquipCtrlTransferComp* EquipCtrlTransferComp::create()
 {
-    return createTab<EquipCtrlTransferComp>(kEquipCtrlTransferCompLayout);
+    return createTab<EquipCtrlTransferComp>(GAME_UNITY_ID::kLayout);
 }
 
 bool EquipCtrlTransferComp::initTab()
@@ -135,7 +134,7 @@ bool EquipCtrlTransferComp::initTab()
 void EquipCtrlTransferComp::onEnter()
 {
     EquipCtrlTabComp::onEnter();
-    equipCtrlTransferCompManager()->m_equipEvents.addNotifyInterface(this);
+    Singleton<EquipManager>::instance()->m_equipEvents.addNotifyInterface(this);
     listenToPackages(this, true);
     m_pTouchCheck->setupCheck();
     updateTransferTable();
@@ -145,7 +144,7 @@ void EquipCtrlTransferComp::onEnter()
 
 void EquipCtrlTransferComp::onExit()
 {
-    equipCtrlTransferCompManager()->m_equipEvents.removeNotifyInterface(this);
+    Singleton<EquipManager>::instance()->m_equipEvents.removeNotifyInterface(this);
     listenToPackages(this, false);
     m_pTouchCheck->closeCheck();
     resetTransferState();
@@ -163,7 +162,7 @@ void EquipCtrlTransferComp::resetTransferState()
     m_pCostSwitch->switchToWidgetByName("box_hide_cost");
     m_pNameSwitch->switchToWidgetByName("box_transfer_name_empty");
     m_pLabelTransferTips->setText(text("20_equipCtrlTransferDownTips"));
-    equipCtrlTransferCompManager()->resetTransferState();
+    Singleton<EquipManager>::instance()->resetTransferState();
 }
 
 void EquipCtrlTransferComp::updateTransferPage()
@@ -185,24 +184,24 @@ void EquipCtrlTransferComp::updateTransferTableStatic()
 
 void EquipCtrlTransferComp::rebuildTable(bool bFromStart)
 {
-    const bool bChoosingReceiver = equipCtrlTransferCompManager()->getTransferState() == kTransferChooseReceiver;
+    const bool bChoosingReceiver = Singleton<EquipManager>::instance()->getTransferState() == kTransferChooseReceiver;
     m_dataSource.updateSelectSource();
     std::vector<EquipMo*> pieces = m_dataSource.list().pieces();
     std::sort(pieces.begin(), pieces.end(), bChoosingReceiver ? sortEquipListToTransfer : sortEquipListBeTransfered);
     m_dataSource.list().assign(pieces);
     m_pTableView->reloadData(bFromStart);
     m_pTableSwitch->switchToWidgetByName(pieces.empty() ? "box_equip_table_empty" : "box_equip_table");
-    showSelectCount(m_pLabelSelectCount, equipCtrlTransferCompManager()->getTransferSelectCount(), 1);
+    showSelectCount(m_pLabelSelectCount, Singleton<EquipManager>::instance()->getTransferSelectCount(), 1);
     m_pLabelSelectTitle->setText(text(bChoosingReceiver ? "20_equipCtrlTransferUpTitle" : "20_equipCtrlTransferDownTitle"));
 }
 
 void EquipCtrlTransferComp::updateTransferDetail()
 {
-    const int nState = equipCtrlTransferCompManager()->getTransferState();
+    const int nState = Singleton<EquipManager>::instance()->getTransferState();
     m_pImgSelectEquipDown->setVisible(nState == kTransferChooseSource);
     m_pImgSelectEquipUp->setVisible(nState == kTransferChooseReceiver);
-    EquipMo* pSource = equipCtrlTransferCompManager()->getEquipToDown();
-    EquipMo* pReceiver = equipCtrlTransferCompManager()->getEquipToUp();
+    EquipMo* pSource = Singleton<EquipManager>::instance()->getEquipToDown();
+    EquipMo* pReceiver = Singleton<EquipManager>::instance()->getEquipToUp();
     showSidePiece(m_pBoxGoodsIconDown, m_pDownSwitch, pSource, "box_goodsicon_down", "box_goodsicon_down_empty");
     showSidePiece(m_pBoxGoodsIconUp, m_pUpSwitch, pReceiver, "box_goodsicon_up", "box_goodsicon_empty_up");
     if (pReceiver) {
@@ -210,7 +209,7 @@ void EquipCtrlTransferComp::updateTransferDetail()
         m_pPanelSwitch->switchToWidgetByName("box_panel_content");
         m_pLabelCurLevel->setText(textWith("20_equipCtrlUpgradeNormal", pReceiver->getStarLevel()));
         m_pLabelRefineCurLevel->setText(EquipCtrlCompCell::refineLevelText(pReceiver));
-        if (const GoodsVo* pVo = equipCtrlTransferCompRecordOf(pReceiver)) {
+        if (const GoodsVo* pVo = GAME_UNITY_ID::recordOf(pReceiver)) {
             m_pLabelEquipName->setText(pVo->getName());
             m_pLabelEquipName->setColor(ColorUtils::getColor3BByType(pVo->getQuality()));
         }
@@ -229,7 +228,7 @@ void EquipCtrlTransferComp::updateTransferDetail()
 void EquipCtrlTransferComp::updateAttrBar(EquipMo* pReceiver, EquipMo* pSource)
 {
     m_pImgUpgradeArrow->setVisible(false);
-    const int nLevel = equipCtrlTransferCompLevelOf(pReceiver);
+    const int nLevel = GAME_UNITY_ID::levelOf(pReceiver);
     const int nStar = pReceiver->getStarLevel();
     const int nRefine = pReceiver->getRefineLevel();
     const int nSourceStar = pSource ? pSource->getStarLevel() : 0;
@@ -256,8 +255,8 @@ void EquipCtrlTransferComp::updateAttrBar(EquipMo* pReceiver, EquipMo* pSource)
 void EquipCtrlTransferComp::updateCostItems()
 {
     for (Widget* pBox : m_pBoxCostItem) pBox->removeAllNodes();
-    const std::optional<int> cost = equipCtrlTransferCompManager()->countTransferCost();
-    const bool bBothSides = equipCtrlTransferCompManager()->getEquipToDown() && equipCtrlTransferCompManager()->getEquipToUp();
+    const std::optional<int> cost = Singleton<EquipManager>::instance()->countTransferCost();
+    const bool bBothSides = Singleton<EquipManager>::instance()->getEquipToDown() && Singleton<EquipManager>::instance()->getEquipToUp();
     if (!cost || (*cost <= 0 && !bBothSides)) {
         m_pCostSwitch->switchToWidgetByName("box_hide_cost");
         return;
@@ -291,7 +290,7 @@ void EquipCtrlTransferComp::onTouchEnd(RectTouchCheck*, bool bInside, const CCPo
 void EquipCtrlTransferComp::chooseSide(int nState)
 {
     Sound::playClick();
-    equipCtrlTransferCompManager()->setTransferState(nState);
+    Singleton<EquipManager>::instance()->setTransferState(nState);
     updateTransferTableStatic();
     updateTransferDetail();
 }
@@ -301,7 +300,7 @@ void EquipCtrlTransferComp::tableCellTouched(CCTableViewEx*, CCTableViewCell* pC
     Sound::playClick();
     EquipCtrlCompCell* pRow = dynamic_cast<EquipCtrlCompCell*>(pCell);
     EquipMo* pPiece = pRow ? pRow->getTargetEquipMo() : nullptr;
-    EquipManager* pManager = equipCtrlTransferCompManager();
+    EquipManager* pManager = Singleton<EquipManager>::instance();
     // A row the side cannot take is darkened; a tap on it says why.
     if (const char* pszWhy = pManager->transferRefusal(pPiece)) {
         Singleton<TipsManager>::instance()->showTipsByContentAndColor(text(pszWhy), gRedColor);
@@ -326,7 +325,7 @@ void EquipCtrlTransferComp::onUIButton(Button* pButton)
 void EquipCtrlTransferComp::onClickTransfer()
 {
     if (getIsPlayingAni()) return;
-    EquipManager* pManager = equipCtrlTransferCompManager();
+    EquipManager* pManager = Singleton<EquipManager>::instance();
     // Without a price the server cannot be asked.
     if (!pManager->getEquipToDown() || !pManager->getEquipToUp() ||
         !pManager->countTransferCost())
@@ -337,9 +336,9 @@ void EquipCtrlTransferComp::onClickTransfer()
 void EquipCtrlTransferComp::onAlert(AlertBoard* pBoard, bool bOk)
 {
     if (pBoard) pBoard->setDelegate(nullptr);
-    EquipMo* pSource = equipCtrlTransferCompManager()->getEquipToDown();
-    EquipMo* pReceiver = equipCtrlTransferCompManager()->getEquipToUp();
-    if (bOk && pSource && pReceiver) equipCtrlTransferCompManager()->reqTransferEquip(pSource->getId(), pReceiver->getId());
+    EquipMo* pSource = Singleton<EquipManager>::instance()->getEquipToDown();
+    EquipMo* pReceiver = Singleton<EquipManager>::instance()->getEquipToUp();
+    if (bOk && pSource && pReceiver) Singleton<EquipManager>::instance()->reqTransferEquip(pSource->getId(), pReceiver->getId());
 }
 
 void EquipCtrlTransferComp::backTransfer(const int& nResult)

@@ -26,21 +26,21 @@
 #include "GameUI/Component/CommonSecondTimer.h"
 #include "GameUI/Component/GameLoadingBar.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameModule/GameEquip/View/EquipViewShared.h"
 
 namespace {
 
-const char* const kEquipCtrlUpgradeCompLayout = "EquipCtrl/EquipCtrlUpgradeComp.ExportJson";
-const int kEquipCtrlUpgradeCompRewardCrystal = 3;
+namespace GAME_UNITY_ID {
+const char* const kLayout = "EquipCtrl/EquipCtrlUpgradeComp.ExportJson";
+const int kRewardCrystal = 3;
+}  // namespace GAME_UNITY_ID
 
-EquipManager* equipCtrlUpgradeCompManager()
-{
-    return Singleton<EquipManager>::instance();
-}
-
-EquipVo* equipCtrlUpgradeCompRecordOf(EquipMo* pPiece)
+namespace GAME_UNITY_ID {
+EquipVo* recordOf(EquipMo* pPiece)
 {
     return pPiece ? dynamic_cast<EquipVo*>(pPiece->getGoodsVo()) : nullptr;
 }
+}  // namespace GAME_UNITY_ID
 
 EquipUpgradeVo* starRule(int nLevel, int nStar)
 {
@@ -51,7 +51,7 @@ EquipUpgradeVo* starRule(int nLevel, int nStar)
 // The rule of the piece's next star; null at the ceiling or without a rule.
 EquipUpgradeVo* nextStarRule(EquipMo* pPiece)
 {
-    EquipVo* pVo = equipCtrlUpgradeCompRecordOf(pPiece);
+    EquipVo* pVo = GAME_UNITY_ID::recordOf(pPiece);
     if (!pVo || pPiece->getStarLevel() >= pVo->getStrengtheMaxLevel()) return nullptr;
     return starRule(pVo->getLevel(), pPiece->getStarLevel() + 1);
 }
@@ -70,12 +70,6 @@ std::vector<std::pair<int, int>> costEntries(const std::string& strCosts)
     return entries;
 }
 
-int heldInBackpack(int nBaseId)
-{
-    GridBackpack* pMain = Singleton<BackpackManager>::instance()->getPackage(kPackageMain);
-    return pMain ? pMain->getGoodsNumBaseId(kGoodsTypeItem, nBaseId) : 0;
-}
-
 }  // namespace
 
 EquipCtrlUpgradeComp::~EquipCtrlUpgradeComp()
@@ -90,7 +84,7 @@ EquipCtrlUpgradeComp::~EquipCtrlUpgradeComp()
 
 EquipCtrlUpgradeComp* EquipCtrlUpgradeComp::create()
 {
-    return createTab<EquipCtrlUpgradeComp>(kEquipCtrlUpgradeCompLayout);
+    return createTab<EquipCtrlUpgradeComp>(GAME_UNITY_ID::kLayout);
 }
 
 bool EquipCtrlUpgradeComp::initTab()
@@ -142,7 +136,7 @@ void EquipCtrlUpgradeComp::onExit()
         if (pAlert->getDelegate() == this) pAlert->onClose();
     listen(false);
     stopAutoIfRunning();
-    equipCtrlUpgradeCompManager()->setEquipMoUpgrade(nullptr);
+    Singleton<EquipManager>::instance()->setEquipMoUpgrade(nullptr);
     resetUpgradeState();
     stopAnimations();
     m_pTimer->setSecondCallBack(nullptr);
@@ -190,8 +184,8 @@ void EquipCtrlUpgradeComp::onDefaultSelectEquip()
 void EquipCtrlUpgradeComp::setSelectEquipMo(EquipMo* pPiece)
 {
     setTargetEquipMo(pPiece);
-    equipCtrlUpgradeCompManager()->setEquipMoUpgrade(pPiece);
-    EquipVo* pVo = equipCtrlUpgradeCompRecordOf(pPiece);
+    Singleton<EquipManager>::instance()->setEquipMoUpgrade(pPiece);
+    EquipVo* pVo = GAME_UNITY_ID::recordOf(pPiece);
     if (!pVo) {
         resetUpgradeState();
         updateCostItems();
@@ -223,7 +217,7 @@ void EquipCtrlUpgradeComp::setSelectEquipMo(EquipMo* pPiece)
 void EquipCtrlUpgradeComp::updateAttrBar()
 {
     EquipMo* pPiece = m_pTargetEquipMo;
-    EquipVo* pVo = equipCtrlUpgradeCompRecordOf(pPiece);
+    EquipVo* pVo = GAME_UNITY_ID::recordOf(pPiece);
     if (!pVo) {
         fillAttrBars(m_vAttrBarList, nullptr, nullptr);
         return;
@@ -241,15 +235,15 @@ void EquipCtrlUpgradeComp::updateAttrBar()
 
 void EquipCtrlUpgradeComp::updateCostItems()
 {
-    m_pCheckBoxUpgradeCrystal->setSelectedState(equipCtrlUpgradeCompManager()->getUpgradeWithCrystal());
+    m_pCheckBoxUpgradeCrystal->setSelectedState(Singleton<EquipManager>::instance()->getUpgradeWithCrystal());
     for (Widget* pBox : m_pBoxCostItem) pBox->removeAllNodes();
     m_pBoxCostItem[1]->setTag(0);
     EquipUpgradeVo* pRule = nextStarRule(m_pTargetEquipMo);
     if (!pRule) return;
     showResourceCost(m_pBoxCostItem[0], kRewardGold, pRule->getSilverPrice(),
                      roleValue(RoleKey::kGold));
-    if (equipCtrlUpgradeCompManager()->getUpgradeWithCrystal()) {
-        showResourceCost(m_pBoxCostItem[1], kEquipCtrlUpgradeCompRewardCrystal, pRule->getCostCrystal(), roleValue(RoleKey::kCrystal));
+    if (Singleton<EquipManager>::instance()->getUpgradeWithCrystal()) {
+        showResourceCost(m_pBoxCostItem[1], GAME_UNITY_ID::kRewardCrystal, pRule->getCostCrystal(), roleValue(RoleKey::kCrystal));
         return;
     }
     for (const auto& entry : costEntries(pRule->getCost_items())) {
@@ -257,7 +251,7 @@ void EquipCtrlUpgradeComp::updateCostItems()
         if (!pItem) continue;
         GoodsIconSyn* pIcon = GoodsIconSyn::create(pItem);
         pIcon->showFrameBg(false);
-        pIcon->setNum(heldInBackpack(entry.first), entry.second);
+        pIcon->setNum(EquipViewShared::heldInMainPackage(entry.first), entry.second);
         placeAtCentre(m_pBoxCostItem[1], pIcon);
         m_pBoxCostItem[1]->setTag(static_cast<int>(pItem->getBaseId()));
     }
@@ -265,11 +259,11 @@ void EquipCtrlUpgradeComp::updateCostItems()
 
 bool EquipCtrlUpgradeComp::checkUpgradeStoneEnough() const
 {
-    if (!m_pTargetEquipMo || equipCtrlUpgradeCompManager()->getUpgradeWithCrystal()) return true;
+    if (!m_pTargetEquipMo || Singleton<EquipManager>::instance()->getUpgradeWithCrystal()) return true;
     EquipUpgradeVo* pRule = nextStarRule(m_pTargetEquipMo);
     if (!pRule) return true;
     const std::vector<std::pair<int, int>> entries = costEntries(pRule->getCost_items());
-    return entries.empty() || heldInBackpack(entries.front().first) >= entries.front().second;
+    return entries.empty() || EquipViewShared::heldInMainPackage(entries.front().first) >= entries.front().second;
 }
 
 void EquipCtrlUpgradeComp::onClickUpgradeOnce()
@@ -280,7 +274,7 @@ void EquipCtrlUpgradeComp::onClickUpgradeOnce()
         Singleton<TipsManager>::instance()->showTipsByContentAndColor(text("20_selectEquipNoneTips"), gRedColor);
         return;
     }
-    EquipVo* pVo = equipCtrlUpgradeCompRecordOf(m_pTargetEquipMo);
+    EquipVo* pVo = GAME_UNITY_ID::recordOf(m_pTargetEquipMo);
     if (!pVo || m_pTargetEquipMo->getStarLevel() >= pVo->getStrengtheMaxLevel()) {
         stopAutoIfRunning();
         return;
@@ -288,12 +282,12 @@ void EquipCtrlUpgradeComp::onClickUpgradeOnce()
     if (EquipUpgradeVo* pRule = nextStarRule(m_pTargetEquipMo)) {
         for (const auto& entry : costEntries(pRule->getCost_items())) {
             ItemVo* pItem = ItemVo::sharedVo(entry.first);
-            equipCtrlUpgradeCompManager()->setStrenStoneName(pItem ? pItem->getName() : "");
-            equipCtrlUpgradeCompManager()->setStrenStoneCount(entry.second);
+            Singleton<EquipManager>::instance()->setStrenStoneName(pItem ? pItem->getName() : "");
+            Singleton<EquipManager>::instance()->setStrenStoneCount(entry.second);
         }
     }
-    if (equipCtrlUpgradeCompManager()->getUpgradeWithCrystal() || checkUpgradeStoneEnough()) {
-        equipCtrlUpgradeCompManager()->reqEquipUpgrade(m_pTargetEquipMo->getId(), 0);
+    if (Singleton<EquipManager>::instance()->getUpgradeWithCrystal() || checkUpgradeStoneEnough()) {
+        Singleton<EquipManager>::instance()->reqEquipUpgrade(m_pTargetEquipMo->getId(), 0);
         setWaitingNetResp(true);
         return;
     }
@@ -308,14 +302,14 @@ void EquipCtrlUpgradeComp::checkBoxSelectState(CCObject*, CheckBoxEventType eTyp
         openConfirmAlert(this, "20_equipCtrlStrenSelectCrystalTips");
         return;
     }
-    equipCtrlUpgradeCompManager()->setUpgradeWithCrystal(false);
+    Singleton<EquipManager>::instance()->setUpgradeWithCrystal(false);
     updateCostItems();
 }
 
 void EquipCtrlUpgradeComp::onAlert(AlertBoard* pBoard, bool bOk)
 {
     if (pBoard) pBoard->setDelegate(nullptr);
-    equipCtrlUpgradeCompManager()->setUpgradeWithCrystal(bOk);
+    Singleton<EquipManager>::instance()->setUpgradeWithCrystal(bOk);
     updateCostItems();
 }
 

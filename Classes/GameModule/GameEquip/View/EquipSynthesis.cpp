@@ -36,10 +36,14 @@
 #include "GameUI/Component/GameResBar.h"
 #include "GameUI/Component/GoodsIcon.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameModule/GameEquip/View/EquipViewShared.h"
 
 namespace {
 
-const char* const kEquipSynthesisLayout = "Equip/EquipSynthesisMain/EquipSynthesisMain.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "Equip/EquipSynthesisMain/EquipSynthesisMain.ExportJson";
+}  // namespace GAME_UNITY_ID
+
 const char* const kArmatureNames[] = {"synthetic_light", "synthetic_magic", "synthetic_stars"};
 enum ArmatureSlot
 {
@@ -79,13 +83,6 @@ int roleLevel()
     return Singleton<RoleManager>::instance()->getHero()->getIntAttribute(RoleKey::kLevel);
 }
 
-int heldInMainPackage(int nBaseId)
-{
-    GridBackpack* pMain = Singleton<BackpackManager>::instance()->getPackage(kPackageMain);
-    return pMain ? pMain->getGoodsNumBaseId(kGoodsTypeItem, nBaseId) : 0;
-}
-
-
 // What the recipe makes, as a goods to show; null, logged by the record lookup, when its target has no row.
 Goods* targetGoodsOf(ExchangeVo* pRecipe)
 {
@@ -124,7 +121,7 @@ void EquipSynthesis::onSceneLoad()
 {
     CCArmatureDataManager* pArmatures = CCArmatureDataManager::sharedArmatureDataManager();
     for (const char* pszName : kArmatureNames) pArmatures->addArmatureFileInfo(armatureFile(pszName).c_str());
-    setWidgetLayer(CCAutoUILayer::create(kEquipSynthesisLayout, this, initbuttoneventselector(EquipSynthesis::initButtons)));
+    setWidgetLayer(CCAutoUILayer::create(GAME_UNITY_ID::kLayout, this, initbuttoneventselector(EquipSynthesis::initButtons)));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
     if (!initWidget(pRoot)) {
         BoardWidgets::abandonLoad(this);
@@ -525,7 +522,7 @@ void EquipSynthesis::updateMaterial(ExchangeVo* pRecipe)
             TouchGroup* pGroup = TouchGroup::create();
             pGroup->addWidget(pTouch);
             pIcon->addChild(pGroup);
-            pIcon->setNum(heldInMainPackage(nBaseId), cost.nCount);
+            pIcon->setNum(EquipViewShared::heldInMainPackage(nBaseId), cost.nCount);
             pRow->addChild(pIcon);
             m_pMaterialIcons->addObject(pIcon);
             m_pMaterialButtons->addObject(pTouch);
@@ -606,7 +603,7 @@ void EquipSynthesis::backForge()
     CCARRAY_FOREACH(m_pMaterialIcons, pObject)
     {
         GoodsIconSyn* pIcon = static_cast<GoodsIconSyn*>(pObject);
-        pIcon->setNum(heldInMainPackage(pIcon->getTag()), pIcon->getNeedNum());
+        pIcon->setNum(EquipViewShared::heldInMainPackage(pIcon->getTag()), pIcon->getNeedNum());
     }
     Singleton<EquipManager>::instance()->checkForge();
 }

@@ -21,7 +21,10 @@
 
 namespace {
 
-const char* const kSynthesisOptBoardLayout = "Equip/EquipSynthesisOpt/EquipSynthesisOpt.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "Equip/EquipSynthesisOpt/EquipSynthesisOpt.ExportJson";
+}  // namespace GAME_UNITY_ID
+
 const unsigned char kVeilOpacity = 180;
 const float kRowSpacing = 5;
 const ccColor3B kCovered = {0, 255, 0};
@@ -52,7 +55,7 @@ void SynthesisOptBoard::setExchangeVo(ExchangeVo* pRecipe)
 
 void SynthesisOptBoard::onSceneLoad()
 {
-    setWidgetLayer(CCWidgetLayer::create(kSynthesisOptBoardLayout, this, initbuttoneventselector(SynthesisOptBoard::initButtons)));
+    setWidgetLayer(CCWidgetLayer::create(GAME_UNITY_ID::kLayout, this, initbuttoneventselector(SynthesisOptBoard::initButtons)));
     getBackLayer()->addChild(BoardWidgets::createVeil(kVeilOpacity));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
     const bool bBound = bindWidgets(pRoot, {{"btn_synthesis", m_pButtonSynthsis},

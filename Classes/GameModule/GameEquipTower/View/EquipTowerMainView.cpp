@@ -26,11 +26,6 @@ namespace {
 const char* const kLayout = "EquipTower/EquipTowerMainView";
 const int kJadeShopTab = 2;
 
-EquipTowerManager* equipTowerMainViewTower()
-{
-    return Singleton<EquipTowerManager>::instance();
-}
-
 // Creates a board with new and init on first use; the view keeps it.
 template <class Board>
 Board* keptBoard(Board*& pBoard)
@@ -111,16 +106,16 @@ void EquipTowerMainView::initButtonEvents(CCWidgetLayer* pLayer)
 void EquipTowerMainView::onEnter()
 {
     CCAutoUILayer::onEnter();
-    if (!m_bListening) equipTowerMainViewTower()->getTowerNotify().addNotifyInterface(this);
+    if (!m_bListening) Singleton<EquipTowerManager>::instance()->getTowerNotify().addNotifyInterface(this);
     m_bListening = true;
     onUpdateEquipTowerMainView();
-    equipTowerMainViewTower()->reqFriendsRecords();
+    Singleton<EquipTowerManager>::instance()->reqFriendsRecords();
 }
 
 void EquipTowerMainView::onExit()
 {
     CCAutoUILayer::onExit();
-    if (m_bListening) equipTowerMainViewTower()->getTowerNotify().removeNotifyInterface(this);
+    if (m_bListening) Singleton<EquipTowerManager>::instance()->getTowerNotify().removeNotifyInterface(this);
     m_bListening = false;
 }
 
@@ -134,12 +129,12 @@ void EquipTowerMainView::onUIButton(Button* pButton)
     else if (strName == "btn_reset")
         onClickBtnReset();
     else if (strName == "btn_all_rwd")
-        equipTowerMainViewTower()->reqGetTotalRewards();
+        Singleton<EquipTowerManager>::instance()->reqGetTotalRewards();
 }
 
 void EquipTowerMainView::onClickBtnReset()
 {
-    if (equipTowerMainViewTower()->getCanResetCount() < 1) {
+    if (Singleton<EquipTowerManager>::instance()->getCanResetCount() < 1) {
         EquipTowerManager::showResetErrorTips();
         return;
     }
@@ -163,7 +158,7 @@ int EquipTowerMainView::slotFloor(int nSlot) const
 {
     const std::string strText = m_pLayerList[nSlot]->getStringValue();
     const int nFloor = Utils::converToInt(strText);
-    if (equipTowerMainViewTower()->getTowerPositionBaseVo(nFloor)) return nFloor;
+    if (Singleton<EquipTowerManager>::instance()->getTowerPositionBaseVo(nFloor)) return nFloor;
     CCLog("EquipTowerMainView: elite slot %d shows \"%s\", not a floor of the tower; the slot is left", nSlot + 1,
           strText.c_str());
     return 0;
@@ -171,7 +166,7 @@ int EquipTowerMainView::slotFloor(int nSlot) const
 
 void EquipTowerMainView::showSlot(int nSlot, int nFloor, int nJade)
 {
-    const bool bPassed = equipTowerMainViewTower()->getMyEquipTowerLayer() >= nFloor;
+    const bool bPassed = Singleton<EquipTowerManager>::instance()->getMyEquipTowerLayer() >= nFloor;
     m_pLayerImgFinish[nSlot]->setVisible(bPassed);
     m_pLabelJadeCount[nSlot]->setText(Utils::convertToString(nJade));
     m_pLabelJadeCount[nSlot]->setColor(bPassed ? gQualityGreen : gLightWhiteLabelContent);
@@ -182,29 +177,29 @@ void EquipTowerMainView::updateMyTowerLayerIndex()
     for (int i = 0; i < kEliteSlots; ++i) {
         const int nFloor = slotFloor(i);
         if (nFloor == 0) continue;
-        m_pLayerImgFinish[i]->setVisible(equipTowerMainViewTower()->getMyEquipTowerLayer() >= nFloor);
-        m_pLabelJadeCount[i]->setText(Utils::convertToString(equipTowerMainViewTower()->getTowerPositionBaseVo(nFloor)->getJadeCount()));
+        m_pLayerImgFinish[i]->setVisible(Singleton<EquipTowerManager>::instance()->getMyEquipTowerLayer() >= nFloor);
+        m_pLabelJadeCount[i]->setText(Utils::convertToString(Singleton<EquipTowerManager>::instance()->getTowerPositionBaseVo(nFloor)->getJadeCount()));
     }
 }
 
 void EquipTowerMainView::updateRwdPanel()
 {
     std::vector<int> elite;
-    equipTowerMainViewTower()->getTowerElitePosList(elite);
+    Singleton<EquipTowerManager>::instance()->getTowerElitePosList(elite);
     if (elite.size() > static_cast<std::size_t>(kEliteSlots))
         CCLog("EquipTowerMainView: %d elite floors, %d slots; floors from %d on are not shown",
               static_cast<int>(elite.size()), kEliteSlots, elite[kEliteSlots]);
     for (std::size_t i = 0; i < elite.size() && i < static_cast<std::size_t>(kEliteSlots); ++i) {
         const int nSlot = static_cast<int>(i);
         m_pLayerList[nSlot]->setStringValue(Utils::convertToString(elite[i]));
-        showSlot(nSlot, elite[i], equipTowerMainViewTower()->getTowerPositionBaseVo(elite[i])->getJadeCount());
+        showSlot(nSlot, elite[i], Singleton<EquipTowerManager>::instance()->getTowerPositionBaseVo(elite[i])->getJadeCount());
     }
 }
 
 void EquipTowerMainView::updateMyResetCountLeft()
 {
     m_pLabelResetCount->setText(
-        Singleton<LocalString>::instance()->replaceString("15_equipTowerResetCountLeftTips", equipTowerMainViewTower()->getCanResetCount()));
+        Singleton<LocalString>::instance()->replaceString("15_equipTowerResetCountLeftTips", Singleton<EquipTowerManager>::instance()->getCanResetCount()));
 }
 
 float EquipTowerMainView::mapOffsetOfLayer(int nLayer)
@@ -216,7 +211,7 @@ float EquipTowerMainView::mapOffsetOfLayer(int nLayer)
 void EquipTowerMainView::updateTowerMapList()
 {
     m_pScrollView->setViewSize(CCSize(m_pBoxScroll->getSize().width, WinEnv::screenWinRect().rect().size.height));
-    m_pScrollView->setContentOffset(ccp(0, mapOffsetOfLayer(equipTowerMainViewTower()->getMyEquipTowerLayer())), false);
+    m_pScrollView->setContentOffset(ccp(0, mapOffsetOfLayer(Singleton<EquipTowerManager>::instance()->getMyEquipTowerLayer())), false);
     m_pMap->updateMapComp();
 }
 

@@ -28,11 +28,6 @@ const CCSize kMarkerSize(107, 89);
 const float kLightTurnSeconds = 0.6f;
 const float kHeadScale = 0.6f;
 
-EquipTowerManager* equipTowerMapCompTower()
-{
-    return Singleton<EquipTowerManager>::instance();
-}
-
 CCSprite* centredSprite(const char* pszFrame, CCNode* pParent)
 {
     CCSprite* pSprite = CCSprite::createWithSpriteFrameName(pszFrame);
@@ -69,7 +64,7 @@ bool FriendHeadTower::init()
 void FriendHeadTower::setFriendId(long long llFriendId)
 {
     m_llFriendId = llFriendId;
-    FriendTowerData* pFriend = llFriendId == 0 ? nullptr : equipTowerMapCompTower()->getFriendDataByTargetId(llFriendId);
+    FriendTowerData* pFriend = llFriendId == 0 ? nullptr : Singleton<EquipTowerManager>::instance()->getFriendDataByTargetId(llFriendId);
     if (!pFriend) {
         setVisible(false);
         return;
@@ -116,7 +111,7 @@ bool EquipTowerPositionComp::init()
 void EquipTowerPositionComp::updatePositionState()
 {
     const int nFloor = m_nTowerIndex;
-    const int nLayer = equipTowerMapCompTower()->getMyEquipTowerLayer();
+    const int nLayer = Singleton<EquipTowerManager>::instance()->getMyEquipTowerLayer();
     m_pNumberLabel->setString(Utils::convertToString(nFloor).c_str());
     const bool bCurrent = nFloor == nLayer + 1;
     // The map hits the floors by their boxes: a tap on the floor to fight asks for its formation; on
@@ -131,8 +126,8 @@ void EquipTowerPositionComp::updatePositionState()
     }
     m_pLock->setVisible(nFloor > nLayer + 1);
     m_pNumberLabel->setVisible(nFloor <= nLayer);
-    m_pFriendHead->setFriendId(equipTowerMapCompTower()->getFirstFriendWithLayer(nFloor));
-    EquipTowerPositionBaseVo* pFloor = equipTowerMapCompTower()->getTowerPositionBaseVo(nFloor);
+    m_pFriendHead->setFriendId(Singleton<EquipTowerManager>::instance()->getFirstFriendWithLayer(nFloor));
+    EquipTowerPositionBaseVo* pFloor = Singleton<EquipTowerManager>::instance()->getTowerPositionBaseVo(nFloor);
     m_strIconFrame = pFloor && pFloor->getTroopType() == 1 ? "EquipTower/icon_troop_narmal.png"
                                                           : "EquipTower/icon_troop_big.png";
     m_pIcon->loadTexture(m_strIconFrame.c_str(), UI_TEX_TYPE_PLIST);
@@ -140,9 +135,9 @@ void EquipTowerPositionComp::updatePositionState()
 
 bool EquipTowerPositionComp::isHitOnComp(const CCPoint& worldPoint)
 {
-    const long long llFriend = equipTowerMapCompTower()->getFirstFriendWithLayer(m_nTowerIndex);
+    const long long llFriend = Singleton<EquipTowerManager>::instance()->getFirstFriendWithLayer(m_nTowerIndex);
     if (llFriend > 0 && m_pFriendHead->isVisible() && Utils::isHitCCNodeTarget(m_pFriendHead, worldPoint)) {
-        equipTowerMapCompTower()->reqViewFriendDetail(llFriend);
+        Singleton<EquipTowerManager>::instance()->reqViewFriendDetail(llFriend);
         return false;
     }
     return Utils::isHitCCNodeTarget(this, worldPoint);
@@ -150,7 +145,7 @@ bool EquipTowerPositionComp::isHitOnComp(const CCPoint& worldPoint)
 
 void EquipTowerPositionComp::hitOnCompHandler()
 {
-    if (m_nTowerIndex == equipTowerMapCompTower()->getMyEquipTowerLayer() + 1) equipTowerMapCompTower()->reqEquipTowerPositionInfo(m_nTowerIndex);
+    if (m_nTowerIndex == Singleton<EquipTowerManager>::instance()->getMyEquipTowerLayer() + 1) Singleton<EquipTowerManager>::instance()->reqEquipTowerPositionInfo(m_nTowerIndex);
     stopAllActions();
     runAction(CCSequence::create(CCScaleTo::create(0.2f, 1.2f), CCScaleTo::create(0.15f, 0.9f),
                                  CCScaleTo::create(0.15f, 1.0f), nullptr));
@@ -204,7 +199,7 @@ bool EquipTowerMapComp::init()
 
 void EquipTowerMapComp::updateMapComp()
 {
-    const int nLayer = equipTowerMapCompTower()->getMyEquipTowerLayer();
+    const int nLayer = Singleton<EquipTowerManager>::instance()->getMyEquipTowerLayer();
     // A floor outside the path (a table of more floors, a broken count) has no marker to light.
     const bool bLit = !EquipTowerManager::checkMaxLayerIndex(nLayer) && nLayer >= 0 && nLayer < kFloors;
     m_pLight->setVisible(bLit);

@@ -12,13 +12,6 @@
 #include "GameUI/Component/HeadIconData.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
-namespace {
-PetEnlistManager* towerFormatPetListRoster()
-{
-    return Singleton<PetEnlistManager>::instance();
-}
-}  // namespace
-
 void TowerFormatPetHead::initHeadComp()
 {
     m_pHeadComp = HeadCompForTeamPetWithHp::create();
@@ -31,9 +24,9 @@ void TowerFormatPetHead::fillHeadData(HeadIconData* pData)
 {
     const UnitType type = static_cast<UnitType>(m_nTargetType);
     if (m_bShowUpgrade)
-        towerFormatPetListRoster()->changeTowerPetHeadData(pData, m_llTargetId, type, 0);
+        Singleton<PetEnlistManager>::instance()->changeTowerPetHeadData(pData, m_llTargetId, type, 0);
     else
-        towerFormatPetListRoster()->changeTowerPetHeadDataIgnoreUpgradeFlag(pData, m_llTargetId, type, 0);
+        Singleton<PetEnlistManager>::instance()->changeTowerPetHeadDataIgnoreUpgradeFlag(pData, m_llTargetId, type, 0);
 }
 
 void TowerFormatPetHead::updatePetDetail()

@@ -22,14 +22,9 @@ using namespace FormationGridParts;
 namespace {
 const int kDragHeadZ = 10;
 
-EquipTowerManager* towerFormationGridTower()
-{
-    return Singleton<EquipTowerManager>::instance();
-}
-
 FormationElementVo* towerFormation()
 {
-    return towerFormationGridTower()->getMyFormatElementTower();
+    return Singleton<EquipTowerManager>::instance()->getMyFormatElementTower();
 }
 
 bool onTowerFormation(long long llTargetId, int nType)
@@ -113,9 +108,9 @@ void TowerFormatSelfArea::dropSelectedOn(FormationSelfComp* pCell)
         onTriggerAlert(nSite);
         return;
     }
-    if (towerFormationGridTower()->checkCanOnload(nSite, llSelectedId, static_cast<UnitType>(nSelectedType))) {
+    if (Singleton<EquipTowerManager>::instance()->checkCanOnload(nSite, llSelectedId, static_cast<UnitType>(nSelectedType))) {
         m_pSiteFormat->setLastUpdatePos(nSite);
-        towerFormationGridTower()->updateTowerFormatSite(nSite, llSelectedId, static_cast<UnitType>(nSelectedType));
+        Singleton<EquipTowerManager>::instance()->updateTowerFormatSite(nSite, llSelectedId, static_cast<UnitType>(nSelectedType));
         m_pSiteFormat->unSelectPetList(llSelectedId, nSelectedType);
         m_pSiteFormat->onUpdateFormationMainView();
         return;
@@ -144,7 +139,7 @@ void TowerFormatSelfArea::onAlert(AlertBoard* pBoard, bool bOk)
     }
     if (bOk) Singleton<BackpackManager>::instance()->reqExchagePetEquip(llSelectedId, llPrevious);
     m_pSiteFormat->setLastUpdatePos(nSite);
-    towerFormationGridTower()->updateTowerFormatSite(nSite, llSelectedId, static_cast<UnitType>(nSelectedType));
+    Singleton<EquipTowerManager>::instance()->updateTowerFormatSite(nSite, llSelectedId, static_cast<UnitType>(nSelectedType));
     m_pSiteFormat->onUpdateFormationMainView();
 }
 
@@ -164,7 +159,7 @@ void TowerFormatPlayerEnemyComp::setPlayerEnemyDetail(long long llTargetId, int 
     m_llTargetId = llTargetId;
     m_nTargetType = nType;
     if (llTargetId == 0) return;
-    FormationElementVo* pEnemy = towerFormationGridTower()->getEnemyFormatTower();
+    FormationElementVo* pEnemy = Singleton<EquipTowerManager>::instance()->getEnemyFormatTower();
     const std::string strSite = pEnemy->getSiteByTargetId(std::to_string(llTargetId), std::to_string(nType));
     m_nQualityId = pEnemy->getQualityIdBySite(strSite);
     m_nEnemyHeroId = nBaseId;

@@ -20,11 +20,6 @@ namespace {
 // The package of the equipment the units wear.
 const int kWornPackage = 3;
 
-EquipTowerManager* towerSiteFormatComponentTower()
-{
-    return Singleton<EquipTowerManager>::instance();
-}
-
 // "count/5": the tower formation always holds five at most.
 void showUnitCount(Widget* pWidget, FormationElementVo* pFormation)
 {
@@ -146,7 +141,7 @@ void TowerSiteFormatComponent::delayTimeCallback()
 
 void TowerSiteFormatComponent::updateSiteFormatComp()
 {
-    EquipTowerManager* pTower = towerSiteFormatComponentTower();
+    EquipTowerManager* pTower = Singleton<EquipTowerManager>::instance();
     if (pTower->getEquipTowerReset()) {
         if (m_pHeadListCache) m_pHeadListCache->clearFormatHeadMap();
         pTower->setEquipTowerReset(false);
@@ -161,14 +156,14 @@ void TowerSiteFormatComponent::updateSiteFormatComp()
 
 void TowerSiteFormatComponent::updateMyPower()
 {
-    FormationElementVo* pMine = towerSiteFormatComponentTower()->getMyFormatElementTower();
+    FormationElementVo* pMine = Singleton<EquipTowerManager>::instance()->getMyFormatElementTower();
     if (m_pFightCapacity) m_pFightCapacity->setFightCapacityValue(pMine->calcTotalFightCapacity());
     showUnitCount(m_pLbFormatNum, pMine);
 }
 
 void TowerSiteFormatComponent::updateEnemyPower()
 {
-    FormationElementVo* pEnemy = towerSiteFormatComponentTower()->getEnemyFormatTower();
+    FormationElementVo* pEnemy = Singleton<EquipTowerManager>::instance()->getEnemyFormatTower();
     setEnemyPowerText(Utils::convertToString(pEnemy->calcTotalFightCapacity()));
     showUnitCount(m_pLabelEnemyNum, pEnemy);
 }
@@ -182,7 +177,7 @@ void TowerSiteFormatComponent::onGoodsUpdate(GridBackpack* pPackage)
 void TowerSiteFormatComponent::onTouchMoveHandleUnloadFormat()
 {
     if (m_nTargetType != kUnitPet) return;
-    if (towerSiteFormatComponentTower()->getMyFormatElementTower()->isOnFormation(std::to_string(m_llTargetId), "2"))
+    if (Singleton<EquipTowerManager>::instance()->getMyFormatElementTower()->isOnFormation(std::to_string(m_llTargetId), "2"))
         handleUnloadFormat(m_llTargetId, kUnitPet);
 }
 
@@ -190,18 +185,18 @@ void TowerSiteFormatComponent::handleUnloadFormat(long long llTargetId, int nTyp
 {
     if (m_bFormatUpdating || nType == kUnitRole) return;
     if (m_pFormatPetListComp) m_pFormatPetListComp->unSelectPet(llTargetId, nType);
-    towerSiteFormatComponentTower()->removeTowerFormatSite(llTargetId, static_cast<UnitType>(nType));
+    Singleton<EquipTowerManager>::instance()->removeTowerFormatSite(llTargetId, static_cast<UnitType>(nType));
     onUpdateFormationMainView();
 }
 
 void TowerSiteFormatComponent::onBtnFightClick()
 {
-    EquipTowerManager* pTower = towerSiteFormatComponentTower();
+    EquipTowerManager* pTower = Singleton<EquipTowerManager>::instance();
     const std::string strState = pTower->getMyFormatElementTower()->assembleFormat();
     pTower->reqEquipTowerChallenge(pTower->getTowerNextLayerIndex(), strState);
 }
 
 void TowerSiteFormatComponent::orderPetIds(std::vector<long long>& petIds)
 {
-    towerSiteFormatComponentTower()->getPetListForTower(petIds);
+    Singleton<EquipTowerManager>::instance()->getPetListForTower(petIds);
 }

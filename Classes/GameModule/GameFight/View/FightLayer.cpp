@@ -40,11 +40,6 @@ bool isOnGrid(int nSide, int nX, int nY)
            nY < FightLayer::kGridSize;
 }
 
-FightManager* fightLayerFightManager()
-{
-    return Singleton<FightManager>::instance();
-}
-
 }  // namespace
 
 FightLayer::FightLayer()
@@ -65,7 +60,7 @@ FightLayer::FightLayer()
     setContentSize(CCSizeMake(kFieldWidth, kFieldHeight));
     setAnchorPoint(ccp(0.5f, 0.5f));
 
-    fightLayerFightManager()->beginFightMode();
+    Singleton<FightManager>::instance()->beginFightMode();
     m_pUnitInfoPanel = FightSkillLayer::create();
     m_pUnitInfoPanel->retain();
     m_pUnitInfoPanel->setVisible(false);
@@ -99,7 +94,7 @@ FightLayer::FightLayer()
             }
         }
     }
-    fightLayerFightManager()->endFightMode();
+    Singleton<FightManager>::instance()->endFightMode();
 }
 
 FightLayer::~FightLayer()
@@ -172,7 +167,7 @@ void FightLayer::onEnter()
     Singleton<MapManager>::instance()->m_mapEvents.addNotifyInterface(this);
     m_pBlackLayer->setPosition(m_pGroundLayer->convertToNodeSpace(CCPointZero));
     setTouchEnabled(true);
-    fightLayerFightManager()->onFightLayerOnEnter();
+    Singleton<FightManager>::instance()->onFightLayerOnEnter();
 }
 
 void FightLayer::onExit()
@@ -225,7 +220,7 @@ bool FightLayer::placeFightSite(FightSite* pSite)
 void FightLayer::hideBarsByFightType(FightSite* pSite, int nSide)
 {
     UnitStatusBar* pBar = pSite->getUnitStatusBar();
-    switch (fightLayerFightManager()->getFightType()) {
+    switch (Singleton<FightManager>::instance()->getFightType()) {
         case FightManager::FightTypeMapStage:
         case FightManager::FightTypeEquipTower:
             if (nSide == 1) pBar->hideMp();
@@ -291,19 +286,19 @@ void FightLayer::playFightStartAnimate()
 
 void FightLayer::onFightStartAnimateEnd()
 {
-    fightLayerFightManager()->startPlayFight();
-    fightLayerFightManager()->onFightStartAnimationFinish();
+    Singleton<FightManager>::instance()->startPlayFight();
+    Singleton<FightManager>::instance()->onFightStartAnimationFinish();
 }
 
 void FightLayer::onWin()
 {
-    fightLayerFightManager()->onWin();
+    Singleton<FightManager>::instance()->onWin();
     waitForTriggers();
 }
 
 void FightLayer::onLost()
 {
-    fightLayerFightManager()->onLost();
+    Singleton<FightManager>::instance()->onLost();
     waitForTriggers();
 }
 
@@ -324,11 +319,11 @@ void FightLayer::waitForTriggers()
 
 void FightLayer::onFightActionsComplete()
 {
-    if (fightLayerFightManager()->isImmiStop()) {
+    if (Singleton<FightManager>::instance()->isImmiStop()) {
         resetFightSite();
         return;
     }
-    fightLayerFightManager()->onFightActionsComplete();
+    Singleton<FightManager>::instance()->onFightActionsComplete();
     m_pUnitInfoPanel->setVisible(false);
 }
 
@@ -368,7 +363,7 @@ void FightLayer::onPositionInfoReply(const MapProtocol::SinglePositionInfoVO& in
 bool FightLayer::ccTouchBegan(CCTouch* pTouch, CCEvent* pEvent)
 {
     (void)pEvent;
-    FightManager* pManager = fightLayerFightManager();
+    FightManager* pManager = Singleton<FightManager>::instance();
     if (pManager->isFinishFight()) return false;
     if (Singleton<GameGuider>::instance()->getGuideState() &&
         pManager->getFightType() == FightManager::FightTypeOpening)

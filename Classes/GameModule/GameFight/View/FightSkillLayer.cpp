@@ -35,10 +35,12 @@ const int kEnemyKingType = 1;
 const int kPetType = 2;
 const int kMonsterType = 4;
 
-bool fightSkillLayerIsKingType(int nType)
+namespace GAME_UNITY_ID {
+bool isKingType(int nType)
 {
     return nType == kOwnKingType || nType == kEnemyKingType;
 }
+}  // namespace GAME_UNITY_ID
 
 int currentKingId()
 {
@@ -148,7 +150,7 @@ void FightSkillLayer::setInfoNode(HeroUnit* pUnit, int nSiteType)
         m_llBaseId = pData->getBaseId();
         m_nUnitType = pData->getTargetType();
         setEnemyHeadIcon(pData);
-    } else if (fightSkillLayerIsKingType(pUnit->getType())) {
+    } else if (GAME_UNITY_ID::isKingType(pUnit->getType())) {
         m_llBaseId = currentKingId();
         m_nUnitType = pUnit->getType();
         setHeadIcon(pUnit->getId(), pUnit->getType());
@@ -166,7 +168,7 @@ void FightSkillLayer::setHeadIcon(long long llTargetId, int nUnitType)
     if (!m_pOwnHead) return;
     PetEnlistManager* pRoster = Singleton<PetEnlistManager>::instance();
     std::string strName;
-    if (fightSkillLayerIsKingType(nUnitType)) {
+    if (GAME_UNITY_ID::isKingType(nUnitType)) {
         RoleDataEntry* pRole = ownRole();
         const KeyValue* pName = pRole ? pRole->valueForKey(RoleKey::kRoleName) : nullptr;
         if (pName) strName = pName->getValue();
@@ -192,7 +194,7 @@ void FightSkillLayer::setEnemyHeadIcon(FormatPetDataVo* pData)
     PetEnlistManager* pRoster = Singleton<PetEnlistManager>::instance();
     const int nTargetType = pData->getTargetType();
     std::string strName;
-    if (fightSkillLayerIsKingType(nTargetType)) {
+    if (GAME_UNITY_ID::isKingType(nTargetType)) {
         MstKingTable* pTable = MstKingTable::sharedTable();
         MstKingVo* pKing = pTable ? pTable->indexMstKingVoByBaseId(pData->getBaseId()) : nullptr;
         if (pKing) strName = pKing->getName();

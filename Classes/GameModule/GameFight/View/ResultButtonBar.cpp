@@ -13,7 +13,10 @@
 
 namespace {
 
-const char* const kResultButtonBarLayout = "fight/fight_result/FightButton.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "fight/fight_result/FightButton.ExportJson";
+}  // namespace GAME_UNITY_ID
+
 const char* const kStageGroup = "Panel_2";
 const char* const kOtherGroup = "Panel_27";
 
@@ -27,10 +30,10 @@ ResultButtonBar::~ResultButtonBar()
 bool ResultButtonBar::init()
 {
     if (!CCNode::init()) return false;
-    initWidgetLayer(kResultButtonBarLayout, this, initbuttoneventselector(ResultButtonBar::onButtonInits));
+    initWidgetLayer(GAME_UNITY_ID::kLayout, this, initbuttoneventselector(ResultButtonBar::onButtonInits));
     Widget* pRoot = getRootUIWidget();
     if (!pRoot) {
-        CCLog("ResultButtonBar: layout %s did not load", kResultButtonBarLayout);
+        CCLog("ResultButtonBar: layout %s did not load", GAME_UNITY_ID::kLayout);
         return false;
     }
     m_pReturnButton = findHudWidget<Button>(pRoot, "ButtonComfirm", "m_pReturnButton");

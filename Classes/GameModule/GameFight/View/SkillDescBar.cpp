@@ -14,14 +14,16 @@ namespace {
 
 const float kRowSpacing = 10;
 
-bool skillDescBarIsKingType(int nUnitType)
+namespace GAME_UNITY_ID {
+bool isKingType(int nUnitType)
 {
     return nUnitType == 0 || nUnitType == 1;
 }
+}  // namespace GAME_UNITY_ID
 
 std::string skillTextOf(int nBaseId, int nUnitType)
 {
-    if (skillDescBarIsKingType(nUnitType)) {
+    if (GAME_UNITY_ID::isKingType(nUnitType)) {
         MstKingTable* pTable = MstKingTable::sharedTable();
         MstKingVo* pKing = pTable ? pTable->indexMstKingVoByBaseId(nBaseId) : nullptr;
         return pKing ? pKing->getSkillDesc() : std::string();

@@ -22,7 +22,10 @@
 
 namespace {
 
-const char* const kSkillNameBarLayout = "FightUI/SkillName.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "FightUI/SkillName.ExportJson";
+}  // namespace GAME_UNITY_ID
+
 const char* const kArmature = "skillsprompt_start";
 const ccColor3B kNameColor = {255, 201, 159};
 const int kNameFontSize = 22;
@@ -98,7 +101,7 @@ std::string SkillNameBar::casterHeadIcon(int nType) const
 
 bool SkillNameBar::initBanner()
 {
-    if (!initWidgetLayer(kSkillNameBarLayout, nullptr, nullptr)) return false;
+    if (!initWidgetLayer(GAME_UNITY_ID::kLayout, nullptr, nullptr)) return false;
     m_pWidgetSkillName = findHudWidget<Widget>(getRootUIWidget(), "PanelSkillName", "m_pWidgetSkillName");
     if (!m_pWidgetSkillName) return false;
 

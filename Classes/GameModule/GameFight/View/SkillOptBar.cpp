@@ -19,6 +19,7 @@
 #include "SharedModule/GameSkill/SkillDataModel.h"
 #include "SharedModule/GameTeam/PetModel.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameModule/GameFight/FightConstants.h"
 
 namespace {
 
@@ -28,7 +29,6 @@ const char* const kOpeningKing = "10101";
 const int kOpeningQualityIdentity = 6;
 const int kKingIdKey = 2020;
 const int kQualityIdentityKey = 1030;
-const int kSkillOptBarEnemySide = 1;
 
 bool containsTouch(CCNode* pNode, const CCPoint& worldPoint)
 {
@@ -200,7 +200,7 @@ SkillButton* SkillOptBar::weakestEnemyColumnButton()
     int nLeast = INT_MAX;
     for (int i = 0; i < FightLayer::kGridSize; ++i) {
         for (int j = 0; j < FightLayer::kGridSize; ++j) {
-            FightSite* pSite = pField->getFightSiteByIndex(kSkillOptBarEnemySide, i, j);
+            FightSite* pSite = pField->getFightSiteByIndex(FightConstants::kEnemySide, i, j);
             HeroUnit* pUnit = pSite ? pSite->getHeroUnit() : nullptr;
             if (!pUnit || pUnit->isDead() || pUnit->getHitPoint() >= nLeast) continue;
             nLeast = pUnit->getHitPoint();

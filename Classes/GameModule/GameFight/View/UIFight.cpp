@@ -23,7 +23,10 @@
 
 namespace {
 
-const char* const kUIFightLayout = "FightUI/FightUI.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "FightUI/FightUI.ExportJson";
+}  // namespace GAME_UNITY_ID
+
 // Below this level the guide keeps the player from leaving a battle.
 const int kGuideFreeLevel = 15;
 const size_t kQueuedBannerLimit = 3;
@@ -34,7 +37,7 @@ const float kBannerRiseSeconds = 0.1f;
 
 UIFight::UIFight()
 {
-    m_pAutoLayer = CCAutoUILayer::create(kUIFightLayout, this, initbuttoneventselector(UIFight::onButtonInits));
+    m_pAutoLayer = CCAutoUILayer::create(GAME_UNITY_ID::kLayout, this, initbuttoneventselector(UIFight::onButtonInits));
     m_pFaceLayer->addChild(m_pAutoLayer);
     bindWidgets();
 }
@@ -56,7 +59,7 @@ void UIFight::bindWidgets()
     if (!pRoot) {
         // Without its layout (a client run without the shipped resources) the HUD shows nothing; its
         // operations find no widgets and do nothing.
-        cocos2d::CCLog("Battle HUD: layout %s did not load; the HUD shows nothing", kUIFightLayout);
+        cocos2d::CCLog("Battle HUD: layout %s did not load; the HUD shows nothing", GAME_UNITY_ID::kLayout);
         return;
     }
     // A widget missing from the layout is logged and leaves its member null: the HUD goes on without it.

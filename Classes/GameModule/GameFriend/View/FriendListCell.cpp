@@ -25,7 +25,10 @@
 using namespace FriendViewParts;
 
 namespace {
-const char* const kFriendListCellLayout = "Friend/FriendMainItem";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "Friend/FriendMainItem";
+}  // namespace GAME_UNITY_ID
+
 const float kNameGap = 2;
 const char* const kCrownNames[] = {"first", "second", "third"};
 
@@ -59,10 +62,10 @@ FriendListCell* FriendListCell::create(TouchBox* pTouchBox)
 bool FriendListCell::init()
 {
     if (!CCTableViewCell::init()) return false;
-    m_pWidgetLayer = FriendListWidgetLayer::create((kFriendListCellLayout + ejExtension).c_str(), this,
+    m_pWidgetLayer = FriendListWidgetLayer::create((GAME_UNITY_ID::kLayout + ejExtension).c_str(), this,
                                                    initbuttoneventselector(FriendListCell::initButtonEvents));
     if (!m_pWidgetLayer || !m_pWidgetLayer->getRootUIWidget()) {
-        CCLog("pRootWidget '%s' is NULL!", kFriendListCellLayout);
+        CCLog("pRootWidget '%s' is NULL!", GAME_UNITY_ID::kLayout);
         return false;
     }
     addChild(m_pWidgetLayer);

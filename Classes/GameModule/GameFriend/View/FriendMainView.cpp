@@ -27,7 +27,10 @@
 using namespace FriendViewParts;
 
 namespace {
-const char* const kFriendMainViewLayout = "Friend/FriendMainView";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "Friend/FriendMainView";
+}  // namespace GAME_UNITY_ID
+
 const char* const kFriendTab = "box_game_friendlist";
 const char* const kMakeFriendTab = "box_make_friendlist";
 const char* const kFriendTable = "box_friend_table";
@@ -85,8 +88,8 @@ FriendMainView::~FriendMainView()
 
 bool FriendMainView::init()
 {
-    if (!initWidgetLayer((kFriendMainViewLayout + ejExtension).c_str(), nullptr, nullptr) || !getRootUIWidget()) {
-        CCLog("pRootWidget '%s' is NULL!", kFriendMainViewLayout);
+    if (!initWidgetLayer((GAME_UNITY_ID::kLayout + ejExtension).c_str(), nullptr, nullptr) || !getRootUIWidget()) {
+        CCLog("pRootWidget '%s' is NULL!", GAME_UNITY_ID::kLayout);
         return false;
     }
     if (!bindWidgets()) return false;

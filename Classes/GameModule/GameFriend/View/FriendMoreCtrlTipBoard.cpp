@@ -16,8 +16,10 @@
 #include "GameUI/CommonUI/RowLabel.h"
 
 namespace {
+namespace GAME_UNITY_ID {
 // The menu's name keeps clear of the menu's rounded ends.
-const float kFriendMoreCtrlNameWidth = 440.0f;
+const float kNameWidth = 440.0f;
+}  // namespace GAME_UNITY_ID
 }  // namespace
 
 FriendMoreCtrlTipBoard::FriendMoreCtrlTipBoard() : m_pTouchCheck(NodeTouchCheck::create(nullptr))
@@ -58,7 +60,7 @@ void FriendMoreCtrlTipBoard::onOpen()
         return;
     }
     if (!m_bComplete) return;
-    RowLabel::showName(m_pLabelNameCtrl, pFriend->m_strName, kFriendMoreCtrlNameWidth);
+    RowLabel::showName(m_pLabelNameCtrl, pFriend->m_strName, GAME_UNITY_ID::kNameWidth);
     m_pTouchCheck->setupCheck();
 }
 

@@ -19,7 +19,10 @@
 const float AddFriendBoard::kGuideDelay = 0.3f;
 
 namespace {
-const char* const kAddFriendBoardLayout = "Monster/FriendInfo";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "Monster/FriendInfo";
+}  // namespace GAME_UNITY_ID
+
 const CCPoint kHeadAt(40, 40);
 }  // namespace
 
@@ -33,7 +36,7 @@ AddFriendBoard* AddFriendBoard::create(const GoldMstProtocol::FriendRecommendVO&
 bool AddFriendBoard::init(const GoldMstProtocol::FriendRecommendVO& recommend)
 {
     if (!FloatTouchBoard::init()) return false;
-    setWidgetLayer(CCWidgetBgLayer::create((kAddFriendBoardLayout + ejExtension).c_str(), this,
+    setWidgetLayer(CCWidgetBgLayer::create((GAME_UNITY_ID::kLayout + ejExtension).c_str(), this,
                                            initbuttoneventselector(AddFriendBoard::initButtonEvents)));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
     Widget* pClickWidget = nullptr;

@@ -10,6 +10,7 @@
 #include "UILabel.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 #include "GameUI/CommonUI/RowLabel.h"
+#include "GameModule/GameGoldMonster/View/GoldMonsterViewShared.h"
 
 namespace {
 struct StateText
@@ -37,10 +38,6 @@ enum FriendState
     kFriendNotOffered = 3,
 };
 
-std::string challengeListText(const char* pszKey)
-{
-    return Singleton<LocalString>::instance()->getStringByKey(pszKey);
-}
 }  // namespace
 
 ChallListCell* ChallListCell::create(const GoldMstProtocol::EvilMstFightLogVO& log)
@@ -84,7 +81,7 @@ void ChallListCell::setLog(const GoldMstProtocol::EvilMstFightLogVO& log)
     m_pApplying->setVisible(false);
     for (const StateText& state : kChallengeStates) {
         if (state.nState != log.result) continue;
-        m_pChallenge->setText(challengeListText(state.pszKey));
+        m_pChallenge->setText(GoldMonsterViewShared::text(state.pszKey));
         m_pChallenge->setColor(state.bOwnColour ? state.colour : m_challengeColour);
         m_pChallenge->setVisible(true);
     }
@@ -106,7 +103,7 @@ void ChallListCell::setAddEnabled(bool bEnabled)
 
 void ChallListCell::showApplying(const char* pszKey)
 {
-    m_pApplying->setText(challengeListText(pszKey));
+    m_pApplying->setText(GoldMonsterViewShared::text(pszKey));
     m_pApplying->setVisible(true);
     setAddEnabled(false);
 }

@@ -18,7 +18,10 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const CCPoint kGoldMstListPanelResBarAt(172, 0);
+namespace GAME_UNITY_ID {
+const CCPoint kResBarAt(172, 0);
+}  // namespace GAME_UNITY_ID
+
 }  // namespace
 
 GoldMstListPanel::GoldMstListPanel()
@@ -62,7 +65,7 @@ bool GoldMstListPanel::init()
     m_pResBar = GameResBar::create(ResBarBoxes().gold().crystal());
     if (m_pResBar) {
         m_pResBar->setAnchorPoint(CCPointZero);
-        m_pResBar->setPosition(kGoldMstListPanelResBarAt);
+        m_pResBar->setPosition(GAME_UNITY_ID::kResBarAt);
         pResLayer->addNode(m_pResBar);
     }
     return true;

@@ -20,7 +20,10 @@
 const char* const GoldMstRewardBoard::kArmatureFile = "android/ui/Monster/box_open/box_open.ExportJson";
 
 namespace {
-const char* const kGoldMstRewardBoardLayout = "Monster/MstReward";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "Monster/MstReward";
+}  // namespace GAME_UNITY_ID
+
 const char* const kClosedGroup = "Box_Panel_Tip";
 const char* const kOpenedGroup = "Box_panel_Items";
 const char* const kArmatureName = "box_open";
@@ -64,7 +67,7 @@ bool GoldMstRewardBoard::init()
 void GoldMstRewardBoard::initPanel()
 {
     TipPanel::initPanel();
-    CCWidgetBgLayer* pLayer = CCWidgetBgLayer::create((kGoldMstRewardBoardLayout + ejExtension).c_str());
+    CCWidgetBgLayer* pLayer = CCWidgetBgLayer::create((GAME_UNITY_ID::kLayout + ejExtension).c_str());
     setWidgetLayer(pLayer);
     m_pRootWidget = pLayer ? pLayer->getRootUIWidget() : nullptr;
     m_bBound = bindWidgets(m_pRootWidget, {{"Panel_Goods", m_pGoodsContainer},

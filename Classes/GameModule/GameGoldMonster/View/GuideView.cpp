@@ -6,7 +6,10 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const char* const kGuideViewLayout = "Monster/MonsterAnime/MonsterAnime_1";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "Monster/MonsterAnime/MonsterAnime_1";
+}  // namespace GAME_UNITY_ID
+
 const char* const kAnimations[] = {"Animation0", "Animation1", "Animation2", "Animation3"};
 const int kSeats = sizeof(kAnimations) / sizeof(kAnimations[0]);
 }  // namespace
@@ -19,7 +22,7 @@ const char* GuideView::animationName(int nSite)
 void GuideView::onSceneLoad()
 {
     if (CCNode* pBack = getBackLayer()) pBack->addChild(BoardWidgets::createVeil(kDimOpacity));
-    setWidgetLayer(CCAutoUILayer::create((kGuideViewLayout + ejExtension).c_str()));
+    setWidgetLayer(CCAutoUILayer::create((GAME_UNITY_ID::kLayout + ejExtension).c_str()));
     UIBoard::onSceneLoad();
 }
 

@@ -25,7 +25,10 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const char* const kIllustratedHandbookLayout = "Monster/Illustration/Illustration_1";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "Monster/Illustration/Illustration_1";
+}  // namespace GAME_UNITY_ID
+
 const CCSize kCellSize(82, 90);
 const CCSize kDescSize(220, 76);
 const char* const kUnknownPicture = "Illustration/unkownMst.png";
@@ -74,7 +77,7 @@ IllustratedHandbook::~IllustratedHandbook()
 
 bool IllustratedHandbook::init()
 {
-    if (!initWidgetLayer((kIllustratedHandbookLayout + ejExtension).c_str(), nullptr, nullptr)) return false;
+    if (!initWidgetLayer((GAME_UNITY_ID::kLayout + ejExtension).c_str(), nullptr, nullptr)) return false;
     Widget* pRoot = getRootUIWidget();
     Widget* pDescBox = nullptr;
     Widget* pGridBox = nullptr;

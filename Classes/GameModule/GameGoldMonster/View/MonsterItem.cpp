@@ -21,6 +21,7 @@
 #include "UILabel.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 #include "GameUI/CommonUI/RowLabel.h"
+#include "GameModule/GameGoldMonster/View/GoldMonsterViewShared.h"
 
 namespace {
 // The beaten monster's colour is the second quality's.
@@ -29,10 +30,6 @@ const ccColor3B kGoneTipColour = {169, 255, 0};
 // The list is the view the monster's screen steps back to.
 const int kFromList = 1;
 
-std::string monsterItemText(const char* pszKey)
-{
-    return Singleton<LocalString>::instance()->getStringByKey(pszKey);
-}
 }  // namespace
 
 MonsterItem::MonsterItem()
@@ -103,16 +100,16 @@ void MonsterItem::setEvilMstVo(const GoldMstProtocol::EvilMstVO& record)
     if (bBeaten) {
         m_pStateSwitch->switchToWidgetByName("Box_Img_History");
         m_pStateLabel->setColor(ColorUtils::getColor3BByType(kBeatenColourType));
-        m_pStateLabel->setText(monsterItemText("12_fightVictory"));
+        m_pStateLabel->setText(GoldMonsterViewShared::text("12_fightVictory"));
         setReceivable(record.rewardReceived != 0);
     } else if (lEnd >= lNow) {
         m_pStateSwitch->switchToWidgetByName("Box_Img_Fight");
         m_pStateLabel->setColor(gLightColor);
-        m_pStateLabel->setText(monsterItemText("12_fightState"));
+        m_pStateLabel->setText(GoldMonsterViewShared::text("12_fightState"));
     } else {
         m_pStateSwitch->switchToWidgetByName("Box_Img_History");
         m_pStateLabel->setColor(gRedColor);
-        m_pStateLabel->setText(monsterItemText("12_fightFailed"));
+        m_pStateLabel->setText(GoldMonsterViewShared::text("12_fightFailed"));
     }
 
     m_pHeadLayer->removeAllNodes();
@@ -173,7 +170,7 @@ void MonsterItem::touchItem()
 {
     if (m_nItemState != kStateRunning) return;
     if (m_nLeftTime <= 0) {
-        Singleton<TipsManager>::instance()->showTipsFromClientByContent(monsterItemText("12_evilMstDead").c_str(), kGoneTipColour);
+        Singleton<TipsManager>::instance()->showTipsFromClientByContent(GoldMonsterViewShared::text("12_evilMstDead").c_str(), kGoneTipColour);
         return;
     }
     Singleton<GoldMonst>::instanceInit()->openVariation(m_record.evilMstId, kFromList);

@@ -38,7 +38,10 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const char* const kTowerMainViewLayout = "Monster/TowerMain.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "Monster/TowerMain.ExportJson";
+}  // namespace GAME_UNITY_ID
+
 const char* const kGoldShimmer = "zhujiemian_jinbi";
 const char* const kCollectGold = "Collecting_gold";
 const char* const kEnemyComing = "enemy_coming";
@@ -110,7 +113,7 @@ bool TowerMainView::init()
     m_pBgNode->setPosition(ccp(win.width * 0.5f, win.height * 0.5f));
     if (CCNode* pBg = createSceneBackground("goldmst/TowerMain.plist", "TowerMain", ".png")) m_pBgNode->addChild(pBg);
     addChild(m_pBgNode, -1);
-    if (!initWidgetLayer(kTowerMainViewLayout, this, initbuttoneventselector(TowerMainView::initButtonEvents))) return false;
+    if (!initWidgetLayer(GAME_UNITY_ID::kLayout, this, initbuttoneventselector(TowerMainView::initButtonEvents))) return false;
     Widget* pRoot = getRootUIWidget();
 
     int nSeat = 1;

@@ -28,10 +28,13 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const char* const kVariationMstViewLayout = "Monster/VariationMst";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "Monster/VariationMst";
+const CCPoint kResBarAt(186, 0);
+}  // namespace GAME_UNITY_ID
+
 // The monster's time is over.
 const int kTimeOverCode = -10022;
-const CCPoint kVariationMstViewResBarAt(186, 0);
 const char* const kNoTime = "00:00:00";
 const ccColor3B kLackColour = {169, 255, 0};
 const char* const kRateButtons[VariationMstView::kRates] = {"percent100", "percent200", "percent300", "percent400",
@@ -79,7 +82,7 @@ bool VariationMstView::init()
         pBg->setAnchorPoint(ccp(0.5f, 0));
         m_pBgNode->addChild(pBg);
     }
-    if (!initWidgetLayer((kVariationMstViewLayout + ejExtension).c_str(), this,
+    if (!initWidgetLayer((GAME_UNITY_ID::kLayout + ejExtension).c_str(), this,
                          initbuttoneventselector(VariationMstView::initButtonEvents)))
         return false;
     Widget* pRoot = getRootUIWidget();
@@ -110,7 +113,7 @@ bool VariationMstView::init()
     m_pResBar = GameResBar::create(ResBarBoxes().crystal());
     if (m_pResBar) {
         m_pResBar->setAnchorPoint(CCPointZero);
-        m_pResBar->setPosition(kVariationMstViewResBarAt);
+        m_pResBar->setPosition(GAME_UNITY_ID::kResBarAt);
         pResWidget->addNode(m_pResBar);
     }
     m_pFormatTipBoard = makeEnemyFormationTip();

@@ -11,7 +11,10 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const CCSize kLimitActivityCellCellSize(260, 85);
+namespace GAME_UNITY_ID {
+const CCSize kCellSize(260, 85);
+}  // namespace GAME_UNITY_ID
+
 }  // namespace
 
 void showOnlyImage(Widget* pWidget, const std::string& strFile)
@@ -35,7 +38,7 @@ LimitActivityCell* LimitActivityCell::create(int nDungeonId)
 bool LimitActivityCell::init(int)
 {
     if (!CCTableViewCell::init()) return false;
-    setContentSize(kLimitActivityCellCellSize);
+    setContentSize(GAME_UNITY_ID::kCellSize);
     CCWidgetLayer* pLayer = CCWidgetLayer::create(("LimitActivity/LimitActivityItem" + ejExtension).c_str());
     addChild(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();

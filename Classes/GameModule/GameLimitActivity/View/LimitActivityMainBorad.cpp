@@ -21,12 +21,15 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const CCSize kLimitActivityMainBoradCellSize(270, 95);
+namespace GAME_UNITY_ID {
+const CCSize kCellSize(270, 95);
+}  // namespace GAME_UNITY_ID
+
 const int kStagePage = 0;
 const char* const kBannerImage = "LimitActivity/11";
 }  // namespace
 
-LimitActivityMainBorad::LimitActivityMainBorad() : SideListBoard(kLimitActivityMainBoradCellSize) {}
+LimitActivityMainBorad::LimitActivityMainBorad() : SideListBoard(GAME_UNITY_ID::kCellSize) {}
 
 LimitActivityMainBorad* LimitActivityMainBorad::create(LimitActivity* pPanel)
 {

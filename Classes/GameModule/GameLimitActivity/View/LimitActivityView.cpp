@@ -7,8 +7,11 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
+namespace GAME_UNITY_ID {
+const CCSize kCellSize(500, 110);
+}  // namespace GAME_UNITY_ID
+
 const CCSize kTableSize(520, 380);
-const CCSize kLimitActivityViewCellSize(500, 110);
 }  // namespace
 
 LimitActivityView::~LimitActivityView()
@@ -20,7 +23,7 @@ LimitActivityView::~LimitActivityView()
 bool LimitActivityView::init()
 {
     if (!CCNode::init()) return false;
-    m_stages.setup(kLimitActivityViewCellSize,
+    m_stages.setup(GAME_UNITY_ID::kCellSize,
                    [](LimitCell* pCell, TimeDungeonCustomConfigVo* pStage, unsigned int) {
                        pCell->setTimeDungeonData(pStage);
                    });

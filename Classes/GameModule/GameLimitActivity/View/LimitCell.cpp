@@ -16,7 +16,10 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const CCSize kLimitCellCellSize(500, 110);
+namespace GAME_UNITY_ID {
+const CCSize kCellSize(500, 110);
+}  // namespace GAME_UNITY_ID
+
 const int kTitleWidth = 400;
 
 LocalString& texts()
@@ -28,7 +31,7 @@ LocalString& texts()
 bool LimitCell::init()
 {
     if (!CCTableViewCell::init()) return false;
-    setContentSize(kLimitCellCellSize);
+    setContentSize(GAME_UNITY_ID::kCellSize);
     CCWidgetLayer* pLayer = CCWidgetLayer::create(("LimitActivity/LimitItem" + ejExtension).c_str());
     addChild(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();

@@ -30,7 +30,10 @@ const char* const CreateRoleBoard::kLayoutFile = "login2/CreateRole2.ExportJson"
 
 namespace {
 
-const int kCreateRoleViewTrackStep = 4;
+namespace GAME_UNITY_ID {
+const int kTrackStep = 4;
+}  // namespace GAME_UNITY_ID
+
 const int kNameFontSize = 30;
 const int kIntroduceWidth = 330;
 const float kSloganSeconds = 1.5f;
@@ -298,7 +301,7 @@ void CreateRoleBoard::onUIButton(Button* pButton)
 
 void CreateRoleBoard::onEnter()
 {
-    Singleton<GameGuider>::instance()->trackBeginStep(kCreateRoleViewTrackStep);
+    Singleton<GameGuider>::instance()->trackBeginStep(GAME_UNITY_ID::kTrackStep);
     Singleton<LoginManager>::instance()->setStayLoginView(false);
     FramePanel::onEnter();
     m_nSex = 1;
@@ -315,7 +318,7 @@ void CreateRoleBoard::onEnter()
 
 void CreateRoleBoard::onExit()
 {
-    Singleton<GameGuider>::instance()->trackEndStep(kCreateRoleViewTrackStep);
+    Singleton<GameGuider>::instance()->trackEndStep(GAME_UNITY_ID::kTrackStep);
     // A pending hiding of the slogan would hold the board after it left.
     unschedule(schedule_selector(CreateRoleBoard::setBanbooEnable));
     if (m_pNameBox) m_pNameBox->detachWithIME();

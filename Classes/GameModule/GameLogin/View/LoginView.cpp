@@ -29,7 +29,9 @@ bool LoginView::s_bAutoLogin = true;
 
 namespace {
 
-const int kLoginViewTrackStep = 3;
+namespace GAME_UNITY_ID {
+const int kTrackStep = 3;
+}  // namespace GAME_UNITY_ID
 
 // The channel's account login on the own login platform, marked as logging in.
 // Without its own settings the client has no server to enter: the login says so on screen and in the log
@@ -102,7 +104,7 @@ void LoginView::initButtonEvents(CCWidgetLayer* pLayer)
 
 void LoginView::onEnter()
 {
-    Singleton<GameGuider>::instance()->trackBeginStep(kLoginViewTrackStep);
+    Singleton<GameGuider>::instance()->trackBeginStep(GAME_UNITY_ID::kTrackStep);
     Singleton<LoginManager>::instance()->setStayLoginView(true);
     m_pBtn_enter->setScale(0.5f);
     m_pBtn_enter->runAction(CCRepeatForever::create(
@@ -120,7 +122,7 @@ void LoginView::onEnter()
 
 void LoginView::onExit()
 {
-    Singleton<GameGuider>::instance()->trackEndStep(kLoginViewTrackStep);
+    Singleton<GameGuider>::instance()->trackEndStep(GAME_UNITY_ID::kTrackStep);
     m_pBtn_enter->stopAllActions();
     // A notice module gone before the view (the process ending) took its list with it.
     NoticeManager* pNotices = Singleton<NoticeManager>::peekInstance();

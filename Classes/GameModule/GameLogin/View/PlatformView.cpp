@@ -18,7 +18,9 @@ const char* const PlatformView::kPasswordSetting = "PlatformPassword";
 
 namespace {
 
-const int kPlatformViewTrackStep = 1;
+namespace GAME_UNITY_ID {
+const int kTrackStep = 1;
+}  // namespace GAME_UNITY_ID
 
 bool ended(TouchEventType type)
 {
@@ -75,7 +77,7 @@ bool PlatformView::init()
 
 void PlatformView::onEnter()
 {
-    Singleton<GameGuider>::instance()->trackBeginStep(kPlatformViewTrackStep);
+    Singleton<GameGuider>::instance()->trackBeginStep(GAME_UNITY_ID::kTrackStep);
     CCAutoUILayer::onEnter();
     GameNotify::postNotification(GuideEvent::PlatformView_onEnter, m_pBtnLogin->getVirtualRenderer(),
                                  nullptr);
@@ -83,7 +85,7 @@ void PlatformView::onEnter()
 
 void PlatformView::onExit()
 {
-    Singleton<GameGuider>::instance()->trackEndStep(kPlatformViewTrackStep);
+    Singleton<GameGuider>::instance()->trackEndStep(GAME_UNITY_ID::kTrackStep);
     CCAutoUILayer::onExit();
 }
 

@@ -16,7 +16,10 @@ const char* const ServerListView::kLayoutFile = "login2/selectArea.ExportJson";
 
 namespace {
 
-const int kServerListViewTrackStep = 2;
+namespace GAME_UNITY_ID {
+const int kTrackStep = 2;
+}  // namespace GAME_UNITY_ID
+
 const int kCellsPerLine = 2;
 
 // An area made for the list, kept by it.
@@ -72,13 +75,13 @@ bool ServerListView::init()
 
 void ServerListView::onEnter()
 {
-    Singleton<GameGuider>::instance()->trackBeginStep(kServerListViewTrackStep);
+    Singleton<GameGuider>::instance()->trackBeginStep(GAME_UNITY_ID::kTrackStep);
     CCAutoUILayer::onEnter();
 }
 
 void ServerListView::onExit()
 {
-    Singleton<GameGuider>::instance()->trackEndStep(kServerListViewTrackStep);
+    Singleton<GameGuider>::instance()->trackEndStep(GAME_UNITY_ID::kTrackStep);
     CCAutoUILayer::onExit();
 }
 

@@ -44,14 +44,17 @@ using namespace LotteryViewParts;
 
 namespace {
 
+namespace GAME_UNITY_ID {
+const float kCoolDownWidth = 106;
+const float kCoolDownHeight = 14;
+}  // namespace GAME_UNITY_ID
+
 const int kPageMusic = 114;
 const int kDrawSound = 115;
 const int kExchangeTab = 2;
 const int kExchangeShop = 5;
 const int kTipTargetPet = 2;
 const int kHotHeadQuality = 6;
-const float kLuckDrawDetailViewCoolDownWidth = 106;
-const float kLuckDrawDetailViewCoolDownHeight = 14;
 const float kHotScale = 0.85f;
 const CCPoint kHotPlace(36, 36);
 const char* const kHotButtonFrame = "grid_equip.png";
@@ -81,7 +84,7 @@ bool LuckDrawDetailView::init()
     // The crystal box only.
     m_pResBar = GameResBar::create(ResBarBoxes().crystal());
     if (m_pResBar) m_pPanelRes->addNode(m_pResBar);
-    m_pCoolDown = UICoolDown::create("", kLuckDrawDetailViewCoolDownWidth, kLuckDrawDetailViewCoolDownHeight);
+    m_pCoolDown = UICoolDown::create("", GAME_UNITY_ID::kCoolDownWidth, GAME_UNITY_ID::kCoolDownHeight);
     m_pCoolDown->retain();
     return true;
 }

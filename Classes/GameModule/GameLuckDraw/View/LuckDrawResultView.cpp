@@ -36,6 +36,11 @@ using namespace LotteryViewParts;
 
 namespace {
 
+namespace GAME_UNITY_ID {
+const float kLightTurnTime = 3.0f;
+const float kLightTurn = 720;
+}  // namespace GAME_UNITY_ID
+
 const int kFromLotteryTable = 1;
 const GLubyte kDimOpacity = 220;
 const float kDimTime = 0.2f;
@@ -50,8 +55,6 @@ const float kMultiMove = 0.05f;
 const int kNewHeroWait = 3;
 const float kOwnedTipTime = 0.4f;
 const float kNewHeroTipTime = 2.8f;
-const float kLuckDrawResultViewLightTurnTime = 3.0f;
-const float kLuckDrawResultViewLightTurn = 720;
 const float kFigureDrop = -50;
 const float kFigureStartScale = 0.5f;
 const float kFigureGrowTime = 0.5f;
@@ -435,7 +438,7 @@ void LuckDrawResultView::showRoleRewards(int nPlace)
     m_pLight = CCSprite::create((teamSummonPath() + "pet_icon/guang.png").c_str());
     if (m_pLight) {
         m_pLight->setPosition(centre);
-        m_pLight->runAction(CCRotateTo::create(kLuckDrawResultViewLightTurnTime, kLuckDrawResultViewLightTurn));
+        m_pLight->runAction(CCRotateTo::create(GAME_UNITY_ID::kLightTurnTime, GAME_UNITY_ID::kLightTurn));
         getTopLayer()->addChild(m_pLight, 0);
     }
     m_pHeroFigure = GameUnit::create();

@@ -22,8 +22,11 @@
 using namespace LotteryViewParts;
 
 namespace {
-const float kLuckyDrawItemCoolDownWidth = 120;
-const float kLuckyDrawItemCoolDownHeight = 24;
+namespace GAME_UNITY_ID {
+const float kCoolDownWidth = 120;
+const float kCoolDownHeight = 24;
+}  // namespace GAME_UNITY_ID
+
 const float kResetTurnTime = 0.1f;
 const float kMonsterBgScaleX = 1.2f;
 const float kMonsterDrop = -100;
@@ -53,7 +56,7 @@ bool LuckyDrawItem::init(int nModuleId)
     }
     m_pBtnEnter->setTag(nModuleId);
     m_pFrame->setTag(nModuleId);
-    m_pCoolDown = UICoolDown::create("", kLuckyDrawItemCoolDownWidth, kLuckyDrawItemCoolDownHeight);
+    m_pCoolDown = UICoolDown::create("", GAME_UNITY_ID::kCoolDownWidth, GAME_UNITY_ID::kCoolDownHeight);
     m_pCoolDown->retain();
     setTouchEnable(true);
     setShowElement();

@@ -8,8 +8,11 @@
 const float MailCountLabel::kIconSize = 28;
 
 namespace {
-const int kMailCountLabelFontSize = 18;
-const ccColor3B kMailCountLabelCountColor = {255, 255, 0};
+namespace GAME_UNITY_ID {
+const int kFontSize = 18;
+const ccColor3B kCountColor = {255, 255, 0};
+}  // namespace GAME_UNITY_ID
+
 }  // namespace
 
 bool MailCountLabel::init()
@@ -25,8 +28,8 @@ bool MailCountLabel::init()
     m_pIcon->setScaleX(m_pIcon->getContentSize().width > 0 ? kIconSize / m_pIcon->getContentSize().width : 1);
     m_pIcon->setScaleY(m_pIcon->getContentSize().height > 0 ? kIconSize / m_pIcon->getContentSize().height : 1);
     addChild(m_pIcon);
-    m_pLabel = CCLabelTTF::create("0", szFontName, kMailCountLabelFontSize);
-    m_pLabel->setColor(kMailCountLabelCountColor);
+    m_pLabel = CCLabelTTF::create("0", szFontName, GAME_UNITY_ID::kFontSize);
+    m_pLabel->setColor(GAME_UNITY_ID::kCountColor);
     m_pLabel->setAnchorPoint(ccp(0, 0.5f));
     m_pLabel->setHorizontalAlignment(kCCTextAlignmentLeft);
     // The count reads beside the tag, level with its middle.

@@ -23,9 +23,12 @@
 const char* const MailItemCell::kLayoutFile = "Mail/MailListItem.ExportJson";
 
 namespace {
+namespace GAME_UNITY_ID {
+const float kContentWidth = 520;
+}  // namespace GAME_UNITY_ID
+
 const float kRowWidth = 832;
 const float kRowHeight = 125;
-const float kMailItemCellContentWidth = 520;
 const float kThemeGap = 5;
 
 CCLabelTTF* makeLabel(const char* pszText, const CCSize& area = CCSizeZero)
@@ -153,7 +156,7 @@ void MailItemCell::initContentChildren()
     m_pBoxTheme->addNode(m_pSenderLabel);
     m_pBoxTheme->addNode(m_pThemeLabel);
 
-    m_pContentLabel = makeLabel("Title", CCSize(kMailItemCellContentWidth, 0));
+    m_pContentLabel = makeLabel("Title", CCSize(GAME_UNITY_ID::kContentWidth, 0));
     m_pContentLabel->setAnchorPoint(ccp(0, 1));
     m_pContentLabel->setPosition(ccp(0, m_pBoxContent->getSize().height));
     m_pBoxContent->addNode(m_pContentLabel);
@@ -202,7 +205,7 @@ void MailItemCell::setMailEleVo(MailElementVo* pMail)
     MailManager::myGetSubString(strContent, strShown, kContentChars);
     // Line feeds would carry it past its box, over the validity line.
     RowText::fitBody(m_pContentLabel, strShown, static_cast<int>(strShown.size()),
-                     CCSize(kMailItemCellContentWidth, m_pBoxContent->getSize().height));
+                     CCSize(GAME_UNITY_ID::kContentWidth, m_pBoxContent->getSize().height));
 
     m_pIcon->setMailEleVo(pMail);
     updateBtnHandlerState();

@@ -24,8 +24,11 @@ const float MailReadBoardRewardList::kGridColumnWidth = 110;
 const float MailReadBoardRewardList::kGridLeft = 15;
 
 namespace {
+namespace GAME_UNITY_ID {
+const float kContentWidth = 310;
+}  // namespace GAME_UNITY_ID
+
 const float kContentLeft = 15;
-const float kMailReadPartsContentWidth = 310;
 const float kSignatureRight = 325;
 const float kBlockGap = 10;
 const float kRowGap = 5;
@@ -74,11 +77,11 @@ void MailReadContentNode::setMailContent(const std::string& strContent, const st
     m_pInner->removeAllChildren();
     const std::string strBody = RowText::clipBody(strContent, kMostContentChars, kMostContentLines);
     m_pContentLabel = CCLabelTTF::create(strBody.c_str(), szFontName, MailViewConstants::kFontSize,
-                                         CCSize(kMailReadPartsContentWidth, 0), kCCTextAlignmentLeft);
+                                         CCSize(GAME_UNITY_ID::kContentWidth, 0), kCCTextAlignmentLeft);
     m_pContentLabel->setColor(gLightWhiteLabelContent);
     m_pSignatureLabel = CCLabelTTF::create("", szFontName, MailViewConstants::kFontSize);
     // The sender's name on one line, cut with an ellipsis to the content's width.
-    RowText::fitLabel(m_pSignatureLabel, strSenderName, kMailReadPartsContentWidth);
+    RowText::fitLabel(m_pSignatureLabel, strSenderName, GAME_UNITY_ID::kContentWidth);
     m_pSignatureLabel->setColor(gGoldYellowLabelTitle);
     m_pContentBlock = blockOf(m_pContentLabel, CCPointZero, kContentLeft);
     m_pSignatureBlock = blockOf(m_pSignatureLabel, ccp(1, 0), kSignatureRight);

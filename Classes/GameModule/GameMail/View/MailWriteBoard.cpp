@@ -35,13 +35,16 @@ using namespace ViewParts;
 const char* const MailWriteBoard::kLayout = "Mail/MailWriteBoard";
 
 namespace {
+namespace GAME_UNITY_ID {
+const float kFontSize = 22;
+const ccColor3B kCountColor = {204, 184, 143};
+}  // namespace GAME_UNITY_ID
+
 const int kTipNoReceiver = -10002;
 const int kTipNoText = -10004;
 const float kInputWidth = 392;
 const float kInputHeight = 180;
-const float kMailWriteBoardFontSize = 22;
 const float kInputBarDrop = 62;
-const ccColor3B kMailWriteBoardCountColor = {204, 184, 143};
 const ccColor3B kInputColor = {229, 172, 57};
 const char* const kThemeKeys[MailWriteBoard::kThemeCount] = {"10_noMailTheme", "10_chatMailTheme",
                                                               "10_holidayMailTheme", "10_askMailTheme",
@@ -88,7 +91,7 @@ bool MailWriteBoard::initUIChildren()
     Widget* pRoot = getRootUIWidget();
     if (!bindWidgetTable(pRoot))
         return false;
-    m_pContentLength->setColor(kMailWriteBoardCountColor);
+    m_pContentLength->setColor(GAME_UNITY_ID::kCountColor);
     m_pContentLength->setText("0/" + std::to_string(kMaxChars));
     m_pTextFieldContent->setVisible(false);
     // The receiver's name is shown, never typed.
@@ -99,7 +102,7 @@ bool MailWriteBoard::initUIChildren()
     m_pImgBgInput->setTouchEnabled(true);
     m_pImgBgInput->addTouchEventListener(this, toucheventselector(MailWriteBoard::onSelectInputBg));
     m_pInputBoxField = CCTextInputBox::textFieldWithPlaceHolder(CCSize(kInputWidth, kInputHeight),
-                                                                text("0_InputMailWords").c_str(), szFontName, kMailWriteBoardFontSize,
+                                                                text("0_InputMailWords").c_str(), szFontName, GAME_UNITY_ID::kFontSize,
                                                                 kCCTextAlignmentLeft);
     if (!m_pInputBoxField) return false;
     m_pInputBoxField->retain();

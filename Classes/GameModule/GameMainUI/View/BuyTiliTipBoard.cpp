@@ -18,7 +18,10 @@
 
 namespace {
 
-const char* const kBuyTiliTipBoardLayout = "MainUI/BuyTiliTipBoard.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "MainUI/BuyTiliTipBoard.ExportJson";
+}  // namespace GAME_UNITY_ID
+
 const char* const kCanBuyBox = "box_can_buy";
 const char* const kCannotBuyBox = "box_cannot_buy";
 const int kStaminaFormula = 10007;
@@ -74,10 +77,10 @@ bool BuyTiliTipBoard::init()
 void BuyTiliTipBoard::initPanel()
 {
     TipPanel::initPanel();
-    m_pLayer = CCAutoUILayer::create(kBuyTiliTipBoardLayout, this, initbuttoneventselector(BuyTiliTipBoard::initButtonEvents));
+    m_pLayer = CCAutoUILayer::create(GAME_UNITY_ID::kLayout, this, initbuttoneventselector(BuyTiliTipBoard::initButtonEvents));
     setWidgetLayer(m_pLayer);
     Widget* pRoot = m_pLayer->getRootUIWidget();
-    if (!pRoot) CCLog("pRootWidget '%s' is NULL!", kBuyTiliTipBoardLayout);
+    if (!pRoot) CCLog("pRootWidget '%s' is NULL!", GAME_UNITY_ID::kLayout);
     Widget* pCanBuyBox = nullptr;
     Widget* pCannotBuyBox = nullptr;
     const bool bAll = bindWidgets(pRoot, {{"lb_bought_count", m_pLabelBoughtCount},

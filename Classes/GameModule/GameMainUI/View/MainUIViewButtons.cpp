@@ -47,6 +47,7 @@
 #include "UIImageView.h"
 #include "UILabel.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameModule/GameMainUI/View/MainUIViewShared.h"
 
 namespace {
 
@@ -73,14 +74,9 @@ const int kLotteryCondition = 42;
 const float kPressedScale = 1.1f;
 const float kLuckyLabelBelow = 20.0f;
 
-CCNode* mainUIViewButtonsRendererOf(Widget* pWidget)
-{
-    return pWidget ? pWidget->getVirtualRenderer() : nullptr;
-}
-
 void post(const char* pszEvent, Widget* pWidget)
 {
-    GameNotify::postNotification(pszEvent, mainUIViewButtonsRendererOf(pWidget), nullptr);
+    GameNotify::postNotification(pszEvent, MainUIViewShared::rendererOf(pWidget), nullptr);
 }
 
 void setTip(int nId, bool bOn)

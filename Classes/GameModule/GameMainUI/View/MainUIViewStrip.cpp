@@ -9,8 +9,11 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
+namespace GAME_UNITY_ID {
+const float kStripHeight = 38.0f;
+}  // namespace GAME_UNITY_ID
+
 const float kStripWidth = 416.0f;
-const float kMainUIViewStripStripHeight = 38.0f;
 const float kChatSeconds = 3.0f;
 const float kNoticeSeconds = 5.0f;
 const float kNoticeFontSize = 30.0f;
@@ -23,11 +26,11 @@ bool MainUIView::initStrip()
     m_pChatBg->setAnchorPoint(ccp(0.0f, 0.5f));
     m_pChatBg->setVisible(false);
     m_pStencil = CCDrawNode::create();
-    CCPoint corners[] = {ccp(0, 0), ccp(kStripWidth, 0), ccp(kStripWidth, kMainUIViewStripStripHeight), ccp(0, kMainUIViewStripStripHeight)};
+    CCPoint corners[] = {ccp(0, 0), ccp(kStripWidth, 0), ccp(kStripWidth, GAME_UNITY_ID::kStripHeight), ccp(0, GAME_UNITY_ID::kStripHeight)};
     const ccColor4F white = {1, 1, 1, 1};
     m_pStencil->drawPolygon(corners, 4, white, 1, white);
     m_pClipNode = CCClippingNode::create(m_pStencil);
-    m_pClipNode->setContentSize(CCSizeMake(kStripWidth, kMainUIViewStripStripHeight));
+    m_pClipNode->setContentSize(CCSizeMake(kStripWidth, GAME_UNITY_ID::kStripHeight));
     m_pClipNode->setAnchorPoint(ccp(0.0f, 0.5f));
     m_pClipNode->setPosition(CCPointZero);
     m_pChatBg->addNode(m_pClipNode);

@@ -23,10 +23,14 @@
 #include "GameUI/FrameTips/TipsManager.h"
 #include "GameUI/Component/GameResBar.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameModule/GameMainUI/View/MainUIViewShared.h"
 
 namespace {
 
-const char* const kPressBoradLayout = "MainUI/Press.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "MainUI/Press.ExportJson";
+}  // namespace GAME_UNITY_ID
+
 const char* const kArmatureName = "golden";
 const char* const kIdleMovement = "Gold1";
 const char* const kSuccessMovement = "Gold2";
@@ -52,11 +56,6 @@ int goldLevyAllowance(int nVipLevel)
         return 0;
     }
     return pVip->getGoldLevyCnt();
-}
-
-CCNode* pressBoradRendererOf(Widget* pWidget)
-{
-    return pWidget ? pWidget->getVirtualRenderer() : nullptr;
 }
 
 // The armature with both of the press's movements, or null (logged): the board then shows no animation.
@@ -90,10 +89,10 @@ void PressBorad::onSceneLoad()
     CCArmatureDataManager::sharedArmatureDataManager()->addArmatureFileInfo(armatureFile().c_str());
     CCLayerColor* pVeil = BoardWidgets::createVeil(kVeilOpacity);
     getUIRootLayer()->addChild(pVeil, -1);
-    CCAutoUILayer* pLayer = CCAutoUILayer::create(kPressBoradLayout, this, initbuttoneventselector(PressBorad::initButtons));
+    CCAutoUILayer* pLayer = CCAutoUILayer::create(GAME_UNITY_ID::kLayout, this, initbuttoneventselector(PressBorad::initButtons));
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();
-    if (!pRoot) CCLog("pRootWidget '%s' is NULL!", kPressBoradLayout);
+    if (!pRoot) CCLog("pRootWidget '%s' is NULL!", GAME_UNITY_ID::kLayout);
     const bool bAll = bindWidgets(pRoot, {{"panel_gold", m_Panel_gold},
                                           {"label_crystalCount", m_Label_crystalCount},
                                           {"label_gold", m_Label_gold},
@@ -156,7 +155,7 @@ void PressBorad::onEnter()
     setModeuleName(kModuleName);
     displayModuleName();
     FramePanel::onEnter();
-    GameNotify::postNotification(GuideEvent::PressBorad_onEnter_PressUIButton, pressBoradRendererOf(m_Btn_submit),
+    GameNotify::postNotification(GuideEvent::PressBorad_onEnter_PressUIButton, MainUIViewShared::rendererOf(m_Btn_submit),
                                  nullptr);
 }
 
@@ -264,7 +263,7 @@ void PressBorad::onSubmit(Button*)
 void PressBorad::onGetLevySuccess()
 {
     GameNotify::postNotification(GuideEvent::PressBorad_onGetLevySuccess_PressUIButton,
-                                 pressBoradRendererOf(m_Btn_submit), nullptr);
+                                 MainUIViewShared::rendererOf(m_Btn_submit), nullptr);
     const int nLevyCount = m_pLogin->getLevyCount() + 1;
     m_pLogin->setLevyCount(nLevyCount);
     Singleton<DataAnalysisManager>::instance()->trackPointCharge(
@@ -273,7 +272,7 @@ void PressBorad::onGetLevySuccess()
     updateData();
     playArmature(kSuccessMovement);
     GameNotify::postNotification(GuideEvent::PressBorad_onGetLevySuccess_CloseUIButton,
-                                 pressBoradRendererOf(m_pReturnBtn), nullptr);
+                                 MainUIViewShared::rendererOf(m_pReturnBtn), nullptr);
 }
 
 void PressBorad::playArmature(const char* pszMovement)

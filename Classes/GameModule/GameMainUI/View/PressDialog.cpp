@@ -10,7 +10,9 @@
 
 namespace {
 
-const char* const kPressDialogLayout = "MainUI/PressDilaog.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "MainUI/PressDilaog.ExportJson";
+}  // namespace GAME_UNITY_ID
 
 }  // namespace
 
@@ -35,10 +37,10 @@ bool PressDialog::init(int nType)
 {
     if (!FloatTouchBoard::init()) return false;
     CCWidgetBgLayer* pLayer =
-        CCWidgetBgLayer::create(kPressDialogLayout, this, initbuttoneventselector(PressDialog::initButtonEvents));
+        CCWidgetBgLayer::create(GAME_UNITY_ID::kLayout, this, initbuttoneventselector(PressDialog::initButtonEvents));
     setWidgetLayer(pLayer);
     Widget* pRoot = pLayer->getRootUIWidget();
-    if (!pRoot) CCLog("pRootWidget '%s' is NULL!", kPressDialogLayout);
+    if (!pRoot) CCLog("pRootWidget '%s' is NULL!", GAME_UNITY_ID::kLayout);
     Widget* pClickWidget = nullptr;
     if (!bindWidgets(pRoot, {{"panel_crystal", m_pPanel_crystal},
                              {"panel_count", m_pPanel_count},

@@ -15,8 +15,11 @@ const char* const ScrollNoticeBar::kStripSheet = "Common/NoticeBar0";
 
 namespace {
 
+namespace GAME_UNITY_ID {
+const float kStripHeight = 42.0f;
+}  // namespace GAME_UNITY_ID
+
 const float kStripWidthShare = 0.75f;
-const float kScrollNoticeBarStripHeight = 42.0f;
 const float kEdgeDelay = 0.5f;
 // Layout width per ten bytes of the message: about three characters of three bytes.
 const int kWidthPerTenBytes = 90;
@@ -38,7 +41,7 @@ bool ScrollNoticeBar::init()
     if (!CCNode::init()) return false;
     loadSheetForFrame(kStripSheet, kStripFrame);
     m_pNoticeBg = ComponentFactory::createImage(kStripFrame, kStripWidthShare * WinEnv::screenWinRect().size().width,
-                                                kScrollNoticeBarStripHeight);
+                                                GAME_UNITY_ID::kStripHeight);
     if (!m_pNoticeBg) {
         CCLOG("ScrollNoticeBar: sprite frame %s is missing; notices are not shown", kStripFrame);
         return true;

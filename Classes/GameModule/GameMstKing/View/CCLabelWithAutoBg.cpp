@@ -5,7 +5,10 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const int kCCLabelWithAutoBgFontSize = 22;
+namespace GAME_UNITY_ID {
+const int kFontSize = 22;
+}  // namespace GAME_UNITY_ID
+
 // Room around the text.
 const float kPadWidth = 16;
 const float kPadHeight = 2;
@@ -26,7 +29,7 @@ bool CCLabelWithAutoBg::initWithBgPath(const char* pszBgFrame, const CCSize& siz
 {
     m_strBgFrame = pszBgFrame ? pszBgFrame : "";
     m_size = size;
-    m_pLabel = ComponentFactory::createLabelTTF("", CCPointZero, gLightColor, kCCLabelWithAutoBgFontSize, kCCTextAlignmentLeft);
+    m_pLabel = ComponentFactory::createLabelTTF("", CCPointZero, gLightColor, GAME_UNITY_ID::kFontSize, kCCTextAlignmentLeft);
     addChild(m_pLabel, 1);
     return true;
 }

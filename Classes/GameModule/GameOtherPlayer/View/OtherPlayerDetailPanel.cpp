@@ -41,11 +41,6 @@ const int kRowWidth = 92;
 const int kRowHeight = 100;
 const int kEquipCardPage = GoodsCardPage::kEquipCard;
 
-ViewOtherPlayerManager* otherPlayerDetailPanelViewer()
-{
-    return Singleton<ViewOtherPlayerManager>::instance();
-}
-
 
 // The role is the sheet's first entry; every other entry is a pet.
 int unitTypeAt(int nIndex)
@@ -97,7 +92,7 @@ Cell* FriendPetListDataSource::cellForIndex(CellView* pView, int nIndex)
 {
     long long llId = 0;
     if (nIndex == 0) {
-        RoleDataEntry* pHero = otherPlayerDetailPanelViewer()->getOtherPlayerHero();
+        RoleDataEntry* pHero = Singleton<ViewOtherPlayerManager>::instance()->getOtherPlayerHero();
         llId = pHero ? pHero->getLongAttribute(RoleKey::kPlayerId) : 0;
     } else if (nIndex > 0 && nIndex < static_cast<int>(m_ids.size())) {
         llId = m_ids[nIndex];
@@ -127,7 +122,7 @@ OtherPlayerDetailPanel::OtherPlayerDetailPanel() : m_pTouchCheck(NodeTouchCheck:
 OtherPlayerDetailPanel::~OtherPlayerDetailPanel()
 {
     if (m_bListening) {
-        otherPlayerDetailPanelViewer()->m_detailEvents.removeNotifyInterface(this);
+        Singleton<ViewOtherPlayerManager>::instance()->m_detailEvents.removeNotifyInterface(this);
         if (m_pTabBar) m_pTabBar->m_tabBarEvent.removeNotifyInterface(this);
     }
     m_pTouchCheck->closeCheck();
@@ -213,7 +208,7 @@ void OtherPlayerDetailPanel::onEnter()
 {
     CCAutoUILayer::onEnter();
     if (!m_bListening) {
-        otherPlayerDetailPanelViewer()->m_detailEvents.addNotifyInterface(this);
+        Singleton<ViewOtherPlayerManager>::instance()->m_detailEvents.addNotifyInterface(this);
         m_pTabBar->m_tabBarEvent.addNotifyInterface(this);
         m_bListening = true;
     }
@@ -222,7 +217,7 @@ void OtherPlayerDetailPanel::onEnter()
     m_pTouchCheck->setupCheck();
     m_pAttributePanel->startBtnsAction();
     m_pTabBar->setSelectPage(kFirstTab);
-    RoleDataEntry* pHero = otherPlayerDetailPanelViewer()->getOtherPlayerHero();
+    RoleDataEntry* pHero = Singleton<ViewOtherPlayerManager>::instance()->getOtherPlayerHero();
     // Its line ends before the close button.
     RowLabel::showName(m_pLabelName, pHero ? pHero->valueForKeyRF(RoleKey::kRoleName).stringValue("") : std::string(),
                        kTargetNameWidth);
@@ -231,7 +226,7 @@ void OtherPlayerDetailPanel::onEnter()
 void OtherPlayerDetailPanel::onExit()
 {
     if (m_bListening) {
-        otherPlayerDetailPanelViewer()->m_detailEvents.removeNotifyInterface(this);
+        Singleton<ViewOtherPlayerManager>::instance()->m_detailEvents.removeNotifyInterface(this);
         m_pTabBar->m_tabBarEvent.removeNotifyInterface(this);
         m_bListening = false;
     }
@@ -254,7 +249,7 @@ void OtherPlayerDetailPanel::setPetIdList(const std::vector<long long>& petIds)
 {
     m_sheetIds.clear();
     m_nSheetIndex = 0;
-    const long long llPlayerId = otherPlayerDetailPanelViewer()->getPlayerIdViewing();
+    const long long llPlayerId = Singleton<ViewOtherPlayerManager>::instance()->getPlayerIdViewing();
     if (llPlayerId == 0) return;
     m_sheetIds.push_back(llPlayerId);
     m_sheetIds.insert(m_sheetIds.end(), petIds.begin(), petIds.end());
@@ -267,7 +262,7 @@ void OtherPlayerDetailPanel::onSelectItem(CCTabBar* pBar, int nIndex)
     Sound::play(Sound::kTab);
     if (pBar == m_pTabBar) {
         m_dataSource.setTab(nIndex - 1);
-        otherPlayerDetailPanelViewer()->getPetListByTabIndex(m_dataSource.getIds(), m_dataSource.getTab());
+        Singleton<ViewOtherPlayerManager>::instance()->getPetListByTabIndex(m_dataSource.getIds(), m_dataSource.getTab());
         m_pPetGrid->reloadData(true);
     }
     fillSheetIds();
@@ -276,7 +271,7 @@ void OtherPlayerDetailPanel::onSelectItem(CCTabBar* pBar, int nIndex)
 
 void OtherPlayerDetailPanel::fillSheetIds()
 {
-    otherPlayerDetailPanelViewer()->getPetListByTabIndex(m_sheetIds, m_dataSource.getTab());
+    Singleton<ViewOtherPlayerManager>::instance()->getPetListByTabIndex(m_sheetIds, m_dataSource.getTab());
     m_pAttributePanel->resetIdVec(m_sheetIds);
 }
 
@@ -300,7 +295,7 @@ void OtherPlayerDetailPanel::showSheetEntry()
     m_pAttributePanel->setRoleTabSelect(m_nSheetIndex);
     const long long llId = m_sheetIds[m_nSheetIndex];
     // An id the profile does not know leaves the sheet as it was.
-    if (otherPlayerDetailPanelViewer()->isPetHadReqqed(llId)) setRoleAttrDetail(llId, unitTypeAt(m_nSheetIndex));
+    if (Singleton<ViewOtherPlayerManager>::instance()->isPetHadReqqed(llId)) setRoleAttrDetail(llId, unitTypeAt(m_nSheetIndex));
 }
 
 void OtherPlayerDetailPanel::itemCellTouched(CellView*, Cell* pCell)
@@ -319,11 +314,11 @@ void OtherPlayerDetailPanel::onUpdateViewOtherPet(long long llPetId)
 
 void OtherPlayerDetailPanel::setRoleAttrDetail(long long llUnitId, int nUnitType)
 {
-    RoleDataEntry* pHero = otherPlayerDetailPanelViewer()->getOtherPlayerHero();
+    RoleDataEntry* pHero = Singleton<ViewOtherPlayerManager>::instance()->getOtherPlayerHero();
     if (!pHero) return;
     SheetUnit shown;
     if (nUnitType != kUnitRole) {
-        PetElementVo* pPet = otherPlayerDetailPanelViewer()->getPetDetailById(llUnitId);
+        PetElementVo* pPet = Singleton<ViewOtherPlayerManager>::instance()->getPetDetailById(llUnitId);
         PetBaseAttrVo* pRow = pPet ? pPet->pPetClientData : nullptr;
         if (!pRow) {
             CCLog("OtherPlayerDetailPanel: the profile has no pet %lld; the sheet stays as it was", llUnitId);
@@ -361,7 +356,7 @@ void OtherPlayerDetailPanel::setRoleAttrDetail(long long llUnitId, int nUnitType
     }
     m_pInfoHelper->switchSkillTouchCheck(false);
     std::vector<EquipMo*> pieces;
-    otherPlayerDetailPanelViewer()->getOtherPetEquipList(llUnitId, static_cast<signed char>(nUnitType), pieces);
+    Singleton<ViewOtherPlayerManager>::instance()->getOtherPetEquipList(llUnitId, static_cast<signed char>(nUnitType), pieces);
     m_pAttributePanel->showEquips(pieces, false);
     m_pAttributePanel->showButtonSite(shown.nJob);
     m_pAttributePanel->showJobIcon(shown.nJob);
@@ -405,7 +400,7 @@ void OtherPlayerDetailPanel::onTouchEnd(RectTouchCheck*, bool bInside, const CCP
 void OtherPlayerDetailPanel::clickEquipSubType(int nEquipType)
 {
     if (m_sheetIds.empty()) return;
-    EquipMo* pPiece = otherPlayerDetailPanelViewer()->getOtherPlayerEquipMo(static_cast<signed char>(unitTypeAt(m_nSheetIndex)),
+    EquipMo* pPiece = Singleton<ViewOtherPlayerManager>::instance()->getOtherPlayerEquipMo(static_cast<signed char>(unitTypeAt(m_nSheetIndex)),
                                                        m_sheetIds[m_nSheetIndex], nEquipType);
     if (!pPiece) return;
     Sound::playClick();

@@ -44,11 +44,6 @@ const int kSiteRole = 0;
 const int kMonthCardKey = 1036;
 const int kFullBar = 100;
 
-ViewOtherPlayerManager* otherPlayerMainViewViewer()
-{
-    return Singleton<ViewOtherPlayerManager>::instance();
-}
-
 int expOfLevel(int nLevel)
 {
     UpgradeConfigVo* pRow = findGameRecord<UpgradeConfigVo>(UpgradeConfig, nLevel);
@@ -61,7 +56,7 @@ OtherPlayerMainView::OtherPlayerMainView() = default;
 OtherPlayerMainView::~OtherPlayerMainView()
 {
     if (m_bListening) {
-        otherPlayerMainViewViewer()->m_detailEvents.removeNotifyInterface(this);
+        Singleton<ViewOtherPlayerManager>::instance()->m_detailEvents.removeNotifyInterface(this);
         if (ChatManager* pChat = Singleton<ChatManager>::peekInstance()) pChat->m_shownLineEvents.removeNotifyInterface(this);
     }
     CC_SAFE_RELEASE(m_pFriendSwitch);
@@ -114,7 +109,7 @@ void OtherPlayerMainView::onEnter()
 {
     CCAutoUILayer::onEnter();
     if (!m_bListening) {
-        otherPlayerMainViewViewer()->m_detailEvents.addNotifyInterface(this, true);
+        Singleton<ViewOtherPlayerManager>::instance()->m_detailEvents.addNotifyInterface(this, true);
         Singleton<ChatManager>::instance()->m_shownLineEvents.addNotifyInterface(this, true);
         m_bListening = true;
     }
@@ -127,7 +122,7 @@ void OtherPlayerMainView::onEnter()
 void OtherPlayerMainView::onExit()
 {
     if (m_bListening) {
-        otherPlayerMainViewViewer()->m_detailEvents.removeNotifyInterface(this);
+        Singleton<ViewOtherPlayerManager>::instance()->m_detailEvents.removeNotifyInterface(this);
         if (ChatManager* pChat = Singleton<ChatManager>::peekInstance()) pChat->m_shownLineEvents.removeNotifyInterface(this);
         m_bListening = false;
     }
@@ -154,9 +149,9 @@ void OtherPlayerMainView::onUIButton(Button* pButton)
     else if (strName == "btn_msg")
         pPanel->openWriteMsgBoard();
     else if (strName == "btn_msg_board_detail" || strName == "btn_msg_board_add")
-        otherPlayerMainViewViewer()->reqMsgVosFromOther();
+        Singleton<ViewOtherPlayerManager>::instance()->reqMsgVosFromOther();
     else if (strName == "btn_add_friend")
-        Singleton<FriendManager>::instance()->reqAddFriendById(otherPlayerMainViewViewer()->getPlayerIdViewing());
+        Singleton<FriendManager>::instance()->reqAddFriendById(Singleton<ViewOtherPlayerManager>::instance()->getPlayerIdViewing());
 }
 
 void OtherPlayerMainView::clearFigures()
@@ -172,8 +167,8 @@ void OtherPlayerMainView::clearFigures()
 void OtherPlayerMainView::updateOtherTeamDetail()
 {
     clearFigures();
-    FormationElementVo* pFormation = otherPlayerMainViewViewer()->getOtherPlayerFormation();
-    RoleDataEntry* pHero = otherPlayerMainViewViewer()->getOtherPlayerHero();
+    FormationElementVo* pFormation = Singleton<ViewOtherPlayerManager>::instance()->getOtherPlayerFormation();
+    RoleDataEntry* pHero = Singleton<ViewOtherPlayerManager>::instance()->getOtherPlayerHero();
     if (!pFormation || !pHero) return;
     DataEntry* pSites = pFormation->getFormationDetail();
     int nPetBox = 1;
@@ -208,7 +203,7 @@ void OtherPlayerMainView::updateOtherTeamDetail()
                 CCLog("OtherPlayerMainView: no box left for the pet of site %s", pszSite);
                 continue;
             }
-            PetElementVo* pPet = otherPlayerMainViewViewer()->getPetDetailById(pSites->valueForKeyRF(strSite).longlongValue(0));
+            PetElementVo* pPet = Singleton<ViewOtherPlayerManager>::instance()->getPetDetailById(pSites->valueForKeyRF(strSite).longlongValue(0));
             PetBaseAttrVo* pRow = pPet ? pPet->pPetClientData : nullptr;
             if (!pRow) {
                 CCLog("OtherPlayerMainView: site %s holds pet %s, which the profile lacks; it is not shown", pszSite,
@@ -235,7 +230,7 @@ void OtherPlayerMainView::updateOtherTeamDetail()
 
 void OtherPlayerMainView::updateOtherPlayerAttr()
 {
-    RoleDataEntry* pHero = otherPlayerMainViewViewer()->getOtherPlayerHero();
+    RoleDataEntry* pHero = Singleton<ViewOtherPlayerManager>::instance()->getOtherPlayerHero();
     if (!pHero) {
         CCLog("OtherPlayerMainView: no profile is viewed (pOtherHero); the page stays as it was");
         return;
@@ -244,7 +239,7 @@ void OtherPlayerMainView::updateOtherPlayerAttr()
     const int nExp = pHero->getIntAttribute(RoleKey::kExp);
     const int nNeed = expOfLevel(nLevel);
     m_pLabelMyLevel->setText(Utils::jointString("LV", nLevel));
-    FormationElementVo* pFormation = otherPlayerMainViewViewer()->getOtherPlayerFormation();
+    FormationElementVo* pFormation = Singleton<ViewOtherPlayerManager>::instance()->getOtherPlayerFormation();
     m_pFightValue->setStringValue(Utils::convertToString(pFormation ? pFormation->calcTotalFightCapacity() : 0));
 
     long long llPercent = nNeed >= 1 ? static_cast<long long>(nExp) * 100 / nNeed : 0;
@@ -273,7 +268,7 @@ void OtherPlayerMainView::updateOtherPlayerAttr()
 void OtherPlayerMainView::updateIsFriendState()
 {
     const bool bFriend =
-        Singleton<FriendManager>::instance()->isPlayerIDInList(otherPlayerMainViewViewer()->getPlayerIdViewing(), FriendManager::kListFriends);
+        Singleton<FriendManager>::instance()->isPlayerIDInList(Singleton<ViewOtherPlayerManager>::instance()->getPlayerIdViewing(), FriendManager::kListFriends);
     m_pFriendSwitch->switchToWidgetByName(bFriend ? kBoxFriend : kBoxAddFriend);
 }
 

@@ -12,16 +12,9 @@
 const char* const OtherPlayerPanel::kProfileTitle = "ViewOtherTitle";
 const char* const OtherPlayerPanel::kDetailTitle = "OtherDetailTitle";
 
-namespace {
-ViewOtherPlayerManager* otherPlayerPanelViewer()
-{
-    return Singleton<ViewOtherPlayerManager>::instance();
-}
-}  // namespace
-
 OtherPlayerPanel::~OtherPlayerPanel()
 {
-    if (m_bListening) otherPlayerPanelViewer()->m_detailEvents.removeNotifyInterface(this);
+    if (m_bListening) Singleton<ViewOtherPlayerManager>::instance()->m_detailEvents.removeNotifyInterface(this);
     CC_SAFE_RELEASE(m_pMainView);
     CC_SAFE_RELEASE(m_pDetailPanel);
     CC_SAFE_RELEASE(m_pMsgListBoard);
@@ -68,11 +61,11 @@ void OtherPlayerPanel::onSceneUnload()
 void OtherPlayerPanel::onOpen()
 {
     FramePanel::onOpen();
-    if (otherPlayerPanelViewer()->checkAutoShowPetList())
+    if (Singleton<ViewOtherPlayerManager>::instance()->checkAutoShowPetList())
         openOtherAttrPanel();
     else
         openFriendInfoView();
-    if (!m_bListening) otherPlayerPanelViewer()->m_detailEvents.addNotifyInterface(this, true);
+    if (!m_bListening) Singleton<ViewOtherPlayerManager>::instance()->m_detailEvents.addNotifyInterface(this, true);
     m_bListening = true;
 }
 
@@ -80,8 +73,8 @@ void OtherPlayerPanel::onClose()
 {
     setWidgetLayer(nullptr);
     FramePanel::onClose();
-    otherPlayerPanelViewer()->clearCurViewPlayer();
-    if (m_bListening) otherPlayerPanelViewer()->m_detailEvents.removeNotifyInterface(this);
+    Singleton<ViewOtherPlayerManager>::instance()->clearCurViewPlayer();
+    if (m_bListening) Singleton<ViewOtherPlayerManager>::instance()->m_detailEvents.removeNotifyInterface(this);
     m_bListening = false;
 }
 
@@ -95,7 +88,7 @@ void OtherPlayerPanel::OpenMyMsgListBoard()
 void OtherPlayerPanel::openWriteMsgBoard()
 {
     makeMsgBoards();
-    m_pWriteMsgBoard->setPlayerId(otherPlayerPanelViewer()->getPlayerIdViewing());
+    m_pWriteMsgBoard->setPlayerId(Singleton<ViewOtherPlayerManager>::instance()->getPlayerIdViewing());
     m_pWriteMsgBoard->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip);
 }
 
@@ -126,7 +119,7 @@ void OtherPlayerPanel::openOtherAttrPanel()
 {
     if (m_pDetailPanel) {
         std::vector<long long> petIds;
-        otherPlayerPanelViewer()->getPetIdVector(petIds);
+        Singleton<ViewOtherPlayerManager>::instance()->getPetIdVector(petIds);
         m_pDetailPanel->setPetIdList(petIds);
     }
     showPage(m_pDetailPanel, kDetailTitle);

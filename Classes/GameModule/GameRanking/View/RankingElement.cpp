@@ -25,6 +25,7 @@
 #include "UILabelAtlas.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 #include "GameUI/CommonUI/RowLabel.h"
+#include "GameModule/GameRanking/View/RankingViewShared.h"
 
 const char* const ArenaRankingCell::kLayoutFile = "Arena/RankingListItem.ExportJson";
 
@@ -49,10 +50,6 @@ std::tm localTimeOf(long long llMilliseconds)
     return local;
 }
 
-void rankingElementShow(Widget* pWidget, bool bShow)
-{
-    if (pWidget) pWidget->setVisible(bShow);
-}
 }  // namespace
 
 bool isOwnPlayer(long long llPlayerId)
@@ -210,13 +207,13 @@ void ArenaRankingCell::onEnter()
 
 void ArenaRankingCell::onExit()
 {
-    rankingElementShow(m_pLightMyself, false);
+    RankingViewShared::show(m_pLightMyself, false);
     CCTableViewCell::onExit();
 }
 
 void ArenaRankingCell::lightIfOwn()
 {
-    rankingElementShow(m_pLightMyself, m_pElement && isOwnPlayer(m_pElement->playerId));
+    RankingViewShared::show(m_pLightMyself, m_pElement && isOwnPlayer(m_pElement->playerId));
 }
 
 void ArenaRankingCell::onUIButton(Button*)
@@ -270,12 +267,12 @@ void ArenaRankingCell::showRank(int nTab, int nRank)
 
 void ArenaRankingCell::showValuesWithCaptions()
 {
-    rankingElementShow(m_pPlayerLv, m_pPlayerLvImg->isVisible());
-    rankingElementShow(m_pTotalLv, m_pTotalText->isVisible());
-    rankingElementShow(m_pDamageNum, m_pDamageText->isVisible());
-    rankingElementShow(m_pFinishDate, m_pFinishText->isVisible());
-    rankingElementShow(m_pFinishTime, m_pFinishText->isVisible());
-    rankingElementShow(m_pVipNum, m_pVipImg->isVisible());
+    RankingViewShared::show(m_pPlayerLv, m_pPlayerLvImg->isVisible());
+    RankingViewShared::show(m_pTotalLv, m_pTotalText->isVisible());
+    RankingViewShared::show(m_pDamageNum, m_pDamageText->isVisible());
+    RankingViewShared::show(m_pFinishDate, m_pFinishText->isVisible());
+    RankingViewShared::show(m_pFinishTime, m_pFinishText->isVisible());
+    RankingViewShared::show(m_pVipNum, m_pVipImg->isVisible());
 }
 
 void ArenaRankingCell::showBlank(int nRank)
@@ -285,7 +282,7 @@ void ArenaRankingCell::showBlank(int nRank)
                             m_pLightMyself, static_cast<Widget*>(m_pVipName), static_cast<Widget*>(m_pOnlyName),
                             static_cast<Widget*>(m_pZhanli), static_cast<Widget*>(m_pRewarNum),
                             static_cast<Widget*>(m_pRewardNum_Two)})
-        rankingElementShow(pWidget, false);
+        RankingViewShared::show(pWidget, false);
     m_pHead->removeAllNodes();
     m_pHeadNode = nullptr;
     m_pRankNum->setVisible(true);
@@ -295,9 +292,9 @@ void ArenaRankingCell::showBlank(int nRank)
 
 void ArenaRankingCell::displayZhanLi()
 {
-    rankingElementShow(m_pPlayerLvImg, true);
-    for (Widget* pWidget : {m_pReward, m_pDamageText, m_pTotalText, m_pFinishText}) rankingElementShow(pWidget, false);
-    rankingElementShow(m_pZhanli, true);
+    RankingViewShared::show(m_pPlayerLvImg, true);
+    for (Widget* pWidget : {m_pReward, m_pDamageText, m_pTotalText, m_pFinishText}) RankingViewShared::show(pWidget, false);
+    RankingViewShared::show(m_pZhanli, true);
     m_pPlayerLv->setText(std::to_string(m_pElement->level));
     m_pZhanli->setText(std::to_string(m_pElement->fightCapacity));
     showNameBlock();
@@ -305,10 +302,10 @@ void ArenaRankingCell::displayZhanLi()
 
 void ArenaRankingCell::displayArena()
 {
-    rankingElementShow(m_pPlayerLvImg, true);
-    rankingElementShow(m_pReward, true);
-    for (Widget* pWidget : {m_pDamageText, m_pTotalText, m_pFinishText, m_pRewardImage_Two}) rankingElementShow(pWidget, false);
-    rankingElementShow(m_pZhanli, true);
+    RankingViewShared::show(m_pPlayerLvImg, true);
+    RankingViewShared::show(m_pReward, true);
+    for (Widget* pWidget : {m_pDamageText, m_pTotalText, m_pFinishText, m_pRewardImage_Two}) RankingViewShared::show(pWidget, false);
+    RankingViewShared::show(m_pZhanli, true);
     m_pPlayerLv->setText(std::to_string(m_pElement->level));
     m_pZhanli->setText(std::to_string(m_pElement->fightCapacity));
     showNameBlock();
@@ -316,11 +313,11 @@ void ArenaRankingCell::displayArena()
 
 void ArenaRankingCell::showFinish()
 {
-    rankingElementShow(m_pPlayerLvImg, false);
-    rankingElementShow(m_pReward, true);
-    rankingElementShow(m_pFinishText, true);
-    rankingElementShow(m_pRewardImage_Two, false);
-    rankingElementShow(m_pZhanli, false);
+    RankingViewShared::show(m_pPlayerLvImg, false);
+    RankingViewShared::show(m_pReward, true);
+    RankingViewShared::show(m_pFinishText, true);
+    RankingViewShared::show(m_pRewardImage_Two, false);
+    RankingViewShared::show(m_pZhanli, false);
     m_pFinishDate->setText(finishDate(m_pElement->finishTime));
     m_pFinishTime->setText(finishTime(m_pElement->finishTime));
 }
@@ -328,8 +325,8 @@ void ArenaRankingCell::showFinish()
 void ArenaRankingCell::displayDamage()
 {
     showFinish();
-    rankingElementShow(m_pDamageText, true);
-    rankingElementShow(m_pTotalText, false);
+    RankingViewShared::show(m_pDamageText, true);
+    RankingViewShared::show(m_pTotalText, false);
     m_pDamageNum->setText(std::to_string(m_pElement->value));
     showNameBlock();
 }
@@ -337,8 +334,8 @@ void ArenaRankingCell::displayDamage()
 void ArenaRankingCell::displayTaotalLv()
 {
     showFinish();
-    rankingElementShow(m_pDamageText, false);
-    rankingElementShow(m_pTotalText, true);
+    RankingViewShared::show(m_pDamageText, false);
+    RankingViewShared::show(m_pTotalText, true);
     m_pTotalLv->setText(std::to_string(m_pElement->value));
     showNameBlock();
 }
@@ -358,11 +355,11 @@ std::string ArenaRankingCell::finishTime(long long llMilliseconds)
 void ArenaRankingCell::showNameBlock()
 {
     const bool bVip = m_pElement->vipLevel != 0;
-    rankingElementShow(m_pVipImg, bVip);
+    RankingViewShared::show(m_pVipImg, bVip);
     // Before the name, which takes the room its neighbours leave.
-    rankingElementShow(m_pVipNum, bVip);
-    rankingElementShow(m_pOnlyName, !bVip);
-    rankingElementShow(m_pVipName, bVip);
+    RankingViewShared::show(m_pVipNum, bVip);
+    RankingViewShared::show(m_pOnlyName, !bVip);
+    RankingViewShared::show(m_pVipName, bVip);
     if (bVip) {
         m_pVipNum->setStringValue(std::to_string(m_pElement->vipLevel));
         RowLabel::showName(m_pVipName, m_pElement->name);
@@ -374,16 +371,16 @@ void ArenaRankingCell::showNameBlock()
 void ArenaRankingCell::setCrownHat(int nRank)
 {
     createHeadUI();
-    rankingElementShow(m_pRankNum, false);
-    rankingElementShow(m_pRankImg, nRank == 1);
-    rankingElementShow(m_pRankSecond, nRank == 2);
-    rankingElementShow(m_pRankThird, nRank == 3);
+    RankingViewShared::show(m_pRankNum, false);
+    RankingViewShared::show(m_pRankImg, nRank == 1);
+    RankingViewShared::show(m_pRankSecond, nRank == 2);
+    RankingViewShared::show(m_pRankThird, nRank == 3);
 }
 
 void ArenaRankingCell::setRankNum(int nRank)
 {
-    for (Widget* pWidget : {m_pRankImg, m_pRankSecond, m_pRankThird}) rankingElementShow(pWidget, false);
-    rankingElementShow(m_pRankNum, true);
+    for (Widget* pWidget : {m_pRankImg, m_pRankSecond, m_pRankThird}) RankingViewShared::show(pWidget, false);
+    RankingViewShared::show(m_pRankNum, true);
     createHeadUI();
     m_pRankNum->setStringValue(std::to_string(nRank));
 }
@@ -411,10 +408,10 @@ void ArenaRankingCell::setRewardData(int nTab, int nRank)
 {
     m_pRewardImage->removeAllNodes();
     m_pRewardImage_Two->removeAllNodes();
-    rankingElementShow(m_pRewarNum, false);
-    rankingElementShow(m_pRewardNum_Two, false);
-    rankingElementShow(m_pRewardImage, false);
-    rankingElementShow(m_pRewardImage_Two, false);
+    RankingViewShared::show(m_pRewarNum, false);
+    RankingViewShared::show(m_pRewardNum_Two, false);
+    RankingViewShared::show(m_pRewardImage, false);
+    RankingViewShared::show(m_pRewardImage_Two, false);
     RankArenaVo* pReward = rankRewardOf(nTab, nRank);
     if (!pReward) return;
     setShowRewardOneOrTwo(pReward->getTypeVec(), pReward->getCountVec());
@@ -440,16 +437,16 @@ void ArenaRankingCell::putRewardIcon(Widget* pHolder, int nType)
 
 void ArenaRankingCell::setRewardIcon(int nType, int nCount)
 {
-    rankingElementShow(m_pRewardImage, true);
-    rankingElementShow(m_pRewarNum, true);
+    RankingViewShared::show(m_pRewardImage, true);
+    RankingViewShared::show(m_pRewarNum, true);
     m_pRewarNum->setText(std::to_string(nCount));
     putRewardIcon(m_pRewardImage, nType);
 }
 
 void ArenaRankingCell::setRewardIconTwo(int nType, int nCount)
 {
-    rankingElementShow(m_pRewardImage_Two, true);
-    rankingElementShow(m_pRewardNum_Two, true);
+    RankingViewShared::show(m_pRewardImage_Two, true);
+    RankingViewShared::show(m_pRewardNum_Two, true);
     m_pRewardNum_Two->setText(std::to_string(nCount));
     putRewardIcon(m_pRewardImage_Two, nType);
 }

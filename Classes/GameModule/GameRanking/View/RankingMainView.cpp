@@ -15,6 +15,7 @@
 #include "GameUI/Component/MoneyBar.h"
 #include "UILabel.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameModule/GameRanking/View/RankingViewShared.h"
 
 const char* const RankingMainView::kLayoutFile = "Arena/RankingListBoard.ExportJson";
 
@@ -34,10 +35,6 @@ std::string text(const char* pszKey)
     return pszText ? pszText : "";
 }
 
-void rankingMainViewShow(Widget* pWidget, bool bShow)
-{
-    if (pWidget) pWidget->setVisible(bShow);
-}
 }  // namespace
 
 RankingMainView::~RankingMainView()
@@ -151,22 +148,22 @@ void RankingMainView::onUpdateRankListByTab(int nTab)
                           (nTab == RankManager::kTabArena && (nRank == 0 || rankRewardOf(nTab, nRank)));
     if (!bRefresh) return;
     if (nRank != 0) {
-        rankingMainViewShow(m_pRewardNone, false);
-        rankingMainViewShow(m_pSmallReward, true);
-        rankingMainViewShow(m_pRewardCount, true);
+        RankingViewShared::show(m_pRewardNone, false);
+        RankingViewShared::show(m_pSmallReward, true);
+        RankingViewShared::show(m_pRewardCount, true);
         m_pRewardCount->setText(std::to_string(getRewardNum(nTab, nRank)));
         setRankLabel(nRank);
     } else {
-        rankingMainViewShow(m_pRewardNone, true);
-        rankingMainViewShow(m_pSmallReward, false);
-        rankingMainViewShow(m_pRewardCount, false);
+        RankingViewShared::show(m_pRewardNone, true);
+        RankingViewShared::show(m_pSmallReward, false);
+        RankingViewShared::show(m_pRewardCount, false);
         setRankLabel(0);
     }
 }
 
 void RankingMainView::hide(std::initializer_list<Widget*> widgets)
 {
-    for (Widget* pWidget : widgets) rankingMainViewShow(pWidget, false);
+    for (Widget* pWidget : widgets) RankingViewShared::show(pWidget, false);
 }
 
 void RankingMainView::setRankLabel(int nRank)
@@ -190,15 +187,15 @@ void RankingMainView::showTextArena(int nTab)
 {
     const int nRank = ranks()->getMyMapRankVo(nTab);
     hide({m_pRewardImage, m_pRewardImageTwo});
-    rankingMainViewShow(m_pRewardText, true);
+    RankingViewShared::show(m_pRewardText, true);
     hide({m_pSmall_Honor, m_pTipLong});
-    rankingMainViewShow(m_pTipShort, true);
+    RankingViewShared::show(m_pTipShort, true);
     if (nRank != 0) {
         hide({m_pRewardNone, m_pRewardCount_Two, m_pSmallReward_Two, m_pSmallReward, m_pRewardCount, m_pSmall_Honor});
         getRewardNum(ranks()->gettabId(), nRank);
         setRankLabel(nRank);
     } else {
-        rankingMainViewShow(m_pRewardNone, true);
+        RankingViewShared::show(m_pRewardNone, true);
         hide({m_pSmallReward, m_pRewardCount, m_pRewardCount_Two, m_pSmallReward_Two, m_pSmall_Honor});
         setRankLabel(0);
     }
@@ -208,17 +205,17 @@ void RankingMainView::showTextEvil(int nTab)
 {
     const int nRank = ranks()->getMyMapRankVo(nTab);
     hide({m_pRewardImage, m_pRewardImageTwo});
-    rankingMainViewShow(m_pRewardText, true);
-    rankingMainViewShow(m_pSmall_Honor, false);
-    rankingMainViewShow(m_pTipLong, true);
+    RankingViewShared::show(m_pRewardText, true);
+    RankingViewShared::show(m_pSmall_Honor, false);
+    RankingViewShared::show(m_pTipLong, true);
     hide({m_pTipShort, m_pSmallReward_Two, m_pRewardCount_Two});
     if (nRank != 0) {
-        rankingMainViewShow(m_pRewardNone, false);
-        for (Widget* pWidget : {m_pSmallReward, static_cast<Widget*>(m_pRewardCount), m_pSmall_Honor}) rankingMainViewShow(pWidget, true);
+        RankingViewShared::show(m_pRewardNone, false);
+        for (Widget* pWidget : {m_pSmallReward, static_cast<Widget*>(m_pRewardCount), m_pSmall_Honor}) RankingViewShared::show(pWidget, true);
         m_pRewardCount->setText(std::to_string(getRewardNum(ranks()->gettabId(), nRank)));
         setRankLabel(nRank);
     } else {
-        rankingMainViewShow(m_pRewardNone, true);
+        RankingViewShared::show(m_pRewardNone, true);
         hide({m_pSmallReward, m_pRewardCount, m_pSmall_Honor});
         setRankLabel(0);
     }
@@ -247,6 +244,6 @@ void RankingMainView::setMainShowRewardOneOrTwo(const std::vector<int>& types, c
             pBar->setPosition(CCPointZero);
             pHolder->addNode(pBar);
         }
-        rankingMainViewShow(pHolder, true);
+        RankingViewShared::show(pHolder, true);
     }
 }

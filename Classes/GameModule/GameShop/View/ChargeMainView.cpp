@@ -17,14 +17,17 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const int kChargeMainViewCellsPerLine = 2;
-const CCSize kChargeMainViewRowSize(808, 130);
+namespace GAME_UNITY_ID {
+const int kCellsPerLine = 2;
+const CCSize kRowSize(808, 130);
+}  // namespace GAME_UNITY_ID
+
 }  // namespace
 
 ChargeListDataSource::ChargeListDataSource()
 {
-    setCellNumOfLine(kChargeMainViewCellsPerLine);
-    setCellSize(kChargeMainViewRowSize);
+    setCellNumOfLine(GAME_UNITY_ID::kCellsPerLine);
+    setCellSize(GAME_UNITY_ID::kRowSize);
 }
 
 unsigned int ChargeListDataSource::numberOfCellsInTableView(CCTableViewEx*)

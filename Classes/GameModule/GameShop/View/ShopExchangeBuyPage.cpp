@@ -21,16 +21,19 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const char* const kShopExchangeBuyPageLayout = "Shop/ExchangeBuyBoard";
-const int kShopExchangeBuyPageCostGold = 1800;
+namespace GAME_UNITY_ID {
+const char* const kLayout = "Shop/ExchangeBuyBoard";
+const int kCostGold = 1800;
+const int kCostSoul = 15;
+}  // namespace GAME_UNITY_ID
+
 const int kCostHonour = 6;
-const int kShopExchangeBuyPageCostSoul = 15;
 const int kConfirmSound = 104;
 }  // namespace
 
 std::string ShopExchangeBuyPage::layoutName() const
 {
-    return kShopExchangeBuyPageLayout;
+    return GAME_UNITY_ID::kLayout;
 }
 
 void ShopExchangeBuyPage::bindLayout(Widget* pRoot)
@@ -67,9 +70,9 @@ int ShopExchangeBuyPage::ownedOfCost(int nItemId, int nResourceType)
         GridBackpack* pMain = Singleton<BackpackManager>::instance()->getPackage(kPackageMain);
         return pMain ? pMain->getGoodsNumBaseId(kGoodsTypeItem, nItemId) : 0;
     }
-    case kShopExchangeBuyPageCostGold: return pRole->getAttribute(RoleKey::kGold);
+    case GAME_UNITY_ID::kCostGold: return pRole->getAttribute(RoleKey::kGold);
     case kCostHonour: return pRole->getAttribute(RoleKey::kHonour);
-    case kShopExchangeBuyPageCostSoul: return pRole->getAttribute(RoleKey::kSoulPoint);
+    case GAME_UNITY_ID::kCostSoul: return pRole->getAttribute(RoleKey::kSoulPoint);
     default: return 0;
     }
 }

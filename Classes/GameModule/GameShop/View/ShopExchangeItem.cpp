@@ -17,7 +17,10 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const char* const kShopExchangeItemLayout = "Shop/ShopMstGoodsItem";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "Shop/ShopMstGoodsItem";
+}  // namespace GAME_UNITY_ID
+
 const CCSize kCellSize(190, 204);
 }  // namespace
 
@@ -45,11 +48,11 @@ Widget* ShopExchangeItem::getRoot() const
 
 void ShopExchangeItem::initContentChildren()
 {
-    m_pWidgetLayer = TouchBoxWidgetLayer::create((std::string(kShopExchangeItemLayout) + ejExtension).c_str(), this,
+    m_pWidgetLayer = TouchBoxWidgetLayer::create((std::string(GAME_UNITY_ID::kLayout) + ejExtension).c_str(), this,
                                                  initbuttoneventselector(ShopExchangeItem::initButtonEvents));
     Widget* pRoot = getRoot();
     if (!pRoot) {
-        CCLog("pRootWidget '%s' is NULL!", kShopExchangeItemLayout);
+        CCLog("pRootWidget '%s' is NULL!", GAME_UNITY_ID::kLayout);
         m_pWidgetLayer = nullptr;
         return;
     }

@@ -26,17 +26,20 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const int kShopExchangeUIBoardCellsPerLine = 3;
-const CCSize kShopExchangeUIBoardRowSize(612, 204);
-const int kShopExchangeUIBoardNpcPanel = 8;
+namespace GAME_UNITY_ID {
+const int kCellsPerLine = 3;
+const CCSize kRowSize(612, 204);
+const int kNpcPanel = 8;
+const char* const kLayout = "Shop/ExchangeMainView";
+}  // namespace GAME_UNITY_ID
+
 const float kCloseDelay = 0.4f;
-const char* const kShopExchangeUIBoardLayout = "Shop/ExchangeMainView";
 }  // namespace
 
 ShopExchangeDataSource::ShopExchangeDataSource()
 {
-    setCellNumOfLine(kShopExchangeUIBoardCellsPerLine);
-    setCellSize(kShopExchangeUIBoardRowSize);
+    setCellNumOfLine(GAME_UNITY_ID::kCellsPerLine);
+    setCellSize(GAME_UNITY_ID::kRowSize);
 }
 
 unsigned int ShopExchangeDataSource::numberOfCellsInTableView(CCTableViewEx*)
@@ -72,18 +75,18 @@ ShopExchangeUIBoard::~ShopExchangeUIBoard()
 bool ShopExchangeUIBoard::init()
 {
     if (!FramePanel::init()) return false;
-    m_pLayer = CCAutoUILayer::create((std::string(kShopExchangeUIBoardLayout) + ejExtension).c_str(), this,
+    m_pLayer = CCAutoUILayer::create((std::string(GAME_UNITY_ID::kLayout) + ejExtension).c_str(), this,
                                      initbuttoneventselector(ShopExchangeUIBoard::initButtonEvents));
     Widget* pRoot = m_pLayer ? m_pLayer->getRootUIWidget() : nullptr;
     if (!pRoot) {
-        CCLog("pRootWidget '%s' is NULL!", kShopExchangeUIBoardLayout);
+        CCLog("pRootWidget '%s' is NULL!", GAME_UNITY_ID::kLayout);
         return false;
     }
     m_pLayer->retain();
     if (!bindWidgetTable(pRoot))
         return false;
 
-    m_pNpc = ShopViewParts::mountKeeper(m_pBoxClickRect, kShopExchangeUIBoardNpcPanel);
+    m_pNpc = ShopViewParts::mountKeeper(m_pBoxClickRect, GAME_UNITY_ID::kNpcPanel);
 
     m_pTouchBox = TouchBox::create();
     m_pTouchBox->retain();

@@ -4,12 +4,15 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const char* const kShopGoodsTipBoardLayout = "Shop/ShopBuyTipBoard";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "Shop/ShopBuyTipBoard";
+}  // namespace GAME_UNITY_ID
+
 }  // namespace
 
 std::string ShopGoodsTipBoard::layoutName() const
 {
-    return kShopGoodsTipBoardLayout;
+    return GAME_UNITY_ID::kLayout;
 }
 
 void ShopGoodsTipBoard::bindLayout(Widget* pRoot)

@@ -21,11 +21,7 @@
 #include "GameUI/Component/GoodsIcon.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
-
-namespace {
-// The shop module's own answer to a purchase of goods that are no longer on offer.
-const int kShopMstBuyTipBoardChangedCode = -10010;
-}  // namespace
+#include "GameModule/GameShop/ShopConstants.h"
 
 ShopMstBuyTipBoard::~ShopMstBuyTipBoard()
 {
@@ -104,7 +100,7 @@ void ShopMstBuyTipBoard::buy()
     if (pShop->getShopMstEleVoByTypeAndId(nShopType, m_pOffer->getGoodsIdServer()) != m_pOffer) {
         CCLog("ShopMstBuyTipBoard: offer %d of shop %d was replaced by a refresh; not bought",
               m_pOffer->getGoodsIdServer(), nShopType);
-        Singleton<TipsManager>::instance()->showNetOptTip(Module_Shop, kShopMstBuyTipBoardChangedCode, -1);
+        Singleton<TipsManager>::instance()->showNetOptTip(Module_Shop, ShopConstants::kListChangedCode, -1);
         return;
     }
     pShop->reqBuyShopMst(nShopType, static_cast<signed char>(m_pOffer->getGoodsIdServer()));

@@ -13,7 +13,10 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const char* const kShopRefreshTipBoardLayout = "Shop/MstRefreshTipBoard";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "Shop/MstRefreshTipBoard";
+}  // namespace GAME_UNITY_ID
+
 int shownShopType()
 {
     return Singleton<MallShopPanel>::instanceInit()->getShopMstType();
@@ -22,7 +25,7 @@ int shownShopType()
 
 std::string ShopRefreshTipBoard::layoutName() const
 {
-    return kShopRefreshTipBoardLayout;
+    return GAME_UNITY_ID::kLayout;
 }
 
 void ShopRefreshTipBoard::bindLayout(Widget* pRoot)

@@ -20,8 +20,11 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const int kShopStarMainViewNpcPanel = 5;
-const char* const kShopStarMainViewLayout = "Shop/ShopStar";
+namespace GAME_UNITY_ID {
+const int kNpcPanel = 5;
+const char* const kLayout = "Shop/ShopStar";
+}  // namespace GAME_UNITY_ID
+
 }  // namespace
 
 ShopStarMainView::ShopStarMainView() = default;
@@ -39,11 +42,11 @@ bool ShopStarMainView::init()
 {
     if (!FramePanel::init()) return false;
     m_pLayer = CCAutoUILayer::create(
-        std::vector<std::string>{std::string(kShopStarMainViewLayout) + ejExtension, "Shop/ShopStarGoodsItem" + ejExtension}, this,
+        std::vector<std::string>{std::string(GAME_UNITY_ID::kLayout) + ejExtension, "Shop/ShopStarGoodsItem" + ejExtension}, this,
         initbuttoneventselector(ShopStarMainView::initButtonEvents));
     Widget* pRoot = m_pLayer ? m_pLayer->getRootUIWidget() : nullptr;
     if (!pRoot) {
-        CCLog("pRootWidget '%s' is NULL!", kShopStarMainViewLayout);
+        CCLog("pRootWidget '%s' is NULL!", GAME_UNITY_ID::kLayout);
         return false;
     }
     m_pLayer->retain();
@@ -65,7 +68,7 @@ bool ShopStarMainView::init()
         !bindWidget<Widget>(pRoot, "box_dark_cd"))
         return false;
     m_pBoxSwitch = ShopViewParts::makeCountdownSwitch(pRoot);
-    m_pNpc = ShopViewParts::mountKeeper(m_pBoxNpc, kShopStarMainViewNpcPanel);
+    m_pNpc = ShopViewParts::mountKeeper(m_pBoxNpc, GAME_UNITY_ID::kNpcPanel);
     m_pResBar = ShopViewParts::mountResBar(m_pBoxResShop);
     m_pBtnRefresh->setVisible(false);
     ShopViewParts::hideQuestionMark(pRoot);

@@ -28,19 +28,17 @@
 #include "UILabel.h"
 #include "UILabelAtlas.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameModule/GameTask/TaskConstants.h"
 
 namespace {
-const char* const kTaskDetailViewLayout = "Task/TaskContent.ExportJson";
-const signed char kTaskDetailViewStateRewarded = 7;
+namespace GAME_UNITY_ID {
+const char* const kLayout = "Task/TaskContent.ExportJson";
+}  // namespace GAME_UNITY_ID
+
 const ccColor3B kErrorColor = {169, 255, 0};
 const CCPoint kContentAnchor(0, 1.1f);
 const int kNormalStages = 0;
 const int kEliteStages = 1;
-
-Task* taskDetailViewBook()
-{
-    return Singleton<Task>::instance();
-}
 
 // A colour or word of the content text; an empty one is logged and used as it is.
 std::string textOf(const char* pszKey)
@@ -69,7 +67,7 @@ bool TaskDetailView::init()
     m_pBgNode = StoryBook::addSceneBackground(this);
     m_pButtonSwitch = CCWidgetBoxSwitch::create();
     m_pButtonSwitch->retain();
-    if (!initWidgetLayer(kTaskDetailViewLayout, this, initbuttoneventselector(TaskDetailView::initButtonEvents))) return false;
+    if (!initWidgetLayer(GAME_UNITY_ID::kLayout, this, initbuttoneventselector(TaskDetailView::initButtonEvents))) return false;
     if (!findWidgets()) return false;
     m_leftArrowPosition = m_pBtnLeft->getPosition();
     m_rightArrowPosition = m_pBtnRight->getPosition();
@@ -116,7 +114,7 @@ void TaskDetailView::onEnter()
     CCAutoUILayer::onEnter();
     StoryBook::startArrowBob(m_pBtnLeft, m_pBtnRight);
     Widget* pTab = findWidget<Widget>(getRootUIWidget(), "Image_Tab");
-    if (!pTab) CCLog("TaskDetailView: the layout %s has no \"Image_Tab\"; the guide is told of no node", kTaskDetailViewLayout);
+    if (!pTab) CCLog("TaskDetailView: the layout %s has no \"Image_Tab\"; the guide is told of no node", GAME_UNITY_ID::kLayout);
     // The marker stands over the tab a press there selects.
     if (pTab) GuideMark::standForControlAt(pTab->getVirtualRenderer(), this);
     GameNotify::postNotification(GuideEvent::TaskView_onEnter_Image_Tab, pTab ? pTab->getVirtualRenderer() : nullptr,
@@ -137,7 +135,7 @@ void TaskDetailView::setTouchEnable(bool bOn)
 {
     for (int nSlot : m_touchableSlots) m_pReward[nSlot]->setTouchEnabled(bOn);
     StoryBook::enableSwipeCheck(m_pTouchCheck, this, bOn);
-    taskDetailViewBook()->showGuide();
+    Singleton<Task>::instance()->showGuide();
 }
 
 void TaskDetailView::showTaskType(StoryTaskType type)
@@ -161,7 +159,7 @@ void TaskDetailView::showTaskConfig(TaskConfig* pTask)
 
 void TaskDetailView::turnTo(TaskConfig* pTask, bool bForward)
 {
-    taskDetailViewBook()->fadeOutAction(m_pBgPanel, CCCallFuncO::create(this, callfuncO_selector(TaskDetailView::setContent), pTask),
+    Singleton<Task>::instance()->fadeOutAction(m_pBgPanel, CCCallFuncO::create(this, callfuncO_selector(TaskDetailView::setContent), pTask),
                           bForward);
 }
 
@@ -337,7 +335,7 @@ void TaskDetailView::getReward(int nResult)
     if (nResult != 0) {
         Singleton<TipsManager>::instance()->showTipsFromClientByContent(textOf("8_error").c_str(), kErrorColor);
     } else if (m_pCurrentTask) {
-        m_pCurrentTask->setState(kTaskDetailViewStateRewarded);
+        m_pCurrentTask->setState(TaskConstants::kStateRewarded);
         TaskConfig* pNext = findNextMisstionTask(m_pCurrentTask, true);
         setContent(m_pCurrentTask);
         if (pNext) {
@@ -385,7 +383,7 @@ void TaskDetailView::onSelectReward(CCObject* pSender, TouchEventType eType)
 
 void TaskDetailView::onCloseCallBack(Button*)
 {
-    taskDetailViewBook()->openTaskView(m_eType);
+    Singleton<Task>::instance()->openTaskView(m_eType);
 }
 
 void TaskDetailView::setCompletionStatus(StoryTaskType type)

@@ -21,12 +21,10 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const char* const kTaskViewLayout = "Task/TaskMain.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "Task/TaskMain.ExportJson";
+}  // namespace GAME_UNITY_ID
 
-Task* taskViewBook()
-{
-    return Singleton<Task>::instance();
-}
 }  // namespace
 
 TaskView::~TaskView()
@@ -38,7 +36,7 @@ bool TaskView::init()
 {
     if (!CCNode::init()) return false;
     m_pBgNode = StoryBook::addSceneBackground(this);
-    if (!initWidgetLayer(kTaskViewLayout, this, initbuttoneventselector(TaskView::initButtonEvents))) return false;
+    if (!initWidgetLayer(GAME_UNITY_ID::kLayout, this, initbuttoneventselector(TaskView::initButtonEvents))) return false;
     if (!findWidgets()) return false;
     m_pTask->setTag(kStoryTaskMain);
     m_pAchievement->setTag(kStoryTaskElite);
@@ -82,7 +80,7 @@ void TaskView::onEnter()
     CCAutoUILayer::onEnter();
     StoryBook::startArrowBob(m_pBtnLeft, m_pBtnRight);
     Widget* pItem = findWidget<Widget>(getRootUIWidget(), "Image_Item");
-    if (!pItem) CCLog("TaskView: the layout %s has no \"Image_Item\"; the guide is told of no node", kTaskViewLayout);
+    if (!pItem) CCLog("TaskView: the layout %s has no \"Image_Item\"; the guide is told of no node", GAME_UNITY_ID::kLayout);
     // The marker stands over the book's first task, which a press there opens.
     if (pItem) GuideMark::standForControlAt(pItem->getVirtualRenderer(), this);
     GameNotify::postNotification(GuideEvent::TaskView_onEnter_Image_Item, pItem ? pItem->getVirtualRenderer() : nullptr,
@@ -133,7 +131,7 @@ void TaskView::showDirByTaskType(StoryTaskType type)
 
 void TaskView::backTaskView(bool bForward)
 {
-    taskViewBook()->fadeOutAction(m_pBgPanel, CCCallFunc::create(this, callfunc_selector(TaskView::setMisstionTaskPage)),
+    Singleton<Task>::instance()->fadeOutAction(m_pBgPanel, CCCallFunc::create(this, callfunc_selector(TaskView::setMisstionTaskPage)),
                           bForward);
 }
 
@@ -228,7 +226,7 @@ void TaskView::onSelectTab(CCObject* pSender, TouchEventType eType)
 
 void TaskView::onNewestTask(StoryTaskType type)
 {
-    if (TaskConfig* pTask = StoryBook::newestTask(StoryBook::tasksOfType(type))) taskViewBook()->openTaskDetailView(pTask, type);
+    if (TaskConfig* pTask = StoryBook::newestTask(StoryBook::tasksOfType(type))) Singleton<Task>::instance()->openTaskDetailView(pTask, type);
 }
 
 void TaskView::onSelectTaskCallback(CCObject* pSender, TouchEventType eType)
@@ -237,7 +235,7 @@ void TaskView::onSelectTaskCallback(CCObject* pSender, TouchEventType eType)
     if (eType != TOUCH_EVENT_ENDED) return;
     Widget* pSlot = dynamic_cast<Widget*>(pSender);
     TaskConfig* pTask = pSlot ? dynamic_cast<TaskConfig*>(pSlot->getUserObject()) : nullptr;
-    if (pTask) taskViewBook()->openTaskDetailView(pTask, m_eType);
+    if (pTask) Singleton<Task>::instance()->openTaskDetailView(pTask, m_eType);
 }
 
 void TaskView::setCompletionStatus(StoryTaskType type)

@@ -37,11 +37,15 @@
 #include "UILayout.h"
 #include "UIWidget.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameModule/GameTeam/TeamShared.h"
 
 int NewTeamPanel::s_nMaxOrder = 0;
 
 namespace {
-const char* const kNewTeamPanelLayout = "Team/NewTeam";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "Team/NewTeam";
+}  // namespace GAME_UNITY_ID
+
 const int kTabCount = 4;
 const int kFirstTab = 1;
 const float kBounceScale = 1.1f;
@@ -50,27 +54,16 @@ const float kFillerOrder = 0;
 const float kSummonEntryOrder = -1;
 const float kLastFillerOrder = -2;
 
-int newTeamPanelRoleInt(int nKey)
-{
-    RoleDataEntry* pRole = ownRole();
-    return pRole ? pRole->getIntAttribute(nKey) : 0;
-}
-
 long long playerId()
 {
     RoleDataEntry* pRole = ownRole();
     return pRole ? pRole->getLongAttribute(RoleKey::kPlayerId) : 0;
 }
 
-PetEnlistManager* newTeamPanelRoster()
-{
-    return Singleton<PetEnlistManager>::instance();
-}
-
 PetElementVo* ownedEntry(int nBaseId)
 {
-    if (!newTeamPanelRoster()->checkHasPet(nBaseId)) return nullptr;
-    PetElementVo* pEntry = newTeamPanelRoster()->getPetElementVoById(nBaseId);
+    if (!Singleton<PetEnlistManager>::instance()->checkHasPet(nBaseId)) return nullptr;
+    PetElementVo* pEntry = Singleton<PetEnlistManager>::instance()->getPetElementVoById(nBaseId);
     return pEntry && pEntry->isOwned() ? pEntry : nullptr;
 }
 
@@ -82,9 +75,10 @@ SummonPetVo* newRow()
     pRow->m_bHasPet = false;
     return pRow;
 }
-typedef std::vector<std::pair<HeroRowKey, SummonPetVo*>> NewTeamPanelRows;
+namespace GAME_UNITY_ID {
+typedef std::vector<std::pair<HeroRowKey, SummonPetVo*>> Rows;
 
-void newTeamPanelGuideUnitFirst(NewTeamPanelRows& keyed)
+void guideUnitFirst(Rows& keyed)
 {
     // The guide's markers stand over the first cell: while a step still to come points there, the unit it
     // wants stands there whatever else would sort first (a hero whose soul stones came complete).
@@ -100,9 +94,10 @@ void newTeamPanelGuideUnitFirst(NewTeamPanelRows& keyed)
     if (!wanted) return;
     auto found =
         std::find_if(keyed.begin(), keyed.end(),
-                     [&wanted](const NewTeamPanelRows::value_type& entry) { return wanted(entry.second); });
+                     [&wanted](const Rows::value_type& entry) { return wanted(entry.second); });
     if (found != keyed.end()) std::rotate(keyed.begin(), found, found + 1);
 }
+}  // namespace GAME_UNITY_ID
 
 }  // namespace
 
@@ -132,10 +127,10 @@ bool NewTeamPanel::init()
         }
     }
 
-    if (!initWidgetLayer((std::string(kNewTeamPanelLayout) + ejExtension).c_str(), nullptr, nullptr)) return false;
+    if (!initWidgetLayer((std::string(GAME_UNITY_ID::kLayout) + ejExtension).c_str(), nullptr, nullptr)) return false;
     Widget* pRoot = getRootUIWidget();
     if (!pRoot) {
-        CCLog("pRootWidget '%s' is NULL!", kNewTeamPanelLayout);
+        CCLog("pRootWidget '%s' is NULL!", GAME_UNITY_ID::kLayout);
         return false;
     }
     if (!bindWidgetTable(pRoot))
@@ -189,7 +184,7 @@ void NewTeamPanel::onEnter()
     m_pTouchBox->startTouch();
     m_pCellView->setTouchEnabled(m_pTouchBox->getTouchEnabled());
     Singleton<BackpackManager>::instance()->m_backServeEvents.addNotifyInterface(this, true);
-    newTeamPanelRoster()->m_attributeEvents.addNotifyInterface(this, true);
+    Singleton<PetEnlistManager>::instance()->m_attributeEvents.addNotifyInterface(this, true);
     m_summonEvents.addNotifyInterface(Singleton<Team>::instanceInit(), true);
     Widget* pRoot = getRootUIWidget();
     Widget* pGuide = nullptr;
@@ -226,7 +221,7 @@ PetItemCell* NewTeamPanel::cellUnder(CCNode* pMarker) const
 void NewTeamPanel::onExit()
 {
     Singleton<BackpackManager>::instance()->m_backServeEvents.removeNotifyInterface(this);
-    newTeamPanelRoster()->m_attributeEvents.removeNotifyInterface(this);
+    Singleton<PetEnlistManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
     // The window may be going itself.
     if (Team* pTeam = Singleton<Team>::peekInstance()) m_summonEvents.removeNotifyInterface(pTeam);
     m_pTouchBox->stopTouch();
@@ -269,7 +264,7 @@ void NewTeamPanel::getSummonPetList(int nFilter)
                                               pOwned->pPetServerData->m_nStar);
             s_nMaxOrder = std::max(s_nMaxOrder, static_cast<int>(fOrder));
             HeadIconData* pHead = HeadIconData::create();
-            newTeamPanelRoster()->changePetHeadData(pHead, pOwned->pPetServerData->m_llServerId, kUnitPet, 0);
+            Singleton<PetEnlistManager>::instance()->changePetHeadData(pHead, pOwned->pPetServerData->m_llServerId, kUnitPet, 0);
             if (pHead->getIsOnBattle()) fOrder += static_cast<float>(s_nMaxOrder);
             pRow->setSortOrder(fOrder);
             key = rankedRowKey(fOrder);
@@ -282,7 +277,7 @@ void NewTeamPanel::getSummonPetList(int nFilter)
         keyed.emplace_back(key, pRow);
     }
 
-    MstKingVo* pKing = MstKingLookup::getMstKingVoByKingId(newTeamPanelRoleInt(RoleKey::kKingId));
+    MstKingVo* pKing = MstKingLookup::getMstKingVoByKingId(TeamShared::roleInt(RoleKey::kKingId));
     if (pKing && (nFilter == kSoulStoneAll || pKing->getGenre() == nFilter)) {
         SummonPetVo* pRow = newRow();
         pRow->setMstVo(pKing);
@@ -308,7 +303,7 @@ void NewTeamPanel::getSummonPetList(int nFilter)
                      [](const std::pair<HeroRowKey, SummonPetVo*>& a, const std::pair<HeroRowKey, SummonPetVo*>& b) {
                          return heroRowBefore(a.first, b.first);
                      });
-    newTeamPanelGuideUnitFirst(keyed);
+    GAME_UNITY_ID::guideUnitFirst(keyed);
     for (const auto& entry : keyed) m_vSummonPetList.push_back(entry.second);
     if (m_pCellView) m_pCellView->reloadData(true);
     setSummonCount();
@@ -318,7 +313,7 @@ void NewTeamPanel::getSummonPetList(int nFilter)
 void NewTeamPanel::setSummonCount()
 {
     if (!m_pSummonCountLabel) return;
-    const size_t nOwned = newTeamPanelRoster()->getAllPetsRecruited().size();
+    const size_t nOwned = Singleton<PetEnlistManager>::instance()->getAllPetsRecruited().size();
     const unsigned int nAll = m_pPetOriginList ? m_pPetOriginList->count() : 0;
     m_pSummonCountLabel->setStringValue(std::to_string(nOwned) + "/" + std::to_string(nAll));
 }
@@ -326,14 +321,14 @@ void NewTeamPanel::setSummonCount()
 void NewTeamPanel::newFlag()
 {
     if (!m_pNewflag) return;
-    bool bFlag = newTeamPanelRoster()->checkSummonPet();
+    bool bFlag = Singleton<PetEnlistManager>::instance()->checkSummonPet();
     HeadIconData* pHead = HeadIconData::create();
     for (SummonPetVo* pRow : m_vSummonPetList) {
         if (bFlag) break;
         if (pRow->m_bMstKing) {
-            newTeamPanelRoster()->changePetHeadData(pHead, playerId(), kUnitRole, 0);
+            Singleton<PetEnlistManager>::instance()->changePetHeadData(pHead, playerId(), kUnitRole, 0);
         } else if (PetElementVo* pOwned = pRow->getPetVo() ? ownedEntry(pRow->getPetVo()->getId()) : nullptr) {
-            newTeamPanelRoster()->changePetHeadData(pHead, pOwned->pPetServerData->m_llServerId, kUnitPet, 0);
+            Singleton<PetEnlistManager>::instance()->changePetHeadData(pHead, pOwned->pPetServerData->m_llServerId, kUnitPet, 0);
         } else {
             continue;
         }
@@ -440,9 +435,9 @@ void NewTeamPanel::onCellBounced(CCNode* pNode)
     if (MstKingVo* pKing = pRow->getMstVo()) {
         MstKingStarVo* pStar = MstKingLookup::getCurrentMstKingStarVo();
         pHead->setBaseId(pStar ? atoi(pStar->getModel().c_str()) : 0);
-        pHead->setQuality(QualityUpgradeClientTable::getQuality(newTeamPanelRoleInt(RoleKey::kKingQuality)));
+        pHead->setQuality(QualityUpgradeClientTable::getQuality(TeamShared::roleInt(RoleKey::kKingQuality)));
         pHead->setIsBattle(true);
-        pHead->setCollectCount(newTeamPanelRoleInt(RoleKey::kKingId));
+        pHead->setCollectCount(TeamShared::roleInt(RoleKey::kKingId));
         pHead->setGenre(pKing->getGenre());
         pHead->setId(playerId());
         pHead->setIsRole(true);

@@ -37,7 +37,10 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const char* const kObtainDialogLayout = "Team/Obtain.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "Team/Obtain.ExportJson";
+}  // namespace GAME_UNITY_ID
+
 const char* const kRowLayout = "Team/ObtainItem.ExportJson";
 const char* const kBoxShow = "box_btn_show";
 const char* const kBoxHide = "box_btn_hide";
@@ -162,7 +165,7 @@ bool ObtainDialog::init()
 void ObtainDialog::initPanel()
 {
     FramePanel::initPanel();
-    setWidgetLayer(CCAutoUILayer::create(kObtainDialogLayout, this, initbuttoneventselector(ObtainDialog::initButtonEvents)));
+    setWidgetLayer(CCAutoUILayer::create(GAME_UNITY_ID::kLayout, this, initbuttoneventselector(ObtainDialog::initButtonEvents)));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
     bindWidgets(pRoot, {{"panel_bg", m_pBgWidget},
                         {"head_name", m_pHeadNameLabel},

@@ -32,39 +32,31 @@
 #include "UILoadingBar.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameModule/GameTeam/TeamShared.h"
 
 const float PetItemCell::kWidth = 390;
 const float PetItemCell::kHeight = 120;
 
 namespace {
-const char* const kPetItemCellLayout = "Team/NewTeamItem";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "Team/NewTeamItem";
+}  // namespace GAME_UNITY_ID
+
 const char* const kEquipState = "Panel_equip";
 const char* const kSummonState = "Panel_summon";
 const char* const kNotSummonState = "Panel_notSummon";
 const char* const kNotObtainState = "Panel_notObtain";
 const char* const kSummonArmature = "summon_button";
 const char* const kCoverFrame = "grid_cover.png";
-const int kTalentsKey = 1035;
 const int kCoverZ = 10;
 const int kBehindFace = -1;
 const GLubyte kGlowOpacity = 80;
 
-int petItemCellRoleInt(int nKey)
-{
-    RoleDataEntry* pRole = ownRole();
-    return pRole ? pRole->getIntAttribute(nKey) : 0;
-}
-
-PetEnlistManager* petItemCellRoster()
-{
-    return Singleton<PetEnlistManager>::instance();
-}
-
 // The owned hero of a row, null for one not owned.
 PetElementVo* ownedHero(PetBaseAttrVo* pPet)
 {
-    if (!pPet || !petItemCellRoster()->checkHasPet(pPet->getId())) return nullptr;
-    PetElementVo* pEntry = petItemCellRoster()->getPetElementVoById(pPet->getId());
+    if (!pPet || !Singleton<PetEnlistManager>::instance()->checkHasPet(pPet->getId())) return nullptr;
+    PetElementVo* pEntry = Singleton<PetEnlistManager>::instance()->getPetElementVoById(pPet->getId());
     return pEntry && pEntry->isOwned() ? pEntry : nullptr;
 }
 
@@ -131,12 +123,12 @@ void PetItemCell::setData(SummonPetVo* pRow)
 
 void PetItemCell::initContentChildren()
 {
-    if (!build()) CCLog("PetItemCell: the layout %s lacks a widget; the cell shows what it has", kPetItemCellLayout);
+    if (!build()) CCLog("PetItemCell: the layout %s lacks a widget; the cell shows what it has", GAME_UNITY_ID::kLayout);
 }
 
 bool PetItemCell::build()
 {
-    m_pWidgetLayer = PetItemWidgetLayer::create((std::string(kPetItemCellLayout) + ejExtension).c_str(), this,
+    m_pWidgetLayer = PetItemWidgetLayer::create((std::string(GAME_UNITY_ID::kLayout) + ejExtension).c_str(), this,
                                                 initbuttoneventselector(PetItemCell::initButtonEvents));
     addChild(m_pWidgetLayer);
     Widget* pRoot = m_pWidgetLayer->getRootUIWidget();
@@ -221,12 +213,12 @@ void PetItemCell::fill(bool bRefill)
         showSummonArmature(false);
         if (m_pSummonBtn) m_pSummonBtn->setTouchEnabled(false);
         if (RoleDataEntry* pRole = ownRole())
-            if (m_pIconNew) m_pIconNew->setVisible(petItemCellRoster()->checkPotential(pRole->valueForKeyRF(kTalentsKey).getValue()));
+            if (m_pIconNew) m_pIconNew->setVisible(Singleton<PetEnlistManager>::instance()->checkPotential(pRole->valueForKeyRF(TeamShared::kTalentsKey).getValue()));
         if (bRefill) m_pHead->showProgress(true);
         return;
     }
     PetElementVo* pOwned = ownedHero(pPet);
-    if (m_pIconNew) m_pIconNew->setVisible(pOwned && petItemCellRoster()->checkPotential(pOwned->pPetServerData->m_strTalents));
+    if (m_pIconNew) m_pIconNew->setVisible(pOwned && Singleton<PetEnlistManager>::instance()->checkPotential(pOwned->pPetServerData->m_strTalents));
     if (pOwned) setEquipInfo(false);
     showSummonArmature(false);
     setTip();
@@ -252,7 +244,7 @@ void PetItemCell::setHeadIcon(bool bKing)
     int nQuality = 0;
     if (bKing) {
         const long long llPlayerId = ownRole() ? ownRole()->getLongAttribute(RoleKey::kPlayerId) : 0;
-        petItemCellRoster()->changePetHeadData(m_pHeadData, llPlayerId, kUnitRole, 0);
+        Singleton<PetEnlistManager>::instance()->changePetHeadData(m_pHeadData, llPlayerId, kUnitRole, 0);
         m_pHeadData->setGenre(0);
         strName = ownRole() ? ownRole()->valueForKeyRF(RoleKey::kRoleName).getValue() : "";
         nQuality = m_pHeadData->getQuality();
@@ -261,11 +253,11 @@ void PetItemCell::setHeadIcon(bool bKing)
         PetBaseAttrVo* pPet = m_pRow->getPetVo();
         strName = pPet->getName();
         if (PetElementVo* pOwned = ownedHero(pPet)) {
-            petItemCellRoster()->changePetHeadData(m_pHeadData, pOwned->pPetServerData->m_llServerId, kUnitPet, 0);
+            Singleton<PetEnlistManager>::instance()->changePetHeadData(m_pHeadData, pOwned->pPetServerData->m_llServerId, kUnitPet, 0);
             nQuality = m_pHeadData->getQuality();
             if (m_pHeadData->getUpgradeCount() >= 1) strName += "+" + std::to_string(m_pHeadData->getUpgradeCount());
         } else {
-            petItemCellRoster()->changePetHeadDataByBase(m_pHeadData, pPet->getId());
+            Singleton<PetEnlistManager>::instance()->changePetHeadDataByBase(m_pHeadData, pPet->getId());
             nQuality = QualityUpgradeClientTable::getQuality(pPet->getIdentity());
         }
     }
@@ -343,7 +335,7 @@ void PetItemCell::setEquipInfo(bool bKing)
 
 void PetItemCell::showEquipInfo(bool bMarkUsable)
 {
-    showWornEquipment(m_slots, m_equips, bMarkUsable, 0, petItemCellRoleInt(RoleKey::kLevel), "PetItemCell");
+    showWornEquipment(m_slots, m_equips, bMarkUsable, 0, TeamShared::roleInt(RoleKey::kLevel), "PetItemCell");
     // The cell's slots are smaller than a goods icon.
     for (EquipItemWidget* pSlot : m_slots) {
         GoodsIcon* pIcon = pSlot->getGoodsIcon();

@@ -19,16 +19,16 @@
 #include "UIButton.h"
 #include "UILabel.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameModule/GameTeam/TeamShared.h"
 
 namespace {
-const char* const kSummonDialogLayout = "Team/SummonDialog.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "Team/SummonDialog.ExportJson";
+}  // namespace GAME_UNITY_ID
+
 const int kLevelTooLowCode = 3000;
 const ccColor3B kShortOfGold = {229, 69, 69};
 
-CCNode* summonDialogRendererOf(Button* pButton)
-{
-    return pButton ? pButton->getVirtualRenderer() : nullptr;
-}
 }  // namespace
 
 SummonDialog::SummonDialog() : m_pTouchCheck(NodeTouchCheck::create(nullptr))
@@ -69,7 +69,7 @@ void SummonDialog::initPanel()
     pDimmer->setPosition(CCPointZero);
     getBackLayer()->addChild(pDimmer);
 
-    setWidgetLayer(CCAutoUILayer::create(kSummonDialogLayout, this, initbuttoneventselector(SummonDialog::initButtonEvents)));
+    setWidgetLayer(CCAutoUILayer::create(GAME_UNITY_ID::kLayout, this, initbuttoneventselector(SummonDialog::initButtonEvents)));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
     bindWidgetTable(pRoot);
 
@@ -102,7 +102,7 @@ void SummonDialog::onOpen()
 {
     UIBoard::onOpen();
     m_pTouchCheck->setupCheck();
-    GameNotify::postNotification(GuideEvent::SummonDialog_onTouchCheck, summonDialogRendererOf(m_pSubmitBtn), nullptr);
+    GameNotify::postNotification(GuideEvent::SummonDialog_onTouchCheck, TeamShared::rendererOf(m_pSubmitBtn), nullptr);
 }
 
 void SummonDialog::onClose()
@@ -127,7 +127,7 @@ void SummonDialog::submitCallBack(Button*)
         RoleDataEntry* pRole = Singleton<RoleManager>::instance()->getHero();
         const int nLevel = pRole ? pRole->getIntAttribute(RoleKey::kLevel) : 0;
         if (nLevel >= nNeed) {
-            GameNotify::postNotification(GuideEvent::SummonDialog_submitCallBack_UIButton, summonDialogRendererOf(m_pSubmitBtn), nullptr);
+            GameNotify::postNotification(GuideEvent::SummonDialog_submitCallBack_UIButton, TeamShared::rendererOf(m_pSubmitBtn), nullptr);
             Singleton<PetEnlistManager>::instance()->reqRecruitPetById(m_nPetBaseId);
         } else {
             Singleton<TipsManager>::instance()->showNetOptTipWithRegex(Module_Pet, kLevelTooLowCode, {nNeed});

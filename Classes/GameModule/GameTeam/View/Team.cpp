@@ -11,6 +11,7 @@
 #include "GameModule/GameTeam/View/TeamPlayerPanel.h"
 #include "UIButton.h"
 #include "cocos-ext.h"
+#include "GameModule/GameTeam/TeamShared.h"
 
 USING_NS_CC;
 USING_NS_CC_EXT;
@@ -22,10 +23,6 @@ const float kCloseDelay = 0.4f;
 const int kFromNotOwned = 0;
 const int kFromOwned = 1;
 
-CCNode* teamRendererOf(ui::Button* pButton)
-{
-    return pButton ? pButton->getVirtualRenderer() : nullptr;
-}
 }  // namespace
 
 void TeamBoard::show()
@@ -138,7 +135,7 @@ void Team::onCloseButton(CCObject*)
         return;
     }
     if (m_pNewTeamPanel && m_pNewTeamPanel->getParent()) {
-        GameNotify::postNotification(GuideEvent::FramePanel_onCloseButton_UIButton, teamRendererOf(m_pCrossBtn), nullptr);
+        GameNotify::postNotification(GuideEvent::FramePanel_onCloseButton_UIButton, TeamShared::rendererOf(m_pCrossBtn), nullptr);
         ActionManager::shareManager()->playActionByName("FormationBoard.ExportJson", "Animation1");
         scheduleOnce(schedule_selector(Team::closeLater), kCloseDelay);
     }
@@ -158,7 +155,7 @@ void Team::closeLater(float)
 void Team::doEnable()
 {
     FramePanel::doEnable();
-    GameNotify::postNotification(GuideEvent::Team_doEnable_UIButton, teamRendererOf(m_pCrossBtn), nullptr);
+    GameNotify::postNotification(GuideEvent::Team_doEnable_UIButton, TeamShared::rendererOf(m_pCrossBtn), nullptr);
 }
 
 void Team::setViewsTouchEnabled(bool bEnabled)
@@ -170,7 +167,7 @@ void Team::setViewsTouchEnabled(bool bEnabled)
 void Team::showGuide()
 {
     if (!m_pReturnBtn) return;
-    GameNotify::postNotification(GuideEvent::Team_showGuide_UIButton, teamRendererOf(m_pCrossBtn), nullptr);
+    GameNotify::postNotification(GuideEvent::Team_showGuide_UIButton, TeamShared::rendererOf(m_pCrossBtn), nullptr);
 }
 
 void Team::playUIActionMainView()

@@ -36,9 +36,13 @@
 #include "UIButton.h"
 #include "UILabel.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameModule/GameTeam/TeamShared.h"
 
 namespace {
-const char* const kTeamPlayerPanelLayout = "Team/TeamPlayerPanel.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "Team/TeamPlayerPanel.ExportJson";
+}  // namespace GAME_UNITY_ID
+
 const char* const kIncludeLayout = "BackPackBoard/BackPackComponent.ExportJson";
 const char* const kSheetName = "bind_board_role_attr_#1";
 const char* const kBoxInfo = "Box_Panel_Info";
@@ -55,16 +59,6 @@ const float kIconSide = 83.0f;
 const int kAnyLevel = 1000;
 const int kEquipTypes[] = {1, 2, 3, 4, 5, 6};
 
-int teamPlayerPanelRoleValue(int nKey)
-{
-    return ownRole() ? ownRole()->getIntAttribute(nKey) : 0;
-}
-
-
-CCNode* rendererOf(Widget* pWidget)
-{
-    return pWidget ? pWidget->getVirtualRenderer() : nullptr;
-}
 }  // namespace
 
 // ---- TeamEquipCell and EquipDataSource
@@ -132,7 +126,7 @@ TeamPlayerPanel::~TeamPlayerPanel()
 
 bool TeamPlayerPanel::init()
 {
-    if (!initWidgetLayer(std::vector<std::string>{kTeamPlayerPanelLayout, kIncludeLayout}, nullptr, nullptr)) return false;
+    if (!initWidgetLayer(std::vector<std::string>{GAME_UNITY_ID::kLayout, kIncludeLayout}, nullptr, nullptr)) return false;
     return bindLayout();
 }
 
@@ -143,7 +137,7 @@ bool TeamPlayerPanel::bindLayout()
     bindWidgetTable(pRoot);
     if (!m_pAttributePanel || !m_pEquipLayer || !m_pAttrLayer || !m_pGrowLayer || !m_pNoEquipUILabel ||
         !m_pTeamPlayerRes || !m_pComLayer || !m_pLoadButton) {
-        CCLog("TeamPlayerPanel: %s lacks the sheet or a page; the detail stays empty", kTeamPlayerPanelLayout);
+        CCLog("TeamPlayerPanel: %s lacks the sheet or a page; the detail stays empty", GAME_UNITY_ID::kLayout);
         return true;
     }
 
@@ -222,7 +216,7 @@ void TeamPlayerPanel::onEnter()
     m_pAttributePanel->setRolePanelType(kRoleAttrPanelTeam);
     Singleton<AchievementManager>::instance()->reqSendGetPetAchievements();
     GameNotify::postNotification(GuideEvent::TeamPlayerPanel_onEnter_EquipTabButton,
-                                 rendererOf(bindWidget<Widget>(getRootUIWidget(), "Label_RoleEquip")),
+                                 TeamShared::rendererOf(bindWidget<Widget>(getRootUIWidget(), "Label_RoleEquip")),
                                  nullptr);
 }
 
@@ -248,8 +242,8 @@ void TeamPlayerPanel::setTeamHeadsVo(TeamHeadsVo* pHead)
                                : nullptr;
         if (!pKing) CCLog("TeamPlayerPanel: king %d has no MstKingConfig row", pHead->getCollectCount());
         m_pInfoHelper->setMstKingVo(pKing);
-        m_nLevel = teamPlayerPanelRoleValue(RoleKey::kLevel);
-        m_nJob = teamPlayerPanelRoleValue(RoleKey::kJob);
+        m_nLevel = TeamShared::roleInt(RoleKey::kLevel);
+        m_nJob = TeamShared::roleInt(RoleKey::kJob);
     } else {
         PetEnlistManager* pRoster = Singleton<PetEnlistManager>::instance();
         PetBaseAttrVo* pPet = pRoster->getPetBaseVoByBaseId(pHead->getBaseId());
@@ -287,7 +281,7 @@ void TeamPlayerPanel::onSelectItem(CCTabBar*, int nIndex)
         m_pInfoHelper->switchSkillTouchCheck(false);
         if (m_pEquipGrid) m_pEquipGrid->setTouchEnabled(true);
         GameNotify::postNotification(GuideEvent::TeamPlayerPanel_onSelectItem_EquipTabButton, nullptr, nullptr);
-        GameNotify::postNotification(GuideEvent::TeamPlayerPanel_onSelectItem_pLoadButton, rendererOf(m_pLoadButton),
+        GameNotify::postNotification(GuideEvent::TeamPlayerPanel_onSelectItem_pLoadButton, TeamShared::rendererOf(m_pLoadButton),
                                      nullptr);
     } else {
         m_pBoxSwitch->switchToWidgetByName(kBoxInfo);
@@ -383,7 +377,7 @@ void TeamPlayerPanel::showHeadOf(long long llId, bool bIsRole, bool bOnBattle, i
 void TeamPlayerPanel::onChangeTeamAttrInfo(long long llUnitId, bool bIsRole)
 {
     if (bIsRole)
-        showHeadOf(teamPlayerPanelRoleValue(RoleKey::kKingId), true, true, 0);
+        showHeadOf(TeamShared::roleInt(RoleKey::kKingId), true, true, 0);
     else
         showHeadOf(llUnitId, false, isOnUserFormation(llUnitId), 0);
 }
@@ -416,7 +410,7 @@ void TeamPlayerPanel::showUsefullEquip()
     if (m_pTabBar) m_pTabBar->setSelectPage(kTabEquip);
     GameNotify::postNotification(
         GuideEvent::TeamPlayerPanel_showUsefullEquip_TeamPlayerCell,
-        rendererOf(bindWidget<Widget>(getRootUIWidget(), "Image_Guide")), nullptr);
+        TeamShared::rendererOf(bindWidget<Widget>(getRootUIWidget(), "Image_Guide")), nullptr);
 }
 
 void TeamPlayerPanel::initQualityUpgradeBoard()
@@ -429,7 +423,7 @@ void TeamPlayerPanel::initQualityUpgradeBoard()
 void TeamPlayerPanel::upgradeRole(long long llUnitId, UnitType eType)
 {
     Sound::playClick();
-    int nBaseId = teamPlayerPanelRoleValue(RoleKey::kKingId);
+    int nBaseId = TeamShared::roleInt(RoleKey::kKingId);
     if (eType != kUnitRole) {
         PetElementVo* pPet = Singleton<PetEnlistManager>::instance()->getPetElementVoByTargetIdFromServer(llUnitId);
         if (!pPet || !pPet->pPetClientData) {
@@ -452,7 +446,7 @@ void TeamPlayerPanel::backGoodsUpdate()
 
 void TeamPlayerPanel::updateAttribuite()
 {
-    m_nLevel = teamPlayerPanelRoleValue(RoleKey::kLevel);
+    m_nLevel = TeamShared::roleInt(RoleKey::kLevel);
     if (m_nTabIndex == kTabEquip) listEquips(m_nJob, m_nLevel);
     if (m_nTabIndex == kTabAttr && m_pHeadVo && m_pAttrHelper)
         m_pAttrHelper->setAttribute(m_pHeadVo->getId(), m_pHeadVo->getIsRole());

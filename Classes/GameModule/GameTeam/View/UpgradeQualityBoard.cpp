@@ -46,39 +46,33 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const char* const kUpgradeQualityBoardLayout = "Team/UpgradeQuality.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "Team/UpgradeQuality.ExportJson";
+const float kFlySeconds = 0.3f;
+}  // namespace GAME_UNITY_ID
+
 const char* const kHeroTitle = "formation/upgrade_quality_hero.png";
 const char* const kPetTitle = "formation/upgrade_quality_pet.png";
 const int kAttrKeys[UpgradeQualityBoard::kAttrCount] = {RoleKey::kHpMax, RoleKey::kPhysicAttack,
                                                         RoleKey::kPhysicDefence};
 const float kAttrPadding = 10.0f;
-const float kUpgradeQualityBoardFlySeconds = 0.3f;
-const CCPoint kUpgradeQualityBoardFlyOffset(-50.0f, -50.0f);
 const float kEndDelay = 0.6f;
 const float kMirrorScale = 0.6f;
 const float kSkillMarkScale = 0.8f;
 const int kMirrorZ = 7;
 
-RoleDataEntry* upgradeQualityBoardRole()
+namespace GAME_UNITY_ID {
+RoleDataEntry* role()
 {
     return Singleton<RoleManager>::instance()->getHero();
 }
 
-int upgradeQualityBoardRoleValue(int nKey)
+int roleValue(int nKey)
 {
-    RoleDataEntry* pRole = upgradeQualityBoardRole();
+    RoleDataEntry* pRole = role();
     return pRole ? pRole->getIntAttribute(nKey) : 0;
 }
-
-PetEnlistManager* upgradeQualityBoardRoster()
-{
-    return Singleton<PetEnlistManager>::instance();
-}
-
-MstKingManager* upgradeQualityBoardKings()
-{
-    return Singleton<MstKingManager>::instance();
-}
+}  // namespace GAME_UNITY_ID
 
 void play(CCArmature* pArmature)
 {
@@ -157,7 +151,7 @@ void UpgradeQualityBoard::initPanel()
     m_pTouchCheck->retain();
     m_pTouchCheck->setDelegate(this);
     setWidgetLayer(
-        CCAutoUILayer::create(kUpgradeQualityBoardLayout, this, initbuttoneventselector(UpgradeQualityBoard::initButtonEvents)));
+        CCAutoUILayer::create(GAME_UNITY_ID::kLayout, this, initbuttoneventselector(UpgradeQualityBoard::initButtonEvents)));
     Widget* pRoot = getWidgetLayer() ? getWidgetLayer()->getRootUIWidget() : nullptr;
     if (!linkUIChildren(pRoot)) return;
     initAttrList();
@@ -177,7 +171,7 @@ bool UpgradeQualityBoard::linkUIChildren(Widget* pRoot)
 {
     const bool bAll = bindWidgetTable(pRoot);
     if (!bAll) {
-        CCLog("UpgradeQualityBoard: %s lacks widgets; the board stays empty", kUpgradeQualityBoardLayout);
+        CCLog("UpgradeQualityBoard: %s lacks widgets; the board stays empty", GAME_UNITY_ID::kLayout);
         return false;
     }
     m_pBoxSwitch = CCWidgetBoxSwitch::create();
@@ -250,9 +244,9 @@ void UpgradeQualityBoard::listen(bool bListen)
     if (bListen == m_bListening) return;
     m_bListening = bListen;
     if (bListen) {
-        upgradeQualityBoardRoster()->m_attributeEvents.addNotifyInterface(this);
+        Singleton<PetEnlistManager>::instance()->m_attributeEvents.addNotifyInterface(this);
         Singleton<RoleManager>::instance()->m_attributeEvents.addNotifyInterface(this);
-        upgradeQualityBoardKings()->getNotifyContainer().addNotifyInterface(this);
+        Singleton<MstKingManager>::instance()->getNotifyContainer().addNotifyInterface(this);
         Singleton<BackpackManager>::instance()->getBackServeNotify().addNotifyInterface(this);
         Singleton<EquipTowerManager>::instance()->getTowerNotify().addNotifyInterface(this);
         return;
@@ -318,13 +312,13 @@ int UpgradeQualityBoard::kingQualityOf(int nQualityIdentity)
 long long UpgradeQualityBoard::petServerId()
 {
     if (m_eTargetType != kUnitPet) return 0;
-    PetElementVo* pPet = upgradeQualityBoardRoster()->getPetElementVoById(m_nPetBaseId);
+    PetElementVo* pPet = Singleton<PetEnlistManager>::instance()->getPetElementVoById(m_nPetBaseId);
     return pPet && pPet->isOwned() ? pPet->pPetServerData->m_llServerId : 0;
 }
 
 bool UpgradeQualityBoard::checkUpgradeQualityMax()
 {
-    if (m_eTargetType == kUnitPet) return upgradeQualityBoardRoster()->checkPetUpgradeMax(petServerId());
+    if (m_eTargetType == kUnitPet) return Singleton<PetEnlistManager>::instance()->checkPetUpgradeMax(petServerId());
     if (m_eTargetType == kUnitRole) return MstKingLookup::checkHeroUpgradeMax(m_nPetBaseId);
     return false;
 }
@@ -348,7 +342,7 @@ void UpgradeQualityBoard::onOpenUpdateBoard()
     if (m_nPetBaseId == 0 || !m_pBoxSwitch) return;
     if (!m_bIsPlayingAni) showViewByQuality();
     if (m_eTargetType == kUnitPet) {
-        PetElementVo* pPet = upgradeQualityBoardRoster()->getPetElementVoById(m_nPetBaseId);
+        PetElementVo* pPet = Singleton<PetEnlistManager>::instance()->getPetElementVoById(m_nPetBaseId);
         if (!pPet || !pPet->isOwned()) {
             CCLog("UpgradeQualityBoard: hero %d is not owned; nothing shown", m_nPetBaseId);
             return;
@@ -357,7 +351,7 @@ void UpgradeQualityBoard::onOpenUpdateBoard()
         m_nQuality = pPet->pPetServerData->m_nQuality;
         updateUnitDetail(false);
     } else if (m_eTargetType == kUnitRole) {
-        m_nQualityIdentity = upgradeQualityBoardRoleValue(RoleKey::kKingQuality);
+        m_nQualityIdentity = GAME_UNITY_ID::roleValue(RoleKey::kKingQuality);
         m_nQuality = kingQualityOf(m_nQualityIdentity);
         updateUnitDetail(true);
     }
@@ -368,7 +362,7 @@ void UpgradeQualityBoard::onOpenUpdateBoard()
 
 int UpgradeQualityBoard::nextQualityIdentity()
 {
-    if (m_eTargetType == kUnitPet) return upgradeQualityBoardRoster()->getPetNextQualityIdentity(m_nPetBaseId, m_nQualityIdentity);
+    if (m_eTargetType == kUnitPet) return Singleton<PetEnlistManager>::instance()->getPetNextQualityIdentity(m_nPetBaseId, m_nQualityIdentity);
     return MstKingLookup::getHeroNextQualityIdentity(m_nPetBaseId, m_nQualityIdentity);
 }
 
@@ -389,7 +383,7 @@ int UpgradeQualityBoard::newSkillOf(int nNextIdentity)
     const int nGrade = QualityUpgradeClientTable::getQuality(m_nQualityIdentity);
     const int nNextGrade = nNextIdentity != 0 ? QualityUpgradeClientTable::getQuality(nNextIdentity) : 0;
     if (nNextIdentity == 0 || nNextGrade <= nGrade) return 0;
-    return upgradeQualityBoardRoster()->getOffsetSkill(skillsAtGrade(nGrade), skillsAtGrade(nNextGrade));
+    return Singleton<PetEnlistManager>::instance()->getOffsetSkill(skillsAtGrade(nGrade), skillsAtGrade(nNextGrade));
 }
 
 void UpgradeQualityBoard::updateUnitDetail(bool bKing)
@@ -400,13 +394,13 @@ void UpgradeQualityBoard::updateUnitDetail(bool bKing)
     float fScale = 1.0f;
     int nStar = 0;
     if (bKing) {
-        strName = upgradeQualityBoardRole() ? upgradeQualityBoardRole()->valueForKeyRF(RoleKey::kRoleName).stringValue("") : std::string();
+        strName = GAME_UNITY_ID::role() ? GAME_UNITY_ID::role()->valueForKeyRF(RoleKey::kRoleName).stringValue("") : std::string();
         MstKingStarVo* pStar = MstKingLookup::getMstStarVoByIdAndStar(
-            m_nPetBaseId, upgradeQualityBoardRoleValue(RoleKey::kStar));
+            m_nPetBaseId, GAME_UNITY_ID::roleValue(RoleKey::kStar));
         strModel = pStar ? std::to_string(Utils::converToInt(pStar->getModel())) : std::string();
-        nStar = upgradeQualityBoardRoleValue(RoleKey::kStar);
+        nStar = GAME_UNITY_ID::roleValue(RoleKey::kStar);
     } else {
-        PetElementVo* pPet = upgradeQualityBoardRoster()->getPetElementVoById(m_nPetBaseId);
+        PetElementVo* pPet = Singleton<PetEnlistManager>::instance()->getPetElementVoById(m_nPetBaseId);
         PetBaseAttrVo* pRecord = pPet->pPetClientData;
         strName = pRecord->getName();
         strModel = std::to_string(Utils::converToInt(pRecord->getModel()));
@@ -457,7 +451,7 @@ void UpgradeQualityBoard::rebuildCosts()
 void UpgradeQualityBoard::setPetAttrList()
 {
     const std::vector<int> keys(std::begin(kAttrKeys), std::end(kAttrKeys));
-    const int nLevel = upgradeQualityBoardRoleValue(RoleKey::kLevel);
+    const int nLevel = GAME_UNITY_ID::roleValue(RoleKey::kLevel);
     std::vector<int> cur;
     std::vector<int> after(kAttrCount, 0);
     int nPower = 0;
@@ -465,18 +459,18 @@ void UpgradeQualityBoard::setPetAttrList()
     // The values after come from the unit's own next quality identity.
     const int nNext = bTop ? 0 : nextQualityIdentity();
     if (m_eTargetType == kUnitPet) {
-        PetElementVo* pPet = upgradeQualityBoardRoster()->getPetElementVoById(m_nPetBaseId);
+        PetElementVo* pPet = Singleton<PetEnlistManager>::instance()->getPetElementVoById(m_nPetBaseId);
         if (!pPet || !pPet->isOwned()) return;
         const int nStar = pPet->pPetServerData->m_nStar;
-        upgradeQualityBoardRoster()->getBaseAttrMap(cur, keys, m_nPetBaseId, nLevel, pPet->pPetServerData->m_nQualityIdentity, nStar);
-        if (nNext != 0) upgradeQualityBoardRoster()->getBaseAttrMap(after, keys, m_nPetBaseId, nLevel, nNext, nStar);
+        Singleton<PetEnlistManager>::instance()->getBaseAttrMap(cur, keys, m_nPetBaseId, nLevel, pPet->pPetServerData->m_nQualityIdentity, nStar);
+        if (nNext != 0) Singleton<PetEnlistManager>::instance()->getBaseAttrMap(after, keys, m_nPetBaseId, nLevel, nNext, nStar);
         nPower = pPet->getFightCapacity();
     } else {
-        const int nStar = upgradeQualityBoardRoleValue(RoleKey::kStar);
+        const int nStar = GAME_UNITY_ID::roleValue(RoleKey::kStar);
         MstKingLookup::getBaseAttrMap(cur, keys, m_nPetBaseId, nLevel,
-                                      upgradeQualityBoardRoleValue(RoleKey::kKingQuality), nStar);
+                                      GAME_UNITY_ID::roleValue(RoleKey::kKingQuality), nStar);
         if (nNext != 0) MstKingLookup::getBaseAttrMap(after, keys, m_nPetBaseId, nLevel, nNext, nStar);
-        nPower = upgradeQualityBoardRoleValue(RoleKey::kFightCapacity);
+        nPower = GAME_UNITY_ID::roleValue(RoleKey::kFightCapacity);
     }
     cur.resize(kAttrCount, 0);
     after.resize(kAttrCount, 0);
@@ -616,8 +610,8 @@ void UpgradeQualityBoard::setCostItems(const std::string& strItems, const std::s
 void UpgradeQualityBoard::setUpgradeState()
 {
     bool bCan = false;
-    if (m_eTargetType == kUnitPet) bCan = upgradeQualityBoardRoster()->checkPetCanUpgrade(petServerId());
-    if (m_eTargetType == kUnitRole) bCan = upgradeQualityBoardKings()->checkHeroCanUpgrade(m_nPetBaseId);
+    if (m_eTargetType == kUnitPet) bCan = Singleton<PetEnlistManager>::instance()->checkPetCanUpgrade(petServerId());
+    if (m_eTargetType == kUnitRole) bCan = Singleton<MstKingManager>::instance()->checkHeroCanUpgrade(m_nPetBaseId);
     bCan = bCan && CostCheck::hasMoneys(m_strCostMoneys);
     UpgradeGlow::setPlaying(m_pButtonGlow, bCan);
     m_pBtnUpgrade->setTouchEnabled(bCan);
@@ -629,9 +623,9 @@ void UpgradeQualityBoard::onButton(Button* pButton)
     Sound::playClick();
     if (!pButton || std::string(pButton->getName()) != "Button_Upgrade" || m_bIsPlayingAni) return;
     if (m_eTargetType == kUnitPet)
-        upgradeQualityBoardRoster()->reqPetUpgrade(petServerId());
+        Singleton<PetEnlistManager>::instance()->reqPetUpgrade(petServerId());
     else if (m_eTargetType == kUnitRole)
-        upgradeQualityBoardKings()->reqUpgradeHero();
+        Singleton<MstKingManager>::instance()->reqUpgradeHero();
     GameNotify::postNotification(GuideEvent::UpgradeQualityBoard_onButton_SubmitButton, nullptr, nullptr);
 }
 
@@ -690,11 +684,11 @@ void UpgradeQualityBoard::startUpgradeSuccessAction()
         if (!pSprite) pSprite = CCSprite::create();
         pSprite->setPosition(ccp(pIcon->getContentSize().width * 0.5f, pIcon->getContentSize().height * 0.5f));
         pIcon->addChild(pSprite);
-        const CCPoint by = target - pIcon->convertToWorldSpace(CCPointZero) + kUpgradeQualityBoardFlyOffset;
+        const CCPoint by = target - pIcon->convertToWorldSpace(CCPointZero) + TeamViewConstants::kFlyOffset;
         pSprite->runAction(CCSequence::create(
-            CCSpawn::create(CCFadeOut::create(kUpgradeQualityBoardFlySeconds),
-                            CCScaleTo::create(kUpgradeQualityBoardFlySeconds, TeamViewConstants::kFlyScale),
-                            CCMoveBy::create(kUpgradeQualityBoardFlySeconds, by), nullptr),
+            CCSpawn::create(CCFadeOut::create(GAME_UNITY_ID::kFlySeconds),
+                            CCScaleTo::create(GAME_UNITY_ID::kFlySeconds, TeamViewConstants::kFlyScale),
+                            CCMoveBy::create(GAME_UNITY_ID::kFlySeconds, by), nullptr),
             CCCallFunc::create(this, callfunc_selector(UpgradeQualityBoard::actionCallback)),
             CCRemoveSelf::create(), nullptr));
     }

@@ -13,7 +13,10 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const char* const kUpgradeStarCellLayout = "Team/UpgradeStarItem.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "Team/UpgradeStarItem.ExportJson";
+}  // namespace GAME_UNITY_ID
+
 const char* const kBurst = "upgrade_stars";
 const char* const kIcons[UpgradeStarCell::kRowCount] = {"icon_hp.png",       "icon_physi_attack.png",
                                                         "icon_critical_resist.png", "icon_critical.png",
@@ -49,7 +52,7 @@ std::string UpgradeStarCell::growthText(int nAddAttribute)
 bool UpgradeStarCell::init()
 {
     if (!CCTableViewCell::init()) return false;
-    m_pLayer = CCWidgetLayer::create(kUpgradeStarCellLayout);
+    m_pLayer = CCWidgetLayer::create(GAME_UNITY_ID::kLayout);
     if (!m_pLayer) return true;
     addChild(m_pLayer);
     Widget* pRoot = m_pLayer->getRootUIWidget();

@@ -22,7 +22,10 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const char* const kUpgradeStarMaxLayout = "Team/UpgradeStarMax.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "Team/UpgradeStarMax.ExportJson";
+}  // namespace GAME_UNITY_ID
+
 const char* const kJobFramePrefix = "Img_player_buttom";
 
 }  // namespace
@@ -40,7 +43,7 @@ UpgradeStarMax::~UpgradeStarMax()
 
 bool UpgradeStarMax::init()
 {
-    return initBoard(kUpgradeStarMaxLayout, nullptr);
+    return initBoard(GAME_UNITY_ID::kLayout, nullptr);
 }
 
 bool UpgradeStarMax::initBoard(const char* pszLayout, SEL_InitButtonEvent selector)

@@ -35,18 +35,15 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const char* const kUpgradeStarNormalLayout = "Team/UpgradeStarNormal.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "Team/UpgradeStarNormal.ExportJson";
+const float kFlySeconds = 0.5f;
+}  // namespace GAME_UNITY_ID
+
 const char* const kFlight = "chuangdaizhuangbei";
 // Rise states of MstKingManager::checkCanUpgradeMst.
 const int kMoneyShort = 1;
 const int kGoodsShort = 2;
-const float kUpgradeStarNormalFlySeconds = 0.5f;
-const CCPoint kUpgradeStarNormalFlyOffset(-50.0f, -50.0f);
-
-MstKingManager* upgradeStarNormalKings()
-{
-    return Singleton<MstKingManager>::instance();
-}
 
 CCPoint worldOrigin(CCNode* pNode)
 {
@@ -67,7 +64,7 @@ UpgradeStarNormal::~UpgradeStarNormal()
 
 bool UpgradeStarNormal::init()
 {
-    if (!initBoard(kUpgradeStarNormalLayout, initbuttoneventselector(UpgradeStarNormal::initButtonEvents))) return false;
+    if (!initBoard(GAME_UNITY_ID::kLayout, initbuttoneventselector(UpgradeStarNormal::initButtonEvents))) return false;
     m_pCostButtons = CCArray::create();
     m_pCostButtons->retain();
     m_pCostIcons = CCArray::create();
@@ -100,7 +97,7 @@ void UpgradeStarNormal::listen(bool bListen)
     if (bListen == m_bListening) return;
     m_bListening = bListen;
     if (bListen) {
-        upgradeStarNormalKings()->getNotifyContainer().addNotifyInterface(this);
+        Singleton<MstKingManager>::instance()->getNotifyContainer().addNotifyInterface(this);
         Singleton<RoleManager>::instance()->m_attributeEvents.addNotifyInterface(this);
         if (m_pObtainDialog) m_pObtainDialog->m_obtainEvents.addNotifyInterface(this);
     } else {
@@ -182,7 +179,7 @@ void UpgradeStarNormal::updateRiseState()
     UpgradeGlow::setPlaying(m_pButtonGlow, true);
     if (m_pLabelText) m_pLabelText->setText("");
     RoleDataEntry* pRole = ownRole();
-    const int nState = upgradeStarNormalKings()->checkCanUpgradeMst(pRole ? pRole->getIntAttribute(RoleKey::kKingId) : 0,
+    const int nState = Singleton<MstKingManager>::instance()->checkCanUpgradeMst(pRole ? pRole->getIntAttribute(RoleKey::kKingId) : 0,
                                                    pRole ? pRole->getIntAttribute(RoleKey::kStar) : 0);
     if (nState != kGoodsShort && nState != kMoneyShort) return;
     m_Button_Upgrade->setTouchEnabled(false);
@@ -201,7 +198,7 @@ bool UpgradeStarNormal::checkUpgradeStarMax() const
 void UpgradeStarNormal::onButton(Button*)
 {
     Sound::playClick();
-    upgradeStarNormalKings()->reqSendRiseStar();
+    Singleton<MstKingManager>::instance()->reqSendRiseStar();
     GameNotify::postNotification(GuideEvent::UpgradeStarNormal_onButton_UpgradeStarButton, nullptr, nullptr);
 }
 
@@ -288,11 +285,11 @@ void UpgradeStarNormal::upgradeSuccess()
         if (!pSprite) pSprite = CCSprite::create();
         pSprite->setPosition(ccp(pIcon->getContentSize().width * 0.5f, pIcon->getContentSize().height * 0.5f));
         pIcon->addChild(pSprite);
-        const CCPoint by = worldOrigin(m_pImageFormation) - worldOrigin(pIcon) + kUpgradeStarNormalFlyOffset;
+        const CCPoint by = worldOrigin(m_pImageFormation) - worldOrigin(pIcon) + TeamViewConstants::kFlyOffset;
         pSprite->runAction(CCSequence::create(
-            CCSpawn::create(CCFadeOut::create(kUpgradeStarNormalFlySeconds),
-                            CCScaleTo::create(kUpgradeStarNormalFlySeconds, TeamViewConstants::kFlyScale),
-                            CCMoveBy::create(kUpgradeStarNormalFlySeconds, by), nullptr),
+            CCSpawn::create(CCFadeOut::create(GAME_UNITY_ID::kFlySeconds),
+                            CCScaleTo::create(GAME_UNITY_ID::kFlySeconds, TeamViewConstants::kFlyScale),
+                            CCMoveBy::create(GAME_UNITY_ID::kFlySeconds, by), nullptr),
             CCCallFunc::create(this, callfunc_selector(UpgradeStarNormal::actionCallback)),
             CCRemoveSelf::create(), nullptr));
     }

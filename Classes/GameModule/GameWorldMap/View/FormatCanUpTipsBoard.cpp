@@ -8,17 +8,18 @@
 #include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameModule/GameWorldMap/View/WorldMapViewConstants.h"
 
 namespace {
 
-const char* const kFormatCanUpTipsBoardLayout = "EquipCtrl/FormatCanUpTips.ExportJson";
-const char* const kTipsOpenKey = "isOpenTipsBoard";
-
+namespace GAME_UNITY_ID {
+const char* const kLayout = "EquipCtrl/FormatCanUpTips.ExportJson";
+}  // namespace GAME_UNITY_ID
 
 }  // namespace
 
 FormatCanUpTipsBoard::FormatCanUpTipsBoard()
-    : StoppableTipBoard(kFormatCanUpTipsBoardLayout, "btn_back", "btn_close_continue")
+    : StoppableTipBoard(GAME_UNITY_ID::kLayout, "btn_back", "btn_close_continue")
 {
 }
 
@@ -38,7 +39,7 @@ void FormatCanUpTipsBoard::setTipsStopped(bool bStopped)
     m_pSiteFormat->setOpenFormatTips(!bStopped);
     if (!bStopped) return;
     CCUserDefault* pDefaults = CCUserDefault::sharedUserDefault();
-    pDefaults->setBoolForKey(kTipsOpenKey, m_pSiteFormat->getOpenFormatTips());
+    pDefaults->setBoolForKey(WorldMapViewConstants::kTipsOpenKey, m_pSiteFormat->getOpenFormatTips());
     pDefaults->flush();
 }
 

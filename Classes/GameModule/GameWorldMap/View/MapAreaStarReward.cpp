@@ -25,7 +25,10 @@
 
 namespace {
 
-const char* const kMapAreaStarRewardLayout = "Map/AreaStarRewardBar";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "Map/AreaStarRewardBar";
+}  // namespace GAME_UNITY_ID
+
 const char* const kHighlightNames[MapAreaStarReward::kChestCount] = {"brlight_one", "brlight_two",
                                                                      "brlight_third"};
 const char* const kChestNames[MapAreaStarReward::kChestCount] = {"chest_one", "chest_two", "chest_third"};
@@ -83,7 +86,7 @@ MapAreaStarReward::~MapAreaStarReward()
 
 bool MapAreaStarReward::init()
 {
-    if (!initWidgetLayer((std::string(kMapAreaStarRewardLayout) + ejExtension).c_str(), nullptr, nullptr)) return false;
+    if (!initWidgetLayer((std::string(GAME_UNITY_ID::kLayout) + ejExtension).c_str(), nullptr, nullptr)) return false;
     if (!findWidgets()) return false;
     Widget* pRoot = getRootUIWidget();
     for (int i = 0; i < kChestCount; ++i) {

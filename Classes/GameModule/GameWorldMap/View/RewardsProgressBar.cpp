@@ -7,12 +7,15 @@
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
 
 namespace {
-const char* const kRewardsProgressBarLayout = "Map/RewardsProgressBar";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "Map/RewardsProgressBar";
+}  // namespace GAME_UNITY_ID
+
 }  // namespace
 
 bool RewardsProgressBar::init()
 {
-    if (!initWidgetLayer((std::string(kRewardsProgressBarLayout) + ejExtension).c_str(), nullptr, nullptr)) return false;
+    if (!initWidgetLayer((std::string(GAME_UNITY_ID::kLayout) + ejExtension).c_str(), nullptr, nullptr)) return false;
     ::bindWidgets(getRootUIWidget(), {{"lb_pecent", m_pPecent}});
     return m_pPecent != nullptr;
 }

@@ -17,11 +17,11 @@
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameModule/GameWorldMap/View/WorldMapViewConstants.h"
 
 namespace {
 
 const char* const kTipsDayKey = "FomatesTipsUpdate";
-const char* const kTipsOpenKey = "isOpenTipsBoard";
 // The package of the equipment the units wear.
 const int kWornPackage = 3;
 // The editor settles on screen this long before the tutorial looks at it again.
@@ -38,11 +38,11 @@ void SiteFormatComponent::initFormatTipsBoardState()
     struct tm* pToday = Singleton<Clock>::instance()->getServerZoneDateNow();
     const int nDay = pToday ? pToday->tm_mday : 0;
     const int nStoredDay = pDefaults->getIntegerForKey(kTipsDayKey, 0);
-    m_bOpenFormatTips = pDefaults->getBoolForKey(kTipsOpenKey, false);
+    m_bOpenFormatTips = pDefaults->getBoolForKey(WorldMapViewConstants::kTipsOpenKey, false);
     if (nDay == nStoredDay || m_bOpenFormatTips) return;
     m_bOpenFormatTips = true;
     pDefaults->setIntegerForKey(kTipsDayKey, nDay);
-    pDefaults->setBoolForKey(kTipsOpenKey, true);
+    pDefaults->setBoolForKey(WorldMapViewConstants::kTipsOpenKey, true);
     pDefaults->flush();
 }
 

@@ -30,6 +30,7 @@
 #include "GameUI/Component/FightCapacityNodeHelper.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
+#include "GameModule/GameWorldMap/View/WorldMapViewShared.h"
 
 namespace {
 
@@ -37,15 +38,17 @@ namespace {
 const int kLastTouchlessGuideTask = 6014;
 const int kLevelTooLowCode = -22;
 
-FormationManager* siteFormatComponentFightFormations()
+namespace GAME_UNITY_ID {
+FormationManager* formations()
 {
     return Singleton<FormationManager>::instance();
 }
 
-FormationElementVo* siteFormatComponentFightUserFormation()
+FormationElementVo* userFormation()
 {
-    return siteFormatComponentFightFormations()->getFormationDetailById(siteFormatComponentFightFormations()->getUserFormationId());
+    return formations()->getFormationDetailById(formations()->getUserFormationId());
 }
+}  // namespace GAME_UNITY_ID
 
 int formationLimit(FormationElementVo* pFormation)
 {
@@ -86,11 +89,6 @@ int kingJob()
     return pKing ? pKing->getJob() : 0;
 }
 
-bool siteFormatComponentFightIsIn(Widget* pWidget, const CCPoint& point)
-{
-    return pWidget && Utils::isHitUIWidgetTarget(pWidget, point);
-}
-
 // The fight button's picture, the guide's anchor; null when the layout lacks the button.
 CCNode* rendererOf(Widget* pWidget)
 {
@@ -104,7 +102,7 @@ void SiteFormatComponent::setPositionEleVo(PositionElementVo* pElement)
     PositionVo* pStage = pElement ? pElement->getSelectPositon() : nullptr;
     if (!pStage) return;
     m_llPositionId = pStage->getId();
-    siteFormatComponentFightFormations()->refreshMstSpeedHelper(pStage);
+    GAME_UNITY_ID::formations()->refreshMstSpeedHelper(pStage);
     if (m_pFormationEnemyArea) m_pFormationEnemyArea->setFormationEnemyDetail(pStage->getMonsterFormation());
     setWidgetText(m_pLbPowerEnemy, Utils::convertToString(pStage->calcTotalFightCapacity()));
     if (m_pFormationSelfArea) m_pFormationSelfArea->redraw();
@@ -133,8 +131,8 @@ void SiteFormatComponent::updateSiteFormatComp()
 void SiteFormatComponent::updateMyPower()
 {
     // A damaged layout leaves the editor without its fight value; the rest still shows.
-    if (m_pFightCapacity) m_pFightCapacity->setFightCapacityValue(siteFormatComponentFightFormations()->calcTotalFightCapacity());
-    FormationElementVo* pFormation = siteFormatComponentFightUserFormation();
+    if (m_pFightCapacity) m_pFightCapacity->setFightCapacityValue(GAME_UNITY_ID::formations()->calcTotalFightCapacity());
+    FormationElementVo* pFormation = GAME_UNITY_ID::userFormation();
     if (!pFormation) return;
     setWidgetText(m_pLbFormatNum, Utils::convertToString(pFormation->getOnFormationCount()) + "/" +
                                       Utils::convertToString(formationLimit(pFormation)));
@@ -142,7 +140,7 @@ void SiteFormatComponent::updateMyPower()
 
 bool SiteFormatComponent::checkFormatCanFight()
 {
-    FormationElementVo* pFormation = siteFormatComponentFightUserFormation();
+    FormationElementVo* pFormation = GAME_UNITY_ID::userFormation();
     if (!pFormation || !m_pFormatTipsBoard) return false;
     const int nCount = pFormation->getOnFormationCount();
     const int nLimit = formationLimit(pFormation);
@@ -260,19 +258,19 @@ void SiteFormatComponent::onBtnFightClick()
 
 void SiteFormatComponent::onTouchMoveHandleUnloadFormat()
 {
-    FormationElementVo* pFormation = siteFormatComponentFightUserFormation();
+    FormationElementVo* pFormation = GAME_UNITY_ID::userFormation();
     if (m_nTargetType != kUnitPet || !pFormation) return;
     if (pFormation->isOnFormation(std::to_string(m_llTargetId), "2")) handleUnloadFormat(m_llTargetId, kUnitPet);
 }
 
 void SiteFormatComponent::handleUnloadFormat(long long llTargetId, int nType)
 {
-    FormationElementVo* pFormation = siteFormatComponentFightUserFormation();
+    FormationElementVo* pFormation = GAME_UNITY_ID::userFormation();
     if (nType == kUnitRole || !pFormation) return;
     const std::string strSite =
         pFormation->getSiteByTargetId(std::to_string(llTargetId), Utils::convertToString(nType));
     if (strSite.empty()) return;
-    siteFormatComponentFightFormations()->reqRemoveFormationSite(Utils::converToInt(strSite), siteFormatComponentFightFormations()->getUserFormationId());
+    GAME_UNITY_ID::formations()->reqRemoveFormationSite(Utils::converToInt(strSite), GAME_UNITY_ID::formations()->getUserFormationId());
 }
 
 bool SiteFormatComponent::touchBeganAt(const CCPoint& point)
@@ -280,36 +278,36 @@ bool SiteFormatComponent::touchBeganAt(const CCPoint& point)
     GameGuider* pGuider = Singleton<GameGuider>::instance();
     if (pGuider->getGuideState() && pGuider->getGuiderCurrentTaskId() <= kLastTouchlessGuideTask) return false;
     m_touchBeganPoint = point;
-    if (!siteFormatComponentFightIsIn(getRootUIWidget(), point)) return false;
-    if (siteFormatComponentFightIsIn(m_pBoxFormationSelf, point)) {
+    if (!WorldMapViewShared::isIn(getRootUIWidget(), point)) return false;
+    if (WorldMapViewShared::isIn(m_pBoxFormationSelf, point)) {
         if (m_nFormatState == kSiteStateNone || pGuider->getGuideState())
             return m_pFormationSelfArea && m_pFormationSelfArea->isHitOnAreaBegan(point);
         return true;
     }
-    if (siteFormatComponentFightIsIn(m_pBoxFormationEnemy, point)) return true;
+    if (WorldMapViewShared::isIn(m_pBoxFormationEnemy, point)) return true;
     // The list's page view has the touches that begin on it.
-    if (siteFormatComponentFightIsIn(m_pBoxPetTouch, point)) return false;
+    if (WorldMapViewShared::isIn(m_pBoxPetTouch, point)) return false;
     return m_nFormatState != kSiteStateNone;
 }
 
 void SiteFormatComponent::touchEndedAt(const CCPoint& point)
 {
-    if (!siteFormatComponentFightIsIn(getRootUIWidget(), point)) {
+    if (!WorldMapViewShared::isIn(getRootUIWidget(), point)) {
         resetFormatState();
         return;
     }
-    if (siteFormatComponentFightIsIn(m_pBoxFormationSelf, point)) {
+    if (WorldMapViewShared::isIn(m_pBoxFormationSelf, point)) {
         if (m_pFormationSelfArea) m_pFormationSelfArea->isHitOnArea(point);
         return;
     }
-    if (siteFormatComponentFightIsIn(m_pBoxFormationEnemy, point) && siteFormatComponentFightIsIn(m_pBoxFormationEnemy, m_touchBeganPoint)) {
+    if (WorldMapViewShared::isIn(m_pBoxFormationEnemy, point) && WorldMapViewShared::isIn(m_pBoxFormationEnemy, m_touchBeganPoint)) {
         if (m_nFormatState == kSiteStateSelected)
             resetFormatState();
         else if (m_nFormatState == kSiteStateNone && m_pFormationEnemyArea)
             m_pFormationEnemyArea->isHitOnArea(point);
         return;
     }
-    if (siteFormatComponentFightIsIn(m_pBoxPetTouch, m_touchBeganPoint)) {
+    if (WorldMapViewShared::isIn(m_pBoxPetTouch, m_touchBeganPoint)) {
         if (m_pFormationSelfArea) m_pFormationSelfArea->isHitOnArea(point);
         return;
     }

@@ -50,11 +50,6 @@ const int kSweepRefusedCode = 5;
 const char* const kGuideHook = GuideEvent::SiteInfoComponent_onEnter_SiteInfoComponentUIButton;
 const char* const kFightHook = GuideEvent::SiteInfoComponent_onUIButton_SiteInfoComponentUIButton;
 
-MapManager* maps()
-{
-    return Singleton<MapManager>::instance();
-}
-
 // The record of the player's VIP level; null (logged by the registry) when the table lacks it.
 VipConfigVo* ownVipRecord()
 {
@@ -213,7 +208,7 @@ void SiteInfoComponent::setPositionEleVo(PositionElementVo* pElement)
     m_pBuySwitch->switchToWidgetByName(nEnter >= 1 && nUsed >= nEnter ? "box_btn_buy_show" : "box_btn_buy_hide");
 
     m_pSweepKindSwitch->switchToWidgetByName("box_sweep_ten");
-    const int nTickets = maps()->getCurrWipeoutTicket();
+    const int nTickets = Singleton<MapManager>::instance()->getCurrWipeoutTicket();
     setLabel(m_pLbTicketCount, Utils::convertToString(nTickets));
     m_pSweepSwitch->switchToWidgetByName("box_sweep_show");
     m_nSweepCount = computeSweepCount(nTickets, nStamina, nCost, nEnter, nUsed);
@@ -273,14 +268,14 @@ void SiteInfoComponent::updateConPower(const std::string& strMonsters)
 
 void SiteInfoComponent::refill()
 {
-    setPositionEleVo(maps()->getSelectPositonElement());
+    setPositionEleVo(Singleton<MapManager>::instance()->getSelectPositonElement());
 }
 
 void SiteInfoComponent::onEnter()
 {
     CCWidgetLayer::onEnter();
     if (!m_bListening) {
-        maps()->m_mapEvents.addNotifyInterface(this);
+        Singleton<MapManager>::instance()->m_mapEvents.addNotifyInterface(this);
         Singleton<RoleManager>::instance()->m_attributeEvents.addNotifyInterface(this);
         m_bListening = true;
     }
@@ -293,7 +288,7 @@ void SiteInfoComponent::onExit()
 {
     CCWidgetLayer::onExit();
     if (m_bListening) {
-        maps()->m_mapEvents.removeNotifyInterface(this);
+        Singleton<MapManager>::instance()->m_mapEvents.removeNotifyInterface(this);
         Singleton<RoleManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
         m_bListening = false;
     }
@@ -320,26 +315,26 @@ void SiteInfoComponent::onButton(Button* pButton)
 {
     Sound::playClick();
     const std::string strName = pButton ? pButton->getName() : "";
-    PositionElementVo* pElement = maps()->getSelectPositonElement();
+    PositionElementVo* pElement = Singleton<MapManager>::instance()->getSelectPositonElement();
     const bool bThreeStars = pElement && pElement->m_nStar > 2;
     if (strName == "btn_fight") {
         GameNotify::postNotification(kFightHook, m_pBtnFight ? m_pBtnFight->getVirtualRenderer() : nullptr, nullptr);
         if (m_pDelegate) m_pDelegate->onOpenSiteFormat();
     } else if (strName == "btn_sweep_once") {
         if (bThreeStars) {
-            maps()->reqSendPlayerWipeout(m_llPositionId, 1);
+            Singleton<MapManager>::instance()->reqSendPlayerWipeout(m_llPositionId, 1);
         } else {
             showSweepTip(true);
         }
     } else if (strName == "btn_sweep_once_alone") {
-        maps()->reqSendPlayerWipeout(m_llPositionId, 1);
+        Singleton<MapManager>::instance()->reqSendPlayerWipeout(m_llPositionId, 1);
     } else if (strName == "btn_sweep_ten") {
         if (checkSweepTenOpern()) {
             showSweepTip(false);
         } else if (!bThreeStars) {
             showSweepTip(true);
         } else if (m_nSweepCount > 0) {
-            maps()->reqSendPlayerWipeout(m_llPositionId, m_nSweepCount);
+            Singleton<MapManager>::instance()->reqSendPlayerWipeout(m_llPositionId, m_nSweepCount);
         } else {
             PositionVo* pStage = pElement ? pElement->getSelectPositon() : nullptr;
             const int nCost = pStage ? pStage->getExpendConsValue() : 0;
@@ -348,7 +343,7 @@ void SiteInfoComponent::onButton(Button* pButton)
             if (ownRole()->getIntAttribute(RoleKey::kStamina) >= nCost) {
                 Singleton<TipsManager>::instance()->showNetOptTip(Module_Map, kSweepRefusedCode, -1);
             } else {
-                maps()->reqSendPlayerWipeout(m_llPositionId, kMaxSweeps);
+                Singleton<MapManager>::instance()->reqSendPlayerWipeout(m_llPositionId, kMaxSweeps);
             }
         }
     } else if (strName == "btn_buy_count") {
@@ -366,7 +361,7 @@ void SiteInfoComponent::onButton(Button* pButton)
 
 void SiteInfoComponent::onClickBuyCount()
 {
-    PositionElementVo* pElement = maps()->getSelectPositonElement();
+    PositionElementVo* pElement = Singleton<MapManager>::instance()->getSelectPositonElement();
     const int nBought = pElement ? pElement->m_nResetCount : 0;
     VipConfigVo* pVip = ownVipRecord();
     const int nLimit = pVip ? pVip->getMapFightResetCnt() : 0;
@@ -399,7 +394,7 @@ void SiteInfoComponent::onAlert(AlertBoard* pBoard, bool bOk)
 void SiteInfoComponent::onPassStrtegy()
 {
     StrategyView* pView = StrategyView::create();
-    pView->setMapTipsViewVos(maps()->getMapTipVos());
+    pView->setMapTipsViewVos(Singleton<MapManager>::instance()->getMapTipVos());
     pView->pushUIBoard(Push::kKeepBelow, nullptr, Push::kNoLoadingTip, Push::kLoadNextFrame);
 }
 
@@ -449,7 +444,7 @@ void SiteInfoComponent::onResetChallengeTime(int nResult)
 
 void SiteInfoComponent::markResetInfo()
 {
-    MapManager* pMap = maps();
+    MapManager* pMap = Singleton<MapManager>::instance();
     const std::string strItem =
         texts().replaceString("0_resetPosition", pMap->getResetCount()) + Utils::convertToString(pMap->getResetPositionId());
     Singleton<DataAnalysisManager>::instance()->trackPointCharge(strItem, 1, pMap->getResetCost());

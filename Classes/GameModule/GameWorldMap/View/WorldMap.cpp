@@ -38,11 +38,6 @@ namespace {
 const int kFingerZ = 101;
 const float kMarkerScale = 0.75f;
 
-MapManager* worldMapMapManager()
-{
-    return Singleton<MapManager>::instance();
-}
-
 bool guideRunning()
 {
     GameGuider* pGuider = Singleton<GameGuider>::instance();
@@ -63,7 +58,7 @@ int edgeCorrection(float fScreen, int nMid)
 
 WorldMap::WorldMap()
 {
-    worldMapMapManager()->m_mapEvents.addNotifyInterface(this, true);
+    Singleton<MapManager>::instance()->m_mapEvents.addNotifyInterface(this, true);
     m_chapterEvents.addNotifyInterface(this, true);
     setContentSize(WinEnv::screenWinRect().size());
 }
@@ -103,7 +98,7 @@ bool WorldMap::init()
     m_pSysBar->setPosition(ccp(getContentSize().width, 0));
     addChild(m_pSysBar);
 
-    m_chapterMaps = worldMapMapManager()->getMapVoListByType(MapVo::kMapTypeWorld);
+    m_chapterMaps = Singleton<MapManager>::instance()->getMapVoListByType(MapVo::kMapTypeWorld);
 
     const CCSize size = getContentSize();
     m_pLeftButton = ComponentFactory::createUIButton("", "btn_green_page.png", "btn_green_page.png", this,
@@ -158,7 +153,7 @@ bool WorldMap::playFirstMovement(CCArmature* pArmature)
 
 int WorldMap::areaIndexOf(int nWorldMapId, int nAreaId)
 {
-    const int nIndex = worldMapMapManager()->getAreaIndexByWorldMapIdAndAreaId(nWorldMapId, nAreaId);
+    const int nIndex = Singleton<MapManager>::instance()->getAreaIndexByWorldMapIdAndAreaId(nWorldMapId, nAreaId);
     return nIndex < 0 ? 0 : nIndex;
 }
 
@@ -176,7 +171,7 @@ CCPoint WorldMap::getOffsetPoint(WorldPositionVo* pArea) const
 
 void WorldMap::centreArea(int nAreaId)
 {
-    m_pMapLayer->setPosition(getOffsetPoint(worldMapMapManager()->getWorldPositionByAreaId(nAreaId)));
+    m_pMapLayer->setPosition(getOffsetPoint(Singleton<MapManager>::instance()->getWorldPositionByAreaId(nAreaId)));
 }
 
 void WorldMap::loadWorldMap(int nWorldMapId)
@@ -205,7 +200,7 @@ void WorldMap::loadWorldMap(int nWorldMapId)
         m_pMapLayer->addChild(pRow);
     }
     m_pMapLayer->alignItemsVerticallyWithPadding(0, false);
-    centreArea(worldMapMapManager()->getAreaIdByWorldMapIdAndIndex(nWorldMapId, m_nAreaIndex));
+    centreArea(Singleton<MapManager>::instance()->getAreaIdByWorldMapIdAndIndex(nWorldMapId, m_nAreaIndex));
 }
 
 SiteMonster* WorldMap::addMarker(PositionVo* pPosition)
@@ -221,7 +216,7 @@ void WorldMap::loadWorldPosition(int nWorldMapId)
 {
     m_monsters.clear();
     m_pPressedMonster = nullptr;
-    MapManager* pMap = worldMapMapManager();
+    MapManager* pMap = Singleton<MapManager>::instance();
     std::vector<int> areas;
     pMap->getMapAreaByMapId(nWorldMapId, areas);
     for (int nAreaId : areas) {
@@ -248,7 +243,7 @@ void WorldMap::loadWorldPosition(int nWorldMapId)
 
 void WorldMap::addNextPositionToList(int nWorldMapId)
 {
-    MapManager* pMap = worldMapMapManager();
+    MapManager* pMap = Singleton<MapManager>::instance();
     const int nNextId = pMap->nextChallengePositionId();
     // -1: past the final stage; 0: the last passed stage is not in its list, so there is no next one.
     if (nNextId == -1 || nNextId == 0) return;
@@ -263,14 +258,14 @@ void WorldMap::initMap(int nWorldMapId)
 {
     m_nWorldMapId = nWorldMapId;
     std::vector<int> areas;
-    worldMapMapManager()->getMapAreaByMapId(nWorldMapId, areas);
+    Singleton<MapManager>::instance()->getMapAreaByMapId(nWorldMapId, areas);
     m_nAreaCount = static_cast<int>(areas.size());
     loadWorldMap(nWorldMapId);
     loadWorldPosition(nWorldMapId);
     addNextPositionToList(nWorldMapId);
     markStages();
     addHeroElement(nWorldMapId);
-    const int nAreaId = worldMapMapManager()->getAreaIdByWorldMapIdAndIndex(nWorldMapId, m_nAreaIndex);
+    const int nAreaId = Singleton<MapManager>::instance()->getAreaIdByWorldMapIdAndIndex(nWorldMapId, m_nAreaIndex);
     setStarRewardMenu(nAreaId);
     setAreaName(nAreaId);
     updatePositionTypeMenu();
@@ -294,7 +289,7 @@ void WorldMap::addFingerHint(PositionVo* pPosition)
 
 void WorldMap::showMapAndArea(int nWorldMapId, int nAreaId, int nPositionId)
 {
-    MapManager* pMap = worldMapMapManager();
+    MapManager* pMap = Singleton<MapManager>::instance();
     PositionVo* pPosition = pMap->getPositionById(nPositionId);
     if (pPosition) pMap->setMapCurPositionType(pPosition->getGamePosType());
     m_nAreaIndex = areaIndexOf(nWorldMapId, nAreaId);
@@ -305,7 +300,7 @@ void WorldMap::showMapAndArea(int nWorldMapId, int nAreaId, int nPositionId)
 
 void WorldMap::changePosTypeById(long long llPositionId)
 {
-    MapManager* pMap = worldMapMapManager();
+    MapManager* pMap = Singleton<MapManager>::instance();
     PositionVo* pPosition = pMap->getIsFromFight() ? pMap->getPositionById(llPositionId) : nullptr;
     if (!pPosition) pPosition = pMap->getNexChallengetPosition();
     if (!pPosition) {
@@ -328,7 +323,7 @@ void WorldMap::showTargetStonePosId()
     const long long llTarget = pPanel->getTargetStonePosId();
     PositionVo* pPosition = findGameRecord<PositionVo>(PositionConfig, static_cast<int>(llTarget));
     if (!pPosition) return;
-    WorldPositionVo* pArea = worldMapMapManager()->getWorldPositionByAreaId(pPosition->getMapAreaId());
+    WorldPositionVo* pArea = Singleton<MapManager>::instance()->getWorldPositionByAreaId(pPosition->getMapAreaId());
     if (!pArea) return;
     showMapAndArea(pArea->getWorldMapId(), pArea->getAreaId(), pPosition->getId());
 }
@@ -347,7 +342,7 @@ void WorldMap::postMonsterEvents(const char* const* ppszNames, int nCount)
 
 void WorldMap::onEnter()
 {
-    MapManager* pMap = worldMapMapManager();
+    MapManager* pMap = Singleton<MapManager>::instance();
     if (pMap->getHeroUnitMove()) {
         const int nAreaId = pMap->getCurrMapArea();
         WorldPositionVo* pArea = pMap->getWorldPositionByAreaId(nAreaId);
@@ -454,7 +449,7 @@ void WorldMap::onChallenge(int nResult)
 void WorldMap::onReceiveAreaStarReward(int nResult)
 {
     if (nResult != 0) return;
-    MapManager* pMap = worldMapMapManager();
+    MapManager* pMap = Singleton<MapManager>::instance();
     if (pMap->getIsHasPet()) {
         if (!m_pPetBoard) {
             m_pPetBoard = new AcquirePetAniBoard();

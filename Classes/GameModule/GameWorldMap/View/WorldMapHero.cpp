@@ -25,14 +25,9 @@ const float kTransferDelay = 0.15f;
 const float kChangeMapWait = 0.5f;
 const float kChangeMapFade = 1.0f;
 
-MapManager* worldMapHeroMapManager()
-{
-    return Singleton<MapManager>::instance();
-}
-
 int worldMapOfArea(int nAreaId)
 {
-    WorldPositionVo* pArea = worldMapHeroMapManager()->getWorldPositionByAreaId(nAreaId);
+    WorldPositionVo* pArea = Singleton<MapManager>::instance()->getWorldPositionByAreaId(nAreaId);
     return pArea ? pArea->getWorldMapId() : 0;
 }
 
@@ -58,7 +53,7 @@ void WorldMap::loadHeroSkin()
 
 void WorldMap::addHeroElement(int nWorldMapId)
 {
-    MapManager* pMap = worldMapHeroMapManager();
+    MapManager* pMap = Singleton<MapManager>::instance();
     const int nNextId = pMap->nextChallengePositionId();
     PositionVo* pNext = nNextId > 0 ? pMap->getPositionById(nNextId) : nullptr;
     const long long llCurrent = pMap->getCurChallengePositionId();
@@ -138,7 +133,7 @@ void WorldMap::heroMoveOverEvent()
 {
     setMoving(false);
     m_pHero->playMovement(0);
-    worldMapHeroMapManager()->setHeroUnitMove(false);
+    Singleton<MapManager>::instance()->setHeroUnitMove(false);
     showChallengeMarker();
 }
 
@@ -157,7 +152,7 @@ void WorldMap::delayTimeTransfer()
 void WorldMap::overTransfer(CCArmature* pArmature, MovementEventType eType, const char*)
 {
     if (eType != COMPLETE || !pArmature) return;
-    MapManager* pMap = worldMapHeroMapManager();
+    MapManager* pMap = Singleton<MapManager>::instance();
     if (pArmature->getTag() == kDepartureTag) {
         pArmature->removeFromParentAndCleanup(false);
         m_pHero->removeFromParentAndCleanup(false);
@@ -187,7 +182,7 @@ void WorldMap::changeMapTick(float)
 
 void WorldMap::changeMap()
 {
-    MapManager* pMap = worldMapHeroMapManager();
+    MapManager* pMap = Singleton<MapManager>::instance();
     setMoving(true);
     m_pTypeMenu->setTouchEnabled(false);
     m_nAreaIndex = 0;
@@ -208,7 +203,7 @@ void WorldMap::changeMap()
 
 void WorldMap::arriveIfTransferring()
 {
-    MapManager* pMap = worldMapHeroMapManager();
+    MapManager* pMap = Singleton<MapManager>::instance();
     const long long llCurrent = pMap->getCurChallengePositionId();
     if (llCurrent == 0 || !pMap->getHeroUnitMove() || !isBoss(pMap->getPositionById(llCurrent))) return;
     PositionVo* pNext = pMap->getNexChallengetPosition();

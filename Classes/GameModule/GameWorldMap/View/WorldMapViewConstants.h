@@ -5,6 +5,8 @@
 namespace WorldMapViewConstants {
 
 const int kMonsterZOrder = 2;
+// The player's setting of whether the formation's tips board opens by itself.
+const char* const kTipsOpenKey = "isOpenTipsBoard";
 
 }  // namespace WorldMapViewConstants
 

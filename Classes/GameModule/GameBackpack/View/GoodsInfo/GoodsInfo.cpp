@@ -26,7 +26,10 @@
 
 namespace {
 
-const char* const kGoodsInfoLayout = "GoodsInfoNode/GoodsInfoComponent.ExportJson";
+namespace GAME_UNITY_ID {
+const char* const kLayout = "GoodsInfoNode/GoodsInfoComponent.ExportJson";
+}  // namespace GAME_UNITY_ID
+
 const char* const kSheet = "GoodsInfoNode/GoodsInfoNode0.plist";
 // A piece of this tree fits every pet, and a role only of that job.
 const int kEveryTree = 0;
@@ -87,7 +90,7 @@ void GoodsInfoBoard::initShowStyle()
 
 void GoodsInfoBoard::onSceneLoad()
 {
-    Singleton<GuiFileCache>::instance()->loadResouces(kGoodsInfoLayout);
+    Singleton<GuiFileCache>::instance()->loadResouces(GAME_UNITY_ID::kLayout);
     CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile((uiPath + kSheet).c_str());
     init();
     initPageGroup();

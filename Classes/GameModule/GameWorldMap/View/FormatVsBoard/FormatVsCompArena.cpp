@@ -17,14 +17,7 @@
 #include "GameUI/FrameTips/TipsManager.h"
 #include "UIWidget.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
-
-namespace {
-
-bool formatVsCompArenaIsIn(Widget* pWidget, const CCPoint& point)
-{
-    return pWidget && Utils::isHitUIWidgetTarget(pWidget, point);
-}
-}  // namespace
+#include "GameModule/GameWorldMap/View/WorldMapViewShared.h"
 
 FormatVsCompArena::FormatVsCompArena() = default;
 
@@ -131,28 +124,28 @@ void FormatVsCompArena::onArenaAlert(ArenaAlertBoard*, bool bConfirmed)
 bool FormatVsCompArena::touchBeganAt(const CCPoint& point)
 {
     m_touchBeganPoint = point;
-    if (!formatVsCompArenaIsIn(getRootUIWidget(), point)) return false;
-    if (formatVsCompArenaIsIn(m_pBoxFormationSelf, point)) {
+    if (!WorldMapViewShared::isIn(getRootUIWidget(), point)) return false;
+    if (WorldMapViewShared::isIn(m_pBoxFormationSelf, point)) {
         if (m_nFormatState == kSiteStateNone)
             return m_pFormationSelfArea && m_pFormationSelfArea->isHitOnAreaBegan(point);
         return true;
     }
-    if (formatVsCompArenaIsIn(m_pBoxFormationEnemy, point) || formatVsCompArenaIsIn(m_pBoxPetTouch, point)) return true;
+    if (WorldMapViewShared::isIn(m_pBoxFormationEnemy, point) || WorldMapViewShared::isIn(m_pBoxPetTouch, point)) return true;
     return m_nFormatState != kSiteStateNone;
 }
 
 void FormatVsCompArena::touchEndedAt(const CCPoint& point)
 {
     const CCPoint began = m_touchBeganPoint;
-    if (!formatVsCompArenaIsIn(getRootUIWidget(), point)) {
+    if (!WorldMapViewShared::isIn(getRootUIWidget(), point)) {
         resetFormatState();
         return;
     }
-    if (formatVsCompArenaIsIn(m_pBoxFormationSelf, point) && formatVsCompArenaIsIn(m_pBoxFormationSelf, began)) {
+    if (WorldMapViewShared::isIn(m_pBoxFormationSelf, point) && WorldMapViewShared::isIn(m_pBoxFormationSelf, began)) {
         if (m_pFormationSelfArea) m_pFormationSelfArea->isHitOnArea(point);
         return;
     }
-    if (formatVsCompArenaIsIn(m_pBoxFormationEnemy, point) && formatVsCompArenaIsIn(m_pBoxFormationEnemy, began)) {
+    if (WorldMapViewShared::isIn(m_pBoxFormationEnemy, point) && WorldMapViewShared::isIn(m_pBoxFormationEnemy, began)) {
         if (m_nFormatState == kSiteStateSelected)
             resetFormatState();
         else if (m_nFormatState == kSiteStateNone && m_pPlayerEnemyArea)
@@ -160,7 +153,7 @@ void FormatVsCompArena::touchEndedAt(const CCPoint& point)
         return;
     }
     // Drags from the pet list end through the list's own events.
-    if (formatVsCompArenaIsIn(m_pBoxPetTouch, began)) return;
+    if (WorldMapViewShared::isIn(m_pBoxPetTouch, began)) return;
     onTouchMoveHandleUnloadFormat();
     if (m_nTargetType == kUnitRole) resetFormatState();
 }
