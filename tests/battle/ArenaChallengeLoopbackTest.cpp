@@ -16,7 +16,7 @@
 #include "GameModule/GameFight/View/ResultBoard.h"
 #include "GameUI/SharedViews/Formation/FormatPlayerEnemyArea.h"
 #include "GameModule/GameWorldMap/View/FormatVsBoard/FormatAlterTipBoard.h"
-#include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsCompArena.h"
+#include "GameUI/SharedViews/Formation/FormatVsCompArena.h"
 #include "GameScene/TGameScene.h"
 #include "GameScene/TouchModel.h"
 #include "LoopbackBattleFixture.h"

@@ -1,4 +1,4 @@
-#include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsCompArena.h"
+#include "GameUI/SharedViews/Formation/FormatVsCompArena.h"
 
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
@@ -7,11 +7,7 @@
 #include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GameNotify.h"
 #include "SharedModule/GameAudio/SoundManager.h"
-#include "GameModule/GameFight/FightManager.h"
-#include "GameModule/GameFight/PlayFightMode.h"
-#include "GameModule/GameTeam/FormationElementVo.h"
-#include "GameModule/GameTeam/FormationEvents.h"
-#include "GameModule/GameTeam/FormationManager.h"
+#include "SharedModule/GameTeam/UnitType.h"
 #include "GameUI/SharedViews/Formation/FormatPlayerEnemyArea.h"
 #include "GameUI/SharedViews/Formation/FormationSelfArea.h"
 #include "GameUI/FrameTips/TipsManager.h"
@@ -49,12 +45,12 @@ void FormatVsCompArena::initFormatEnemyArea()
 void FormatVsCompArena::onEnter()
 {
     SiteFormatComponent::onEnter();
-    Singleton<ArenaManager>::instance()->getArenaNotify().addNotifyInterface(this, true);
+    formationEditorSource().listenArenaEvents(this);
 }
 
 void FormatVsCompArena::onExit()
 {
-    Singleton<ArenaManager>::instance()->getArenaNotify().removeNotifyInterface(this);
+    formationEditorSource().stopArenaEvents(this);
     SiteFormatComponent::onExit();
 }
 
@@ -70,11 +66,10 @@ void FormatVsCompArena::onRespDefenseFormat(const FormationProtocol::FormationIn
 
 void FormatVsCompArena::showOpponent(const FormationProtocol::FormationInfoVO& info)
 {
-    FormationManager* pFormations = Singleton<FormationManager>::instance();
-    m_pOpponent.reset(new FormationElementVo());
-    pFormations->parseFormationInfoVo(m_pOpponent.get(), info);
+    IFormationEditorSource& source = formationEditorSource();
+    m_pOpponent = source.readFormation(info);
     if (m_pPlayerEnemyArea) m_pPlayerEnemyArea->setFormationEnemyDetail(m_pOpponent.get());
-    setEnemyPowerText(Utils::convertToString(pFormations->getOtherFormatFightCapacity()));
+    setEnemyPowerText(Utils::convertToString(source.otherFormationPower()));
 }
 
 void FormatVsCompArena::enemyAreaPlayAttackAction()
@@ -94,14 +89,14 @@ void FormatVsCompArena::onBtnFightClick()
     GameNotify::postNotification(GuideEvent::SiteFormatComponent_onBtnFightClick_ArenaChallenge, nullptr,
                                  nullptr);
     Sound::playClick();
-    Singleton<ArenaManager>::instance()->repFightWithPlayer(m_llPositionId, m_nRank);
+    formationEditorSource().challengeArenaPlayer(m_llPositionId, m_nRank);
 }
 
 void FormatVsCompArena::backFightArena(const int& nCode)
 {
     CCLog("Arena Format Fight!");
     if (nCode == 0) {
-        Singleton<PlayFightMode>::instance()->startFight(FightManager::FightTypeArena);
+        formationEditorSource().startArenaFight();
         return;
     }
     if (nCode < 0 || nCode == m_nRank) {
@@ -125,7 +120,7 @@ void FormatVsCompArena::backFightArena(const int& nCode)
 
 void FormatVsCompArena::onArenaAlert(ArenaAlertBoard*, bool bConfirmed)
 {
-    if (bConfirmed) Singleton<ArenaManager>::instance()->repFightWithPlayer(m_llPositionId, m_nRank);
+    if (bConfirmed) formationEditorSource().challengeArenaPlayer(m_llPositionId, m_nRank);
 }
 
 bool FormatVsCompArena::touchBeganAt(const CCPoint& point)

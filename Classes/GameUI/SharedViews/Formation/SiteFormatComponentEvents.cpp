@@ -4,15 +4,10 @@
 #include "GameGuider/GameGuider.h"
 #include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GameNotify.h"
-#include "GameModule/GameBackpack/BackpackManager.h"
-#include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameWorldMap/View/FormatCanUpTipsBoard.h"
-#include "GameModule/GameFight/PlayFightMode.h"
-#include "GameModule/GameLogin/LoginManager.h"
-#include "GameModule/GameTeam/FormationManager.h"
-#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameUI/SharedViews/Formation/FormatCanUpTipsBoard.h"
+#include "GameUI/SharedViews/Formation/FormationEditorSource.h"
 #include "GameUI/SharedViews/Formation/FormationSelfArea.h"
-#include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
+#include "GameUI/SharedViews/Formation/SiteFormatComponent.h"
 #include "GameUI/Component/FightCapacityNodeHelper.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
@@ -21,8 +16,6 @@ namespace {
 
 const char* const kTipsDayKey = "FomatesTipsUpdate";
 const char* const kTipsOpenKey = "isOpenTipsBoard";
-// The package of the equipment the units wear.
-const int kWornPackage = 3;
 // The editor settles on screen this long before the tutorial looks at it again.
 const float kGuideDelay = 0.3f;
 
@@ -49,11 +42,7 @@ void SiteFormatComponent::onEnter()
 {
     CCWidgetLayer::onEnter();
     setTouchEnable(true);
-    Singleton<FormationManager>::instance()->m_formationEvents.addNotifyInterface(this);
-    Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(this);
-    if (GridBackpack* pWorn = Singleton<BackpackManager>::instance()->getPackage(kWornPackage))
-        pWorn->m_backPackEvents.addNotifyInterface(this);
-    Singleton<PetEnlistManager>::instance()->m_attributeEvents.addNotifyInterface(this);
+    formationEditorSource().listenEditorEvents(this);
     updateSiteFormatComp();
     onGameGuideOnEnter();
     runAction(CCSequence::create(CCDelayTime::create(kGuideDelay),
@@ -64,11 +53,7 @@ void SiteFormatComponent::onEnter()
 void SiteFormatComponent::onExit()
 {
     setTouchEnable(false);
-    Singleton<FormationManager>::instance()->m_formationEvents.removeNotifyInterface(this);
-    Singleton<LoginManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
-    if (GridBackpack* pWorn = Singleton<BackpackManager>::instance()->getPackage(kWornPackage))
-        pWorn->m_backPackEvents.removeNotifyInterface(this);
-    Singleton<PetEnlistManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
+    formationEditorSource().stopEditorEvents(this);
     if (m_pFightCapacity) m_pFightCapacity->stopAnimation();
     // The guide holds the cell without owning it.
     GameGuider* pGuider = Singleton<GameGuider>::instance();
@@ -80,7 +65,7 @@ void SiteFormatComponent::onExit()
 
 void SiteFormatComponent::onChallenge(int nResult)
 {
-    Singleton<PlayFightMode>::instance()->onChallenge(nResult);
+    formationEditorSource().answerStageChallenge(nResult);
 }
 
 void SiteFormatComponent::onUpdateFormationMainView()
@@ -125,7 +110,7 @@ void SiteFormatComponent::updateAttribuite()
 
 void SiteFormatComponent::onGoodsUpdate(GridBackpack* pPackage)
 {
-    if (pPackage != Singleton<BackpackManager>::instance()->getPackage(kWornPackage)) return;
+    if (pPackage != formationEditorSource().wornPackage()) return;
     m_pFightCapacity->setNeedPlayAnimation(true);
     updateMyPower();
     resetFormatState();

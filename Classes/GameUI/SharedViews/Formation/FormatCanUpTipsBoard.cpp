@@ -1,11 +1,11 @@
-#include "GameModule/GameWorldMap/View/FormatCanUpTipsBoard.h"
+#include "GameUI/SharedViews/Formation/FormatCanUpTipsBoard.h"
 
 #include <string>
 
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
 #include "SharedModule/GameAudio/SoundManager.h"
-#include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
+#include "GameUI/SharedViews/Formation/SiteFormatComponent.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
