@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
@@ -49,8 +51,6 @@ public:
     void onGoodsUpdate(GridBackpack* pPackage) override { m_pEditor->onGoodsUpdate(pPackage); }
     void updatePetAttribute() override { m_pEditor->updatePetAttribute(); }
 
-    bool bListening = false;
-
 private:
     IFormationEditorEvents* m_pEditor;
 };
@@ -61,8 +61,6 @@ public:
     explicit ArenaEventsRelay(IArenaEditorEvents* pEditor) : m_pEditor(pEditor) {}
 
     void backFightArena(const int& nCode) override { m_pEditor->backFightArena(nCode); }
-
-    bool bListening = false;
 
 private:
     IArenaEditorEvents* m_pEditor;
@@ -128,52 +126,80 @@ public:
 
     void listenEditorEvents(IFormationEditorEvents* pListener) override
     {
-        std::unique_ptr<EditorEventsRelay>& pRelay = m_editorRelays[pListener];
-        if (!pRelay) pRelay.reset(new EditorEventsRelay(pListener));
-        if (pRelay->bListening) return;
-        pRelay->bListening = true;
+        if (m_editorRelays.count(pListener)) return;
+        dropRetiredRelays();
+        std::unique_ptr<EditorEventsRelay> pRelay(new EditorEventsRelay(pListener));
         formations()->m_formationEvents.addNotifyInterface(pRelay.get());
         Singleton<LoginManager>::instance()->m_attributeEvents.addNotifyInterface(pRelay.get());
         if (GridBackpack* pWorn = wornPackage()) pWorn->m_backPackEvents.addNotifyInterface(pRelay.get());
         Singleton<PetEnlistManager>::instance()->m_attributeEvents.addNotifyInterface(pRelay.get());
+        m_editorRelays[pListener] = std::move(pRelay);
     }
 
     void stopEditorEvents(IFormationEditorEvents* pListener) override
     {
         auto it = m_editorRelays.find(pListener);
-        if (it == m_editorRelays.end() || !it->second->bListening) return;
+        if (it == m_editorRelays.end()) return;
         EditorEventsRelay* pRelay = it->second.get();
-        pRelay->bListening = false;
         formations()->m_formationEvents.removeNotifyInterface(pRelay);
         Singleton<LoginManager>::instance()->m_attributeEvents.removeNotifyInterface(pRelay);
         if (GridBackpack* pWorn = wornPackage()) pWorn->m_backPackEvents.removeNotifyInterface(pRelay);
         Singleton<PetEnlistManager>::instance()->m_attributeEvents.removeNotifyInterface(pRelay);
+        m_retiredEditorRelays.push_back(std::move(it->second));
+        m_editorRelays.erase(it);
+        dropRetiredRelays();
     }
 
     void listenArenaEvents(IArenaEditorEvents* pListener) override
     {
-        std::unique_ptr<ArenaEventsRelay>& pRelay = m_arenaRelays[pListener];
-        if (!pRelay) pRelay.reset(new ArenaEventsRelay(pListener));
-        if (pRelay->bListening) return;
-        pRelay->bListening = true;
+        if (m_arenaRelays.count(pListener)) return;
+        dropRetiredRelays();
+        std::unique_ptr<ArenaEventsRelay> pRelay(new ArenaEventsRelay(pListener));
         Singleton<ArenaManager>::instance()->getArenaNotify().addNotifyInterface(pRelay.get(), true);
+        m_arenaRelays[pListener] = std::move(pRelay);
     }
 
     void stopArenaEvents(IArenaEditorEvents* pListener) override
     {
         auto it = m_arenaRelays.find(pListener);
-        if (it == m_arenaRelays.end() || !it->second->bListening) return;
-        it->second->bListening = false;
+        if (it == m_arenaRelays.end()) return;
         Singleton<ArenaManager>::instance()->getArenaNotify().removeNotifyInterface(it->second.get());
+        m_retiredArenaRelays.push_back(std::move(it->second));
+        m_arenaRelays.erase(it);
+        dropRetiredRelays();
     }
 
 private:
     static FormationManager* formations() { return Singleton<FormationManager>::instance(); }
 
-    // A relay outlives its listening: a list that is being walked still holds the entry it leaves, so a
-    // relay is kept for its listener's address and taken up again when that address listens anew.
+    // Whether one of the lists the relays stand in is being walked.
+    bool listsWalked() const
+    {
+        const FormationManager* pFormations = Singleton<FormationManager>::peekInstance();
+        const LoginManager* pLogin = Singleton<LoginManager>::peekInstance();
+        const PetEnlistManager* pRoster = Singleton<PetEnlistManager>::peekInstance();
+        ArenaManager* pArena = Singleton<ArenaManager>::peekInstance();
+        const BackpackManager* pPacks = Singleton<BackpackManager>::peekInstance();
+        const GridBackpack* pWorn = pPacks ? pPacks->getPackage(kWornPackage) : nullptr;
+        return (pFormations && pFormations->m_formationEvents.isNotifying()) ||
+               (pLogin && pLogin->m_attributeEvents.isNotifying()) ||
+               (pRoster && pRoster->m_attributeEvents.isNotifying()) ||
+               (pArena && pArena->getArenaNotify().isNotifying()) || (pWorn && pWorn->m_backPackEvents.isNotifying());
+    }
+
+    // A list being walked keeps the entry of a relay that stopped until the walk ends, so the relay lives
+    // on till then, and a listener that starts again meanwhile gets a new one.
+    void dropRetiredRelays()
+    {
+        if (listsWalked()) return;
+        m_retiredEditorRelays.clear();
+        m_retiredArenaRelays.clear();
+    }
+
     std::map<IFormationEditorEvents*, std::unique_ptr<EditorEventsRelay>> m_editorRelays;
     std::map<IArenaEditorEvents*, std::unique_ptr<ArenaEventsRelay>> m_arenaRelays;
+    std::vector<std::unique_ptr<EditorEventsRelay>> m_retiredEditorRelays;
+    std::vector<std::unique_ptr<ArenaEventsRelay>> m_retiredArenaRelays;
 };
 
 }  // namespace

@@ -275,4 +275,27 @@ TEST_F(SiteFormatComponentTest, ListensWhileOnScreenAndOnlyWornEquipmentRefreshe
     EXPECT_TRUE(m_hooks.names.empty()) << "no longer listening";
 }
 
+TEST_F(SiteFormatComponentTest, LeavingAndComingBackWhileTheFormationTellsStillListens)
+{
+    loadFormation(2, kPlacedState);
+    makeEditor();
+    CCScene* pScene = CCDirector::sharedDirector()->getRunningScene();
+    pScene->addChild(m_pEditor);
+    FormationManager* pFormations = Singleton<FormationManager>::instance();
+    SiteFormatComponent* pEditor = m_pEditor;
+    bool bMoved = false;
+    pFormations->m_formationEvents.notifyInterface([pEditor, pScene, &bMoved](IGameFormationEvent*) {
+        if (bMoved) return;
+        bMoved = true;
+        pEditor->removeFromParent();
+        pScene->addChild(pEditor);
+    });
+    ASSERT_TRUE(bMoved);
+
+    m_hooks.names.clear();
+    pFormations->m_formationEvents.notifyInterface([](IGameFormationEvent* p) { p->onUpdatePositionView(); });
+    EXPECT_EQ(m_hooks.names.size(), 4u) << "heard once";
+    m_pEditor->removeFromParent();
+}
+
 }  // namespace
