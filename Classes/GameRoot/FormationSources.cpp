@@ -46,6 +46,11 @@ public:
         return petIds;
     }
 
+    void fillMonsterHead(HeadIconData* pData, int nMonsterId) const override
+    {
+        roster()->changeMstHeadData(pData, nMonsterId);
+    }
+
     std::optional<int> kingGenre(int nKingId) const override
     {
         MstKingVo* pKing = MstKingLookup::getMstKingVoByKingId(nKingId);

@@ -17,7 +17,7 @@
 #include "GameModule/GameTeam/FormationManager.h"
 #include "GameUI/SharedViews/Formation/FormatPlayerEnemyArea.h"
 #include "GameModule/GameWorldMap/View/FormatVsBoard/FormatAlterTipBoard.h"
-#include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsCompArena.h"
+#include "GameUI/SharedViews/Formation/FormatVsCompArena.h"
 #include "GameScene/TGameScene.h"
 #include "GameScene/TouchModel.h"
 #include "LoopbackBattleFixture.h"

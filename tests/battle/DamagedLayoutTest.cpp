@@ -23,7 +23,7 @@
 #include "GameModule/GameLogin/View/LoginView.h"
 #include "GameModule/GameMainUI/View/MainUIView.h"
 #include "GameModule/GameWorldMap/MapManager.h"
-#include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
+#include "GameUI/SharedViews/Formation/SiteFormatComponent.h"
 #include "GameModule/GameWorldMap/View/SiteInfoComponent.h"
 #include "LiveBattleFixture.h"
 #include "support/BoardWorld.h"

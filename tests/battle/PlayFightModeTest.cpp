@@ -27,7 +27,7 @@
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "GameModule/GameWorldMap/View/Map.h"
 #include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsTimeDungeon.h"
-#include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
+#include "GameUI/SharedViews/Formation/SiteFormatComponent.h"
 #include "GameModule/GameWorldMap/View/WorldMap.h"
 #include "GameUI/CommonUI/AlertBoard.h"
 #include "GameUI/Component/CommonSecondTimer.h"

@@ -12,7 +12,7 @@
 #include "SharedModule/GameWorldMap/PositionModel.h"
 #include "GameModule/GameWorldMap/View/ChallengeSiteBoard.h"
 #include "GameModule/GameWorldMap/View/Map.h"
-#include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
+#include "GameUI/SharedViews/Formation/SiteFormatComponent.h"
 #include "GameModule/GameWorldMap/View/SiteInfoComponent.h"
 #include "support/ScopedTableRow.h"
 #include "cocos-ext.h"

@@ -14,7 +14,7 @@
 #include "GameUI/SharedViews/Formation/FormatPetPage.h"
 #include "GameUI/SharedViews/Formation/FormationSource.h"
 #include "GameUI/SharedViews/Formation/FormationSelfArea.h"
-#include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
+#include "GameUI/SharedViews/Formation/SiteFormatComponent.h"
 #include "GameUI/Component/HeadCompFormat.h"
 #include "cocos-ext.h"
 

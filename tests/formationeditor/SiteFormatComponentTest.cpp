@@ -7,7 +7,7 @@
 #include "Common/Units/Time.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameWorldMap/View/FormatCanUpTipsBoard.h"
+#include "GameUI/SharedViews/Formation/FormatCanUpTipsBoard.h"
 #include "CoreController/UIController.h"
 #include "GameData/TableNames.h"
 #include "GameGuider/GameGuider.h"
@@ -18,9 +18,9 @@
 #include "SharedModule/GameTeam/UnitType.h"
 #include "GameModule/GameWorldMap/MapManager.h"
 #include "SharedModule/GameWorldMap/PositionModel.h"
-#include "GameModule/GameWorldMap/View/FormationEnemyArea.h"
+#include "GameUI/SharedViews/Formation/FormationEnemyArea.h"
 #include "GameUI/SharedViews/Formation/FormationSelfArea.h"
-#include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
+#include "GameUI/SharedViews/Formation/SiteFormatComponent.h"
 #include "GameUI/SharedViews/SkillShortTipBoard.h"
 #include "SharedModule/RecordLookup.h"
 #include "cocos-ext.h"
@@ -273,6 +273,29 @@ TEST_F(SiteFormatComponentTest, ListensWhileOnScreenAndOnlyWornEquipmentRefreshe
     Singleton<FormationManager>::instance()->m_formationEvents.notifyInterface(
         [](IGameFormationEvent* p) { p->onUpdatePositionView(); });
     EXPECT_TRUE(m_hooks.names.empty()) << "no longer listening";
+}
+
+TEST_F(SiteFormatComponentTest, LeavingAndComingBackWhileTheFormationTellsStillListens)
+{
+    loadFormation(2, kPlacedState);
+    makeEditor();
+    CCScene* pScene = CCDirector::sharedDirector()->getRunningScene();
+    pScene->addChild(m_pEditor);
+    FormationManager* pFormations = Singleton<FormationManager>::instance();
+    SiteFormatComponent* pEditor = m_pEditor;
+    bool bMoved = false;
+    pFormations->m_formationEvents.notifyInterface([pEditor, pScene, &bMoved](IGameFormationEvent*) {
+        if (bMoved) return;
+        bMoved = true;
+        pEditor->removeFromParent();
+        pScene->addChild(pEditor);
+    });
+    ASSERT_TRUE(bMoved);
+
+    m_hooks.names.clear();
+    pFormations->m_formationEvents.notifyInterface([](IGameFormationEvent* p) { p->onUpdatePositionView(); });
+    EXPECT_EQ(m_hooks.names.size(), 4u) << "heard once";
+    m_pEditor->removeFromParent();
 }
 
 }  // namespace

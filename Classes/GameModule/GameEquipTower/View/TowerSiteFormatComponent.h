@@ -3,7 +3,7 @@
 
 #include "GameModule/GameWorldMap/CustomSecondTimer.h"
 #include "GameModule/GameWorldMap/MapManager.h"
-#include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsCompArena.h"
+#include "GameUI/SharedViews/Formation/FormatVsCompArena.h"
 #include "GameUI/SharedViews/Formation/FormatHeadListHelperMgr.h"
 #include "GameUI/SharedViews/Formation/FormatPetListComp.h"
 

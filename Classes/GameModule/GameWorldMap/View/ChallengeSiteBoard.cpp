@@ -11,7 +11,7 @@
 #include "SharedModule/GameWorldMap/PositionModel.h"
 #include "GameModule/GameWorldMap/View/EvilMonsterAppearance.h"
 #include "GameModule/GameWorldMap/View/Map.h"
-#include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
+#include "GameUI/SharedViews/Formation/SiteFormatComponent.h"
 #include "GameModule/GameWorldMap/View/WorldMapViewConstants.h"
 #include "GameUI/CocoStudioUI/CCAutoUILayer.h"
 #include "GameUI/Component/GameResBar.h"

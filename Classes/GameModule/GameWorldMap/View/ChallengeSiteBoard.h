@@ -1,7 +1,7 @@
 #ifndef GAMEMODULE_GAMEWORLDMAP_VIEW_CHALLENGESITEBOARD_H
 #define GAMEMODULE_GAMEWORLDMAP_VIEW_CHALLENGESITEBOARD_H
 
-#include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
+#include "GameUI/SharedViews/Formation/SiteFormatComponent.h"
 #include "GameModule/GameWorldMap/View/SiteInfoComponent.h"
 #include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "GameUI/CommonUI/EditorHostPanel.h"

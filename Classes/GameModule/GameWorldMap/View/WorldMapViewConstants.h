@@ -5,8 +5,6 @@
 namespace WorldMapViewConstants {
 
 const int kMonsterZOrder = 2;
-// The player's setting of whether the formation's tips board opens by itself.
-const char* const kTipsOpenKey = "isOpenTipsBoard";
 
 }  // namespace WorldMapViewConstants
 

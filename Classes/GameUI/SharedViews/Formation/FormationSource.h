@@ -39,6 +39,8 @@ public:
     virtual void fillPetTeamHead(long long llServerId, TeamHeadsVo* pRecord) const = 0;
     // The server ids of the owned heroes, in the order the hero lists show them.
     virtual std::vector<long long> ownedPetIds() const = 0;
+    // The head of a monster of the monster table.
+    virtual void fillMonsterHead(HeadIconData* pData, int nMonsterId) const = 0;
     // The genre of the king of that id; none for a king of no record.
     virtual std::optional<int> kingGenre(int nKingId) const = 0;
 

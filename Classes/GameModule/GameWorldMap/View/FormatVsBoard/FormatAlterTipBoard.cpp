@@ -8,7 +8,7 @@
 #include "GameModule/GameLimitActivity/TimeDungeonModel.h"
 #include "GameModule/GameTeam/FormationEvents.h"
 #include "GameModule/GameTeam/FormationManager.h"
-#include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsCompArena.h"
+#include "GameUI/SharedViews/Formation/FormatVsCompArena.h"
 #include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsCompFriend.h"
 #include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsGoldMst.h"
 #include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsTimeDungeon.h"

@@ -4,7 +4,7 @@
 #include "CoreNetwork/Protocol/GoldMstProtocol.h"
 #include "GameModule/GameTeam/FormationEvents.h"
 #include "SharedModule/GameWorldMap/EnemyFormationTip.h"
-#include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
+#include "GameUI/SharedViews/Formation/SiteFormatComponent.h"
 #include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "GameUI/CommonUI/EditorHostPanel.h"
 #include "cocos-fwd.h"

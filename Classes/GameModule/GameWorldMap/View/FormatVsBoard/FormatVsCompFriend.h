@@ -2,7 +2,7 @@
 #define GAMEMODULE_GAMEWORLDMAP_VIEW_FORMATVSBOARD_FORMATVSCOMPFRIEND_H
 
 #include "GameModule/GameFriend/FriendManager.h"
-#include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsCompArena.h"
+#include "GameUI/SharedViews/Formation/FormatVsCompArena.h"
 #include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 // The editor against a friend's current formation; the position id is the friend's player id. The

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "CoreNetwork/Protocol/GoldMstProtocol.h"
-#include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
+#include "GameUI/SharedViews/Formation/SiteFormatComponent.h"
 #include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 // The editor against one evil monster of the gold-monster feature. Its fight button starts nothing: the

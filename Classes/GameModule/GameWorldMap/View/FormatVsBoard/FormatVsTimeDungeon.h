@@ -4,7 +4,7 @@
 #include <string>
 
 #include "GameModule/GameLimitActivity/TimeDungeonEvent.h"
-#include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
+#include "GameUI/SharedViews/Formation/SiteFormatComponent.h"
 #include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 // The editor against a stage of a time-limited dungeon; the battle starts when the dungeon module reports

@@ -5,8 +5,8 @@
 #include "GameData/TableNames.h"
 #include "SharedModule/GameGoldMonster/MonsterManager.h"
 #include "SharedModule/GameGoldMonster/MonsterModel.h"
-#include "GameModule/GameWorldMap/View/FormationEnemyArea.h"
-#include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
+#include "GameUI/SharedViews/Formation/FormationEnemyArea.h"
+#include "GameUI/SharedViews/Formation/SiteFormatComponent.h"
 #include "SharedModule/RecordLookup.h"
 
 namespace MonsterFormatText {

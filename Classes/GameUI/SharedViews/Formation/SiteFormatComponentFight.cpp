@@ -10,51 +10,29 @@
 #include "SharedModule/GameMstKing/MstKingModel.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
-#include "GameModule/GameTeam/FormationElementVo.h"
-#include "GameModule/GameTeam/FormationManager.h"
-#include "GameModule/GameTeam/FormationModel.h"
-#include "GameModule/GameTeam/PetEnlistManager.h"
 #include "GameUI/SharedViews/Formation/FormatPetListComp.h"
 #include "GameUI/SharedViews/Formation/FormatPetHead.h"
 #include "GameUI/SharedViews/Formation/FormatPetPage.h"
-#include "GameModule/GameWorldMap/MapManager.h"
-#include "GameModule/GameWorldMap/PositionElementVo.h"
+#include "GameUI/SharedViews/Formation/FormationEditorSource.h"
+#include "GameUI/SharedViews/Formation/FormationSource.h"
 #include "SharedModule/GameWorldMap/PositionModel.h"
-#include "GameModule/GameWorldMap/View/FormationEnemyArea.h"
+#include "GameUI/SharedViews/Formation/FormationEnemyArea.h"
 #include "GameUI/SharedViews/Formation/FormationSelfArea.h"
-#include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
-#include "GameModule/GameWorldMap/View/FormatCanUpTipsBoard.h"
+#include "GameUI/SharedViews/Formation/SiteFormatComponent.h"
+#include "GameUI/SharedViews/Formation/FormatCanUpTipsBoard.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CommonUI/BoardWidgets.h"
 #include "GameUI/FrameTips/TipsManager.h"
 #include "GameUI/Component/FightCapacityNodeHelper.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
-#include "GameModule/GameWorldMap/View/WorldMapViewShared.h"
+#include "GameUI/SharedViews/Formation/FormationEditorShared.h"
 
 namespace {
 
 // Up to this guide task the editor takes no touch while a guide runs.
 const int kLastTouchlessGuideTask = 6014;
 const int kLevelTooLowCode = -22;
-
-namespace GAME_UNITY_ID {
-FormationManager* formations()
-{
-    return Singleton<FormationManager>::instance();
-}
-
-FormationElementVo* userFormation()
-{
-    return formations()->getFormationDetailById(formations()->getUserFormationId());
-}
-}  // namespace GAME_UNITY_ID
-
-int formationLimit(FormationElementVo* pFormation)
-{
-    FormationUpgradeVo* pLevel = pFormation ? pFormation->getFormationUpgradeVo() : nullptr;
-    return pLevel ? pLevel->getLimit() : 0;
-}
 
 void setWidgetText(Widget* pWidget, const std::string& strText)
 {
@@ -99,10 +77,11 @@ CCNode* rendererOf(Widget* pWidget)
 
 void SiteFormatComponent::setPositionEleVo(PositionElementVo* pElement)
 {
-    PositionVo* pStage = pElement ? pElement->getSelectPositon() : nullptr;
+    IFormationEditorSource& source = formationEditorSource();
+    PositionVo* pStage = source.stageOf(pElement);
     if (!pStage) return;
     m_llPositionId = pStage->getId();
-    GAME_UNITY_ID::formations()->refreshMstSpeedHelper(pStage);
+    source.refreshMonsterSpeeds(pStage);
     if (m_pFormationEnemyArea) m_pFormationEnemyArea->setFormationEnemyDetail(pStage->getMonsterFormation());
     setWidgetText(m_pLbPowerEnemy, Utils::convertToString(pStage->calcTotalFightCapacity()));
     if (m_pFormationSelfArea) m_pFormationSelfArea->redraw();
@@ -131,25 +110,26 @@ void SiteFormatComponent::updateSiteFormatComp()
 void SiteFormatComponent::updateMyPower()
 {
     // A damaged layout leaves the editor without its fight value; the rest still shows.
-    if (m_pFightCapacity) m_pFightCapacity->setFightCapacityValue(GAME_UNITY_ID::formations()->calcTotalFightCapacity());
-    FormationElementVo* pFormation = GAME_UNITY_ID::userFormation();
-    if (!pFormation) return;
-    setWidgetText(m_pLbFormatNum, Utils::convertToString(pFormation->getOnFormationCount()) + "/" +
-                                      Utils::convertToString(formationLimit(pFormation)));
+    IFormationEditorSource& source = formationEditorSource();
+    if (m_pFightCapacity) m_pFightCapacity->setFightCapacityValue(source.userFormationPower());
+    IFormationEditorSource::Fill fill;
+    if (!source.userFormationFill(fill)) return;
+    setWidgetText(m_pLbFormatNum, Utils::convertToString(fill.nCount) + "/" + Utils::convertToString(fill.nLimit));
 }
 
 bool SiteFormatComponent::checkFormatCanFight()
 {
-    FormationElementVo* pFormation = GAME_UNITY_ID::userFormation();
-    if (!pFormation || !m_pFormatTipsBoard) return false;
-    const int nCount = pFormation->getOnFormationCount();
-    const int nLimit = formationLimit(pFormation);
-    std::vector<long long> petIds;
-    Singleton<PetEnlistManager>::instance()->getPetListByTabIndex(0, petIds);
+    IFormationSource& formations = formationSource();
+    FormationElementVo* pFormation = formations.userFormation();
+    IFormationEditorSource::Fill fill;
+    if (!pFormation || !m_pFormatTipsBoard || !formationEditorSource().userFormationFill(fill)) return false;
+    const int nCount = fill.nCount;
+    const int nLimit = fill.nLimit;
+    const std::vector<long long> petIds = formations.ownedPetIds();
     if (petIds.empty()) return false;
     int nOff = 0;
     for (long long llPetId : petIds)
-        if (!pFormation->isOnFormation(std::to_string(llPetId), "2")) ++nOff;
+        if (!formations.formationHolds(pFormation, llPetId, kUnitPet)) ++nOff;
     if (nCount >= nLimit || nOff == 0) return false;
     m_pFormatTipsBoard->setFormatCanUpNum(std::min(nOff, nLimit - nCount));
     return true;
@@ -238,9 +218,8 @@ void SiteFormatComponent::delayTimeGudie()
 
 void SiteFormatComponent::onBtnFightClick()
 {
-    MapManager* pMap = Singleton<MapManager>::instance();
-    PositionElementVo* pElement = pMap->getSelectPositonElement();
-    PositionVo* pStage = pElement ? pElement->getSelectPositon() : nullptr;
+    IFormationEditorSource& source = formationEditorSource();
+    PositionVo* pStage = source.selectedStage();
     const int nStageLevel = pStage ? pStage->getLevel() : 0;
     const int nLevel = Singleton<RoleManager>::instance()->getHero()->getIntAttribute(RoleKey::kLevel);
     if (nStageLevel > nLevel) {
@@ -248,7 +227,7 @@ void SiteFormatComponent::onBtnFightClick()
         return;
     }
     Sound::playClick();
-    pMap->reqSendChallenge(m_llPositionId);
+    source.challengeStage(m_llPositionId);
     CCNode* pRenderer = rendererOf(m_pBtnFight);
     GameNotify::postNotification(GuideEvent::SiteFormatComponent_onBtnFightClick_ChallengeUIButton, pRenderer,
                                  nullptr);
@@ -258,19 +237,16 @@ void SiteFormatComponent::onBtnFightClick()
 
 void SiteFormatComponent::onTouchMoveHandleUnloadFormat()
 {
-    FormationElementVo* pFormation = GAME_UNITY_ID::userFormation();
-    if (m_nTargetType != kUnitPet || !pFormation) return;
-    if (pFormation->isOnFormation(std::to_string(m_llTargetId), "2")) handleUnloadFormat(m_llTargetId, kUnitPet);
+    if (m_nTargetType != kUnitPet) return;
+    IFormationSource& formations = formationSource();
+    if (formations.formationHolds(formations.userFormation(), m_llTargetId, kUnitPet))
+        handleUnloadFormat(m_llTargetId, kUnitPet);
 }
 
 void SiteFormatComponent::handleUnloadFormat(long long llTargetId, int nType)
 {
-    FormationElementVo* pFormation = GAME_UNITY_ID::userFormation();
-    if (nType == kUnitRole || !pFormation) return;
-    const std::string strSite =
-        pFormation->getSiteByTargetId(std::to_string(llTargetId), Utils::convertToString(nType));
-    if (strSite.empty()) return;
-    GAME_UNITY_ID::formations()->reqRemoveFormationSite(Utils::converToInt(strSite), GAME_UNITY_ID::formations()->getUserFormationId());
+    if (nType == kUnitRole) return;
+    formationEditorSource().removeFromUserFormation(llTargetId, nType);
 }
 
 bool SiteFormatComponent::touchBeganAt(const CCPoint& point)
@@ -278,36 +254,36 @@ bool SiteFormatComponent::touchBeganAt(const CCPoint& point)
     GameGuider* pGuider = Singleton<GameGuider>::instance();
     if (pGuider->getGuideState() && pGuider->getGuiderCurrentTaskId() <= kLastTouchlessGuideTask) return false;
     m_touchBeganPoint = point;
-    if (!WorldMapViewShared::isIn(getRootUIWidget(), point)) return false;
-    if (WorldMapViewShared::isIn(m_pBoxFormationSelf, point)) {
+    if (!FormationEditorShared::isIn(getRootUIWidget(), point)) return false;
+    if (FormationEditorShared::isIn(m_pBoxFormationSelf, point)) {
         if (m_nFormatState == kSiteStateNone || pGuider->getGuideState())
             return m_pFormationSelfArea && m_pFormationSelfArea->isHitOnAreaBegan(point);
         return true;
     }
-    if (WorldMapViewShared::isIn(m_pBoxFormationEnemy, point)) return true;
+    if (FormationEditorShared::isIn(m_pBoxFormationEnemy, point)) return true;
     // The list's page view has the touches that begin on it.
-    if (WorldMapViewShared::isIn(m_pBoxPetTouch, point)) return false;
+    if (FormationEditorShared::isIn(m_pBoxPetTouch, point)) return false;
     return m_nFormatState != kSiteStateNone;
 }
 
 void SiteFormatComponent::touchEndedAt(const CCPoint& point)
 {
-    if (!WorldMapViewShared::isIn(getRootUIWidget(), point)) {
+    if (!FormationEditorShared::isIn(getRootUIWidget(), point)) {
         resetFormatState();
         return;
     }
-    if (WorldMapViewShared::isIn(m_pBoxFormationSelf, point)) {
+    if (FormationEditorShared::isIn(m_pBoxFormationSelf, point)) {
         if (m_pFormationSelfArea) m_pFormationSelfArea->isHitOnArea(point);
         return;
     }
-    if (WorldMapViewShared::isIn(m_pBoxFormationEnemy, point) && WorldMapViewShared::isIn(m_pBoxFormationEnemy, m_touchBeganPoint)) {
+    if (FormationEditorShared::isIn(m_pBoxFormationEnemy, point) && FormationEditorShared::isIn(m_pBoxFormationEnemy, m_touchBeganPoint)) {
         if (m_nFormatState == kSiteStateSelected)
             resetFormatState();
         else if (m_nFormatState == kSiteStateNone && m_pFormationEnemyArea)
             m_pFormationEnemyArea->isHitOnArea(point);
         return;
     }
-    if (WorldMapViewShared::isIn(m_pBoxPetTouch, m_touchBeganPoint)) {
+    if (FormationEditorShared::isIn(m_pBoxPetTouch, m_touchBeganPoint)) {
         if (m_pFormationSelfArea) m_pFormationSelfArea->isHitOnArea(point);
         return;
     }

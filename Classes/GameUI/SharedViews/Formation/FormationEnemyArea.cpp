@@ -1,13 +1,12 @@
-#include "GameModule/GameWorldMap/View/FormationEnemyArea.h"
+#include "GameUI/SharedViews/Formation/FormationEnemyArea.h"
 
-#include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
 #include "GameData/TableNames.h"
 #include "SharedModule/GameAudio/SoundManager.h"
 #include "SharedModule/GameGoldMonster/MonsterManager.h"
 #include "SharedModule/GameGoldMonster/MonsterModel.h"
 #include "GameUI/Component/HeadIconData.h"
-#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameUI/SharedViews/Formation/FormationSource.h"
 #include "GameUI/SharedViews/FormationGridParts.h"
 #include "GameUI/SharedViews/SkillShortTipBoard.h"
 #include "SharedModule/RecordLookup.h"
@@ -58,7 +57,7 @@ void FormationEnemyComp::updateCompDetail()
     if (!pMonster) return;
     if (m_pBossMark) m_pBossMark->setVisible(bBoss);
     HeadIconData* pData = HeadIconData::create();
-    Singleton<PetEnlistManager>::instance()->changeMstHeadData(pData, pMonster->getId());
+    formationSource().fillMonsterHead(pData, pMonster->getId());
     m_pHeadComp->setHeadDetail(pData);
     m_pHeadComp->setVisible(true);
 }

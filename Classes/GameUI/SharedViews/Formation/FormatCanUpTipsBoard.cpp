@@ -1,14 +1,14 @@
-#include "GameModule/GameWorldMap/View/FormatCanUpTipsBoard.h"
+#include "GameUI/SharedViews/Formation/FormatCanUpTipsBoard.h"
 
 #include <string>
 
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
 #include "SharedModule/GameAudio/SoundManager.h"
-#include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
+#include "GameUI/SharedViews/Formation/SiteFormatComponent.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
-#include "GameModule/GameWorldMap/View/WorldMapViewConstants.h"
+#include "GameUI/SharedViews/Formation/FormationEditorShared.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ void FormatCanUpTipsBoard::setTipsStopped(bool bStopped)
     m_pSiteFormat->setOpenFormatTips(!bStopped);
     if (!bStopped) return;
     CCUserDefault* pDefaults = CCUserDefault::sharedUserDefault();
-    pDefaults->setBoolForKey(WorldMapViewConstants::kTipsOpenKey, m_pSiteFormat->getOpenFormatTips());
+    pDefaults->setBoolForKey(FormationEditorShared::kTipsOpenKey, m_pSiteFormat->getOpenFormatTips());
     pDefaults->flush();
 }
 

@@ -1,4 +1,4 @@
-#include "GameModule/GameWorldMap/View/FormatVsBoard/FormatVsCompArena.h"
+#include "GameUI/SharedViews/Formation/FormatVsCompArena.h"
 
 #include "Common/Singleton.h"
 #include "Common/Units/Utils.h"
@@ -7,17 +7,13 @@
 #include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GameNotify.h"
 #include "SharedModule/GameAudio/SoundManager.h"
-#include "GameModule/GameFight/FightManager.h"
-#include "GameModule/GameFight/PlayFightMode.h"
-#include "GameModule/GameTeam/FormationElementVo.h"
-#include "GameModule/GameTeam/FormationEvents.h"
-#include "GameModule/GameTeam/FormationManager.h"
+#include "SharedModule/GameTeam/UnitType.h"
 #include "GameUI/SharedViews/Formation/FormatPlayerEnemyArea.h"
 #include "GameUI/SharedViews/Formation/FormationSelfArea.h"
 #include "GameUI/FrameTips/TipsManager.h"
 #include "UIWidget.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
-#include "GameModule/GameWorldMap/View/WorldMapViewShared.h"
+#include "GameUI/SharedViews/Formation/FormationEditorShared.h"
 
 FormatVsCompArena::FormatVsCompArena() = default;
 
@@ -42,12 +38,12 @@ void FormatVsCompArena::initFormatEnemyArea()
 void FormatVsCompArena::onEnter()
 {
     SiteFormatComponent::onEnter();
-    Singleton<ArenaManager>::instance()->getArenaNotify().addNotifyInterface(this, true);
+    formationEditorSource().listenArenaEvents(this);
 }
 
 void FormatVsCompArena::onExit()
 {
-    Singleton<ArenaManager>::instance()->getArenaNotify().removeNotifyInterface(this);
+    formationEditorSource().stopArenaEvents(this);
     SiteFormatComponent::onExit();
 }
 
@@ -63,11 +59,10 @@ void FormatVsCompArena::onRespDefenseFormat(const FormationProtocol::FormationIn
 
 void FormatVsCompArena::showOpponent(const FormationProtocol::FormationInfoVO& info)
 {
-    FormationManager* pFormations = Singleton<FormationManager>::instance();
-    m_pOpponent.reset(new FormationElementVo());
-    pFormations->parseFormationInfoVo(m_pOpponent.get(), info);
+    IFormationEditorSource& source = formationEditorSource();
+    m_pOpponent = source.readFormation(info);
     if (m_pPlayerEnemyArea) m_pPlayerEnemyArea->setFormationEnemyDetail(m_pOpponent.get());
-    setEnemyPowerText(Utils::convertToString(pFormations->getOtherFormatFightCapacity()));
+    setEnemyPowerText(Utils::convertToString(source.otherFormationPower()));
 }
 
 void FormatVsCompArena::enemyAreaPlayAttackAction()
@@ -87,14 +82,14 @@ void FormatVsCompArena::onBtnFightClick()
     GameNotify::postNotification(GuideEvent::SiteFormatComponent_onBtnFightClick_ArenaChallenge, nullptr,
                                  nullptr);
     Sound::playClick();
-    Singleton<ArenaManager>::instance()->repFightWithPlayer(m_llPositionId, m_nRank);
+    formationEditorSource().challengeArenaPlayer(m_llPositionId, m_nRank);
 }
 
 void FormatVsCompArena::backFightArena(const int& nCode)
 {
     CCLog("Arena Format Fight!");
     if (nCode == 0) {
-        Singleton<PlayFightMode>::instance()->startFight(FightManager::FightTypeArena);
+        formationEditorSource().startArenaFight();
         return;
     }
     if (nCode < 0 || nCode == m_nRank) {
@@ -118,34 +113,34 @@ void FormatVsCompArena::backFightArena(const int& nCode)
 
 void FormatVsCompArena::onArenaAlert(ArenaAlertBoard*, bool bConfirmed)
 {
-    if (bConfirmed) Singleton<ArenaManager>::instance()->repFightWithPlayer(m_llPositionId, m_nRank);
+    if (bConfirmed) formationEditorSource().challengeArenaPlayer(m_llPositionId, m_nRank);
 }
 
 bool FormatVsCompArena::touchBeganAt(const CCPoint& point)
 {
     m_touchBeganPoint = point;
-    if (!WorldMapViewShared::isIn(getRootUIWidget(), point)) return false;
-    if (WorldMapViewShared::isIn(m_pBoxFormationSelf, point)) {
+    if (!FormationEditorShared::isIn(getRootUIWidget(), point)) return false;
+    if (FormationEditorShared::isIn(m_pBoxFormationSelf, point)) {
         if (m_nFormatState == kSiteStateNone)
             return m_pFormationSelfArea && m_pFormationSelfArea->isHitOnAreaBegan(point);
         return true;
     }
-    if (WorldMapViewShared::isIn(m_pBoxFormationEnemy, point) || WorldMapViewShared::isIn(m_pBoxPetTouch, point)) return true;
+    if (FormationEditorShared::isIn(m_pBoxFormationEnemy, point) || FormationEditorShared::isIn(m_pBoxPetTouch, point)) return true;
     return m_nFormatState != kSiteStateNone;
 }
 
 void FormatVsCompArena::touchEndedAt(const CCPoint& point)
 {
     const CCPoint began = m_touchBeganPoint;
-    if (!WorldMapViewShared::isIn(getRootUIWidget(), point)) {
+    if (!FormationEditorShared::isIn(getRootUIWidget(), point)) {
         resetFormatState();
         return;
     }
-    if (WorldMapViewShared::isIn(m_pBoxFormationSelf, point) && WorldMapViewShared::isIn(m_pBoxFormationSelf, began)) {
+    if (FormationEditorShared::isIn(m_pBoxFormationSelf, point) && FormationEditorShared::isIn(m_pBoxFormationSelf, began)) {
         if (m_pFormationSelfArea) m_pFormationSelfArea->isHitOnArea(point);
         return;
     }
-    if (WorldMapViewShared::isIn(m_pBoxFormationEnemy, point) && WorldMapViewShared::isIn(m_pBoxFormationEnemy, began)) {
+    if (FormationEditorShared::isIn(m_pBoxFormationEnemy, point) && FormationEditorShared::isIn(m_pBoxFormationEnemy, began)) {
         if (m_nFormatState == kSiteStateSelected)
             resetFormatState();
         else if (m_nFormatState == kSiteStateNone && m_pPlayerEnemyArea)
@@ -153,7 +148,7 @@ void FormatVsCompArena::touchEndedAt(const CCPoint& point)
         return;
     }
     // Drags from the pet list end through the list's own events.
-    if (WorldMapViewShared::isIn(m_pBoxPetTouch, began)) return;
+    if (FormationEditorShared::isIn(m_pBoxPetTouch, began)) return;
     onTouchMoveHandleUnloadFormat();
     if (m_nTargetType == kUnitRole) resetFormatState();
 }

@@ -1,11 +1,11 @@
-#ifndef GAMEMODULE_GAMEWORLDMAP_VIEW_FORMATVSBOARD_FORMATVSCOMPARENA_H
-#define GAMEMODULE_GAMEWORLDMAP_VIEW_FORMATVSBOARD_FORMATVSCOMPARENA_H
+#ifndef GAMEUI_SHAREDVIEWS_FORMATION_FORMATVSCOMPARENA_H
+#define GAMEUI_SHAREDVIEWS_FORMATION_FORMATVSCOMPARENA_H
 
 #include <memory>
 
-#include "GameModule/GameArena/ArenaManager.h"
 #include "GameUI/SharedViews/ArenaAlertBoard.h"
-#include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
+#include "GameUI/SharedViews/Formation/FormationEditorSource.h"
+#include "GameUI/SharedViews/Formation/SiteFormatComponent.h"
 #include "CoreShared/Cocos2dEx/Utils/NodeCreate.h"
 
 class FormatPlayerEnemyArea;
@@ -15,7 +15,7 @@ class FormationElementVo;
 // player id and the rank the opponent's rank as the player saw it; a rank that moved before the fight
 // turns into a prompt and a new challenge at the new rank. The equipment-tower editor derives from it
 // and keeps its touch handling.
-class FormatVsCompArena : public SiteFormatComponent, public IArenaUpdate, public IArenaAlertBoard
+class FormatVsCompArena : public SiteFormatComponent, public IArenaEditorEvents, public IArenaAlertBoard
 {
 public:
     FormatVsCompArena();
@@ -46,7 +46,7 @@ protected:
 
     FormatPlayerEnemyArea* m_pPlayerEnemyArea = nullptr;
     // What the opponent grid shows; it reads the record while drawing and the battle keeps its heads.
-    std::unique_ptr<FormationElementVo> m_pOpponent;
+    std::shared_ptr<FormationElementVo> m_pOpponent;
 };
 
 #endif

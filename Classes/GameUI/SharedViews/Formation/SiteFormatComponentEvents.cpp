@@ -4,26 +4,19 @@
 #include "GameGuider/GameGuider.h"
 #include "GameGuider/GuideEventNames.h"
 #include "GameGuider/GameNotify.h"
-#include "GameModule/GameBackpack/BackpackManager.h"
-#include "GameModule/GameBackpack/GridBackpack.h"
-#include "GameModule/GameWorldMap/View/FormatCanUpTipsBoard.h"
-#include "GameModule/GameFight/PlayFightMode.h"
-#include "SharedModule/GameRole/RoleManager.h"
-#include "GameModule/GameTeam/FormationManager.h"
-#include "GameModule/GameTeam/PetEnlistManager.h"
+#include "GameUI/SharedViews/Formation/FormatCanUpTipsBoard.h"
+#include "GameUI/SharedViews/Formation/FormationEditorSource.h"
 #include "GameUI/SharedViews/Formation/FormationSelfArea.h"
-#include "GameModule/GameWorldMap/View/SiteFormatComponent.h"
+#include "GameUI/SharedViews/Formation/SiteFormatComponent.h"
 #include "GameUI/Component/FightCapacityNodeHelper.h"
 #include "GameUI/CocoStudioUI/WidgetBinding.h"
 #include "cocos-ext.h"
 #include "GameUI/CocoStudioUI/ViewNamespaces.h"
-#include "GameModule/GameWorldMap/View/WorldMapViewConstants.h"
+#include "GameUI/SharedViews/Formation/FormationEditorShared.h"
 
 namespace {
 
 const char* const kTipsDayKey = "FomatesTipsUpdate";
-// The package of the equipment the units wear.
-const int kWornPackage = 3;
 // The editor settles on screen this long before the tutorial looks at it again.
 const float kGuideDelay = 0.3f;
 
@@ -38,11 +31,11 @@ void SiteFormatComponent::initFormatTipsBoardState()
     struct tm* pToday = Singleton<Clock>::instance()->getServerZoneDateNow();
     const int nDay = pToday ? pToday->tm_mday : 0;
     const int nStoredDay = pDefaults->getIntegerForKey(kTipsDayKey, 0);
-    m_bOpenFormatTips = pDefaults->getBoolForKey(WorldMapViewConstants::kTipsOpenKey, false);
+    m_bOpenFormatTips = pDefaults->getBoolForKey(FormationEditorShared::kTipsOpenKey, false);
     if (nDay == nStoredDay || m_bOpenFormatTips) return;
     m_bOpenFormatTips = true;
     pDefaults->setIntegerForKey(kTipsDayKey, nDay);
-    pDefaults->setBoolForKey(WorldMapViewConstants::kTipsOpenKey, true);
+    pDefaults->setBoolForKey(FormationEditorShared::kTipsOpenKey, true);
     pDefaults->flush();
 }
 
@@ -50,11 +43,7 @@ void SiteFormatComponent::onEnter()
 {
     CCWidgetLayer::onEnter();
     setTouchEnable(true);
-    Singleton<FormationManager>::instance()->m_formationEvents.addNotifyInterface(this);
-    Singleton<RoleManager>::instance()->m_attributeEvents.addNotifyInterface(this);
-    if (GridBackpack* pWorn = Singleton<BackpackManager>::instance()->getPackage(kWornPackage))
-        pWorn->m_backPackEvents.addNotifyInterface(this);
-    Singleton<PetEnlistManager>::instance()->m_attributeEvents.addNotifyInterface(this);
+    formationEditorSource().listenEditorEvents(this);
     updateSiteFormatComp();
     onGameGuideOnEnter();
     runAction(CCSequence::create(CCDelayTime::create(kGuideDelay),
@@ -65,11 +54,7 @@ void SiteFormatComponent::onEnter()
 void SiteFormatComponent::onExit()
 {
     setTouchEnable(false);
-    Singleton<FormationManager>::instance()->m_formationEvents.removeNotifyInterface(this);
-    Singleton<RoleManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
-    if (GridBackpack* pWorn = Singleton<BackpackManager>::instance()->getPackage(kWornPackage))
-        pWorn->m_backPackEvents.removeNotifyInterface(this);
-    Singleton<PetEnlistManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
+    formationEditorSource().stopEditorEvents(this);
     if (m_pFightCapacity) m_pFightCapacity->stopAnimation();
     // The guide holds the cell without owning it.
     GameGuider* pGuider = Singleton<GameGuider>::instance();
@@ -81,7 +66,7 @@ void SiteFormatComponent::onExit()
 
 void SiteFormatComponent::onChallenge(int nResult)
 {
-    Singleton<PlayFightMode>::instance()->onChallenge(nResult);
+    formationEditorSource().answerStageChallenge(nResult);
 }
 
 void SiteFormatComponent::onUpdateFormationMainView()
@@ -126,7 +111,7 @@ void SiteFormatComponent::updateAttribuite()
 
 void SiteFormatComponent::onGoodsUpdate(GridBackpack* pPackage)
 {
-    if (pPackage != Singleton<BackpackManager>::instance()->getPackage(kWornPackage)) return;
+    if (pPackage != formationEditorSource().wornPackage()) return;
     m_pFightCapacity->setNeedPlayAnimation(true);
     updateMyPower();
     resetFormatState();

@@ -1,12 +1,8 @@
-#ifndef GAMEMODULE_GAMEWORLDMAP_VIEW_SITEFORMATCOMPONENT_H
-#define GAMEMODULE_GAMEWORLDMAP_VIEW_SITEFORMATCOMPONENT_H
+#ifndef GAMEUI_SHAREDVIEWS_FORMATION_SITEFORMATCOMPONENT_H
+#define GAMEUI_SHAREDVIEWS_FORMATION_SITEFORMATCOMPONENT_H
 
-#include "GameModule/GameBackpack/GridBackpack.h"
-#include "SharedModule/GameRole/RoleManager.h"
-#include "GameModule/GameTeam/FormationEvents.h"
-#include "GameModule/GameTeam/PetEnlistManager.h"
-#include "GameModule/GameWorldMap/GameWorldMapEvent.h"
 #include "GameUI/SharedViews/Formation/FormationEditorLayer.h"
+#include "GameUI/SharedViews/Formation/FormationEditorSource.h"
 #include "GameUI/CocoStudioUI/WidgetTable.h"
 #include "cocos-fwd.h"
 
@@ -15,16 +11,13 @@ class FormatHeadListHelperMgr;
 class FormatPetListComp;
 class FormationEnemyArea;
 class FormationSelfArea;
+class GridBackpack;
 class PositionElementVo;
 
 // The formation editor shown before a fight: the player's grid, the enemy's grid and the selection of
-// the unit being placed. The variants of other fights override its virtual operations.
-class SiteFormatComponent : public FormationEditorLayer,
-                            public IGameWorldMapEvent,
-                            public IGameFormationEvent,
-                            public IUpdateAttribute,
-                            public IBackPackEvent,
-                            public IUpdatePetAttribuite
+// the unit being placed. The variants of other fights override its virtual operations. What it reads and
+// hears of the features comes through the editor's source (FormationEditorSource.h).
+class SiteFormatComponent : public FormationEditorLayer, public IFormationEditorEvents
 {
 public:
     SiteFormatComponent();
@@ -42,8 +35,8 @@ public:
     virtual bool getOpenFormatTips() const { return m_bOpenFormatTips; }
     virtual void setOpenFormatTips(bool bOpen) { m_bOpenFormatTips = bOpen; }
 
-    // The world map starts the accepted stage battle; the editor answers alike when it is listening.
-    void onChallenge(int nResult) override;
+    // Starts the stage battle on an accepted challenge, as the world map does.
+    void onChallenge(int nResult);
     void onUpdateFormationMainView() override;
     void onUpdatePositionView() override;
     void onUpdateFormationError() override;
