@@ -108,6 +108,11 @@ function normalise(path,    n, w, i, out, k) {
 function feature_folder(path) {
   return match(path, /^Classes\/(GameModule\/[^\/]+|GameUpdate)\//) ? substr(path, 1, RLENGTH) : ""
 }
+# The feature folder a path lies in (GameUpdate/ among them); "" if none.
+function folder_of(path) {
+  if (feature_folder(path) != "") return feature_folder(path)
+  return index(path, "Classes/GameUpdate/") == 1 ? "Classes/GameUpdate/" : ""
+}
 # Whether a path lies in the folder of views (View/ or view/) of a feature folder.
 function in_views(path) { return path ~ /^Classes\/(GameModule\/[^\/]+|GameUpdate)\/(.*\/)?[Vv]iew\// }
 # Whether an include leads from a feature-floor file into another feature'"'"'s folder. The floors above the
@@ -150,12 +155,14 @@ BEGIN {
       is_view["Classes/" w[2]] = 1; view_line["Classes/" w[2]] = lineno; view_used["Classes/" w[2]] = 0
     } else if (w[1] == "circle" && n == 2 && w[2] ~ /^[0-9]+$/) {
       circle_limit = w[2] + 0; circle_line = lineno
+    } else if (w[1] == "pairs" && n == 2 && w[2] ~ /^[0-9]+$/) {
+      pairs_limit = w[2] + 0; pairs_line = lineno
     } else if (w[1] == "allow" && n >= 4 && w[4] == "-") {
       if (n < 5) { print "check-layers: " layers ":" lineno " gives no reason for its exception"; status = 2; exit }
       key = w[2] SUBSEP w[3]
       allowed[key] = 1; used[key] = 0; where[key] = lineno; ++exceptions
     } else {
-      print "check-layers: " layers ":" lineno " is neither a floor, a view, a circle nor an exception: " line; status = 2; exit
+      print "check-layers: " layers ":" lineno " is neither a floor, a view, a circle, a pairs ceiling nor an exception: " line; status = 2; exit
     }
   }
   if (!("engine" in rank)) { print "check-layers: " layers " declares no engine floor"; status = 2; exit }
@@ -176,6 +183,12 @@ $1 == "I" {
   if (header !~ /^\.\.?\// && !(target in exists)) target = "Classes/" header
   from = floor_of(file); to = floor_of(target)
   if (target in exists) included[file, ++includes[file]] = target
+  # Which feature folders include which: two that include each other are one piece to change.
+  if ((target in exists) && folder_of(file) != "" && folder_of(target) != "" && folder_of(file) != folder_of(target) &&
+      !((folder_of(file) SUBSEP folder_of(target)) in reaches)) {
+    reaches[folder_of(file), folder_of(target)] = 1; ++folder_edges; edge_from[folder_edges] = folder_of(file)
+    edge_to[folder_edges] = folder_of(target)
+  }
   if (from == "features" && to == "features" && (target in exists) && unit(file) != unit(target) &&
       !((unit(file) SUBSEP unit(target)) in edge)) {
     edge[unit(file), unit(target)] = 1; adj[unit(file)] = adj[unit(file)] " " unit(target)
@@ -259,6 +272,17 @@ END {
     (circle_limit ? " (at most " circle_limit ")" : "")
   if (circle_limit && largest > circle_limit)
     fail(layers ":" circle_line " holds the feature floor'"'"'s include circle to " circle_limit " units; it has " largest)
+  # The feature folders that include each other both ways.
+  two_way = 0; listed = ""
+  for (e = 1; e <= folder_edges; ++e)
+    if (edge_from[e] < edge_to[e] && ((edge_to[e] SUBSEP edge_from[e]) in reaches)) {
+      ++two_way; listed = listed "\n  " substr(edge_from[e], 9) " <-> " substr(edge_to[e], 9)
+    }
+  print "check-layers: " two_way " pairs of feature folders include each other both ways" \
+    (pairs_limit ? " (at most " pairs_limit ")" : "")
+  if (pairs_limit && two_way > pairs_limit)
+    fail(layers ":" pairs_line " holds the feature folders that include each other both ways to " pairs_limit \
+         " pairs; there are " two_way ":" listed)
   for (h in is_view)
     if (whole && view_used[h] == 0)
       fail(layers ":" view_line[h] " lists a view no other feature includes any more: " substr(h, 9))

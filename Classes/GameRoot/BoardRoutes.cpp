@@ -46,7 +46,7 @@
 #include "GameModule/GameOtherPlayer/View/OtherPlayerPanel.h"
 #include "GameModule/GamePotential/View/Potential.h"
 #include "GameModule/GameRanking/View/RankingListPanel.h"
-#include "GameModule/GameShop/ExchangeModel.h"
+#include "SharedModule/GameShop/ExchangeModel.h"
 #include "GameModule/GameShop/View/ChargePanel.h"
 #include "GameModule/GameShop/View/MallShopPanel.h"
 #include "GameModule/GameTask/TaskManager.h"
