@@ -1,5 +1,5 @@
 // The features behind the editor before a fight (GameUI/SharedViews/Formation/SiteFormatComponent.h): the
-// formation, world map, arena, backpack, login and battle modules.
+// formation, world map, arena, backpack, role and battle modules.
 
 #include <map>
 #include <memory>
@@ -12,6 +12,7 @@
 #include "GameModule/GameArena/ArenaManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameFight/FightManager.h"
 #include "GameModule/GameFight/PlayFightMode.h"
 #include "SharedModule/GameRole/RoleManager.h"
@@ -26,9 +27,6 @@
 #include "SharedModule/GameLogin/LoginEvents.h"
 
 namespace {
-
-// The package of the equipment the units wear.
-const int kWornPackage = 3;
 
 // Hands what the modules tell on to one editor; it stands in their lists while the editor listens.
 class EditorEventsRelay : public IGameFormationEvent,
@@ -106,7 +104,7 @@ public:
     void challengeStage(long long llPositionId) override { Singleton<MapManager>::instance()->reqSendChallenge(llPositionId); }
     void answerStageChallenge(int nResult) override { Singleton<PlayFightMode>::instance()->onChallenge(nResult); }
 
-    GridBackpack* wornPackage() const override { return Singleton<BackpackManager>::instance()->getPackage(kWornPackage); }
+    GridBackpack* wornPackage() const override { return Singleton<BackpackManager>::instance()->getPackage(kPackageDressed); }
 
     std::shared_ptr<FormationElementVo> readFormation(const FormationProtocol::FormationInfoVO& info) override
     {
@@ -180,7 +178,7 @@ private:
         const PetEnlistManager* pRoster = Singleton<PetEnlistManager>::peekInstance();
         ArenaManager* pArena = Singleton<ArenaManager>::peekInstance();
         const BackpackManager* pPacks = Singleton<BackpackManager>::peekInstance();
-        const GridBackpack* pWorn = pPacks ? pPacks->getPackage(kWornPackage) : nullptr;
+        const GridBackpack* pWorn = pPacks ? pPacks->getPackage(kPackageDressed) : nullptr;
         return (pFormations && pFormations->m_formationEvents.isNotifying()) ||
                (pRole && pRole->m_attributeEvents.isNotifying()) ||
                (pRoster && pRoster->m_attributeEvents.isNotifying()) ||

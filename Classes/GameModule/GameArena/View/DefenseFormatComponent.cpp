@@ -13,6 +13,7 @@
 #include "SharedModule/GameAudio/SoundManager.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "SharedModule/GameMstKing/MstKingLookup.h"
 #include "SharedModule/GameRole/RoleDataModel.h"
 #include "SharedModule/GameRole/RoleManager.h"
@@ -33,8 +34,6 @@
 
 namespace {
 
-// The package of the equipment the units wear.
-const int kWornPackage = 3;
 // The decorative kings on the three stands, by skin.
 const int kStandSkins[3] = {7, 4, 1};
 const char* const kStandNames[3] = {"Image_buttom1", "Image_buttom2", "Image_buttom3"};
@@ -133,7 +132,7 @@ void DefenseFormatComponent::onEnter()
     CCWidgetLayer::onEnter();
     setTouchEnable(true);
     Singleton<FormationManager>::instance()->m_formationEvents.addNotifyInterface(this);
-    if (GridBackpack* pWorn = Singleton<BackpackManager>::instance()->getPackage(kWornPackage))
+    if (GridBackpack* pWorn = Singleton<BackpackManager>::instance()->getPackage(kPackageDressed))
         pWorn->m_backPackEvents.addNotifyInterface(this);
     Singleton<RoleManager>::instance()->m_attributeEvents.addNotifyInterface(this);
 }
@@ -142,7 +141,7 @@ void DefenseFormatComponent::onExit()
 {
     setTouchEnable(false);
     Singleton<FormationManager>::instance()->m_formationEvents.removeNotifyInterface(this);
-    if (GridBackpack* pWorn = Singleton<BackpackManager>::instance()->getPackage(kWornPackage))
+    if (GridBackpack* pWorn = Singleton<BackpackManager>::instance()->getPackage(kPackageDressed))
         pWorn->m_backPackEvents.removeNotifyInterface(this);
     Singleton<RoleManager>::instance()->m_attributeEvents.removeNotifyInterface(this);
     if (m_pFightCapacity) m_pFightCapacity->stopAnimation();
@@ -175,7 +174,7 @@ void DefenseFormatComponent::updateAttribuite()
 
 void DefenseFormatComponent::onGoodsUpdate(GridBackpack* pPackage)
 {
-    if (pPackage == Singleton<BackpackManager>::instance()->getPackage(kWornPackage)) updatePetList();
+    if (pPackage == Singleton<BackpackManager>::instance()->getPackage(kPackageDressed)) updatePetList();
 }
 
 int DefenseFormatComponent::calcTotalFightCapacity()

@@ -4,6 +4,7 @@
 #include "Common/Units/Utils.h"
 #include "GameModule/GameBackpack/BackpackManager.h"
 #include "GameModule/GameBackpack/GridBackpack.h"
+#include "SharedModule/GameBackpack/BackpackModel.h"
 #include "GameModule/GameEquipTower/EquipTowerManager.h"
 #include "GameModule/GameEquipTower/View/TowerFormatPetList.h"
 #include "GameModule/GameEquipTower/View/TowerFormationGrid.h"
@@ -17,9 +18,6 @@
 const float TowerSiteFormatComponent::kRefreshPause = 0.5f;
 
 namespace {
-// The package of the equipment the units wear.
-const int kWornPackage = 3;
-
 // "count/5": the tower formation always holds five at most.
 void showUnitCount(Widget* pWidget, FormationElementVo* pFormation)
 {
@@ -170,7 +168,7 @@ void TowerSiteFormatComponent::updateEnemyPower()
 
 void TowerSiteFormatComponent::onGoodsUpdate(GridBackpack* pPackage)
 {
-    if (pPackage && pPackage == Singleton<BackpackManager>::instance()->getPackage(kWornPackage))
+    if (pPackage && pPackage == Singleton<BackpackManager>::instance()->getPackage(kPackageDressed))
         onUpdateFormationMainView();
 }
 
